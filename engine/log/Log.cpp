@@ -1,0 +1,155 @@
+#include "engine/log/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  bool standardError = true;
+  std::ofstream file;
+  std::vector<LogMessage> pending;
+  std::map<Log::ListenerId, Log::Listener> listeners;
+  Log::ListenerId nextId = 1;
+  std::atomic<RunMode> mode{RunMode::Device};
+};
+
+LogState& State() {
+  static LogState* state = new LogState();  // never destroyed: threads may log during exit
+  return *state;
+}
+
+std::string Timestamp(std::chrono::system_clock::time_point time) {
+  const auto seconds = std::chrono::system_clock::to_time_t(time);
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%S", &utc);
+  return fmt::format("{}.{:03}Z", buffer, millis);
+}
+
+}  // namespace
+
+std::string_view ToString(LogType type) {
+  switch (type) {
+    case LogType::Info: return "info";
+    case LogType::Warning: return "warning";
+    case LogType::Error: return "error";
+    case LogType::Exception: return "exception";
+    case LogType::Assert: return "assert";
+  }
+  return "info";
+}
+
+void Log::Info(std::string_view text) { Write(LogType::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogType::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogType::Error, text); }
+void Log::Exception(std::string_view text, std::string stack) {
+  Write(LogType::Exception, text, std::move(stack));
+}
+void Log::Assert(std::string_view text) { Write(LogType::Assert, text, CurrentStack()); }
+
+void Log::Write(LogType type, std::string_view text, std::string stack) {
+  LogMessage message{type, std::string(text), std::move(stack), std::chrono::system_clock::now()};
+  const std::string line = fmt::format("{} [{}] {}\n", Timestamp(message.time), ToString(type), message.text);
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  if (state.standardError) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (!message.stack.empty()) std::fprintf(stderr, "%s\n", message.stack.c_str());
+  }
+  if (state.file.is_open()) {
+    state.file << line;
+    if (!message.stack.empty()) state.file << message.stack << '\n';
+    state.file.flush();
+  }
+  if (!state.listeners.empty()) state.pending.push_back(std::move(message));
+}
+
+void Log::EnableStandardError(bool enabled) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.standardError = enabled;
+}
+
+bool Log::OpenFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  if (state.file.is_open()) state.file.close();
+  state.file.open(path, std::ios::app);
+  return state.file.is_open();
+}
+
+void Log::CloseFile() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.file.close();
+}
+
+Log::ListenerId Log::AddListener(Listener listener) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  const ListenerId id = state.nextId++;
+  state.listeners.emplace(id, std::move(listener));
+  return id;
+}
+
+void Log::RemoveListener(ListenerId id) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.listeners.erase(id);
+}
+
+void Log::DeliverPending() {
+  auto& state = State();
+  std::vector<LogMessage> messages;
+  std::vector<Listener> listeners;
+  {
+    std::lock_guard lock(state.mutex);
+    messages.swap(state.pending);
+    for (auto& [id, listener] : state.listeners) listeners.push_back(listener);
+  }
+  // Listeners run unlocked: they may log themselves (those lines arrive next time).
+  for (const auto& message : messages)
+    for (const auto& listener : listeners) listener(message);
+}
+
+void Log::InstallTerminateHandler() {
+  std::set_terminate([] {
+    std::string what = "unknown exception";
+    if (auto current = std::current_exception()) {
+      try {
+        std::rethrow_exception(current);
+      } catch (const std::exception& e) {
+        what = e.what();
+      } catch (...) {
+      }
+    }
+    Log::Exception(fmt::format("Uncaught exception: {}", what));
+    std::abort();
+  });
+}
+
+RunMode Log::Mode() { return State().mode.load(); }
+void Log::Mode(RunMode mode) { State().mode.store(mode); }
+
+void Log::ResetForTests() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.listeners.clear();
+  state.pending.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+class LogTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Log::ResetForTests();
+    Log::CloseFile();
+  }
+};
+
+TEST_F(LogTest, ListenerGetsEveryMessageInOrderOnlyWhenDelivered) {
+  std::vector<std::pair<LogType, std::string>> seen;
+  Log::AddListener([&](const LogMessage& m) { seen.emplace_back(m.type, m.text); });
+  Log::Info("<color=yellow>Opened popup : {0}</color>");
+  Log::Warning("[EVENT] missing");
+  Log::Error("GS: failed");
+  EXPECT_TRUE(seen.empty());
+  Log::DeliverPending();
+  ASSERT_EQ(seen.size(), 3u);
+  // The text is kept verbatim, braces included.
+  EXPECT_EQ(seen[0], std::make_pair(LogType::Info, std::string("<color=yellow>Opened popup : {0}</color>")));
+  EXPECT_EQ(seen[1].first, LogType::Warning);
+  EXPECT_EQ(seen[2].first, LogType::Error);
+}
+
+TEST_F(LogTest, MessagesFromOtherThreadsArriveOnTheDeliveringThread) {
+  std::vector<std::thread::id> threads;
+  int count = 0;
+  Log::AddListener([&](const LogMessage&) {
+    threads.push_back(std::this_thread::get_id());
+    ++count;
+  });
+  std::vector<std::thread> writers;
+  for (int t = 0; t < 4; ++t)
+    writers.emplace_back([] {
+      for (int i = 0; i < 100; ++i) Log::Info("worker line");
+    });
+  for (auto& w : writers) w.join();
+  Log::DeliverPending();
+  EXPECT_EQ(count, 400);
+  for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST_F(LogTest, FileSinkWritesLevelAndText) {
+  const auto path = std::filesystem::temp_directory_path() / "hockey-log-test" / "client.log";
+  std::filesystem::remove(path);
+  ASSERT_TRUE(Log::OpenFile(path));
+  Log::Exception("boom", "frame-a\nframe-b");
+  Log::CloseFile();
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("[exception] boom"), std::string::npos);
+  EXPECT_NE(text.str().find("frame-b"), std::string::npos);
+}
+
+TEST_F(LogTest, StackIsCapturedForExceptions) {
+  std::string stack;
+  Log::AddListener([&](const LogMessage& m) { stack = m.stack; });
+  Log::Exception("with stack");
+  Log::DeliverPending();
+  EXPECT_FALSE(stack.empty());
+}
+
+}  // namespace
+}  // namespace engine
