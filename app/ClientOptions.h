@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The game server's production base address. A deployment setting: the build
+// can replace it (-DHOCKEY_DEFAULT_SERVER_URL=...); it must stay an HTTPS address.
+#ifndef HOCKEY_DEFAULT_SERVER_URL
+#define HOCKEY_DEFAULT_SERVER_URL "https://game.hockey-club.example/"
+#endif
+inline constexpr const char* kDefaultServerUrl = HOCKEY_DEFAULT_SERVER_URL;
+
+inline constexpr int kDefaultWidth = 540;
+inline constexpr int kDefaultHeight = 960;
+
+// What the command line asked for.
+struct ClientOptions {
+  enum class Display { Auto, Window, Headless };
+
+  std::string serverUrl = kDefaultServerUrl;  // always ends with '/'
+  std::optional<std::filesystem::path> dataDir;
+  Display display = Display::Auto;
+  std::optional<long> frames;
+  std::optional<std::filesystem::path> screenshot;
+  int width = kDefaultWidth;
+  int height = kDefaultHeight;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<ClientOptions> options;  // absent when the command line is wrong
+  std::string error;                     // why, for the user
+};
+
+// Parses the arguments after the program name. Unknown options, missing or
+// bad values and contradicting switches are errors.
+ParseResult ParseClientOptions(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+// A server address is accepted when it is https:// with a host, or http://
+// to this machine (the stand-in server of tests and development): the sign-in
+// token must never cross the network in the clear.
+std::optional<std::string> NormalizeServerUrl(const std::string& url, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,84 @@
+#include "app/ClientRunner.h"
+
+#include <csignal>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+#include "engine/platform/PlatformPaths.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/RenderHost.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kFirstScene = "PreloadScene";
+
+bool PrepareDataFolder(const ClientOptions& options) {
+  if (options.dataDir) engine::PlatformPaths::Root(std::filesystem::absolute(*options.dataDir));
+  const std::filesystem::path data = engine::PlatformPaths::PersistentDataPath();
+  std::error_code ec;
+  std::filesystem::create_directories(data, ec);
+  if (ec) {
+    engine::Log::Error("hockey-client: the data folder {} cannot be created: {}", data.string(), ec.message());
+    return false;
+  }
+  engine::Log::OpenFile(data / "client.log");
+  return true;
+}
+
+}  // namespace
+
+int RunClient(const ClientOptions& options) {
+  if (!PrepareDataFolder(options)) return 1;
+  const bool window = options.display == ClientOptions::Display::Window ||
+                      (options.display == ClientOptions::Display::Auto && engine::RenderSurface::DisplayAvailable());
+  engine::RenderHost::Options hostOptions;
+  hostOptions.surface.mode = window ? engine::RenderSurface::Mode::Window : engine::RenderSurface::Mode::Headless;
+  hostOptions.surface.width = options.width;
+  hostOptions.surface.height = options.height;
+  auto host = engine::RenderHost::Create(hostOptions);
+  if (!host) {
+    engine::Log::Error("hockey-client: no {} could be opened", window ? "window" : "offscreen surface");
+    return 1;
+  }
+  host->AttachToFrameLoop();
+  engine::Log::Info("hockey-client: server {}, data folder {}, {} {}x{}", options.serverUrl,
+                    engine::PlatformPaths::PersistentDataPath().string(), window ? "window" : "headless",
+                    options.width, options.height);
+
+  // The shell registers the real first scene; until it exists an empty one
+  // stands in, so the engine runs its frame loop on the same path.
+  if (!engine::SceneManager::HasScene(kFirstScene)) {
+    engine::SceneManager::RegisterScene(kFirstScene, 0, [](engine::Scene&) {});
+  }
+  engine::SceneManager::LoadScene(kFirstScene);
+
+  engine::FramePacer pacer(window, engine::Time::targetFrameRate());
+  long frame = 0;
+  while (!engine::FrameLoop::QuitRequested() && (!options.frames || frame < *options.frames)) {
+    if (options.screenshot && options.frames && frame + 1 == *options.frames) host->RequestScreenshot(*options.screenshot);
+    pacer.TargetFrameRate(engine::Time::targetFrameRate());
+    engine::FrameLoop::Tick(pacer.NextFrame());
+    ++frame;
+  }
+
+  int exitCode = 0;
+  if (options.screenshot) {
+    // Ended by a quit before the last frame (or no frame count): draw the
+    // final state once more and save that.
+    std::optional<bool> saved = host->ScreenshotSaved();
+    if (!saved) saved = host->Render(*options.screenshot);
+    if (!*saved) exitCode = 1;
+  }
+  host->DetachFromFrameLoop();
+  engine::Log::Info("hockey-client: stopped after {} frames", frame);
+  engine::Log::DeliverPending();
+  return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "data/json/ReadContext.h"
+
+namespace data::json {
+
+// How one C++ type takes in JSON values. The reader drives it with the events
+// of a document (a value, the start of an object or array, a key, an element,
+// the end), so the same types serve a streaming parse and a walk over a parsed
+// document. Every handler defaults to a failure naming the expected type.
+class ValueType {
+ public:
+  virtual ~ValueType() = default;
+
+  // What the type expects, for messages ("integer", "GUID", "PlayerDto").
+  virtual std::string_view Name() const = 0;
+
+  virtual bool Null(void* object, ReadContext& context) const;
+  virtual bool Bool(void* object, bool value, ReadContext& context) const;
+  virtual bool Int(void* object, std::int64_t value, ReadContext& context) const;
+  virtual bool Uint(void* object, std::uint64_t value, ReadContext& context) const;
+  // text is the number as written, for types that need the exact digits.
+  virtual bool Double(void* object, double value, std::string_view text, ReadContext& context) const;
+  virtual bool String(void* object, std::string_view value, ReadContext& context) const;
+
+  // Starts an object: sets content to the type and object that take its keys
+  // (the record itself, or the record inside an optional or shared pointer).
+  virtual bool BeginObject(void* object, Slot& content, ReadContext& context) const;
+  // Finds where the value of a key goes; a slot without a type skips it.
+  virtual bool Key(void* object, std::string_view key, Slot& slot, ReadContext& context) const;
+
+  // Starts an array: sets content to the type and container of its elements.
+  virtual bool BeginArray(void* object, Slot& content, ReadContext& context) const;
+  // Appends a new element and returns its slot.
+  virtual bool Element(void* container, Slot& slot, ReadContext& context) const;
+
+  // A body without any JSON value: types that can be absent take it as absent.
+  virtual bool EmptyBody(void* object, ReadContext& context) const;
+
+ protected:
+  bool Expected(std::string_view found, ReadContext& context) const;
+};
+
+}  // namespace data::json

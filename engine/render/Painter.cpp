@@ -1,0 +1,232 @@
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+SDL_Color ToSdl(PaintColor c) {
+  const auto to8 = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return SDL_Color{to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
+}
+
+// Point of the rectangle at normalised position (s, t), s from left, t from top,
+// with the matching texture coordinate.
+SDL_Vertex VertexAt(const PixelRect& rect, const UvRect& uv, float s, float t, SDL_Color color) {
+  SDL_Vertex v;
+  v.position = SDL_FPoint{rect.x + s * rect.w, rect.y + t * rect.h};
+  v.color = color;
+  v.tex_coord = SDL_FPoint{uv.u0 + s * (uv.u1 - uv.u0), uv.v0 + t * (uv.v1 - uv.v0)};
+  return v;
+}
+
+void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& rect, const UvRect& uv,
+              float s0, float t0, float s1, float t1, SDL_Color color) {
+  if (s1 <= s0 || t1 <= t0) return;
+  const PixelRect part{rect.x + s0 * rect.w, rect.y + t0 * rect.h, (s1 - s0) * rect.w, (t1 - t0) * rect.h};
+  const UvRect partUv{uv.u0 + s0 * (uv.u1 - uv.u0), uv.v0 + t0 * (uv.v1 - uv.v0), uv.u0 + s1 * (uv.u1 - uv.u0),
+                      uv.v0 + t1 * (uv.v1 - uv.v0)};
+  if (texture == nullptr) {
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    const SDL_FRect r{part.x, part.y, part.w, part.h};
+    SDL_RenderFillRectF(renderer, &r);
+    return;
+  }
+  // Axis-aligned parts go through RenderCopy: SDL's software geometry path
+  // samples stretched sub-rectangles of small textures off by a texel.
+  int texW = 0;
+  int texH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+  const int sx0 = static_cast<int>(std::lround(partUv.u0 * texW));
+  const int sy0 = static_cast<int>(std::lround(partUv.v0 * texH));
+  const int sx1 = static_cast<int>(std::lround(partUv.u1 * texW));
+  const int sy1 = static_cast<int>(std::lround(partUv.v1 * texH));
+  const SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+  const SDL_FRect dst{part.x, part.y, part.w, part.h};
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyF(renderer, texture, &src, &dst);
+}
+
+// Where a ray from the centre at `angle` (radians, counter-clockwise from the
+// right, y up) leaves the square [-1, 1]², mapped to (s, t) with t from the top.
+std::array<float, 2> BoundaryPoint(double angle) {
+  const double dx = std::cos(angle);
+  const double dy = std::sin(angle);
+  const double scale = 1.0 / std::max(std::abs(dx), std::abs(dy));
+  return {static_cast<float>(0.5 + 0.5 * dx * scale), static_cast<float>(0.5 - 0.5 * dy * scale)};
+}
+
+}  // namespace
+
+void Painter::Clear(PaintColor color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+  ApplyClip();
+}
+
+void Painter::FillRect(const PixelRect& rect, PaintColor color) {
+  DrawImage(nullptr, rect, UvRect{}, color);
+}
+
+void Painter::DrawImage(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintColor color) {
+  if (rect.Empty() || color.a <= 0.0f) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  DrawQuad(renderer_, texture, rect, uv, 0, 0, 1, 1, ToSdl(color));
+}
+
+void Painter::DrawSliced(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, float textureWidth,
+                         float textureHeight, const PaintBorder& border, float borderScale, PaintColor color,
+                         bool fillCenter) {
+  if (rect.Empty() || color.a <= 0.0f) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const SDL_Color c = ToSdl(color);
+  float left = border.left * borderScale;
+  float right = border.right * borderScale;
+  float top = border.top * borderScale;
+  float bottom = border.bottom * borderScale;
+  // Borders wider than the rectangle shrink in proportion, as a sliced image does.
+  if (left + right > rect.w && left + right > 0) {
+    const float k = rect.w / (left + right);
+    left *= k;
+    right *= k;
+  }
+  if (top + bottom > rect.h && top + bottom > 0) {
+    const float k = rect.h / (top + bottom);
+    top *= k;
+    bottom *= k;
+  }
+  const float texW = std::max(textureWidth, 1.0f);
+  const float texH = std::max(textureHeight, 1.0f);
+  const float du = uv.u1 - uv.u0;
+  const float dv = uv.v1 - uv.v0;
+  const std::array<float, 4> xs{rect.x, rect.x + left, rect.x + rect.w - right, rect.x + rect.w};
+  const std::array<float, 4> ys{rect.y, rect.y + top, rect.y + rect.h - bottom, rect.y + rect.h};
+  const std::array<float, 4> us{uv.u0, uv.u0 + du * border.left / texW, uv.u1 - du * border.right / texW, uv.u1};
+  const std::array<float, 4> vs{uv.v0, uv.v0 + dv * border.top / texH, uv.v1 - dv * border.bottom / texH, uv.v1};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (!fillCenter && row == 1 && col == 1) continue;
+      const PixelRect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+      if (cell.Empty()) continue;
+      DrawQuad(renderer_, texture, cell, UvRect{us[col], vs[row], us[col + 1], vs[row + 1]}, 0, 0, 1, 1, c);
+    }
+  }
+}
+
+void Painter::DrawFilled(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintFill method,
+                         PaintFillOrigin origin, float amount, bool clockwise, PaintColor color) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (rect.Empty() || color.a <= 0.0f || amount <= 0.0f) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const SDL_Color c = ToSdl(color);
+  if (method == PaintFill::Horizontal) {
+    if (origin == PaintFillOrigin::Right) {
+      DrawQuad(renderer_, texture, rect, uv, 1 - amount, 0, 1, 1, c);
+    } else {
+      DrawQuad(renderer_, texture, rect, uv, 0, 0, amount, 1, c);
+    }
+    return;
+  }
+  if (method == PaintFill::Vertical) {
+    if (origin == PaintFillOrigin::Top) {
+      DrawQuad(renderer_, texture, rect, uv, 0, 0, 1, amount, c);
+    } else {
+      DrawQuad(renderer_, texture, rect, uv, 0, 1 - amount, 1, 1, c);
+    }
+    return;
+  }
+  if (amount >= 1.0f) {
+    DrawQuad(renderer_, texture, rect, uv, 0, 0, 1, 1, c);
+    return;
+  }
+  // Radial: a fan from the centre through the boundary points of the sweep.
+  // Between two neighbouring corners the boundary is straight, so the corners
+  // inside the sweep plus its two ends describe the covered area exactly.
+  constexpr double kPi = std::numbers::pi;
+  double start = 0;
+  switch (origin) {
+    case PaintFillOrigin::Bottom: start = -kPi / 2; break;
+    case PaintFillOrigin::Right: start = 0; break;
+    case PaintFillOrigin::Top: start = kPi / 2; break;
+    case PaintFillOrigin::Left: start = kPi; break;
+  }
+  const double sweep = 2 * kPi * amount * (clockwise ? -1.0 : 1.0);
+  std::vector<double> angles{start};
+  for (int k = -8; k <= 8; ++k) {
+    const double corner = kPi / 4 + k * kPi / 2;
+    const double offset = corner - start;
+    if (clockwise ? (offset < 0 && offset > sweep) : (offset > 0 && offset < sweep)) angles.push_back(corner);
+  }
+  std::sort(angles.begin() + 1, angles.end(),
+            [clockwise](double a, double b) { return clockwise ? a > b : a < b; });
+  angles.push_back(start + sweep);
+
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(angles.size() + 1);
+  vertices.push_back(VertexAt(rect, uv, 0.5f, 0.5f, c));
+  for (double angle : angles) {
+    const auto p = BoundaryPoint(angle);
+    vertices.push_back(VertexAt(rect, uv, p[0], p[1], c));
+  }
+  std::vector<int> indices;
+  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
+    indices.insert(indices.end(), {0, i, i + 1});
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void Painter::PushClip(const PixelRect& rect) {
+  PixelRect clip = rect;
+  if (!clips_.empty()) {
+    const PixelRect& outer = clips_.back();
+    const float x0 = std::max(clip.x, outer.x);
+    const float y0 = std::max(clip.y, outer.y);
+    const float x1 = std::min(clip.x + clip.w, outer.x + outer.w);
+    const float y1 = std::min(clip.y + clip.h, outer.y + outer.h);
+    clip = PixelRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  clips_.push_back(clip);
+  ApplyClip();
+}
+
+void Painter::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+bool Painter::ClippedAway(const PixelRect& rect) const {
+  if (clips_.empty()) return false;
+  const PixelRect& c = clips_.back();
+  return c.Empty() || rect.x >= c.x + c.w || rect.y >= c.y + c.h || rect.x + rect.w <= c.x ||
+         rect.y + rect.h <= c.y;
+}
+
+void Painter::ApplyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const PixelRect& c = clips_.back();
+  // SDL clips whole pixels; a pixel belongs to the clip when its centre does.
+  const int x0 = static_cast<int>(std::lround(c.x));
+  const int y0 = static_cast<int>(std::lround(c.y));
+  const int x1 = static_cast<int>(std::lround(c.x + c.w));
+  const int y1 = static_cast<int>(std::lround(c.y + c.h));
+  // An empty SDL clip rectangle means "no clipping", so an empty clip becomes
+  // a one-pixel rectangle far outside every target instead.
+  const SDL_Rect r = (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+namespace {
+
+struct Watched {
+  Handle<Component> controller;
+  LayoutRebuilder::Signature signature;
+  std::size_t last = 0;
+  bool seen = false;
+};
+
+struct State {
+  std::vector<Handle<RectTransform>> queue;
+  std::vector<Watched> controllers;
+  std::vector<Handle<Component>> completeHandlers;
+  bool rebuilding = false;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+bool Live(const Component* c) { return c != nullptr && c->isActiveAndEnabled(); }
+
+template <typename T>
+bool HasLive(const GameObject& object) {
+  for (T* item : object.GetComponents<T>()) {
+    if (Live(dynamic_cast<Component*>(item))) return true;
+  }
+  return false;
+}
+
+int Depth(const GameObject& object) {
+  int depth = 0;
+  for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) ++depth;
+  return depth;
+}
+
+std::vector<RectTransform*> ChildRects(const RectTransform& rect) {
+  std::vector<RectTransform*> out;
+  for (GameObject* child : rect.gameObject().Children()) {
+    if (child->IsDestroyed() || !child->activeInHierarchy()) continue;
+    if (auto* rt = child->GetComponent<RectTransform>()) out.push_back(rt);
+  }
+  return out;
+}
+
+void CalculateInputs(RectTransform& rect, bool horizontal) {
+  const auto elements = rect.gameObject().GetComponents<ILayoutElement>();
+  if (elements.empty() && !HasLive<ILayoutGroup>(rect.gameObject())) return;
+  for (RectTransform* child : ChildRects(rect)) CalculateInputs(*child, horizontal);
+  for (ILayoutElement* element : elements) {
+    if (!Live(dynamic_cast<Component*>(element))) continue;
+    if (horizontal) {
+      element->CalculateLayoutInputHorizontal();
+    } else {
+      element->CalculateLayoutInputVertical();
+    }
+  }
+}
+
+void Control(RectTransform& rect, bool horizontal) {
+  const auto controllers = rect.gameObject().GetComponents<ILayoutController>();
+  if (controllers.empty()) return;
+  auto run = [horizontal](ILayoutController* c) {
+    if (horizontal) {
+      c->SetLayoutHorizontal();
+    } else {
+      c->SetLayoutVertical();
+    }
+  };
+  // Self controllers size the rectangle before the groups place its children.
+  for (ILayoutController* c : controllers) {
+    if (Live(dynamic_cast<Component*>(c)) && dynamic_cast<ILayoutSelfController*>(c) != nullptr) run(c);
+  }
+  for (ILayoutController* c : controllers) {
+    if (Live(dynamic_cast<Component*>(c)) && dynamic_cast<ILayoutSelfController*>(c) == nullptr) run(c);
+  }
+  for (RectTransform* child : ChildRects(rect)) Control(*child, horizontal);
+}
+
+void Rebuild(RectTransform& rect) {
+  CalculateInputs(rect, true);
+  Control(rect, true);
+  CalculateInputs(rect, false);
+  Control(rect, false);
+}
+
+void StoreSignatures() {
+  for (auto& watched : S().controllers) {
+    if (Live(watched.controller.Get())) {
+      watched.last = watched.signature();
+      watched.seen = true;
+    }
+  }
+}
+
+}  // namespace
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+  if (rect == nullptr || rect->IsDestroyed()) return;
+  RectTransform* root = rect;
+  for (;;) {
+    RectTransform* parent = root->parentRect();
+    if (parent == nullptr || !HasLive<ILayoutGroup>(parent->gameObject())) break;
+    root = parent;
+  }
+  if (root == rect && !HasLive<ILayoutController>(rect->gameObject())) return;
+  auto& queue = S().queue;
+  if (std::none_of(queue.begin(), queue.end(), [root](const Handle<RectTransform>& h) { return h.Get() == root; })) {
+    queue.emplace_back(root);
+  }
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
+  if (rect == nullptr || rect->IsDestroyed()) return;
+  Rebuild(*rect);
+}
+
+void LayoutRebuilder::RegisterController(Component* controller, Signature signature) {
+  UnregisterController(controller);
+  S().controllers.push_back({Handle<Component>(controller), std::move(signature)});
+}
+
+void LayoutRebuilder::UnregisterController(Component* controller) {
+  std::erase_if(S().controllers, [controller](const Watched& w) {
+    return w.controller.Get() == nullptr || w.controller.Get() == controller;
+  });
+}
+
+void LayoutRebuilder::RegisterLayoutComplete(Component* handler) {
+  UnregisterLayoutComplete(handler);
+  S().completeHandlers.emplace_back(handler);
+}
+
+void LayoutRebuilder::UnregisterLayoutComplete(Component* handler) {
+  std::erase_if(S().completeHandlers, [handler](const Handle<Component>& h) {
+    return h.Get() == nullptr || h.Get() == handler;
+  });
+}
+
+bool LayoutRebuilder::HasPendingRebuilds() { return !S().queue.empty(); }
+
+void LayoutRebuilder::PerformUpdate() {
+  State& state = S();
+  if (state.rebuilding) return;
+  state.rebuilding = true;
+  std::erase_if(state.controllers, [](const Watched& w) { return w.controller.Get() == nullptr; });
+  for (auto& watched : state.controllers) {
+    Component* controller = watched.controller.Get();
+    if (!Live(controller)) continue;
+    const std::size_t now = watched.signature();
+    if (!watched.seen || now != watched.last) {
+      if (auto* rect = controller->GetComponent<RectTransform>()) MarkLayoutForRebuild(rect);
+    }
+  }
+  // A rebuild may queue more (a label whose width changed); a few rounds settle it.
+  for (int round = 0; round < 4 && !state.queue.empty(); ++round) {
+    auto queue = std::move(state.queue);
+    state.queue.clear();
+    std::vector<RectTransform*> roots;
+    for (const auto& handle : queue) {
+      if (RectTransform* rect = handle.Get(); rect != nullptr && rect->gameObject().activeInHierarchy()) {
+        roots.push_back(rect);
+      }
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const RectTransform* a, const RectTransform* b) {
+      return Depth(a->gameObject()) < Depth(b->gameObject());
+    });
+    for (RectTransform* root : roots) Rebuild(*root);
+  }
+  state.queue.clear();
+  StoreSignatures();
+  const auto handlers = state.completeHandlers;
+  for (const auto& handle : handlers) {
+    Component* component = handle.Get();
+    if (!Live(component)) continue;
+    if (auto* handler = dynamic_cast<ILayoutCompleteHandler*>(component)) handler->LayoutComplete();
+  }
+  state.rebuilding = false;
+}
+
+}  // namespace engine

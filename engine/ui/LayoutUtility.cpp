@@ -1,0 +1,62 @@
+#include "engine/ui/LayoutUtility.h"
+
+#include <algorithm>
+
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+namespace {
+
+template <typename F>
+float Combined(const RectTransform& rect, F&& read, float fallback) {
+  float best = fallback;
+  int bestPriority = -1000000;
+  for (ILayoutElement* element : rect.gameObject().GetComponents<ILayoutElement>()) {
+    if (auto* component = dynamic_cast<Component*>(element); component != nullptr && !component->isActiveAndEnabled()) {
+      continue;
+    }
+    const float value = read(*element);
+    if (value < 0) continue;
+    const int priority = element->layoutPriority();
+    if (priority > bestPriority) {
+      bestPriority = priority;
+      best = value;
+    } else if (priority == bestPriority) {
+      best = std::max(best, value);
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) {
+  return axis == Axis::Horizontal ? Combined(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
+                                  : Combined(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+}
+
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {
+  // The preferred size is never below the minimum size.
+  const float min = GetMinSize(rect, axis);
+  const float preferred =
+      axis == Axis::Horizontal ? Combined(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
+                               : Combined(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
+  return std::max(min, preferred);
+}
+
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
+  return axis == Axis::Horizontal ? Combined(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
+                                  : Combined(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+}
+
+bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
+  if (!rect.gameObject().activeInHierarchy()) return true;
+  for (ILayoutIgnorer* ignorer : rect.gameObject().GetComponents<ILayoutIgnorer>()) {
+    auto* component = dynamic_cast<Component*>(ignorer);
+    if ((component == nullptr || component->isActiveAndEnabled()) && ignorer->ignoreLayout()) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/ui/TtfTextMeasurer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+TtfTextMeasurer::TtfTextMeasurer(std::string regularPath, std::string boldPath)
+    : regularPath_(std::move(regularPath)), boldPath_(std::move(boldPath)) {
+  if (TTF_Init() != 0) {
+    Log::Warning("SDL_ttf could not start: {}", TTF_GetError());
+    return;
+  }
+  initialised_ = true;
+  ok_ = Font(12, false) != nullptr;
+}
+
+TtfTextMeasurer::~TtfTextMeasurer() {
+  for (auto& [key, font] : fonts_) {
+    if (font != nullptr) TTF_CloseFont(static_cast<TTF_Font*>(font));
+  }
+  if (initialised_) TTF_Quit();
+}
+
+void* TtfTextMeasurer::Font(float size, bool bold) {
+  if (!initialised_) return nullptr;
+  const int points = std::clamp(static_cast<int>(std::lround(size)), 1, 1000);
+  const auto key = std::make_pair(points, bold);
+  auto found = fonts_.find(key);
+  if (found != fonts_.end()) return found->second;
+  TTF_Font* font = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), points);
+  if (font == nullptr && bold) {
+    // Without the bold face, measure bold text with the regular one.
+    font = static_cast<TTF_Font*>(Font(size, false));
+    fonts_[key] = font;
+    return font;
+  }
+  if (font == nullptr) Log::Warning("Font {} could not be opened: {}", regularPath_, TTF_GetError());
+  fonts_[key] = font;
+  return font;
+}
+
+float TtfTextMeasurer::Width(std::string_view utf8, float size, bool bold) {
+  auto* font = static_cast<TTF_Font*>(Font(size, bold));
+  if (font == nullptr || utf8.empty()) return 0.0f;
+  const std::string text(utf8);
+  int w = 0;
+  int h = 0;
+  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0f;
+  // The font is opened at whole points; scale to the fractional size asked for.
+  const float points = static_cast<float>(std::max(1L, std::lround(size)));
+  return static_cast<float>(w) * size / points;
+}
+
+float TtfTextMeasurer::LineHeight(float size, bool bold) {
+  auto* font = static_cast<TTF_Font*>(Font(size, bold));
+  if (font == nullptr) return size * 1.2f;
+  const float points = static_cast<float>(std::max(1L, std::lround(size)));
+  return static_cast<float>(TTF_FontLineSkip(font)) * size / points;
+}
+
+float TtfTextMeasurer::Ascent(float size, bool bold) {
+  auto* font = static_cast<TTF_Font*>(Font(size, bold));
+  if (font == nullptr) return size;
+  const float points = static_cast<float>(std::max(1L, std::lround(size)));
+  return static_cast<float>(TTF_FontAscent(font)) * size / points;
+}
+
+}  // namespace engine

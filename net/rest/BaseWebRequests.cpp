@@ -1,0 +1,195 @@
+#include "net/rest/BaseWebRequests.h"
+
+#include <mutex>
+
+#include "engine/log/Log.h"
+#include "net/rest/RequestLogBlock.h"
+
+namespace Network {
+namespace {
+
+std::mutex& PosterMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+BaseWebRequests::MainThreadPoster& Poster() {
+  static BaseWebRequests::MainThreadPoster poster;
+  return poster;
+}
+
+HttpResponse MadeUp(int status) {
+  HttpResponse response;
+  response.StatusCode = status;
+  response.IsMadeUp = true;
+  return response;
+}
+
+}  // namespace
+
+BaseWebRequests::BaseWebRequests(std::string baseDomain, Network::RetryPolicy retryPolicy)
+    : clientPool(std::move(baseDomain), std::nullopt, std::move(retryPolicy)) {}
+
+BaseWebRequests::~BaseWebRequests() = default;
+
+int BaseWebRequests::GetTimeout() const { return 10000; }
+
+std::string BaseWebRequests::GetBaseDomain() const { return DefaultBaseDomain; }
+
+bool BaseWebRequests::GetLogging() const { return true; }
+
+std::string BaseWebRequests::GetHttpMethod() const { return "POST"; }
+
+std::unique_ptr<HttpClient> BaseWebRequests::GetClient() {
+  return clientPool.GetClient(PermitWait, std::nullopt, std::chrono::milliseconds(GetTimeout()), nullptr);
+}
+
+void BaseWebRequests::FreeClient(std::unique_ptr<HttpClient> client, HttpResponse* response) {
+  if (client) clientPool.FreeClient(std::move(client), response);
+}
+
+bool BaseWebRequests::SetDefaultHeader(const std::string& name, std::optional<std::string> value) {
+  return clientPool.SetDefaultHeader(name, std::move(value));
+}
+
+void BaseWebRequests::ClearAuth() {
+  clientPool.SetDefaultHeader("Authorization", std::nullopt);
+  engine::Log::Info("Logout. Setted empty auth header.");
+}
+
+HttpRequestMessage BaseWebRequests::BuildMessage(const std::string& url, const Configurator& request) const {
+  HttpRequestMessage message;
+  message.Method = GetHttpMethod();
+  message.RequestUri = url;
+  if (request) {
+    try {
+      request(message);
+    } catch (const std::exception& error) {
+      throw RequestPipelineError(std::string("the request could not be built: ") + error.what());
+    } catch (...) {
+      throw RequestPipelineError("the request could not be built");
+    }
+  }
+  return message;
+}
+
+HttpRequestMessage BaseWebRequests::CloneHttpRequestMessageAsync(const HttpRequestMessage& req) {
+  HttpRequestMessage copy;
+  copy.Method = req.Method;
+  copy.RequestUri = req.RequestUri;
+  if (req.HasBody()) {
+    copy.Body = req.Body;
+    copy.ContentType = req.ContentType;
+    copy.ContentHeaders = req.ContentHeaders;
+    copy.BodyIsBytes = true;
+  }
+  copy.Version = req.Version;
+  copy.Properties = req.Properties;
+  copy.Headers = req.Headers;
+  return copy;
+}
+
+HttpSendResult BaseWebRequests::SafeSendRequest(HttpClient& client, const HttpRequestMessage& message) {
+  HttpSendResult outcome = client.Send(message);
+  switch (outcome.Error) {
+    case HttpSendError::Transport: return {MadeUp(500), HttpSendError::None, std::move(outcome.ErrorText)};
+    case HttpSendError::Timeout: return {MadeUp(408), HttpSendError::None, std::move(outcome.ErrorText)};
+    default: return outcome;
+  }
+}
+
+HttpResponse BaseWebRequests::SendWithRetries(HttpClient& client, HttpRequestMessage message) {
+  bool firstAttempt = true;
+  HttpRequestMessage current = std::move(message);
+  HttpSendResult outcome = clientPool.RetryPolicy().Execute([&](int) {
+    // A message is sent once; every retry sends a fresh copy with the same bytes and headers.
+    if (firstAttempt) {
+      firstAttempt = false;
+    } else {
+      current = CloneHttpRequestMessageAsync(current);
+    }
+    return SafeSendRequest(client, current);
+  });
+  if (!outcome.Response) {
+    throw RequestPipelineError(fmt::format("{} failed: {}", current.RequestUri, outcome.ErrorText));
+  }
+  LogRequestResult(client, current, *outcome.Response);
+  return std::move(*outcome.Response);
+}
+
+void BaseWebRequests::LogRequestResult(const HttpClient& client, const HttpRequestMessage& sent,
+                                       const HttpResponse& result) const {
+  if (!GetLogging()) return;
+  RequestLogBlock block;
+  block.TimeOfDay = RequestLogBlock::CurrentTimeOfDay();
+  block.Address = HttpClient::ResolveAddress(client.BaseAddress(), sent.RequestUri).value_or(sent.RequestUri);
+  block.IsCredentialCall = RequestLogBlock::IsCredentialAddress(block.Address);
+  if (sent.HasTextBody()) block.RequestContent = sent.Body;
+  block.StatusCode = result.StatusCode;
+  if (!result.Body.empty()) block.ResponseContent = result.Body;
+  const bool developmentRun = engine::Log::Mode() == engine::RunMode::Authoring;
+  const bool needsStack = developmentRun || !block.ResponseContent ||
+                          RequestLogBlock::CodePointCount(*block.ResponseContent) < RequestLogBlock::LongBody ||
+                          block.IsCredentialCall;
+  for (const auto& entry : block.Compose(developmentRun, needsStack ? engine::Log::CurrentStack() : std::string())) {
+    engine::Log::Info(entry);
+  }
+}
+
+void BaseWebRequests::ReportFailure(const std::string& url, const std::string& reason) {
+  engine::Log::Error("Request {} failed: {}", url, reason);
+}
+
+void BaseWebRequests::SetMainThreadPoster(MainThreadPoster poster) {
+  std::lock_guard lock(PosterMutex());
+  Poster() = std::move(poster);
+}
+
+void BaseWebRequests::PostToMain(std::function<void()> action) {
+  MainThreadPoster poster;
+  {
+    std::lock_guard lock(PosterMutex());
+    poster = Poster();
+  }
+  if (poster) {
+    poster(std::move(action));
+  } else {
+    DefaultPostToMain(std::move(action));
+  }
+}
+
+void BaseWebRequests::RunInBackground(std::function<void()> task) { runner_.Run(std::move(task)); }
+
+}  // namespace Network
+
+namespace Network {
+
+void BaseWebRequests::SafeRequest(const std::string& url, WebResponseDelegate<> onResult, Configurator request) {
+  RunCallbackRequest<HttpRequestResult<>>(
+      url, request,
+      [this](HttpClient& client, HttpRequestMessage message) { return SafeRequest(client, std::move(message)); },
+      [onResult = std::move(onResult)](HttpRequestResult<> result) { SafeInvoke(std::move(result), onResult); });
+}
+
+std::future<HttpRequestResult<>> BaseWebRequests::SafeRequestAsync(const std::string& url, Configurator request,
+                                                                 bool dispose) {
+  return RunAwaitableRequest<HttpRequestResult<>>(
+      url, request, dispose,
+      [this](HttpClient& client, HttpRequestMessage message) { return SafeRequest(client, std::move(message)); });
+}
+
+HttpRequestResult<> BaseWebRequests::SafeRequest(HttpClient& client, const std::string& url,
+                                               const Configurator& request) {
+  return SafeRequest(client, BuildMessage(url, request));
+}
+
+HttpRequestResult<> BaseWebRequests::SafeRequest(HttpClient& client, HttpRequestMessage message) {
+  return envelopes::FromStatus<HttpRequestResult<>>(SendWithRetries(client, std::move(message)));
+}
+
+void BaseWebRequests::SafeInvoke(HttpRequestResult<> result, WebResponseDelegate<> onResult) {
+  if (!onResult) return;
+  PostToMain([result = std::move(result), onResult = std::move(onResult)]() mutable { onResult(std::move(result)); });
+}
+
+}  // namespace Network

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "net/rest/HttpClientPool.h"
+#include "net/rest/HttpRequestMessage.h"
+#include "net/rest/HttpResponse.h"
+#include "net/rest/RequestPipelineError.h"
+#include "net/rest/RequestRunner.h"
+#include "net/rest/WebRequestEnvelopes.h"
+
+namespace Network {
+
+// The REST client layer under the request facade. A request is built on the
+// calling thread (the configurator runs before the entry point returns), then
+// runs on a request thread: a pool permit (200 ms at most), attempts under the
+// pool's retry policy, one log block, the envelope, the client released; the
+// callback runs on the main thread through the main-thread queue, in the order
+// requests finish. Every callback-form request ends in exactly one callback.
+class BaseWebRequests {
+ public:
+  using Configurator = std::function<void(HttpRequestMessage&)>;
+  using MainThreadPoster = std::function<void(std::function<void()>)>;
+
+  static constexpr const char* DefaultBaseDomain = "http://127.0.0.1/";
+  static constexpr std::chrono::milliseconds PermitWait{200};
+
+  // The derived facade passes its own base address here: a virtual call from
+  // this constructor would not reach the derived class.
+  explicit BaseWebRequests(std::string baseDomain = DefaultBaseDomain,
+                           Network::RetryPolicy retryPolicy = Network::RetryPolicy());
+  virtual ~BaseWebRequests();
+  BaseWebRequests(const BaseWebRequests&) = delete;
+  BaseWebRequests& operator=(const BaseWebRequests&) = delete;
+
+  // Milliseconds per attempt, read whenever a client is obtained.
+  virtual int GetTimeout() const;
+  virtual std::string GetBaseDomain() const;
+  virtual bool GetLogging() const;
+  virtual std::string GetHttpMethod() const;
+
+  // Callback forms; an empty callback sends the request and queues nothing.
+  void SafeRequest(const std::string& url, WebResponseDelegate<> onResult, Configurator request = nullptr);
+  template <class TData>
+  void SafeRequest(const std::string& url, WebResponseDelegate<TData> onResult, Configurator request = nullptr);
+
+  // Awaitable forms: the future fails with RequestPipelineError on a pipeline failure.
+  std::future<HttpRequestResult<>> SafeRequestAsync(const std::string& url, Configurator request, bool dispose);
+  template <class TData>
+  std::future<HttpRequestResult<TData>> SafeRequestAsync(const std::string& url, Configurator request,
+                                                          bool dispose);
+
+  // Client-given forms; they block the calling request thread and neither
+  // release nor dispose the client. They throw RequestPipelineError.
+  HttpRequestResult<> SafeRequest(HttpClient& client, const std::string& url, const Configurator& request);
+  HttpRequestResult<> SafeRequest(HttpClient& client, HttpRequestMessage message);
+  template <class TData>
+  HttpRequestResult<TData> SafeRequestTyped(HttpClient& client, HttpRequestMessage message);
+
+  // Each puts exactly one action on the main-thread queue, never calls at once.
+  static void SafeInvoke(HttpRequestResult<> result, WebResponseDelegate<> onResult);
+  template <class TData>
+  static void SafeInvoke(HttpRequestResult<TData> result, WebResponseDelegate<TData> onResult);
+
+  std::unique_ptr<HttpClient> GetClient();
+  void FreeClient(std::unique_ptr<HttpClient> client, HttpResponse* response = nullptr);
+  bool SetDefaultHeader(const std::string& name, std::optional<std::string> value);
+  void ClearAuth();
+
+  // One attempt: a transport failure becomes a made-up 500, a time-out a made-up 408.
+  static HttpSendResult SafeSendRequest(HttpClient& client, const HttpRequestMessage& message);
+  static HttpRequestMessage CloneHttpRequestMessageAsync(const HttpRequestMessage& req);
+  // The core: attempts under the retry policy, then the log block; the final response.
+  HttpResponse SendWithRetries(HttpClient& client, HttpRequestMessage message);
+
+  HttpClientPool& ClientPool() { return clientPool; }
+
+  // Where callbacks go; by default the engine's main-thread queue. Tests may
+  // replace it with a queue they drain themselves; an empty poster restores the default.
+  static void SetMainThreadPoster(MainThreadPoster poster);
+  static void PostToMain(std::function<void()> action);
+
+ protected:
+  HttpRequestMessage BuildMessage(const std::string& url, const Configurator& request) const;
+  void LogRequestResult(const HttpClient& client, const HttpRequestMessage& sent, const HttpResponse& result) const;
+  static void ReportFailure(const std::string& url, const std::string& reason);
+  void RunInBackground(std::function<void()> task);
+
+  template <class TResult>
+  void RunCallbackRequest(const std::string& url, const Configurator& request,
+                          std::function<TResult(HttpClient&, HttpRequestMessage)> core,
+                          std::function<void(TResult)> deliver);
+  template <class TResult>
+  std::future<TResult> RunAwaitableRequest(const std::string& url, const Configurator& request, bool dispose,
+                                           std::function<TResult(HttpClient&, HttpRequestMessage)> core);
+
+ private:
+  static void DefaultPostToMain(std::function<void()> action);
+
+  HttpClientPool clientPool;
+  // Declared last: its destructor waits for running requests, which use the pool.
+  RequestRunner runner_;
+};
+
+}  // namespace Network
+
+#include "net/rest/BaseWebRequests.inl"

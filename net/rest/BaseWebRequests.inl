@@ -1,0 +1,114 @@
+#pragma once
+
+// Template members of BaseWebRequests; included at the end of its header.
+
+namespace Network {
+
+template <class TResult>
+void BaseWebRequests::RunCallbackRequest(const std::string& url, const Configurator& request,
+                                         std::function<TResult(HttpClient&, HttpRequestMessage)> core,
+                                         std::function<void(TResult)> deliver) {
+  // The message and its body are built here, on the calling thread, so a record
+  // changed after the call never reaches this request.
+  std::optional<HttpRequestMessage> message;
+  try {
+    message = BuildMessage(url, request);
+  } catch (const RequestPipelineError& error) {
+    ReportFailure(url, error.what());
+    deliver(envelopes::Failed<TResult>(error.what()));
+    return;
+  }
+  RunInBackground([this, url, message = std::move(*message), core = std::move(core),
+                   deliver = std::move(deliver)]() mutable {
+    std::unique_ptr<HttpClient> client = GetClient();
+    if (!client) {
+      ReportFailure(url, "no free request slot within 200 ms");
+      deliver(envelopes::Failed<TResult>("no free request slot"));
+      return;
+    }
+    std::optional<TResult> result;
+    try {
+      result.emplace(core(*client, std::move(message)));
+    } catch (const RequestPipelineError& error) {
+      ReportFailure(url, error.what());
+      result.emplace(envelopes::Failed<TResult>(error.what()));
+    }
+    // The callback forms hand the envelope on with its response; only the client and permit go back.
+    FreeClient(std::move(client));
+    deliver(std::move(*result));
+  });
+}
+
+template <class TResult>
+std::future<TResult> BaseWebRequests::RunAwaitableRequest(const std::string& url, const Configurator& request,
+                                                          bool dispose,
+                                                          std::function<TResult(HttpClient&, HttpRequestMessage)> core) {
+  auto promise = std::make_shared<std::promise<TResult>>();
+  std::future<TResult> future = promise->get_future();
+  std::optional<HttpRequestMessage> message;
+  try {
+    message = BuildMessage(url, request);
+  } catch (const RequestPipelineError& error) {
+    ReportFailure(url, error.what());
+    promise->set_exception(std::current_exception());
+    return future;
+  }
+  RunInBackground([this, url, dispose, promise, message = std::move(*message), core = std::move(core)]() mutable {
+    std::unique_ptr<HttpClient> client = GetClient();
+    if (!client) {
+      ReportFailure(url, "no free request slot within 200 ms");
+      promise->set_exception(std::make_exception_ptr(RequestPipelineError("no free request slot")));
+      return;
+    }
+    try {
+      TResult result = core(*client, std::move(message));
+      FreeClient(std::move(client), dispose ? envelopes::Response(result) : nullptr);
+      promise->set_value(std::move(result));
+    } catch (const RequestPipelineError& error) {
+      ReportFailure(url, error.what());
+      FreeClient(std::move(client));
+      promise->set_exception(std::current_exception());
+    }
+  });
+  return future;
+}
+
+template <class TData>
+void BaseWebRequests::SafeRequest(const std::string& url, WebResponseDelegate<TData> onResult,
+                                  Configurator request) {
+  RunCallbackRequest<HttpRequestResult<TData>>(
+      url, request,
+      [this](HttpClient& client, HttpRequestMessage message) {
+        return SafeRequestTyped<TData>(client, std::move(message));
+      },
+      [onResult = std::move(onResult)](HttpRequestResult<TData> result) {
+        SafeInvoke<TData>(std::move(result), onResult);
+      });
+}
+
+template <class TData>
+std::future<HttpRequestResult<TData>> BaseWebRequests::SafeRequestAsync(const std::string& url,
+                                                                         Configurator request, bool dispose) {
+  return RunAwaitableRequest<HttpRequestResult<TData>>(
+      url, request, dispose, [this](HttpClient& client, HttpRequestMessage message) {
+        return SafeRequestTyped<TData>(client, std::move(message));
+      });
+}
+
+template <class TData>
+HttpRequestResult<TData> BaseWebRequests::SafeRequestTyped(HttpClient& client, HttpRequestMessage message) {
+  HttpResponse response = SendWithRetries(client, std::move(message));
+  if (response.IsSuccessStatus()) {
+    TData data = envelopes::DecodeData<TData>(response);
+    return envelopes::Typed<TData>(std::move(response), std::move(data));
+  }
+  return envelopes::FromStatus<HttpRequestResult<TData>>(std::move(response));
+}
+
+template <class TData>
+void BaseWebRequests::SafeInvoke(HttpRequestResult<TData> result, WebResponseDelegate<TData> onResult) {
+  if (!onResult) return;
+  PostToMain([result = std::move(result), onResult = std::move(onResult)]() mutable { onResult(std::move(result)); });
+}
+
+}  // namespace Network

@@ -1,0 +1,211 @@
+#include "net/rest/HttpClientHandler.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <mutex>
+
+namespace Network {
+namespace {
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::size_t limit = 0;
+  bool overLimit = false;
+};
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const std::size_t bytes = size * count;
+  if (transfer.body.size() + bytes > transfer.limit) {
+    transfer.overLimit = true;
+    return 0;
+  }
+  transfer.body.append(data, bytes);
+  return bytes;
+}
+
+std::string Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const std::size_t bytes = size * count;
+  const std::string_view line(data, bytes);
+  // A status line starts the header block of a new response (an interim 100 or a redirect).
+  if (line.rfind("HTTP/", 0) == 0) {
+    transfer.headers.clear();
+  } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+    transfer.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+  }
+  return bytes;
+}
+
+struct EasyDeleter {
+  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct ListDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+struct UrlDeleter {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+std::string UrlPart(CURLU* url, CURLUPart part) {
+  char* text = nullptr;
+  if (curl_url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
+  std::string out(text);
+  curl_free(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+HttpSendError Classify(CURLcode code) {
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT: return HttpSendError::Timeout;
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_WRITE_ERROR:
+    case CURLE_OUT_OF_MEMORY:
+    case CURLE_BAD_FUNCTION_ARGUMENT: return HttpSendError::Failure;
+    default: return HttpSendError::Transport;
+  }
+}
+
+}  // namespace
+
+bool HttpClientHandler::IsLoopbackHost(const std::string& address) {
+  InitCurlOnce();
+  std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return false;
+  const std::string host = UrlPart(url.get(), CURLUPART_HOST);
+  return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+bool HttpClientHandler::IsValidHeader(const std::string& name, const std::string& value) {
+  if (name.empty()) return false;
+  for (const unsigned char c : name) {
+    if (c <= ' ' || c == ':' || c >= 0x7f) return false;
+  }
+  return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
+HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const HttpSendContext& context) {
+  InitCurlOnce();
+  {
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, context.Address.c_str(), 0) != CURLUE_OK) {
+      return HttpSendResult::Fail(HttpSendError::Failure, "invalid address");
+    }
+    const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME);
+    if (scheme != "https" && !(scheme == "http" && IsLoopbackHost(context.Address))) {
+      return HttpSendResult::Fail(HttpSendError::Failure, "only https, or plain http to a loopback host");
+    }
+  }
+  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+  if (!easy) return HttpSendResult::Fail(HttpSendError::Failure, "cannot create a transfer");
+  CURL* handle = easy.get();
+
+  std::unique_ptr<curl_slist, ListDeleter> headers;
+  const auto addHeader = [&](const std::string& line) {
+    curl_slist* next = curl_slist_append(headers.get(), line.c_str());
+    if (next != nullptr) {
+      (void)headers.release();
+      headers.reset(next);
+    }
+    return next != nullptr;
+  };
+  const auto addPair = [&](const std::string& name, const std::string& value) {
+    if (!IsValidHeader(name, value)) return false;
+    // "Name;" is curl's way to send a header with an empty value.
+    return addHeader(value.empty() ? name + ";" : name + ": " + value);
+  };
+  bool hasContentType = false;
+  for (const auto& [name, value] : context.Headers) {
+    if (!addPair(name, value)) return HttpSendResult::Fail(HttpSendError::Failure, "invalid header " + name);
+  }
+  if (message.HasBody()) {
+    if (!message.ContentType.empty()) {
+      if (!addPair("Content-Type", message.ContentType)) {
+        return HttpSendResult::Fail(HttpSendError::Failure, "invalid content type");
+      }
+      hasContentType = true;
+    }
+    for (const auto& [name, value] : message.ContentHeaders) {
+      if (!addPair(name, value)) return HttpSendResult::Fail(HttpSendError::Failure, "invalid header " + name);
+      if (curl_strequal(name.c_str(), "Content-Type")) hasContentType = true;
+    }
+  }
+  // curl adds a form content type to bodies and an Expect header to large ones; neither is ours.
+  if (!hasContentType) addHeader("Content-Type:");
+  addHeader("Expect:");
+
+  Transfer transfer;
+  transfer.limit = maxResponseBytes_;
+  static const char kEmpty[] = "";
+  const char* bodyData = message.Body.empty() ? kEmpty : message.Body.data();
+  const std::size_t bodySize = message.Body.size();
+  curl_easy_setopt(handle, CURLOPT_URL, context.Address.c_str());
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  if (message.Method == "POST") {
+    curl_easy_setopt(handle, CURLOPT_POST, 1L);
+  } else if (message.Method == "GET") {
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+  } else {
+    curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, message.Method.c_str());
+  }
+  if (message.Method != "GET") {
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, bodyData);
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bodySize));
+  }
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, message.Version == "1.0" ? CURL_HTTP_VERSION_1_0
+                                                                           : CURL_HTTP_VERSION_1_1);
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(context.Timeout.count()));
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, allowAutoRedirect_ ? 1L : 0L);
+  if (allowAutoRedirect_) {
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
+  }
+  if (decompression_ == DecompressionMethods::GZip) {
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip");
+  } else {
+    curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+  }
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!caFile_.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, caFile_.c_str());
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+
+  const CURLcode code = curl_easy_perform(handle);
+  if (transfer.overLimit) {
+    return HttpSendResult::Fail(HttpSendError::Failure,
+                                "reply body larger than " + std::to_string(maxResponseBytes_) + " bytes");
+  }
+  if (code != CURLE_OK) return HttpSendResult::Fail(Classify(code), curl_easy_strerror(code));
+  long status = 0;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  HttpResponse response;
+  response.StatusCode = static_cast<int>(status);
+  response.Headers = std::move(transfer.headers);
+  response.Body = std::move(transfer.body);
+  return {std::move(response), HttpSendError::None, {}};
+}
+
+}  // namespace Network

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "net/rest/HttpMessageHandler.h"
+
+namespace Network {
+
+enum class DecompressionMethods { None, GZip };
+
+// The libcurl transport. Each send uses its own easy handle, so nothing
+// (connections, cookies) carries over from one request to the next.
+// Certificates are always verified; plain http is accepted only for a
+// loopback host (127.0.0.1, localhost, ::1).
+class HttpClientHandler : public HttpMessageHandler {
+ public:
+  // Upper bound of a reply body after decompression; a larger reply fails the send.
+  static constexpr std::size_t DefaultMaxResponseBytes = 64u * 1024u * 1024u;
+
+  bool AllowAutoRedirect() const { return allowAutoRedirect_; }
+  void AllowAutoRedirect(bool value) { allowAutoRedirect_ = value; }
+  DecompressionMethods AutomaticDecompression() const { return decompression_; }
+  void AutomaticDecompression(DecompressionMethods value) { decompression_ = value; }
+  std::size_t MaxResponseBytes() const { return maxResponseBytes_; }
+  void MaxResponseBytes(std::size_t value) { maxResponseBytes_ = value; }
+  // A PEM bundle of trusted authorities; empty uses the system's.
+  const std::string& CertificateAuthorityFile() const { return caFile_; }
+  void CertificateAuthorityFile(std::string path) { caFile_ = std::move(path); }
+
+  HttpSendResult Send(const HttpRequestMessage& message, const HttpSendContext& context) override;
+
+  // True for http(s) addresses whose host may be reached over plain http.
+  static bool IsLoopbackHost(const std::string& address);
+  // Header values may not carry CR, LF or NUL (they would split the header block).
+  static bool IsValidHeader(const std::string& name, const std::string& value);
+
+ private:
+  bool allowAutoRedirect_ = false;
+  DecompressionMethods decompression_ = DecompressionMethods::None;
+  std::size_t maxResponseBytes_ = DefaultMaxResponseBytes;
+  std::string caFile_;
+};
+
+}  // namespace Network

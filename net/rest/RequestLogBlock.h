@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Network {
+
+// The one log block a request writes after its retries, as a list of log
+// entries. Neither the request's headers nor the bodies of credential calls
+// ever appear in it.
+struct RequestLogBlock {
+  // Replies of at least this many characters are written in pieces or cut.
+  static constexpr std::size_t LongBody = 10000;
+  // A device run keeps this many characters of a long reply.
+  static constexpr std::size_t DeviceCut = 5000;
+
+  std::string TimeOfDay;  // "HH:MM:SS", local time
+  std::string Address;
+  // The text body of the message sent last; none when it had no text body.
+  std::optional<std::string> RequestContent;
+  bool IsCredentialCall = false;
+  int StatusCode = 0;
+  // The reply body; none when the reply had none.
+  std::optional<std::string> ResponseContent;
+
+  // In a development run long replies are written whole in pieces; on a device they are cut.
+  std::vector<std::string> Compose(bool developmentRun, std::string_view stack) const;
+
+  // True for the sign-in, account confirmation and restore calls.
+  static bool IsCredentialAddress(std::string_view address);
+  static std::string CurrentTimeOfDay();
+  // The byte length of the first `count` code points of UTF-8 text (the whole text when shorter).
+  static std::size_t CodePointPrefix(std::string_view text, std::size_t count);
+  static std::size_t CodePointCount(std::string_view text);
+};
+
+}  // namespace Network

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/json/Json.h"
+#include "tests/data/json/WireRecords.h"
+
+namespace {
+
+using data::json::Deserialize;
+using data::json::Populate;
+using wire_test::CaseTwins;
+using wire_test::Inner;
+using wire_test::Sample;
+using wire_test::Tier;
+using wire_test::Tint;
+
+struct KeyCase {
+  const char* json;
+  int lower;
+  int upper;
+};
+
+TEST(WireReaderTest, ExactKeyWinsThenLetterCaseIsIgnored) {
+  const KeyCase cases[] = {
+      {R"({"x":1})", 1, 0},
+      {R"({"X":2})", 0, 2},
+      {R"({"X":2,"x":1})", 1, 2},
+      {R"({"y":5})", 0, 0},
+  };
+  for (const auto& c : cases) {
+    auto result = Deserialize<CaseTwins>(c.json);
+    ASSERT_TRUE(result.Ok()) << c.json << ": " << result.Error;
+    EXPECT_EQ(result.Value.Lower, c.lower) << c.json;
+    EXPECT_EQ(result.Value.Upper, c.upper) << c.json;
+  }
+  auto sample = Deserialize<Sample>(R"({"C":3,"TEXT":"t","shade":2,"child":{"V":9}})");
+  ASSERT_TRUE(sample.Ok()) << sample.Error;
+  EXPECT_EQ(sample.Value.Count, 3);
+  EXPECT_EQ(sample.Value.Text, "t");
+  EXPECT_EQ(sample.Value.Shade, Tint::Green);
+  EXPECT_EQ(sample.Value.Child.Value, 9);
+}
+
+TEST(WireReaderTest, SkipsUnknownComputedAndUnlistedKeys) {
+  auto result = Deserialize<Sample>(
+      R"({"zzz":{"a":[1,{"b":[null,"x"]}],"c":99},"Doubled":40,"Hidden":1,"Count":8,"c":4,"more":[[[]]]})");
+  ASSERT_TRUE(result.Ok()) << result.Error;
+  EXPECT_EQ(result.Value.Count, 4);
+  EXPECT_EQ(result.Value.Hidden, 7);
+}
+
+TEST(WireReaderTest, MissingKeysKeepTheConstructionAndNullClearsOptionals) {
+  Sample sample;
+  sample.Count = 11;
+  sample.Maybe = 5;
+  sample.OwnerId = engine::Guid::NewGuid();
+  sample.Shared = std::make_shared<Inner>();
+  sample.Text = "kept";
+  ASSERT_EQ(Populate(R"({"Maybe":null,"OwnerId":null,"Shared":null,"Text":null})", sample), "");
+  EXPECT_EQ(sample.Count, 11);
+  EXPECT_FALSE(sample.Maybe.has_value());
+  EXPECT_FALSE(sample.OwnerId.has_value());
+  EXPECT_EQ(sample.Shared, nullptr);
+  EXPECT_EQ(sample.Text, "");
+
+  ASSERT_EQ(Populate(R"({"Maybe":0,"Shared":{"v":3}})", sample), "");
+  EXPECT_EQ(sample.Maybe, 0);
+  ASSERT_NE(sample.Shared, nullptr);
+  EXPECT_EQ(sample.Shared->Value, 3);
+}
+
+TEST(WireReaderTest, FillsConstructedListsAndMapsInPlace) {
+  Sample sample;
+  sample.Numbers = {1, 2};
+  sample.Bits = {true};
+  sample.ByLevel = {{1, "one"}, {2, "two"}};
+  sample.Children = {Inner{1, "a"}};
+  ASSERT_EQ(Populate(R"({"Numbers":[3,4],"Bits":[false,true],"ByLevel":{"2":"TWO","-3":"minus"},)"
+                     R"("Children":[{"v":2,"Label":"b"}]})",
+                     sample),
+            "");
+  EXPECT_EQ(sample.Numbers, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(sample.Bits, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(sample.ByLevel, (std::map<int, std::string>{{-3, "minus"}, {1, "one"}, {2, "TWO"}}));
+  ASSERT_EQ(sample.Children.size(), 2u);
+  EXPECT_EQ(sample.Children[1].Label, "b");
+}
+
+struct EnumCase {
+  const char* json;
+  bool ok;
+  Tint shade;
+};
+
+TEST(WireReaderTest, EnumerationsFromNumbersAndNames) {
+  const EnumCase cases[] = {
+      {R"({"Shade":4})", true, Tint::Blue},
+      {R"({"Shade":"Blue"})", true, Tint::Blue},
+      {R"({"Shade":"bLUE"})", true, Tint::Blue},
+      {R"({"Shade":"Red, Blue"})", true, static_cast<Tint>(5)},
+      {R"({"Shade":"6"})", true, static_cast<Tint>(6)},
+      {R"({"Shade":-2147483648})", true, Tint::Sign},
+      {R"({"Shade":99})", true, static_cast<Tint>(99)},
+      {R"({"Shade":2147483648})", false, Tint::Red},
+      {R"({"Shade":"Purple"})", false, Tint::Red},
+      {R"({"Shade":null})", false, Tint::Red},
+      {R"({"Shade":1.5})", false, Tint::Red},
+  };
+  for (const auto& c : cases) {
+    auto result = Deserialize<Sample>(c.json);
+    EXPECT_EQ(result.Ok(), c.ok) << c.json << ": " << result.Error;
+    EXPECT_EQ(result.Value.Shade, c.shade) << c.json;
+  }
+  EXPECT_FALSE(Deserialize<Sample>(R"({"Level":256})").Ok());
+  EXPECT_EQ(Deserialize<Sample>(R"({"Level":"high"})").Value.Level, Tier::High);
+}
+
+struct NumberCase {
+  const char* json;
+  bool ok;
+};
+
+TEST(WireReaderTest, NumbersAndFlagsAreCheckedAgainstTheirType) {
+  const NumberCase cases[] = {
+      {R"({"c":2147483647})", true},   {R"({"c":2147483648})", false}, {R"({"c":-2147483649})", false},
+      {R"({"c":3.0})", true},          {R"({"c":3.5})", false},        {R"({"c":"12"})", true},
+      {R"({"c":"twelve"})", false},    {R"({"c":null})", false},       {R"({"c":true})", false},
+      {R"({"c":[]})", false},          {R"({"c":{}})", false},         {R"({"Big":9223372036854775807})", true},
+      {R"({"Big":9223372036854775808})", false}, {R"({"Flag":null})", false}, {R"({"Flag":1})", false},
+      {R"({"Flag":"True"})", true},    {R"({"Ratio":"NaN"})", true},   {R"({"Ratio":null})", false},
+      {R"({"Text":12})", true},        {R"({"Text":[]})", false},      {R"({"Child":5})", false},
+      {R"({"Numbers":{}})", false},    {R"({"ByLevel":{"x":"y"}})", false}, {R"({"Numbers":[1,"a"]})", false},
+  };
+  for (const auto& c : cases) {
+    auto result = Deserialize<Sample>(c.json);
+    EXPECT_EQ(result.Ok(), c.ok) << c.json << ": " << result.Error;
+  }
+}
+
+TEST(WireReaderTest, FloatingPointReadsRoundOnce) {
+  auto result = Deserialize<Sample>(R"({"Ratio":0.1,"Single":0.1,"c":1})");
+  ASSERT_TRUE(result.Ok()) << result.Error;
+  EXPECT_EQ(result.Value.Ratio, 0.1);
+  EXPECT_EQ(result.Value.Single, 0.1f);
+  EXPECT_EQ(Deserialize<double>("1E-07").Value, 1e-7);
+  EXPECT_EQ(Deserialize<float>("3").Value, 3.0f);
+}
+
+TEST(WireReaderTest, GuidsInAnyCaseAndWithBraces) {
+  const char* canonical = "0f8fad5b-d9cb-469f-a165-70867728950e";
+  for (const char* json : {R"("0f8fad5b-d9cb-469f-a165-70867728950e")", R"("0F8FAD5B-D9CB-469F-A165-70867728950E")",
+                           R"("{0f8fad5b-d9cb-469f-a165-70867728950e}")"}) {
+    auto result = Deserialize<engine::Guid>(json);
+    ASSERT_TRUE(result.Ok()) << json << ": " << result.Error;
+    EXPECT_EQ(result.Value.ToString(), canonical);
+  }
+  for (const char* json : {R"("0f8fad5b")", "12", "null", R"({"a":1})", ""}) {
+    EXPECT_FALSE(Deserialize<engine::Guid>(json).Ok()) << json;
+  }
+}
+
+TEST(WireReaderTest, BareBodiesAndEmptyBodies) {
+  EXPECT_EQ(Deserialize<int>(" 42 ").Value, 42);
+  EXPECT_EQ(Deserialize<bool>("true").Value, true);
+  EXPECT_EQ(Deserialize<std::optional<int>>("null").Value, std::nullopt);
+  EXPECT_EQ(Deserialize<std::optional<int>>("7").Value, 7);
+  EXPECT_EQ(Deserialize<std::int64_t>("-9007199254740993").Value, -9007199254740993LL);
+
+  // An empty body is "no object" for what can be absent and a failure for the rest.
+  EXPECT_TRUE(Deserialize<std::shared_ptr<Sample>>("").Ok());
+  EXPECT_EQ(Deserialize<std::shared_ptr<Sample>>("").Value, nullptr);
+  EXPECT_TRUE(Deserialize<std::optional<bool>>("").Ok());
+  EXPECT_TRUE(Deserialize<std::vector<Sample>>(" \r\n").Ok());
+  for (const char* body : {"", "null"}) {
+    EXPECT_FALSE(Deserialize<int>(body).Ok()) << body;
+    EXPECT_FALSE(Deserialize<bool>(body).Ok()) << body;
+    EXPECT_FALSE(Deserialize<double>(body).Ok()) << body;
+  }
+  auto list = Deserialize<std::vector<std::shared_ptr<Inner>>>(R"([{"v":1},null,{"v":3}])");
+  ASSERT_TRUE(list.Ok()) << list.Error;
+  ASSERT_EQ(list.Value.size(), 3u);
+  EXPECT_EQ(list.Value[1], nullptr);
+  EXPECT_EQ(list.Value[2]->Value, 3);
+}
+
+TEST(WireReaderTest, MalformedDocumentsFailWithAReasonAndResetTheValue) {
+  const char* bodies[] = {"{", R"({"c":1)", R"({"c":1}})", R"({"c":1} {"c":2})", "[1,2]", "\"text\"", "nul",
+                          R"({"c":01})", R"({'c':1})", "{\"Text\":\"\xC3\x28\"}", R"({"c":1,})", "\xEF\xBB\xBF"};
+  for (const char* body : bodies) {
+    auto result = Deserialize<Sample>(body);
+    if (std::string_view(body) == "\xEF\xBB\xBF") {
+      EXPECT_TRUE(result.Ok()) << "a byte-order mark alone is an empty body";
+      continue;
+    }
+    EXPECT_FALSE(result.Ok()) << body;
+    EXPECT_FALSE(result.Error.empty());
+    EXPECT_EQ(result.Value.Count, 0) << body;
+  }
+}
+
+TEST(WireReaderTest, ErrorsNameThePathOfTheBadValue) {
+  auto result = Deserialize<Sample>(R"({"Children":[{"v":1},{"v":"x"}]})");
+  ASSERT_FALSE(result.Ok());
+  EXPECT_NE(result.Error.find("Children[1].v"), std::string::npos) << result.Error;
+}
+
+TEST(WireReaderTest, NestingAndSizeAreBounded) {
+  std::string deep;
+  for (int i = 0; i < 100; ++i) deep += R"({"Next":[)";
+  deep += "{}";
+  for (int i = 0; i < 100; ++i) deep += "]}";
+  auto tooDeep = Deserialize<wire_test::Node>(deep);
+  EXPECT_FALSE(tooDeep.Ok());
+  EXPECT_NE(tooDeep.Error.find("nesting deeper"), std::string::npos) << tooDeep.Error;
+  data::json::ReadOptions roomy;
+  roomy.MaxDepth = 256;
+  EXPECT_TRUE(Deserialize<wire_test::Node>(deep, roomy).Ok());
+
+  // Skipped values count towards the depth as well.
+  std::string deepUnknown = R"({"zzz":)" + std::string(200, '[') + std::string(200, ']') + "}";
+  EXPECT_FALSE(Deserialize<Sample>(deepUnknown).Ok());
+
+  data::json::ReadOptions small;
+  small.MaxDocumentBytes = 8;
+  auto tooBig = Deserialize<Sample>(R"({"c":123456})", small);
+  EXPECT_FALSE(tooBig.Ok());
+  EXPECT_NE(tooBig.Error.find("exceeds"), std::string::npos);
+}
+
+TEST(WireReaderTest, DerivedRecordsReadTheirBaseFields) {
+  auto result = Deserialize<wire_test::Derived>(R"({"b":1,"o":2})");
+  ASSERT_TRUE(result.Ok()) << result.Error;
+  EXPECT_EQ(result.Value.BaseValue, 1);
+  EXPECT_EQ(result.Value.Own, 2);
+  EXPECT_EQ(data::json::Serialize(result.Value), R"({"b":1,"o":2})");
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// hockey-peer: serves a fixture folder on loopback for a client run by hand.
+//   hockey-peer --fixtures DIR [--port N] [--cert FILE --key FILE]
+// A POST to /Area/Name answers with DIR/Area/Name.json, or 404 when missing.
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+#include "tests/peer/PeerServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void OnSignal(int) { stopRequested = 1; }
+
+int Usage() {
+  std::cerr << "usage: hockey-peer --fixtures DIR [--port N] [--cert FILE --key FILE]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  peer::PeerOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const char* value = argv[++i];
+    if (argument == "--fixtures") {
+      options.fixtureFolder = value;
+    } else if (argument == "--port") {
+      const long port = std::strtol(value, nullptr, 10);
+      if (port < 0 || port > 65535) return Usage();
+      options.port = static_cast<std::uint16_t>(port);
+    } else if (argument == "--cert") {
+      options.certificateFile = value;
+    } else if (argument == "--key") {
+      options.keyFile = value;
+    } else {
+      return Usage();
+    }
+  }
+  if (options.fixtureFolder.empty() || options.certificateFile.empty() != options.keyFile.empty()) return Usage();
+
+  peer::PeerServer server(options);
+  if (!server.Start()) return 1;
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::cout << "hockey-peer listening on " << server.BaseUrl() << std::endl;
+  while (stopRequested == 0) pause();
+  server.Stop();
+  return 0;
+}

@@ -1,0 +1,219 @@
+#include "tests/peer/PeerServer.h"
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "engine/log/Log.h"
+#include "tests/peer/GzipBody.h"
+#include "tests/peer/RouteTable.h"
+
+namespace peer {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+constexpr std::size_t kBodyLimit = 64 * 1024 * 1024;
+constexpr auto kPollStep = std::chrono::milliseconds(5);
+
+bool AsksForGzip(const http::request<http::string_body>& request) {
+  const auto found = request.find(http::field::accept_encoding);
+  if (found == request.end()) return false;
+  return std::string_view(found->value()).find("gzip") != std::string_view::npos;
+}
+
+RecordedRequest ToRecord(const http::request<http::string_body>& request) {
+  RecordedRequest record;
+  record.method = std::string(request.method_string());
+  record.path = NormalizePath(std::string(request.target()));
+  for (const auto& field : request) {
+    std::string name(field.name_string());
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    record.headers.emplace_back(std::move(name), std::string(field.value()));
+  }
+  record.body = request.body();
+  record.shape = ShapeOf(record.body);
+  record.received = std::chrono::steady_clock::now();
+  return record;
+}
+
+}  // namespace
+
+class PeerServer::Impl {
+ public:
+  explicit Impl(PeerOptions options) : options_(std::move(options)), routes_(options_.fixtureFolder) {}
+
+  bool Start() {
+    if (!options_.certificateFile.empty()) {
+      try {
+        tls_.use_certificate_chain_file(options_.certificateFile.string());
+        tls_.use_private_key_file(options_.keyFile.string(), asio::ssl::context::pem);
+        secure_ = true;
+      } catch (const std::exception& error) {
+        engine::Log::Error("Peer server: cannot load the TLS files: {}", error.what());
+        return false;
+      }
+    }
+    try {
+      const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), options_.port);
+      acceptor_.open(endpoint.protocol());
+      acceptor_.set_option(asio::socket_base::reuse_address(true));
+      acceptor_.bind(endpoint);
+      acceptor_.listen(asio::socket_base::max_listen_connections);
+      port_ = acceptor_.local_endpoint().port();
+    } catch (const std::exception& error) {
+      engine::Log::Error("Peer server: cannot listen: {}", error.what());
+      return false;
+    }
+    asio::co_spawn(io_, Accept(), asio::detached);
+    for (int i = 0; i < std::max(1, options_.threads); ++i) {
+      threads_.emplace_back([this] { io_.run(); });
+    }
+    return true;
+  }
+
+  void Stop() {
+    stopping_ = true;
+    io_.stop();
+    for (auto& thread : threads_) {
+      if (thread.joinable()) thread.join();
+    }
+    threads_.clear();
+    // Closed only now, so new connections are refused instead of waiting in the backlog.
+    beast::error_code ignored;
+    acceptor_.close(ignored);
+  }
+
+  asio::awaitable<void> Accept() {
+    for (;;) {
+      auto [error, socket] = co_await acceptor_.async_accept(asio::make_strand(io_),
+                                                             asio::as_tuple(asio::use_awaitable));
+      if (error) co_return;
+      socket.set_option(tcp::no_delay(true));
+      if (secure_) {
+        asio::co_spawn(socket.get_executor(), ServeTls(std::move(socket)), asio::detached);
+      } else {
+        asio::co_spawn(socket.get_executor(), ServePlain(std::move(socket)), asio::detached);
+      }
+    }
+  }
+
+  asio::awaitable<void> ServePlain(tcp::socket socket) {
+    beast::tcp_stream stream(std::move(socket));
+    co_await Serve(stream);
+    beast::error_code ignored;
+    stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+  }
+
+  asio::awaitable<void> ServeTls(tcp::socket socket) {
+    asio::ssl::stream<beast::tcp_stream> stream(beast::tcp_stream(std::move(socket)), tls_);
+    // A client that refuses the certificate ends here; that is the expected outcome of such a test.
+    auto [error] = co_await stream.async_handshake(asio::ssl::stream_base::server,
+                                                   asio::as_tuple(asio::use_awaitable));
+    if (error) co_return;
+    co_await Serve(stream);
+    co_await stream.async_shutdown(asio::as_tuple(asio::use_awaitable));
+  }
+
+  template <class Stream>
+  asio::awaitable<void> Serve(Stream& stream) {
+    beast::flat_buffer buffer;
+    for (;;) {
+      http::request_parser<http::string_body> parser;
+      parser.body_limit(kBodyLimit);
+      auto [readError, bytes] = co_await http::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+      (void)bytes;
+      if (readError) co_return;
+      http::request<http::string_body> request = parser.release();
+      const std::string path = NormalizePath(std::string(request.target()));
+      routes_.Record(ToRecord(request));
+      ScriptedAnswer answer = routes_.NextAnswer(path);
+
+      asio::steady_timer timer(co_await asio::this_coro::executor);
+      if (answer.delay.count() > 0) {
+        timer.expires_after(answer.delay);
+        co_await timer.async_wait(asio::as_tuple(asio::use_awaitable));
+      }
+      while ((answer.hold && !routes_.IsReleased(*answer.hold)) || (answer.silent && !stopping_)) {
+        timer.expires_after(kPollStep);
+        co_await timer.async_wait(asio::as_tuple(asio::use_awaitable));
+      }
+      if (answer.drop || answer.silent) co_return;
+
+      http::response<http::string_body> response;
+      response.version(request.version());
+      response.result(static_cast<unsigned>(answer.status));
+      response.set(http::field::server, "hockey-peer");
+      for (const auto& [name, value] : answer.headers) response.set(name, value);
+      const bool gzip = answer.gzip == GzipMode::Always || (answer.gzip == GzipMode::IfAsked && AsksForGzip(request));
+      if (gzip) {
+        response.body() = GzipCompress(answer.body);
+        response.set(http::field::content_encoding, "gzip");
+      } else {
+        response.body() = std::move(answer.body);
+      }
+      response.keep_alive(request.keep_alive());
+      response.prepare_payload();
+      auto [writeError, written] = co_await http::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
+      (void)written;
+      if (writeError || !request.keep_alive()) co_return;
+    }
+  }
+
+  PeerOptions options_;
+  RouteTable routes_;
+  asio::io_context io_;
+  tcp::acceptor acceptor_{io_};
+  asio::ssl::context tls_{asio::ssl::context::tls_server};
+  bool secure_ = false;
+  std::atomic<bool> stopping_{false};
+  std::uint16_t port_ = 0;
+  std::vector<std::thread> threads_;
+};
+
+PeerServer::PeerServer(PeerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+PeerServer::~PeerServer() { Stop(); }
+
+bool PeerServer::Start() { return impl_->Start(); }
+
+void PeerServer::Stop() { impl_->Stop(); }
+
+std::uint16_t PeerServer::Port() const { return impl_->port_; }
+
+std::string PeerServer::BaseUrl() const {
+  return std::string(impl_->secure_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(impl_->port_) + "/";
+}
+
+void PeerServer::Script(std::string path, std::vector<ScriptedAnswer> answers) {
+  impl_->routes_.Script(std::move(path), std::move(answers));
+}
+
+void PeerServer::Route(std::string path, ScriptedAnswer answer) {
+  impl_->routes_.Script(std::move(path), {std::move(answer)});
+}
+
+void PeerServer::Release(const std::string& hold) { impl_->routes_.Release(hold); }
+
+std::vector<RecordedRequest> PeerServer::Requests() const { return impl_->routes_.Requests(); }
+
+std::vector<RecordedRequest> PeerServer::Requests(std::string path) const {
+  return impl_->routes_.Requests(NormalizePath(std::move(path)));
+}
+
+bool PeerServer::WaitForRequests(std::size_t count, std::chrono::milliseconds wait) const {
+  return impl_->routes_.WaitForRequests(count, wait);
+}
+
+void PeerServer::ClearRequests() { impl_->routes_.ClearRequests(); }
+
+}  // namespace peer

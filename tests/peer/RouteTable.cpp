@@ -1,0 +1,163 @@
+#include "tests/peer/RouteTable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace peer {
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out += c;
+    }
+  }
+  out += '"';
+}
+
+}  // namespace
+
+ScriptedAnswer ScriptedAnswer::Json(int status, std::string body) {
+  ScriptedAnswer answer;
+  answer.status = status;
+  answer.body = std::move(body);
+  answer.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+  return answer;
+}
+
+ScriptedAnswer ScriptedAnswer::BadRequest(
+    const std::vector<std::pair<std::string, std::vector<std::string>>>& map) {
+  std::string body = "{";
+  for (std::size_t i = 0; i < map.size(); ++i) {
+    if (i > 0) body += ',';
+    AppendJsonString(body, map[i].first);
+    body += ":[";
+    for (std::size_t j = 0; j < map[i].second.size(); ++j) {
+      if (j > 0) body += ',';
+      AppendJsonString(body, map[i].second[j]);
+    }
+    body += ']';
+  }
+  body += '}';
+  return Json(400, std::move(body));
+}
+
+std::optional<std::string> RecordedRequest::Header(std::string_view name) const {
+  const std::string wanted = Lower(name);
+  for (const auto& [key, value] : headers) {
+    if (key == wanted) return value;
+  }
+  return std::nullopt;
+}
+
+std::string NormalizePath(std::string path) {
+  const auto query = path.find('?');
+  if (query != std::string::npos) path.resize(query);
+  if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
+  return path;
+}
+
+BodyShape ShapeOf(const std::string& body) {
+  const auto first = body.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return BodyShape::Absent;
+  return body[first] == '{' ? BodyShape::Object : BodyShape::BareValue;
+}
+
+RouteTable::RouteTable(std::filesystem::path fixtureFolder) : fixtureFolder_(std::move(fixtureFolder)) {}
+
+void RouteTable::Script(std::string path, std::vector<ScriptedAnswer> answers) {
+  std::lock_guard lock(mutex_);
+  scripts_[NormalizePath(std::move(path))] = {std::move(answers), 0};
+}
+
+ScriptedAnswer RouteTable::NextAnswer(const std::string& path) {
+  {
+    std::lock_guard lock(mutex_);
+    const auto found = scripts_.find(path);
+    if (found != scripts_.end() && !found->second.answers.empty()) {
+      ScriptState& script = found->second;
+      const std::size_t index = std::min(script.next, script.answers.size() - 1);
+      if (script.next < script.answers.size()) ++script.next;
+      return script.answers[index];
+    }
+  }
+  if (auto fixture = FixtureAnswer(path)) return *fixture;
+  return ScriptedAnswer::Json(404, "");
+}
+
+std::optional<ScriptedAnswer> RouteTable::FixtureAnswer(const std::string& path) const {
+  if (fixtureFolder_.empty()) return std::nullopt;
+  // Only plain names below the folder: no "..", ".", empty or hidden segments.
+  std::filesystem::path relative;
+  std::stringstream segments(path);
+  std::string segment;
+  while (std::getline(segments, segment, '/')) {
+    if (segment.empty()) continue;
+    if (segment.front() == '.' || segment.find('\\') != std::string::npos) return std::nullopt;
+    relative /= segment;
+  }
+  if (relative.empty()) return std::nullopt;
+  std::ifstream file(fixtureFolder_ / (relative.string() + ".json"), std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return ScriptedAnswer::Json(200, text.str());
+}
+
+void RouteTable::Release(const std::string& hold) {
+  std::lock_guard lock(mutex_);
+  released_.insert(hold);
+}
+
+bool RouteTable::IsReleased(const std::string& hold) const {
+  std::lock_guard lock(mutex_);
+  return released_.count(hold) > 0;
+}
+
+void RouteTable::Record(RecordedRequest request) {
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(std::move(request));
+  }
+  recorded_.notify_all();
+}
+
+std::vector<RecordedRequest> RouteTable::Requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+std::vector<RecordedRequest> RouteTable::Requests(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  std::vector<RecordedRequest> out;
+  for (const auto& request : requests_) {
+    if (request.path == path) out.push_back(request);
+  }
+  return out;
+}
+
+bool RouteTable::WaitForRequests(std::size_t count, std::chrono::milliseconds wait) const {
+  std::unique_lock lock(mutex_);
+  return recorded_.wait_for(lock, wait, [&] { return requests_.size() >= count; });
+}
+
+void RouteTable::ClearRequests() {
+  std::lock_guard lock(mutex_);
+  requests_.clear();
+}
+
+}  // namespace peer

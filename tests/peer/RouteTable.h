@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/peer/PeerServer.h"
+
+namespace peer {
+
+// The server's state apart from the network: scripts per path, held answers,
+// the fixture folder and the record of requests. Thread-safe.
+class RouteTable {
+ public:
+  explicit RouteTable(std::filesystem::path fixtureFolder);
+
+  void Script(std::string path, std::vector<ScriptedAnswer> answers);
+  // The next answer for the path: the script's next entry (the last one repeats),
+  // else a fixture file, else 404.
+  ScriptedAnswer NextAnswer(const std::string& path);
+
+  void Release(const std::string& hold);
+  bool IsReleased(const std::string& hold) const;
+
+  void Record(RecordedRequest request);
+  std::vector<RecordedRequest> Requests() const;
+  std::vector<RecordedRequest> Requests(const std::string& path) const;
+  bool WaitForRequests(std::size_t count, std::chrono::milliseconds wait) const;
+  void ClearRequests();
+
+ private:
+  struct ScriptState {
+    std::vector<ScriptedAnswer> answers;
+    std::size_t next = 0;
+  };
+  std::optional<ScriptedAnswer> FixtureAnswer(const std::string& path) const;
+
+  std::filesystem::path fixtureFolder_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable recorded_;
+  std::map<std::string, ScriptState> scripts_;
+  std::set<std::string> released_;
+  std::vector<RecordedRequest> requests_;
+};
+
+// Absent for an empty body, Object for a body whose first non-space byte is '{'.
+BodyShape ShapeOf(const std::string& body);
+
+}  // namespace peer
