@@ -1,7 +1,7 @@
 #include "app/ClientOptions.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 namespace app {
 
@@ -43,7 +43,8 @@ std::optional<std::string> NormalizeServerUrl(const std::string& url, std::strin
   }
   const std::string kind = url.substr(0, scheme);
   const auto hostEnd = url.find_first_of("/?#", scheme + 3);
-  std::string authority = url.substr(scheme + 3, hostEnd == std::string::npos ? std::string::npos : hostEnd - scheme - 3);
+  std::string authority =
+      url.substr(scheme + 3, hostEnd == std::string::npos ? std::string::npos : hostEnd - scheme - 3);
   if (authority.find('@') != std::string::npos || authority.find_first_of(" \t\r\n") != std::string::npos) {
     error = fmt::format("--server address \"{}\" is not a plain host address", url);
     return std::nullopt;
@@ -117,7 +118,8 @@ ParseResult ParseClientOptions(const std::vector<std::string>& args) {
       if (!value(v)) return {std::nullopt, "--frames needs a number"};
       long frames = 0;
       if (!ParseInt(v, frames) || frames < 1 || frames > kMaxFrames) {
-        return {std::nullopt, fmt::format("--frames needs a whole number from 1 to {}, got \"{}\"", kMaxFrames, v)};
+        return {std::nullopt,
+                fmt::format("--frames needs a whole number from 1 to {}, got \"{}\"", kMaxFrames, v)};
       }
       options.frames = frames;
     } else if (arg == "--screenshot") {
@@ -126,7 +128,8 @@ ParseResult ParseClientOptions(const std::vector<std::string>& args) {
     } else if (arg == "--size") {
       if (!value(v)) return {std::nullopt, "--size needs WIDTHxHEIGHT"};
       if (!ParseSize(v, options.width, options.height)) {
-        return {std::nullopt, fmt::format("--size needs WIDTHxHEIGHT with sides from 1 to {}, got \"{}\"", kMaxSide, v)};
+        return {std::nullopt,
+                fmt::format("--size needs WIDTHxHEIGHT with sides from 1 to {}, got \"{}\"", kMaxSide, v)};
       }
     } else {
       return {std::nullopt, fmt::format("unknown option \"{}\"", arg)};

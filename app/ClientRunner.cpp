@@ -11,6 +11,7 @@
 #include "engine/platform/PlatformPaths.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/RenderHost.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 
@@ -24,7 +25,8 @@ bool PrepareDataFolder(const ClientOptions& options) {
   std::error_code ec;
   std::filesystem::create_directories(data, ec);
   if (ec) {
-    engine::Log::Error("hockey-client: the data folder {} cannot be created: {}", data.string(), ec.message());
+    engine::Log::Error("hockey-client: the data folder {} cannot be created: {}", data.string(),
+                       ec.message());
     return false;
   }
   engine::Log::OpenFile(data / "client.log");
@@ -35,10 +37,12 @@ bool PrepareDataFolder(const ClientOptions& options) {
 
 int RunClient(const ClientOptions& options) {
   if (!PrepareDataFolder(options)) return 1;
-  const bool window = options.display == ClientOptions::Display::Window ||
-                      (options.display == ClientOptions::Display::Auto && engine::RenderSurface::DisplayAvailable());
+  const bool window =
+      options.display == ClientOptions::Display::Window ||
+      (options.display == ClientOptions::Display::Auto && engine::RenderSurface::DisplayAvailable());
   engine::RenderHost::Options hostOptions;
-  hostOptions.surface.mode = window ? engine::RenderSurface::Mode::Window : engine::RenderSurface::Mode::Headless;
+  hostOptions.surface.mode =
+      window ? engine::RenderSurface::Mode::Window : engine::RenderSurface::Mode::Headless;
   hostOptions.surface.width = options.width;
   hostOptions.surface.height = options.height;
   auto host = engine::RenderHost::Create(hostOptions);
@@ -46,6 +50,7 @@ int RunClient(const ClientOptions& options) {
     engine::Log::Error("hockey-client: no {} could be opened", window ? "window" : "offscreen surface");
     return 1;
   }
+  engine::UiSystem::Install();
   host->AttachToFrameLoop();
   engine::Log::Info("hockey-client: server {}, data folder {}, {} {}x{}", options.serverUrl,
                     engine::PlatformPaths::PersistentDataPath().string(), window ? "window" : "headless",
@@ -61,7 +66,8 @@ int RunClient(const ClientOptions& options) {
   engine::FramePacer pacer(window, engine::Time::targetFrameRate());
   long frame = 0;
   while (!engine::FrameLoop::QuitRequested() && (!options.frames || frame < *options.frames)) {
-    if (options.screenshot && options.frames && frame + 1 == *options.frames) host->RequestScreenshot(*options.screenshot);
+    if (options.screenshot && options.frames && frame + 1 == *options.frames)
+      host->RequestScreenshot(*options.screenshot);
     pacer.TargetFrameRate(engine::Time::targetFrameRate());
     engine::FrameLoop::Tick(pacer.NextFrame());
     ++frame;
@@ -76,6 +82,7 @@ int RunClient(const ClientOptions& options) {
     if (!*saved) exitCode = 1;
   }
   host->DetachFromFrameLoop();
+  engine::UiSystem::Uninstall();
   engine::Log::Info("hockey-client: stopped after {} frames", frame);
   engine::Log::DeliverPending();
   return exitCode;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/parse.hpp>
 #include <cstdint>
 #include <map>
@@ -17,11 +18,17 @@
 
 namespace {
 
-enum class Position : std::int32_t { GoalKeeper = 16, RightDefender = 32, LeftDefender = 64, CentralAttacker = 128 };
-inline constexpr data::json::EnumEntry<Position> kPositionNames[] = {{Position::GoalKeeper, "GoalKeeper"},
-                                                                     {Position::RightDefender, "RightDefender"},
-                                                                     {Position::LeftDefender, "LeftDefender"},
-                                                                     {Position::CentralAttacker, "CentralAttacker"}};
+enum class Position : std::int32_t {
+  GoalKeeper = 16,
+  RightDefender = 32,
+  LeftDefender = 64,
+  CentralAttacker = 128
+};
+inline constexpr data::json::EnumEntry<Position> kPositionNames[] = {
+    {Position::GoalKeeper, "GoalKeeper"},
+    {Position::RightDefender, "RightDefender"},
+    {Position::LeftDefender, "LeftDefender"},
+    {Position::CentralAttacker, "CentralAttacker"}};
 constexpr std::span<const data::json::EnumEntry<Position>> EnumNames(Position) { return kPositionNames; }
 
 struct Skill {
@@ -50,9 +57,10 @@ struct Player {
   static constexpr auto JsonFields() {
     using namespace data::json;
     return Fields(Field<&Player::Id>("Id"), Field<&Player::Name>("n"), Field<&Player::Role>("r"),
-                  Field<&Player::Number>("nm"), Field<&Player::FootballPower>("fp"), Field<&Player::Courage>("c"),
-                  Field<&Player::Slot>("s"), Field<&Player::ContractId>("ci"), Field<&Player::IsCaptain>("cap"),
-                  Field<&Player::Created>("Created"), Field<&Player::Skills>("sk"), Field<&Player::Levels>("lv"));
+                  Field<&Player::Number>("nm"), Field<&Player::FootballPower>("fp"),
+                  Field<&Player::Courage>("c"), Field<&Player::Slot>("s"), Field<&Player::ContractId>("ci"),
+                  Field<&Player::IsCaptain>("cap"), Field<&Player::Created>("Created"),
+                  Field<&Player::Skills>("sk"), Field<&Player::Levels>("lv"));
   }
 };
 
@@ -74,7 +82,7 @@ const std::string& LargeReply() {
     reply.Token = "token";
     reply.ServerTime = 1700000000;
     engine::Guid::SetRandomSource({});
-    for (int i = 0; reply.Players.size() < 2400; ++i) {
+    for (int i = 0; reply.Players.size() < 3200; ++i) {
       auto player = std::make_shared<Player>();
       player->Id = engine::Guid::NewGuid();
       player->Name = "Player number " + std::to_string(i);
@@ -114,6 +122,47 @@ void BoostDomParse(benchmark::State& state) {
   SetBytes(state);
 }
 BENCHMARK(BoostDomParse);
+
+// The streaming parser with a handler that does nothing: the ceiling of any
+// reader built on it.
+struct NullHandler {
+  static constexpr std::size_t max_object_size = static_cast<std::size_t>(-1);
+  static constexpr std::size_t max_array_size = static_cast<std::size_t>(-1);
+  static constexpr std::size_t max_key_size = static_cast<std::size_t>(-1);
+  static constexpr std::size_t max_string_size = static_cast<std::size_t>(-1);
+  using ec = boost::json::error_code;
+  using sv = boost::json::string_view;
+  bool on_document_begin(ec&) { return true; }
+  bool on_document_end(ec&) { return true; }
+  bool on_object_begin(ec&) { return true; }
+  bool on_object_end(std::size_t, ec&) { return true; }
+  bool on_array_begin(ec&) { return true; }
+  bool on_array_end(std::size_t, ec&) { return true; }
+  bool on_key_part(sv, std::size_t, ec&) { return true; }
+  bool on_key(sv, std::size_t, ec&) { return true; }
+  bool on_string_part(sv, std::size_t, ec&) { return true; }
+  bool on_string(sv, std::size_t, ec&) { return true; }
+  bool on_number_part(sv, ec&) { return true; }
+  bool on_int64(std::int64_t, sv, ec&) { return true; }
+  bool on_uint64(std::uint64_t, sv, ec&) { return true; }
+  bool on_double(double, sv, ec&) { return true; }
+  bool on_bool(bool, ec&) { return true; }
+  bool on_null(ec&) { return true; }
+  bool on_comment_part(sv, ec&) { return true; }
+  bool on_comment(sv, ec&) { return true; }
+};
+
+void BoostStreamingParseOnly(benchmark::State& state) {
+  const std::string& text = LargeReply();
+  for (auto _ : state) {
+    boost::json::basic_parser<NullHandler> parser(boost::json::parse_options{});
+    boost::json::error_code error;
+    parser.write_some(false, text.data(), text.size(), error);
+    if (error) state.SkipWithError("parse failed");
+  }
+  SetBytes(state);
+}
+BENCHMARK(BoostStreamingParseOnly);
 
 void DecodeIntoRecordsStreaming(benchmark::State& state) {
   const std::string& text = LargeReply();

@@ -66,7 +66,7 @@ bool EventSink::Open(bool isArray) {
   Slot slot;
   if (!Next(slot)) return false;
   if (slot.Type == nullptr) {
-    stack_.push_back(Frame{nullptr, nullptr, isArray, 0});
+    stack_.push_back(Frame{nullptr, nullptr, isArray, 0, 0});
     return true;
   }
   // A wrapper (optional, shared pointer) hands back the type and object inside
@@ -75,7 +75,7 @@ bool EventSink::Open(bool isArray) {
   const bool opened = isArray ? slot.Type->BeginArray(slot.Object, content, context_)
                               : slot.Type->BeginObject(slot.Object, content, context_);
   if (!opened) return false;
-  stack_.push_back(Frame{content.Type, content.Object, isArray, 0});
+  stack_.push_back(Frame{content.Type, content.Object, isArray, 0, 0});
   context_.Path().push_back(ReadContext::PathStep{{}, isArray ? 0 : -1});
   return true;
 }
@@ -98,7 +98,7 @@ bool EventSink::Key(std::string_view key) {
     pending_ = Slot{};
     return true;
   }
-  if (!frame.Type->Key(frame.Object, key, pending_, context_)) return false;
+  if (!frame.Type->Key(frame.Object, key, pending_, frame.Cursor, context_)) return false;
   context_.Path().back().Name = pending_.Type != nullptr ? pending_.Name : std::string_view();
   return true;
 }

@@ -36,7 +36,9 @@ class EventSink {
     const ValueType* Type;  // null while skipping
     void* Object;
     bool IsArray;
+    // The element count of an array, the key cursor of an object.
     std::int64_t Index;
+    std::size_t Cursor;
   };
 
   // The slot of the value that starts now.

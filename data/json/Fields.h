@@ -39,7 +39,8 @@ struct FieldDescriptor {
 // A value computed by a const member function: written, never read.
 template <auto Getter>
 struct ComputedDescriptor {
-  static_assert(std::is_member_function_pointer_v<decltype(Getter)>, "Computed<> takes a const member function");
+  static_assert(std::is_member_function_pointer_v<decltype(Getter)>,
+                "Computed<> takes a const member function");
   static constexpr auto Pointer = Getter;
   static constexpr bool IsComputed = true;
   std::string_view Key;
@@ -62,6 +63,8 @@ constexpr std::tuple<Descriptors...> Fields(Descriptors... descriptors) {
 
 // A type is a record when it declares its field table.
 template <class T>
-concept Record = requires { T::JsonFields(); };
+concept Record = requires {
+  T::JsonFields();
+};
 
 }  // namespace data::json

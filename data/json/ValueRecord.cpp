@@ -9,7 +9,8 @@
 
 namespace data::json {
 
-std::optional<ValueRecord> ValueRecord::Parse(std::string_view text, std::string* error, const ReadOptions& options) {
+std::optional<ValueRecord> ValueRecord::Parse(std::string_view text, std::string* error,
+                                              const ReadOptions& options) {
   auto fail = [&](std::string message) -> std::optional<ValueRecord> {
     if (error != nullptr) *error = std::move(message);
     return std::nullopt;
@@ -90,7 +91,8 @@ std::optional<std::int64_t> ValueRecord::AsLong() const {
     return std::nullopt;
   }
   if (const auto* number = value_->if_double()) {
-    if (std::trunc(*number) == *number && *number >= -9.2233720368547758e18 && *number < 9.2233720368547758e18) {
+    if (std::trunc(*number) == *number && *number >= -9.2233720368547758e18 &&
+        *number < 9.2233720368547758e18) {
       return static_cast<std::int64_t>(*number);
     }
   }

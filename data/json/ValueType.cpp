@@ -34,15 +34,19 @@ bool ValueType::Expected(std::string_view found, ReadContext& context) const {
 bool ValueType::Null(void*, ReadContext& context) const { return Expected("null", context); }
 bool ValueType::Bool(void*, bool, ReadContext& context) const { return Expected("true/false", context); }
 bool ValueType::Int(void*, std::int64_t, ReadContext& context) const { return Expected("integer", context); }
-bool ValueType::Uint(void*, std::uint64_t, ReadContext& context) const { return Expected("integer", context); }
+bool ValueType::Uint(void*, std::uint64_t, ReadContext& context) const {
+  return Expected("integer", context);
+}
 bool ValueType::Double(void*, double, std::string_view, ReadContext& context) const {
   return Expected("number", context);
 }
-bool ValueType::String(void*, std::string_view, ReadContext& context) const { return Expected("string", context); }
+bool ValueType::String(void*, std::string_view, ReadContext& context) const {
+  return Expected("string", context);
+}
 
 bool ValueType::BeginObject(void*, Slot&, ReadContext& context) const { return Expected("object", context); }
 
-bool ValueType::Key(void*, std::string_view, Slot& slot, ReadContext&) const {
+bool ValueType::Key(void*, std::string_view, Slot& slot, std::size_t&, ReadContext&) const {
   slot = Slot{};
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -30,7 +31,10 @@ class ValueType {
   // (the record itself, or the record inside an optional or shared pointer).
   virtual bool BeginObject(void* object, Slot& content, ReadContext& context) const;
   // Finds where the value of a key goes; a slot without a type skips it.
-  virtual bool Key(void* object, std::string_view key, Slot& slot, ReadContext& context) const;
+  // cursor belongs to the open object: a record keeps there where its last
+  // key matched, since keys mostly arrive in the order they were declared.
+  virtual bool Key(void* object, std::string_view key, Slot& slot, std::size_t& cursor,
+                   ReadContext& context) const;
 
   // Starts an array: sets content to the type and container of its elements.
   virtual bool BeginArray(void* object, Slot& content, ReadContext& context) const;

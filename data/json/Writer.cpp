@@ -146,7 +146,8 @@ void String(std::string& out, std::string_view value) {
       }
       // U+2028 and U+2029 end lines in script readers; they go out escaped.
       if (length == 3 && c == 0xE2 && static_cast<unsigned char>(value[i + 1]) == 0x80 &&
-          (static_cast<unsigned char>(value[i + 2]) == 0xA8 || static_cast<unsigned char>(value[i + 2]) == 0xA9)) {
+          (static_cast<unsigned char>(value[i + 2]) == 0xA8 ||
+           static_cast<unsigned char>(value[i + 2]) == 0xA9)) {
         flush();
         out += static_cast<unsigned char>(value[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
         i += 3;
@@ -217,7 +218,8 @@ void DateTime(std::string& out, const engine::DateTime& value) {
   if (date.Kind() == engine::DateTimeKind::Utc) {
     buffer[length++] = 'Z';
   } else if (date.Kind() == engine::DateTimeKind::Local) {
-    const std::int64_t minutes = engine::DateTime::UtcOffsetAt(date).Ticks() / engine::TimeSpan::TicksPerMinute;
+    const std::int64_t minutes =
+        engine::DateTime::UtcOffsetAt(date).Ticks() / engine::TimeSpan::TicksPerMinute;
     const std::int64_t magnitude = minutes < 0 ? -minutes : minutes;
     buffer[length++] = minutes < 0 ? '-' : '+';
     put(buffer + length, static_cast<int>(magnitude / 60), 2);

@@ -112,7 +112,15 @@ void WriteValue(std::string& out, const T& value) {
     write::Guid(out, value);
   } else if constexpr (std::is_same_v<T, engine::DateTime>) {
     write::DateTime(out, value);
-  } else if constexpr (requires { value.has_value(); *value; } || requires { value.get(); *value; }) {
+  } else if constexpr (
+      requires {
+        value.has_value();
+        *value;
+      } ||
+      requires {
+        value.get();
+        *value;
+      }) {
     if (value) {
       WriteValue(out, *value);
     } else {
@@ -129,7 +137,10 @@ void WriteValue(std::string& out, const T& value) {
       WriteValue(out, item);
     }
     out += '}';
-  } else if constexpr (requires { value.begin(); value.end(); }) {
+  } else if constexpr (requires {
+                         value.begin();
+                         value.end();
+                       }) {
     out += '[';
     bool first = true;
     for (const auto& item : value) {

@@ -45,10 +45,11 @@ void Component::Invoke(std::string name, float seconds, std::function<void()> ac
   World::Get().timers.AddDelay(seconds, -1, std::move(action), TimeKind::Scaled, Id(), std::move(name));
 }
 
-void Component::InvokeRepeating(std::string name, float seconds, float repeatRate, std::function<void()> action) {
+void Component::InvokeRepeating(std::string name, float seconds, float repeatRate,
+                                std::function<void()> action) {
   if (IsDestroyed()) return;
-  World::Get().timers.AddDelay(seconds, repeatRate < 0 ? 0 : repeatRate, std::move(action), TimeKind::Scaled, Id(),
-                               std::move(name));
+  World::Get().timers.AddDelay(seconds, repeatRate < 0 ? 0 : repeatRate, std::move(action), TimeKind::Scaled,
+                               Id(), std::move(name));
 }
 
 void Component::CancelInvoke() { World::Get().timers.CancelNamed(Id(), {}); }

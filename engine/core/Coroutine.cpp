@@ -34,7 +34,9 @@ void WaitForEndOfFrame::await_suspend(Coroutine::HandleType h) const {
   CoroutineScheduler::SetWait(h, WaitKind::EndOfFrame);
 }
 
-void NextFrame::await_suspend(Coroutine::HandleType h) const { CoroutineScheduler::SetWait(h, WaitKind::NextFrame); }
+void NextFrame::await_suspend(Coroutine::HandleType h) const {
+  CoroutineScheduler::SetWait(h, WaitKind::NextFrame);
+}
 
 void WaitForFixedUpdate::await_suspend(Coroutine::HandleType h) const {
   CoroutineScheduler::SetWait(h, WaitKind::FixedUpdate);

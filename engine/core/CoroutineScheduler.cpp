@@ -27,6 +27,7 @@ std::uint64_t CoroutineScheduler::Start(ObjectId owner, Coroutine routine) {
   r->stack.push_back(h);
   Routine& ref = *r;
   routines_.push_back(std::move(r));
+  ++perOwner_[owner];
   ++passDepth_;
   Run(ref);
   --passDepth_;
@@ -97,6 +98,7 @@ void CoroutineScheduler::Stop(std::uint64_t id) {
 }
 
 void CoroutineScheduler::StopOwned(ObjectId owner) {
+  if (!perOwner_.contains(owner)) return;
   for (auto& r : routines_) {
     if (r->owner == owner && !r->stopped) Finish(*r);
   }
@@ -172,11 +174,12 @@ void CoroutineScheduler::ResumeFixedPass() {
 
 void CoroutineScheduler::Sweep() {
   if (passDepth_ > 0) return;
-  std::erase_if(routines_, [](const std::unique_ptr<Routine>& r) {
+  std::erase_if(routines_, [this](const std::unique_ptr<Routine>& r) {
     const bool over = r->stopped || r->stack.empty();
     if (over) {
       for (auto h : r->stack) h.destroy();
       r->stack.clear();
+      if (auto it = perOwner_.find(r->owner); it != perOwner_.end() && --it->second <= 0) perOwner_.erase(it);
     }
     return over;
   });
@@ -188,6 +191,7 @@ void CoroutineScheduler::Clear() {
     r->stack.clear();
   }
   routines_.clear();
+  perOwner_.clear();
 }
 
 std::size_t CoroutineScheduler::RunningCount() const {

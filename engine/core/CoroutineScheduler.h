@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -55,6 +56,9 @@ class CoroutineScheduler {
   bool Ready(Routine& r, std::int64_t frame);
 
   std::vector<std::unique_ptr<Routine>> routines_;
+  // Routines not yet swept, per owner: deactivating a large tree asks every
+  // component, and most own none.
+  std::unordered_map<ObjectId, int> perOwner_;
   std::uint64_t nextId_ = 1;
   int passDepth_ = 0;
 };

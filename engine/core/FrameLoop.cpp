@@ -62,20 +62,48 @@ void TickFrame(double unscaledSeconds, double realSeconds) {
   clock.realtime += std::max(0.0, realSeconds);
 
   w.ProcessSceneLoads();
-  { PhaseScope p(FramePhase::Input); w.RunHooks(FramePhase::Input); }
-  { PhaseScope p(FramePhase::FixedStep); RunFixedSteps(w); }
-  { PhaseScope p(FramePhase::Start); w.RunStartPass(); w.RunHooks(FramePhase::Start); }
-  { PhaseScope p(FramePhase::Update); w.RunUpdate(); w.RunHooks(FramePhase::Update); }
+  {
+    PhaseScope p(FramePhase::Input);
+    w.RunHooks(FramePhase::Input);
+  }
+  {
+    PhaseScope p(FramePhase::FixedStep);
+    RunFixedSteps(w);
+  }
+  {
+    PhaseScope p(FramePhase::Start);
+    w.RunStartPass();
+    w.RunHooks(FramePhase::Start);
+  }
+  {
+    PhaseScope p(FramePhase::Update);
+    w.RunUpdate();
+    w.RunHooks(FramePhase::Update);
+  }
   {
     PhaseScope p(FramePhase::Coroutines);
     w.coroutines.ResumeFramePass();
     w.timers.RunPass(FramePoint::Coroutines);
     w.RunHooks(FramePhase::Coroutines);
   }
-  { PhaseScope p(FramePhase::Tweens); w.timers.RunPass(FramePoint::DelayedCalls); w.RunHooks(FramePhase::Tweens); }
-  { PhaseScope p(FramePhase::LateUpdate); w.RunLateUpdate(); w.RunHooks(FramePhase::LateUpdate); }
-  { PhaseScope p(FramePhase::Layout); w.RunHooks(FramePhase::Layout); }
-  { PhaseScope p(FramePhase::Render); w.RunHooks(FramePhase::Render); }
+  {
+    PhaseScope p(FramePhase::Tweens);
+    w.timers.RunPass(FramePoint::DelayedCalls);
+    w.RunHooks(FramePhase::Tweens);
+  }
+  {
+    PhaseScope p(FramePhase::LateUpdate);
+    w.RunLateUpdate();
+    w.RunHooks(FramePhase::LateUpdate);
+  }
+  {
+    PhaseScope p(FramePhase::Layout);
+    w.RunHooks(FramePhase::Layout);
+  }
+  {
+    PhaseScope p(FramePhase::Render);
+    w.RunHooks(FramePhase::Render);
+  }
   {
     PhaseScope p(FramePhase::EndOfFrame);
     w.coroutines.ResumeEndOfFramePass();

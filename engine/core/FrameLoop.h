@@ -7,17 +7,17 @@ namespace engine {
 
 // The phases of one frame, in order (docs/engine.md says what runs in each).
 enum class FramePhase {
-  Input,        // 1: pointer, key and text input (hooks of the interface toolkit)
-  FixedStep,    // 2: each fixed step: fixed updates, then the main-thread queue
-  Start,        // 3: start pass
-  Update,       // 4
-  Coroutines,   // 5
-  Tweens,       // 6: delayed calls, then tweens
-  LateUpdate,   // 7
-  Layout,       // 8: layout rebuild (interface toolkit)
-  Render,       // 9: renderer
-  EndOfFrame,   // 10: end-of-frame resumes
-  Destroy,      // 11: deferred destroys, then memory is freed
+  Input,       // 1: pointer, key and text input (hooks of the interface toolkit)
+  FixedStep,   // 2: each fixed step: fixed updates, then the main-thread queue
+  Start,       // 3: start pass
+  Update,      // 4
+  Coroutines,  // 5
+  Tweens,      // 6: delayed calls, then tweens
+  LateUpdate,  // 7
+  Layout,      // 8: layout rebuild (interface toolkit)
+  Render,      // 9: renderer
+  EndOfFrame,  // 10: end-of-frame resumes
+  Destroy,     // 11: deferred destroys, then memory is freed
 };
 
 // Drives frames. The executable runs it against the real clock (Run), tests

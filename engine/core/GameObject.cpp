@@ -164,7 +164,11 @@ std::vector<Component*> GameObject::Components() const {
   return list;
 }
 
-std::vector<GameObject*> GameObject::AllRoots() { return World::Get().AllRoots(); }
+std::vector<GameObject*> GameObject::AllRootObjects() {
+  std::vector<GameObject*> roots = World::Get().AllRoots();
+  std::erase_if(roots, [](GameObject* o) { return o->IsDestroyed(); });
+  return roots;
+}
 
 void Destroy(Object* object) { World::Get().Destroy(object); }
 

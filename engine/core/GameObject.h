@@ -94,6 +94,8 @@ class GameObject final : public Object {
   static T* FindObjectOfType(bool includeInactive = false);
   template <typename T>
   static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+  // The root objects of every loaded scene, then those kept across loads.
+  static std::vector<GameObject*> AllRootObjects();
   // Destroys the component at the end of the frame (as Destroy does).
   void RemoveComponent(Component* component);
   // A snapshot of the live components, in order.
@@ -109,7 +111,6 @@ class GameObject final : public Object {
   // Depth-first walk over live objects; the visitor returns true to stop.
   template <typename F>
   bool Walk(bool includeInactive, F&& visit) const;
-  static std::vector<GameObject*> AllRoots();
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -195,7 +196,7 @@ T* GameObject::GetComponentInParent() const {
 
 template <typename T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
-  for (GameObject* root : AllRoots()) {
+  for (GameObject* root : AllRootObjects()) {
     if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
   }
   return nullptr;
@@ -204,7 +205,7 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
 template <typename T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> found;
-  for (GameObject* root : AllRoots()) {
+  for (GameObject* root : AllRootObjects()) {
     for (T* t : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
   }
   return found;

@@ -121,7 +121,8 @@ Vector3 Inverse(const Affine& a, Vector3 w) {
   inv[2][0] = (m[1][0] * m[2][1] - m[1][1] * m[2][0]) / det;
   inv[2][1] = (m[0][1] * m[2][0] - m[0][0] * m[2][1]) / det;
   inv[2][2] = (m[0][0] * m[1][1] - m[0][1] * m[1][0]) / det;
-  return {inv[0][0] * p.x + inv[0][1] * p.y + inv[0][2] * p.z, inv[1][0] * p.x + inv[1][1] * p.y + inv[1][2] * p.z,
+  return {inv[0][0] * p.x + inv[0][1] * p.y + inv[0][2] * p.z,
+          inv[1][0] * p.x + inv[1][1] * p.y + inv[1][2] * p.z,
           inv[2][0] * p.x + inv[2][1] * p.y + inv[2][2] * p.z};
 }
 

@@ -16,13 +16,13 @@ template <typename T>
 class Handle {
  public:
   Handle() = default;
-  Handle(std::nullptr_t) {}  // NOLINT: reads like a null pointer
+  Handle(std::nullptr_t) {}                 // NOLINT: reads like a null pointer
   Handle(T* object) : id_(IdOf(object)) {}  // NOLINT: stored straight from GetComponent
   template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}  // NOLINT
 
   T* Get() const {
-    auto* object = static_cast<Object*>(ObjectRegistry::Resolve(id_));
+    auto* object = static_cast<Object*>(ObjectRegistry::Resolve(id_));  // registered as Object*
     if (object == nullptr) return nullptr;
     if constexpr (std::is_base_of_v<Object, T>) {
       return static_cast<T*>(object);
@@ -43,9 +43,9 @@ class Handle {
   static ObjectId IdOf(T* object) {
     if (object == nullptr) return {};
     if constexpr (std::is_base_of_v<Object, T>) {
-      return object->IsDestroyed() ? ObjectId{} : static_cast<Object*>(object)->Id();
+      return object->IsDestroyed() ? ObjectId{} : static_cast<const Object*>(object)->Id();
     } else {
-      auto* base = dynamic_cast<Object*>(object);
+      auto* base = dynamic_cast<const Object*>(object);
       return base == nullptr || base->IsDestroyed() ? ObjectId{} : base->Id();
     }
   }

@@ -55,7 +55,8 @@ std::size_t MainThreadQueue::Drain() {
   if (!batch.empty()) {
     // The actions behind a failed one go back in front of those posted since.
     std::lock_guard lock(q.mutex);
-    q.actions.insert(q.actions.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+    q.actions.insert(q.actions.begin(), std::make_move_iterator(batch.begin()),
+                     std::make_move_iterator(batch.end()));
   }
   return ran;
 }

@@ -23,8 +23,8 @@ GameObject* ObjectPool::Create(GameObject* parent) {
 }
 
 bool ObjectPool::Owns(const GameObject* item) const {
-  return item != nullptr &&
-         std::any_of(created_.begin(), created_.end(), [&](const Handle<GameObject>& h) { return h.Get() == item; });
+  return item != nullptr && std::any_of(created_.begin(), created_.end(),
+                                        [&](const Handle<GameObject>& h) { return h.Get() == item; });
 }
 
 GameObject* ObjectPool::Take(GameObject* parent, bool asFirstChild) {
@@ -52,7 +52,8 @@ GameObject* ObjectPool::Take(GameObject* parent, bool asFirstChild) {
 
 void ObjectPool::Return(GameObject* item) {
   if (!Owns(item)) return;
-  if (std::any_of(free_.begin(), free_.end(), [&](const Handle<GameObject>& h) { return h.Get() == item; })) return;
+  if (std::any_of(free_.begin(), free_.end(), [&](const Handle<GameObject>& h) { return h.Get() == item; }))
+    return;
   item->SetActive(false);
   free_.emplace_back(item);
 }
@@ -63,8 +64,8 @@ void ObjectPool::ReturnAll(GameObject* holder) {
 }
 
 int ObjectPool::availableCount() const {
-  return static_cast<int>(
-      std::count_if(free_.begin(), free_.end(), [](const Handle<GameObject>& h) { return static_cast<bool>(h); }));
+  return static_cast<int>(std::count_if(free_.begin(), free_.end(),
+                                        [](const Handle<GameObject>& h) { return static_cast<bool>(h); }));
 }
 
 int ObjectPool::createdCount() const {

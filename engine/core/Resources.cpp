@@ -48,7 +48,8 @@ std::pair<int, int> PngSize(const std::filesystem::path& path) {
     if (header[i] != signature[i]) return {0, 0};
   }
   auto be32 = [&](int at) {
-    return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
+    return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
+                            header[at + 3]);
   };
   return {be32(16), be32(20)};
 }

@@ -33,7 +33,8 @@ Handle<GameObject> Instantiate(const Template& templ, GameObject* parent, bool w
   }
   World& world = World::Get();
   // The copy is built detached, so no hook runs before its whole tree exists.
-  GameObject* root = world.CreateObject(templ.name().empty() ? "GameObject" : LastSegment(templ.name()), nullptr, true);
+  GameObject* root =
+      world.CreateObject(templ.name().empty() ? "GameObject" : LastSegment(templ.name()), nullptr, true);
   Handle<GameObject> handle(root);
   try {
     builder(*root);

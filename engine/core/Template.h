@@ -21,7 +21,8 @@ class Template {
  public:
   Template() = default;
   explicit Template(std::string name) : name_(std::move(name)) {}
-  Template(std::string name, TemplateBuilder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
+  Template(std::string name, TemplateBuilder builder)
+      : name_(std::move(name)), builder_(std::move(builder)) {}
 
   const std::string& name() const { return name_; }
   const TemplateBuilder& builder() const { return builder_; }

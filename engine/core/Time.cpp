@@ -9,9 +9,7 @@ namespace {
 Clock& C() { return World::Get().clock; }
 }  // namespace
 
-float Time::deltaTime() {
-  return C().inFixedStep ? fixedDeltaTime() : static_cast<float>(C().deltaTime);
-}
+float Time::deltaTime() { return C().inFixedStep ? fixedDeltaTime() : static_cast<float>(C().deltaTime); }
 float Time::time() { return static_cast<float>(C().inFixedStep ? C().fixedTime : C().time); }
 float Time::fixedTime() { return static_cast<float>(C().fixedTime); }
 float Time::unscaledDeltaTime() { return static_cast<float>(C().unscaledDeltaTime); }

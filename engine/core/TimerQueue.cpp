@@ -8,8 +8,8 @@
 
 namespace engine {
 
-std::uint64_t TimerQueue::AddDelay(double seconds, double interval, std::function<void()> action, TimeKind kind,
-                                   ObjectId owner, std::string name) {
+std::uint64_t TimerQueue::AddDelay(double seconds, double interval, std::function<void()> action,
+                                   TimeKind kind, ObjectId owner, std::string name) {
   const Clock& clock = World::Get().clock;
   Entry e;
   e.id = nextId_++;
@@ -24,7 +24,8 @@ std::uint64_t TimerQueue::AddDelay(double seconds, double interval, std::functio
   return entries_.back().id;
 }
 
-std::uint64_t TimerQueue::AddFrames(int frames, std::function<void()> action, FramePoint point, ObjectId owner) {
+std::uint64_t TimerQueue::AddFrames(int frames, std::function<void()> action, FramePoint point,
+                                    ObjectId owner) {
   Entry e;
   e.id = nextId_++;
   e.action = std::move(action);

@@ -24,7 +24,7 @@ class TimerQueue {
     bool byFrames = false;
     TimeKind kind = TimeKind::Scaled;
     double due = 0;
-    double interval = -1;  // repeats when >= 0
+    double interval = -1;     // repeats when >= 0
     std::int64_t target = 0;  // frame or pass serial for byFrames
     std::int64_t setFrame = 0;
     bool cancelled = false;

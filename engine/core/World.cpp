@@ -26,7 +26,8 @@ World::World() {
 }
 
 void World::LogHookFailure(const Component& c, const char* what) {
-  Log::Exception(fmt::format("{} on '{}': {}", typeid(c).name(), c.owner_ != nullptr ? c.owner_->name() : "", what));
+  Log::Exception(
+      fmt::format("{} on '{}': {}", typeid(c).name(), c.owner_ != nullptr ? c.owner_->name() : "", what));
 }
 
 bool World::ShouldBeActive(const GameObject& o) const {

@@ -31,9 +31,11 @@ class AnyDelegate {
   template <typename... Args>
   AnyDelegate(Delegate<void(Args...)> handler)  // NOLINT(google-explicit-constructor)
       : arguments_(&ArgumentListOf<Args...>()) {
-    static_assert(((!std::is_lvalue_reference_v<Args> || std::is_const_v<std::remove_reference_t<Args>>) && ...),
-                  "handler parameters are taken by value or by const reference");
-    static_assert((!std::is_rvalue_reference_v<Args> && ...), "handler parameters cannot be rvalue references");
+    static_assert(
+        ((!std::is_lvalue_reference_v<Args> || std::is_const_v<std::remove_reference_t<Args>>)&&...),
+        "handler parameters are taken by value or by const reference");
+    static_assert((!std::is_rvalue_reference_v<Args> && ...),
+                  "handler parameters cannot be rvalue references");
     identity_ = handler.Identity();
     auto stored = std::make_shared<const Delegate<void(Args...)>>(std::move(handler));
     call_ = [](const void* target, const void* arguments) {

@@ -37,8 +37,8 @@ class Delegate<R(Args...)> {
   // A member function of a receiver. The receiver must outlive the delegate
   // unless it is a tracked receiver (a component).
   template <typename C, typename M>
-    requires std::is_member_function_pointer_v<M> && std::is_invocable_r_v<R, M, C*, Args...>
-  Delegate(C* receiver, M method) {
+  requires std::is_member_function_pointer_v<M> && std::is_invocable_r_v<R, M, C*, Args...> Delegate(
+      C* receiver, M method) {
     static_assert(sizeof(M) <= sizeof(DelegateIdentity::OperationBytes));
     Init(DelegateIdentity::Kind::Member, &typeid(M));
     identity_.receiver = receiver;
@@ -54,21 +54,21 @@ class Delegate<R(Args...)> {
   // A free or static function; built again from the same function it is equal.
   Delegate(R (*function)(Args...)) {  // NOLINT(google-explicit-constructor)
     if (function == nullptr) return;
-    Init(DelegateIdentity::Kind::Function, &typeid(R (*)(Args...)));
+    Init(DelegateIdentity::Kind::Function, &typeid(R(*)(Args...)));
     std::memcpy(identity_.operation.data(), &function, sizeof(function));
     call_ = &CallFunction;
   }
 
   // Any other callable (a lambda). Each construction is a new identity.
   template <typename F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
-  Delegate(F&& callable)  // NOLINT(google-explicit-constructor)
+  requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
+      Delegate(F&& callable)  // NOLINT(google-explicit-constructor)
       : Delegate(ObjectId{}, std::forward<F>(callable)) {}
 
   // A callable owned by a tracked object: skipped once the owner is destroyed.
   template <typename F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
-  Delegate(ObjectId owner, F&& callable) {
+  requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
+      Delegate(ObjectId owner, F&& callable) {
     using Stored = std::remove_cvref_t<F>;
     Init(DelegateIdentity::Kind::Callable, &typeid(Stored));
     identity_.receiverId = owner;
@@ -137,18 +137,17 @@ class Delegate<R(Args...)> {
 
 // Builds a delegate whose signature is the member function's own.
 template <typename C, typename B, typename R, typename... Args>
-  requires std::is_base_of_v<B, C>
-Delegate<R(Args...)> MakeDelegate(C* receiver, R (B::*method)(Args...)) {
+requires std::is_base_of_v<B, C> Delegate<R(Args...)> MakeDelegate(C* receiver, R (B::*method)(Args...)) {
   return Delegate<R(Args...)>(receiver, method);
 }
 template <typename C, typename B, typename R, typename... Args>
-  requires std::is_base_of_v<B, C>
-Delegate<R(Args...)> MakeDelegate(const C* receiver, R (B::*method)(Args...) const) {
+requires std::is_base_of_v<B, C> Delegate<R(Args...)> MakeDelegate(const C* receiver,
+                                                                   R (B::*method)(Args...) const) {
   return Delegate<R(Args...)>(receiver, method);
 }
 template <typename C, typename B, typename R, typename... Args>
-  requires std::is_base_of_v<B, C>
-Delegate<R(Args...)> MakeDelegate(C* receiver, R (B::*method)(Args...) const) {
+requires std::is_base_of_v<B, C> Delegate<R(Args...)> MakeDelegate(C* receiver,
+                                                                   R (B::*method)(Args...) const) {
   return Delegate<R(Args...)>(receiver, method);
 }
 

@@ -22,7 +22,7 @@ std::string Demangle(const std::type_info* type) {
   if (type == nullptr) return "?";
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status),
-                                             std::free);
+                                              std::free);
   return status == 0 && name ? std::string(name.get()) : std::string(type->name());
 }
 
@@ -64,9 +64,11 @@ std::string DelegateIdentity::OperationName() const {
 }
 
 std::string DelegateIdentity::ReceiverName() const {
-  if (kind != Kind::Member) return receiverId ? fmt::format("owner #{}.{}", receiverId.slot, receiverId.generation)
-                                              : std::string("(none)");
-  if (receiverId) return fmt::format("{} #{}.{}", Demangle(receiverType), receiverId.slot, receiverId.generation);
+  if (kind != Kind::Member)
+    return receiverId ? fmt::format("owner #{}.{}", receiverId.slot, receiverId.generation)
+                      : std::string("(none)");
+  if (receiverId)
+    return fmt::format("{} #{}.{}", Demangle(receiverType), receiverId.slot, receiverId.generation);
   return fmt::format("{} at {}", Demangle(receiverType), receiver);
 }
 

@@ -15,7 +15,9 @@ namespace engine {
 // for the rest of the run; nothing is evicted. The file path is built from
 // the address one segment at a time, each reduced to a plain file name; an
 // address with a ".." segment is refused, so no file is written outside the
-// folder. Main thread only; the download runs on a worker.
+// folder. Main thread only; the download runs on a worker. onReady may run
+// frames later: a caller that can be destroyed meanwhile binds a weak handle
+// and checks it.
 class AvatarCache {
  public:
   using Image = std::shared_ptr<const RgbaImage>;

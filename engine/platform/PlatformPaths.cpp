@@ -27,8 +27,8 @@ std::filesystem::path Home() {
   return std::filesystem::temp_directory_path();
 }
 
-// XDG folders must be absolute; a relative value is ignored as the
-// specification of those variables asks.
+// XDG folders must be absolute; a relative value is ignored, as the XDG
+// base-directory rules ask.
 std::filesystem::path UserFolder(const char* variable, const char* fallback) {
   if (const char* value = std::getenv(variable); value && *value == '/') return value;
   return Home() / fallback;

@@ -22,6 +22,9 @@ struct ReachabilityState {
   std::optional<std::string> probeUrl;
   std::atomic<bool> probeFailed{false};
   std::atomic<bool> probeRunning{false};
+  // Bumped when the probe address changes, so a late answer about an old
+  // address is dropped.
+  std::atomic<unsigned> probeGeneration{0};
 };
 
 ReachabilityState& State() {
@@ -35,11 +38,12 @@ void StartProbe(const std::string& url) {
   WebRequestOptions options;
   options.timeout = std::chrono::seconds(10);
   options.deliverOnMainThread = false;
+  unsigned generation = state.probeGeneration.load();
   WebRequest::Get(
       url,
-      [](const WebResponse& response) {
+      [generation](const WebResponse& response) {
         ReachabilityState& state = State();
-        state.probeFailed.store(!response.Succeeded());
+        if (state.probeGeneration.load() == generation) state.probeFailed.store(!response.Succeeded());
         state.probeRunning.store(false);
       },
       options);
@@ -92,6 +96,7 @@ void Reachability::ProbeAddress(std::optional<std::string> httpsUrl) {
   ReachabilityState& state = State();
   std::lock_guard lock(state.mutex);
   state.probeUrl = std::move(httpsUrl);
+  ++state.probeGeneration;
   state.probeFailed.store(false);
   state.readAt.reset();
 }

@@ -13,8 +13,8 @@ enum class DeviceEventType {
   TextInput,
   KeyDown,
   KeyUp,
-  Pause,      // window minimised or the app sent to the background
-  Resume,     // restored
+  Pause,   // window minimised or the app sent to the background
+  Resume,  // restored
   FocusIn,
   FocusOut,
   Resized,
@@ -36,9 +36,9 @@ struct DeviceEvent {
   float scrollX = 0.0f;  // Scroll: wheel steps, positive up and right
   float scrollY = 0.0f;
   DeviceKey key = DeviceKey::Other;
-  bool repeat = false;   // KeyDown: held key repeating
-  std::string text;      // TextInput: UTF-8
-  int width = 0;         // Resized: new drawable size
+  bool repeat = false;  // KeyDown: held key repeating
+  std::string text;     // TextInput: UTF-8
+  int width = 0;        // Resized: new drawable size
   int height = 0;
 };
 

@@ -22,7 +22,8 @@ void FramePacer::SetClockForTests(std::function<Clock::time_point()> now,
 double FramePacer::NextFrame() {
   const double period = 1.0 / targetFrameRate_;
   if (!realTime_) return period;
-  const auto periodDuration = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
+  const auto periodDuration =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
   Clock::time_point now = now_();
   if (!started_) {
     started_ = true;

@@ -91,9 +91,9 @@ std::optional<DeviceEvent> InputTranslator::Translate(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      out.type = e.type == SDL_FINGERDOWN   ? DeviceEventType::PointerDown
-                 : e.type == SDL_FINGERUP   ? DeviceEventType::PointerUp
-                                            : DeviceEventType::PointerMove;
+      out.type = e.type == SDL_FINGERDOWN ? DeviceEventType::PointerDown
+                 : e.type == SDL_FINGERUP ? DeviceEventType::PointerUp
+                                          : DeviceEventType::PointerMove;
       if (e.type != SDL_FINGERDOWN && fingers_.count(e.tfinger.fingerId) == 0) return std::nullopt;
       out.pointerId = AssignFinger(e.tfinger.fingerId);
       out.x = e.tfinger.x * static_cast<float>(width_);
@@ -112,15 +112,9 @@ std::optional<DeviceEvent> InputTranslator::Translate(const SDL_Event& e) {
       out.key = KeyOf(e.key.keysym.sym);
       out.repeat = e.key.repeat != 0;
       return out;
-    case SDL_APP_WILLENTERBACKGROUND:
-      out.type = DeviceEventType::Pause;
-      return out;
-    case SDL_APP_DIDENTERFOREGROUND:
-      out.type = DeviceEventType::Resume;
-      return out;
-    case SDL_QUIT:
-      out.type = DeviceEventType::Quit;
-      return out;
+    case SDL_APP_WILLENTERBACKGROUND: out.type = DeviceEventType::Pause; return out;
+    case SDL_APP_DIDENTERFOREGROUND: out.type = DeviceEventType::Resume; return out;
+    case SDL_QUIT: out.type = DeviceEventType::Quit; return out;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -154,4 +148,3 @@ void InputTranslator::Poll(std::vector<DeviceEvent>& out) {
 }
 
 }  // namespace engine
-

@@ -63,8 +63,11 @@ PaintColor ShiftHueSaturation(PaintColor color, const HueSaturation& shift) {
 
 void ShiftHueSaturation(std::uint8_t& r, std::uint8_t& g, std::uint8_t& b, std::uint8_t& a,
                         const HueSaturation& shift) {
-  const PaintColor out = ShiftHueSaturation(PaintColor{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}, shift);
-  const auto to8 = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  const PaintColor out =
+      ShiftHueSaturation(PaintColor{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}, shift);
+  const auto to8 = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
   r = to8(out.r);
   g = to8(out.g);
   b = to8(out.b);

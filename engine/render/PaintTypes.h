@@ -25,6 +25,11 @@ struct PixelRect {
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+struct PixelPoint {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
 // A rectangle of a texture in normalised coordinates (0..1, v growing downwards).
 struct UvRect {
   float u0 = 0.0f;

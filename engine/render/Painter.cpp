@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 
 SDL_Color ToSdl(PaintColor c) {
-  const auto to8 = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  const auto to8 = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
   return SDL_Color{to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
 }
 
@@ -26,13 +28,15 @@ SDL_Vertex VertexAt(const PixelRect& rect, const UvRect& uv, float s, float t, S
   return v;
 }
 
-void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& rect, const UvRect& uv,
-              float s0, float t0, float s1, float t1, SDL_Color color) {
+void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, float s0,
+              float t0, float s1, float t1, SDL_Color color) {
   if (s1 <= s0 || t1 <= t0) return;
   const PixelRect part{rect.x + s0 * rect.w, rect.y + t0 * rect.h, (s1 - s0) * rect.w, (t1 - t0) * rect.h};
-  const UvRect partUv{uv.u0 + s0 * (uv.u1 - uv.u0), uv.v0 + t0 * (uv.v1 - uv.v0), uv.u0 + s1 * (uv.u1 - uv.u0),
-                      uv.v0 + t1 * (uv.v1 - uv.v0)};
+  const UvRect partUv{uv.u0 + s0 * (uv.u1 - uv.u0), uv.v0 + t0 * (uv.v1 - uv.v0),
+                      uv.u0 + s1 * (uv.u1 - uv.u0), uv.v0 + t1 * (uv.v1 - uv.v0)};
   if (texture == nullptr) {
+    // An opaque flat fill replaces the pixels: the same result as blending, without its cost.
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     const SDL_FRect r{part.x, part.y, part.w, part.h};
     SDL_RenderFillRectF(renderer, &r);
@@ -74,14 +78,26 @@ void Painter::Clear(PaintColor color) {
   ApplyClip();
 }
 
-void Painter::FillRect(const PixelRect& rect, PaintColor color) {
-  DrawImage(nullptr, rect, UvRect{}, color);
-}
+void Painter::FillRect(const PixelRect& rect, PaintColor color) { DrawImage(nullptr, rect, UvRect{}, color); }
 
 void Painter::DrawImage(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintColor color) {
   if (rect.Empty() || color.a <= 0.0f) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   DrawQuad(renderer_, texture, rect, uv, 0, 0, 1, 1, ToSdl(color));
+}
+
+void Painter::DrawImageQuad(SDL_Texture* texture, const std::array<PixelPoint, 4>& corners, const UvRect& uv,
+                            PaintColor color) {
+  if (color.a <= 0.0f) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const SDL_Color c = ToSdl(color);
+  // Texture v grows downwards: the upper corners take v0.
+  const std::array<SDL_FPoint, 4> uvs{SDL_FPoint{uv.u0, uv.v1}, SDL_FPoint{uv.u0, uv.v0},
+                                      SDL_FPoint{uv.u1, uv.v0}, SDL_FPoint{uv.u1, uv.v1}};
+  std::array<SDL_Vertex, 4> v{};
+  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, c, uvs[i]};
+  const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, v.data(), 4, indices.data(), 6);
 }
 
 void Painter::DrawSliced(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, float textureWidth,
@@ -111,8 +127,10 @@ void Painter::DrawSliced(SDL_Texture* texture, const PixelRect& rect, const UvRe
   const float dv = uv.v1 - uv.v0;
   const std::array<float, 4> xs{rect.x, rect.x + left, rect.x + rect.w - right, rect.x + rect.w};
   const std::array<float, 4> ys{rect.y, rect.y + top, rect.y + rect.h - bottom, rect.y + rect.h};
-  const std::array<float, 4> us{uv.u0, uv.u0 + du * border.left / texW, uv.u1 - du * border.right / texW, uv.u1};
-  const std::array<float, 4> vs{uv.v0, uv.v0 + dv * border.top / texH, uv.v1 - dv * border.bottom / texH, uv.v1};
+  const std::array<float, 4> us{uv.u0, uv.u0 + du * border.left / texW, uv.u1 - du * border.right / texW,
+                                uv.u1};
+  const std::array<float, 4> vs{uv.v0, uv.v0 + dv * border.top / texH, uv.v1 - dv * border.bottom / texH,
+                                uv.v1};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       if (!fillCenter && row == 1 && col == 1) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/PaintTypes.h"
@@ -21,6 +22,10 @@ class Painter {
   void Clear(PaintColor color);
   void FillRect(const PixelRect& rect, PaintColor color);
   void DrawImage(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintColor color);
+  // A turned rectangle: corners lower-left, upper-left, upper-right,
+  // lower-right of the image (as the object model lists them), in pixels.
+  void DrawImageQuad(SDL_Texture* texture, const std::array<PixelPoint, 4>& corners, const UvRect& uv,
+                     PaintColor color);
   // Nine-slice: the corners keep their size (the sprite's border times
   // borderScale, shrunk when the rectangle is too small), edges and the centre
   // stretch. textureWidth/Height are the sprite's size in pixels.

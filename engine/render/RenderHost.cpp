@@ -53,7 +53,8 @@ RenderHost::~RenderHost() {
 void RenderHost::AttachToFrameLoop() {
   if (!hooks_.empty()) return;
   // Before the toolkit's own input hook, so this frame's events are in its queue.
-  hooks_.push_back(FrameLoop::AddPhaseHook(FramePhase::Input, [this] { PumpInput(); }, -100));
+  hooks_.push_back(FrameLoop::AddPhaseHook(
+      FramePhase::Input, [this] { PumpInput(); }, -100));
   hooks_.push_back(FrameLoop::AddPhaseHook(FramePhase::Render, [this] { Render(); }));
 }
 
@@ -162,6 +163,16 @@ void RenderHost::Dispatch(const DeviceEvent& event) {
         std::any_of(listeners_.begin(), listeners_.end(), [id = id](const auto& e) { return e.first == id; });
     if (stillListening) listener(event);
   }
+}
+
+bool RenderHost::RenderTree(GameObject& root, const std::optional<std::filesystem::path>& png) {
+  painter_->Clear(options_.background);
+  ui_->DrawTree(
+      root, PixelRect{0, 0, static_cast<float>(surface_->Width()), static_cast<float>(surface_->Height())});
+  texts_->EndFrame();
+  const bool ok = !png || surface_->SavePng(*png);
+  surface_->Present();
+  return ok;
 }
 
 void RenderHost::RequestScreenshot(std::filesystem::path path) { pendingScreenshot_ = std::move(path); }

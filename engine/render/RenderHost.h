@@ -14,6 +14,7 @@
 namespace engine {
 
 class FontCache;
+class GameObject;
 class InputTranslator;
 class Painter;
 class SpriteStore;
@@ -54,6 +55,9 @@ class RenderHost {
   // Draws the frame; with a path, saves it as a PNG before showing it
   // (a window's frame is gone once shown). Returns false when saving failed.
   bool Render(const std::optional<std::filesystem::path>& screenshot = std::nullopt);
+  // Draws one object tree alone over the whole drawable (test helper and
+  // tools); with a path, saves it as a PNG. Returns false when saving failed.
+  bool RenderTree(GameObject& root, const std::optional<std::filesystem::path>& png = std::nullopt);
   // The next Render (for example the render phase of the next frame) saves the frame.
   void RequestScreenshot(std::filesystem::path path);
   // Result of the last requested screenshot: none before one was taken.

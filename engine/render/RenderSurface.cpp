@@ -32,21 +32,24 @@ std::unique_ptr<RenderSurface> RenderSurface::Create(const Options& options) {
   out->mode_ = options.mode;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (options.mode == Mode::Headless) {
-    out->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    out->surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out->surface_ == nullptr) {
       Log::Error("Renderer: offscreen surface failed: {}", SDL_GetError());
       return nullptr;
     }
     out->renderer_ = SDL_CreateSoftwareRenderer(out->surface_);
   } else {
-    out->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    out->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (out->window_ == nullptr) {
       Log::Error("Renderer: window failed: {}", SDL_GetError());
       return nullptr;
     }
     out->renderer_ = SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (out->renderer_ == nullptr) out->renderer_ = SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (out->renderer_ == nullptr)
+      out->renderer_ = SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (out->renderer_ == nullptr) {
     Log::Error("Renderer: no SDL renderer: {}", SDL_GetError());
@@ -88,7 +91,8 @@ SDL_Surface* RenderSurface::CaptureFrame() const {
   SDL_RenderGetClipRect(renderer_, &clip);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch);
+  const int rc =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch);
   if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
   if (rc != 0) {
     Log::Error("Renderer: reading the frame failed: {}", SDL_GetError());

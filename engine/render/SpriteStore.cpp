@@ -15,7 +15,8 @@ SpriteStore::SpriteStore(SDL_Renderer* renderer, std::filesystem::path root)
 SpriteStore::~SpriteStore() { Clear(); }
 
 bool SpriteStore::IsSafeName(const std::string& name) {
-  if (name.empty() || name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return false;
+  if (name.empty() || name.find('\0') != std::string::npos || name.find('\\') != std::string::npos)
+    return false;
   const std::filesystem::path path(name);
   if (path.is_absolute() || path.has_root_name()) return false;
   for (const auto& part : path) {

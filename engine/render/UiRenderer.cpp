@@ -1,12 +1,14 @@
 #include "engine/render/UiRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteStore.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/WorldTransform.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,11 +24,28 @@ namespace engine {
 
 struct UiRenderer::State {
   PixelRect viewport;
+  WorldTransform world;      // of the object being drawn (of its parent before that)
+  float groupAlpha = 1.0f;   // canvas groups on and above the object
   float maskAlpha = 1.0f;    // soft masks above fade their subtree
   Camera* camera = nullptr;  // screen-space-camera canvases map world points through it
 };
 
 namespace {
+
+WorldTransform WorldOfParent(const GameObject& object) {
+  const GameObject* parent = object.parent();
+  if (parent == nullptr) return {};
+  return WorldTransform::Of(*parent, WorldOfParent(*parent));
+}
+
+// What a graphic draws with: its colour, the selectable's transition tint and
+// the alpha of the groups above it (the toolkit's EffectiveColor, with the
+// groups taken from the walk instead of a walk up the tree per graphic).
+Color DrawColor(const Graphic& graphic, float groupAlpha) {
+  const Color c = graphic.color();
+  const Color t = graphic.tint();
+  return Color{c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * groupAlpha};
+}
 
 PaintColor ToPaint(const Color& c, float alpha) { return PaintColor{c.r, c.g, c.b, c.a * alpha}; }
 
@@ -91,7 +110,8 @@ PixelRect UiRenderer::Viewport(int drawableWidth, int drawableHeight) {
   float aspect = 0;
   for (Canvas* canvas : Canvas::RootCanvases()) {
     const CanvasScaler* scaler = canvas->gameObject().GetComponent<CanvasScaler>();
-    if (scaler != nullptr && scaler->enabled() && scaler->uiScaleMode() == CanvasScaler::ScaleMode::ScaleWithScreenSize) {
+    if (scaler != nullptr && scaler->enabled() &&
+        scaler->uiScaleMode() == CanvasScaler::ScaleMode::ScaleWithScreenSize) {
       const Vector2 ref = scaler->referenceResolution();
       if (ref.x > 0 && ref.y > 0) aspect = ref.x / ref.y;
       break;
@@ -120,6 +140,7 @@ void UiRenderer::Draw(int drawableWidth, int drawableHeight) {
   for (Canvas* canvas : Canvas::RootCanvases()) {
     State state;
     state.viewport = viewport;
+    state.world = WorldOfParent(canvas->gameObject());
     if (canvas->renderMode() == Canvas::RenderMode::ScreenSpaceCamera) state.camera = canvas->worldCamera();
     DrawNode(canvas->gameObject(), state);
   }
@@ -130,46 +151,85 @@ void UiRenderer::DrawTree(GameObject& root, const PixelRect& viewport) {
   drawn_ = 0;
   State state;
   state.viewport = viewport;
+  state.world = WorldOfParent(root);
+  for (const GameObject* o = root.parent(); o != nullptr; o = o->parent()) {
+    if (const Canvas* canvas = o->GetComponent<Canvas>()) {
+      if (canvas->renderMode() == Canvas::RenderMode::ScreenSpaceCamera) state.camera = canvas->worldCamera();
+    }
+  }
+  state.groupAlpha = root.parent() != nullptr ? CanvasGroup::EffectiveAlpha(*root.parent()) : 1.0f;
   DrawNode(root, state);
 }
 
-PixelRect UiRenderer::ToPixels(GameObject& object, const State& state) const {
+std::array<PixelPoint, 4> UiRenderer::PixelCorners(GameObject& object, const State& state) const {
+  std::array<PixelPoint, 4> out{};
   const RectTransform* rect = RectTransform::Of(&object);
-  if (rect == nullptr) return {};
-  auto corners = rect->GetWorldCorners();
-  if (state.camera != nullptr) {
-    for (Vector3& corner : corners) corner = state.camera->WorldToScreenPoint(corner);
+  if (rect == nullptr) return out;
+  const auto corners = rect->GetLocalCorners();
+  for (int i = 0; i < 4; ++i) {
+    Vector3 p = state.world.Apply(corners[i]);
+    if (state.camera != nullptr) p = state.camera->WorldToScreenPoint(p);
+    // Screen points have y up from the lower-left corner; pixels have y down.
+    out[i] = PixelPoint{state.viewport.x + p.x, state.viewport.y + state.viewport.h - p.y};
   }
+  return out;
+}
+
+PixelRect UiRenderer::ToPixels(GameObject& object, const State& state) const {
+  const auto corners = PixelCorners(object, state);
   float xMin = corners[0].x;
   float xMax = corners[0].x;
   float yMin = corners[0].y;
   float yMax = corners[0].y;
-  for (const Vector3& corner : corners) {
+  for (const PixelPoint& corner : corners) {
     xMin = std::min(xMin, corner.x);
     xMax = std::max(xMax, corner.x);
     yMin = std::min(yMin, corner.y);
     yMax = std::max(yMax, corner.y);
   }
-  // Screen points have y up from the lower-left corner; pixels have y down.
-  return PixelRect{state.viewport.x + xMin, state.viewport.y + state.viewport.h - yMax, xMax - xMin, yMax - yMin};
+  return PixelRect{xMin, yMin, xMax - xMin, yMax - yMin};
 }
 
 void UiRenderer::DrawNode(GameObject& object, const State& inherited) {
   if (!object.activeInHierarchy() || object.IsDestroyed()) return;
   State state = inherited;
-  for (Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (graphic->isActiveAndEnabled()) DrawGraphic(*graphic, state);
+  state.world = WorldTransform::Of(object, inherited.world);
+  // One pass over the components: groups first (they fade the object's own
+  // graphics too), then graphics in order, then masks for the children.
+  const std::vector<Component*> components = object.Components();
+  float own = 1.0f;
+  bool ignoreParents = false;
+  for (Component* component : components) {
+    auto* group = dynamic_cast<CanvasGroup*>(component);
+    if (group == nullptr || !group->enabled()) continue;
+    own *= group->alpha();
+    if (group->ignoreParentGroups()) {
+      ignoreParents = true;
+      break;
+    }
+  }
+  state.groupAlpha = (ignoreParents ? 1.0f : state.groupAlpha) * own;
+  bool masked = false;
+  for (Component* component : components) {
+    if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+      if (graphic->isActiveAndEnabled()) DrawGraphic(*graphic, state);
+    } else if (auto* mask = dynamic_cast<RectMask2D*>(component);
+               mask != nullptr && mask->isActiveAndEnabled()) {
+      // Soft edges are drawn hard; the mask's alpha fades what it clips.
+      state.maskAlpha *= std::clamp(mask->alpha(), 0.0f, 1.0f);
+      masked = true;
+    }
   }
   int clips = 0;
-  for (RectMask2D* mask : object.GetComponents<RectMask2D>()) {
-    if (!mask->isActiveAndEnabled()) continue;
-    // Soft edges are drawn hard; the mask's alpha fades what it clips.
+  if (masked) {
     painter_.PushClip(ToPixels(object, state));
-    state.maskAlpha *= std::clamp(mask->alpha(), 0.0f, 1.0f);
-    ++clips;
+    clips = 1;
   }
   if (object.childCount() > 0 && !(clips > 0 && painter_.CurrentClip()->Empty())) {
-    for (GameObject* child : object.Children()) DrawNode(*child, state);
+    for (int i = 0; i < object.childCount(); ++i) {
+      // Children destroyed this frame stay listed until its end; DrawNode skips them.
+      if (GameObject* child = object.GetChild(i)) DrawNode(*child, state);
+    }
   }
   for (int i = 0; i < clips; ++i) painter_.PopClip();
 }
@@ -177,7 +237,7 @@ void UiRenderer::DrawNode(GameObject& object, const State& inherited) {
 void UiRenderer::DrawGraphic(Graphic& graphic, const State& state) {
   const PixelRect rect = ToPixels(graphic.gameObject(), state);
   if (rect.Empty() || painter_.ClippedAway(rect)) return;
-  const Color color = graphic.EffectiveColor();
+  const Color color = DrawColor(graphic, state.groupAlpha);
   if (color.a * state.maskAlpha <= 0.0f) return;
   if (auto* image = dynamic_cast<Image*>(&graphic)) {
     DrawImage(*image, rect, state);
@@ -191,14 +251,19 @@ void UiRenderer::DrawGraphic(Graphic& graphic, const State& state) {
 
 void UiRenderer::DrawImage(Image& image, const PixelRect& rect, const State& state) {
   const HueSaturation shift = AdjustmentOf(image);
-  const PaintColor color = ShiftHueSaturation(ToPaint(image.EffectiveColor(), state.maskAlpha), shift);
+  const PaintColor color =
+      ShiftHueSaturation(ToPaint(DrawColor(image, state.groupAlpha), state.maskAlpha), shift);
   SpriteStore::Sprite sprite;
   const std::shared_ptr<const Sprite>& source = image.sprite();
   if (source && !source->placeholder && !source->path.empty()) sprite = sprites_.GetFile(source->path, shift);
   const UvRect uv{};
-  const float spriteW = sprite ? static_cast<float>(sprite.width) : (source ? static_cast<float>(source->width) : 0.0f);
-  const float spriteH = sprite ? static_cast<float>(sprite.height) : (source ? static_cast<float>(source->height) : 0.0f);
-  const PixelRect target = image.preserveAspect() && image.type() != Image::Type::Sliced ? FitAspect(rect, spriteW, spriteH) : rect;
+  const float spriteW =
+      sprite ? static_cast<float>(sprite.width) : (source ? static_cast<float>(source->width) : 0.0f);
+  const float spriteH =
+      sprite ? static_cast<float>(sprite.height) : (source ? static_cast<float>(source->height) : 0.0f);
+  const PixelRect target = image.preserveAspect() && image.type() != Image::Type::Sliced
+                               ? FitAspect(rect, spriteW, spriteH)
+                               : rect;
   switch (image.type()) {
     case Image::Type::Sliced: {
       if (!sprite) {
@@ -209,19 +274,17 @@ void UiRenderer::DrawImage(Image& image, const PixelRect& rect, const State& sta
       const RectTransform* rt = RectTransform::Of(&image.gameObject());
       // Borders are in sprite pixels, one canvas unit each; the canvas scale turns them into screen pixels.
       const float unitsToPixels = rt != nullptr && rt->rect().width > 0 ? rect.w / rt->rect().width : 1.0f;
-      painter_.DrawSliced(sprite.texture, rect, uv, spriteW, spriteH, PaintBorder{b.left, b.bottom, b.right, b.top},
-                          unitsToPixels, color);
+      painter_.DrawSliced(sprite.texture, rect, uv, spriteW, spriteH,
+                          PaintBorder{b.left, b.bottom, b.right, b.top}, unitsToPixels, color);
       break;
     }
     case Image::Type::Filled:
       painter_.DrawFilled(sprite.texture, target, uv, MethodOf(image.fillMethod()),
-                          OriginOf(image.fillMethod(), image.fillOrigin()), image.fillAmount(), image.fillClockwise(),
-                          color);
+                          OriginOf(image.fillMethod(), image.fillOrigin()), image.fillAmount(),
+                          image.fillClockwise(), color);
       break;
     case Image::Type::Simple:
-    case Image::Type::Tiled:
-      painter_.DrawImage(sprite.texture, target, uv, color);
-      break;
+    case Image::Type::Tiled: painter_.DrawImage(sprite.texture, target, uv, color); break;
   }
 }
 
@@ -236,9 +299,9 @@ void UiRenderer::DrawLabel(Label& label, const PixelRect& rect, const State& sta
   const RichText& runs = label.Runs();
   const float sizeScale = label.fontSize() > 0 ? label.ShownFontSize() / label.fontSize() : 1.0f;
   const HueSaturation shift = AdjustmentOf(label);
-  const Color base = label.EffectiveColor();
+  const Color base = DrawColor(label, state.groupAlpha);
   const Color tint = label.tint();
-  const float groupAlpha = CanvasGroup::EffectiveAlpha(label.gameObject());
+  const float groupAlpha = state.groupAlpha;
   for (const TextLayout::Line& line : layout.lines) {
     const float baseline = rect.y + (line.y + line.ascent) * scaleY;
     for (const TextLayout::Piece& piece : line.pieces) {
@@ -252,8 +315,11 @@ void UiRenderer::DrawLabel(Label& label, const PixelRect& rect, const State& sta
         const PixelRect box{x, baseline - line.ascent * scaleY, piece.width * scaleX, side};
         SpriteStore::Sprite sprite = sprites_.Get(run.sprite, shift);
         const PaintColor tint = ShiftHueSaturation(ToPaint(Color::White(), base.a * state.maskAlpha), shift);
-        if (sprite) painter_.DrawImage(sprite.texture, FitAspect(box, static_cast<float>(sprite.width),
-                                                                 static_cast<float>(sprite.height)), UvRect{}, tint);
+        if (sprite)
+          painter_.DrawImage(
+              sprite.texture,
+              FitAspect(box, static_cast<float>(sprite.width), static_cast<float>(sprite.height)), UvRect{},
+              tint);
         continue;
       }
       if (piece.text.empty()) continue;

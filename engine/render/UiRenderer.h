@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/PaintTypes.h"
@@ -44,6 +45,7 @@ class UiRenderer {
   void DrawGraphic(Graphic& graphic, const State& state);
   void DrawImage(Image& image, const PixelRect& rect, const State& state);
   void DrawLabel(Label& label, const PixelRect& rect, const State& state);
+  std::array<PixelPoint, 4> PixelCorners(GameObject& object, const State& state) const;
   PixelRect ToPixels(GameObject& object, const State& state) const;
 
   Painter& painter_;

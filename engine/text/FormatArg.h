@@ -16,10 +16,11 @@ namespace engine {
 // A type reaches the formatter through a member `std::string ToString() const`
 // or a free `ToString(const T&)` found by argument-dependent lookup (enums
 // included); a member `ToString(std::string_view format, const CultureInfo&)`
-// also receives the format item's specifier.
+// also receives the format item's format.
 template <typename T>
-concept FormattableByMember = requires(const T& value, std::string_view spec, const CultureInfo& culture) {
-  { value.ToString(spec, culture) } -> std::convertible_to<std::string>;
+concept FormattableByMember = requires(const T& value, std::string_view itemFormat,
+                                       const CultureInfo& culture) {
+  { value.ToString(itemFormat, culture) } -> std::convertible_to<std::string>;
 };
 template <typename T>
 concept PrintableByMember = requires(const T& value) {
@@ -79,8 +80,9 @@ class FormatArg {
     }
   }
 
-  // Appends the argument written with `spec` (the text after ':' in "{0:F1}").
-  bool Append(std::string& out, std::string_view spec, const CultureInfo& culture, std::string* error) const;
+  // Appends the argument written with `itemFormat` (the text after ':' in "{0:F1}").
+  bool Append(std::string& out, std::string_view itemFormat, const CultureInfo& culture,
+              std::string* error) const;
 
  private:
   enum class Type {
@@ -101,10 +103,10 @@ class FormatArg {
   using EnumFn = std::string (*)(std::int64_t);
 
   template <typename T>
-  static std::string CustomText(const void* object, std::string_view spec, const CultureInfo& culture) {
+  static std::string CustomText(const void* object, std::string_view itemFormat, const CultureInfo& culture) {
     const T& value = *static_cast<const T*>(object);
     if constexpr (FormattableByMember<T>) {
-      return value.ToString(spec, culture);
+      return value.ToString(itemFormat, culture);
     } else if constexpr (PrintableByMember<T>) {
       return value.ToString();
     } else {

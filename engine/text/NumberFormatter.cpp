@@ -113,7 +113,7 @@ namespace {
 using text_detail::NumberBuffer;
 using text_detail::RoundNumber;
 
-constexpr const char* kBadFormat = "Format specifier was invalid.";
+constexpr const char* kBadFormat = "Format format was invalid.";
 
 enum class Source { Integer, Double, Float };
 

@@ -14,15 +14,16 @@ namespace {
 constexpr const char* kFormatError = "Input string was not in a correct format.";
 constexpr const char* kIndexError =
     "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
-constexpr const char* kSpecError = "Format specifier was invalid.";
+constexpr const char* kInvalidFormat = "Format format was invalid.";
 constexpr int kLimit = 1'000'000;
 
-bool AppendTimeSpan(std::string& out, TimeSpan value, std::string_view spec, const CultureInfo& culture) {
-  if (spec.empty() || spec == "c" || spec == "t" || spec == "T") {
+bool AppendTimeSpan(std::string& out, TimeSpan value, std::string_view itemFormat,
+                    const CultureInfo& culture) {
+  if (itemFormat.empty() || itemFormat == "c" || itemFormat == "t" || itemFormat == "T") {
     out += value.ToString();
     return true;
   }
-  if (spec != "g" && spec != "G") return false;
+  if (itemFormat != "g" && itemFormat != "G") return false;
   // "g": [-][d:]h:mm:ss[.FFFFFFF]; "G": [-]d:hh:mm:ss.fffffff, both with the culture's decimal separator.
   const std::int64_t ticks = value.Ticks();
   const std::uint64_t magnitude =
@@ -35,7 +36,7 @@ bool AppendTimeSpan(std::string& out, TimeSpan value, std::string_view spec, con
   const std::uint64_t fraction = rest % TimeSpan::TicksPerSecond;
   if (ticks < 0) out += '-';
   const std::string& separator = culture.NumberFormat().NumberDecimalSeparator;
-  if (spec == "G") {
+  if (itemFormat == "G") {
     out += fmt::format("{}:{:02}:{:02}:{:02}{}{:07}", days, hours, minutes, seconds, separator, fraction);
     return true;
   }
@@ -51,7 +52,7 @@ bool AppendTimeSpan(std::string& out, TimeSpan value, std::string_view spec, con
 
 }  // namespace
 
-bool FormatArg::Append(std::string& out, std::string_view spec, const CultureInfo& culture,
+bool FormatArg::Append(std::string& out, std::string_view itemFormat, const CultureInfo& culture,
                        std::string* error) const {
   const NumberFormatInfo& numbers = culture.NumberFormat();
   switch (type_) {
@@ -59,17 +60,19 @@ bool FormatArg::Append(std::string& out, std::string_view spec, const CultureInf
     case Type::Bool: out += integer_ != 0 ? "True" : "False"; return true;
     case Type::Char: out += static_cast<char>(integer_); return true;
     case Type::Text: out += text_; return true;
-    case Type::Signed: return NumberFormatter::AppendInteger(out, integer_, bits_, spec, numbers, error);
-    case Type::Unsigned: return NumberFormatter::Append(out, unsigned_, spec, numbers, error);
-    case Type::Float: return NumberFormatter::Append(out, float_, spec, numbers, error);
-    case Type::Double: return NumberFormatter::Append(out, double_, spec, numbers, error);
+    case Type::Signed:
+      return NumberFormatter::AppendInteger(out, integer_, bits_, itemFormat, numbers, error);
+    case Type::Unsigned: return NumberFormatter::Append(out, unsigned_, itemFormat, numbers, error);
+    case Type::Float: return NumberFormatter::Append(out, float_, itemFormat, numbers, error);
+    case Type::Double: return NumberFormatter::Append(out, double_, itemFormat, numbers, error);
     case Type::DateTime:
-      return DateTimeFormatter::Append(out, DateTime(integer_, kind_), spec, culture.DateTimeFormat(), error);
+      return DateTimeFormatter::Append(out, DateTime(integer_, kind_), itemFormat, culture.DateTimeFormat(),
+                                       error);
     case Type::TimeSpan:
-      if (AppendTimeSpan(out, TimeSpan(integer_), spec, culture)) return true;
+      if (AppendTimeSpan(out, TimeSpan(integer_), itemFormat, culture)) return true;
       if (error != nullptr) *error = kFormatError;
       return false;
-    case Type::Custom: out += custom_(object_, spec, culture); return true;
+    case Type::Custom: out += custom_(object_, itemFormat, culture); return true;
     case Type::Enum: out += enum_(integer_); return true;
   }
   return true;
@@ -90,7 +93,7 @@ FormatResult TextFormat::FormatList(const CultureInfo& culture, std::string_view
     result.error = message;
     return result;
   };
-  std::string spec;
+  std::string itemFormat;
   while (true) {
     // Literal text up to the next format item.
     while (pos < len) {
@@ -150,7 +153,7 @@ FormatResult TextFormat::FormatList(const CultureInfo& culture, std::string_view
     }
     while (pos < len && (ch = format[pos]) == ' ') ++pos;
 
-    spec.clear();
+    itemFormat.clear();
     if (ch == ':') {
       ++pos;
       while (true) {
@@ -170,7 +173,7 @@ FormatResult TextFormat::FormatList(const CultureInfo& culture, std::string_view
             break;
           }
         }
-        spec += ch;
+        itemFormat += ch;
       }
     }
     if (pos >= len || format[pos] != '}') return fail(kFormatError);
@@ -178,8 +181,8 @@ FormatResult TextFormat::FormatList(const CultureInfo& culture, std::string_view
 
     const std::size_t start = out.size();
     std::string error;
-    if (!args[index].Append(out, spec, culture, &error))
-      return fail(error.empty() ? kSpecError : error.c_str());
+    if (!args[index].Append(out, itemFormat, culture, &error))
+      return fail(error.empty() ? kInvalidFormat : error.c_str());
     const std::size_t written = Utf8::CodePointCount(std::string_view(out).substr(start));
     if (written < width) {
       const std::size_t padding = width - written;
@@ -193,22 +196,23 @@ FormatResult TextFormat::FormatList(const CultureInfo& culture, std::string_view
   return result;
 }
 
-std::string TextFormat::ToString(const FormatArg& value, std::string_view spec, const CultureInfo& culture) {
+std::string TextFormat::ToString(const FormatArg& value, std::string_view itemFormat,
+                                 const CultureInfo& culture) {
   std::string out;
   std::string error;
-  if (value.Append(out, spec, culture, &error)) return out;
-  Log::Error("Text format \"{}\" is not valid: {}", spec, error);
+  if (value.Append(out, itemFormat, culture, &error)) return out;
+  Log::Error("Text format \"{}\" is not valid: {}", itemFormat, error);
   out.clear();
   value.Append(out, {}, culture, nullptr);
   return out;
 }
 
-std::string TextFormat::ToString(const FormatArg& value, std::string_view spec) {
-  return ToString(value, spec, *CultureInfo::Current());
+std::string TextFormat::ToString(const FormatArg& value, std::string_view itemFormat) {
+  return ToString(value, itemFormat, *CultureInfo::Current());
 }
 
-std::string TextFormat::ToStringInvariant(const FormatArg& value, std::string_view spec) {
-  return ToString(value, spec, CultureInfo::InvariantCulture());
+std::string TextFormat::ToStringInvariant(const FormatArg& value, std::string_view itemFormat) {
+  return ToString(value, itemFormat, CultureInfo::InvariantCulture());
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct FormatResult {
   bool ok() const { return error.empty(); }
 };
 
-// Composite formatting with the .NET rules: "{index[,alignment][:spec]}",
+// Composite formatting with the .NET rules: "{index[,alignment][:itemFormat]}",
 // "{{" and "}}" for literal braces, a positive alignment pads on the left and
 // a negative one on the right. Numbers take the standard and custom numeric
 // formats, DateTime the date-time formats, TimeSpan "c" (also "t", "T"), "g"
@@ -43,12 +43,13 @@ class TextFormat {
     return FormatList(format, std::span<const FormatArg>(list, sizeof...(Args)));
   }
 
-  // One value with one specifier, as the value's own ToString(spec) would
-  // give. A bad specifier is logged as an error and the value is written
+  // One value with one format, as the value's own ToString(itemFormat) would
+  // give. A bad format is logged as an error and the value is written
   // with its default form.
-  static std::string ToString(const FormatArg& value, std::string_view spec, const CultureInfo& culture);
-  static std::string ToString(const FormatArg& value, std::string_view spec = {});
-  static std::string ToStringInvariant(const FormatArg& value, std::string_view spec = {});
+  static std::string ToString(const FormatArg& value, std::string_view itemFormat,
+                              const CultureInfo& culture);
+  static std::string ToString(const FormatArg& value, std::string_view itemFormat = {});
+  static std::string ToStringInvariant(const FormatArg& value, std::string_view itemFormat = {});
 };
 
 }  // namespace engine

@@ -12,12 +12,22 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 // Positions of the hyphens in the canonical text.
 constexpr bool IsHyphenPosition(std::size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// Digit values by byte, -1 for a byte that is no hexadecimal digit.
+constexpr std::array<signed char, 256> kHexValues = [] {
+  std::array<signed char, 256> table{};
+  table.fill(-1);
+  for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<signed char>(i);
+  for (int i = 0; i < 6; ++i) {
+    table['a' + i] = static_cast<signed char>(10 + i);
+    table['A' + i] = static_cast<signed char>(10 + i);
+  }
+  return table;
+}();
+
+int HexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
+
+// Offsets of the 16 byte pairs in the canonical text.
+constexpr std::size_t kPairOffsets[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
 
 void DefaultRandomSource(Guid::Bytes& bytes) {
   thread_local std::mt19937_64 generator{[] {
@@ -49,20 +59,16 @@ std::optional<Guid> Guid::TryParse(std::string_view text) {
     text = text.substr(1, kTextLength);
   }
   if (text.size() != kTextLength) return std::nullopt;
+  if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return std::nullopt;
   Bytes bytes{};
-  std::size_t byte = 0;
-  for (std::size_t i = 0; i < kTextLength;) {
-    if (IsHyphenPosition(i)) {
-      if (text[i] != '-') return std::nullopt;
-      ++i;
-      continue;
-    }
-    const int high = HexValue(text[i]);
-    const int low = HexValue(text[i + 1]);
-    if (high < 0 || low < 0) return std::nullopt;
-    bytes[byte++] = static_cast<std::uint8_t>(high * 16 + low);
-    i += 2;
+  int invalid = 0;
+  for (std::size_t byte = 0; byte < 16; ++byte) {
+    const int high = HexValue(text[kPairOffsets[byte]]);
+    const int low = HexValue(text[kPairOffsets[byte] + 1]);
+    invalid |= high | low;
+    bytes[byte] = static_cast<std::uint8_t>(high * 16 + low);
   }
+  if (invalid < 0) return std::nullopt;
   return Guid(bytes);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <cmath>
+#include <stdexcept>
 
 namespace engine {
 
@@ -30,12 +31,17 @@ bool ReadNumber(std::string_view text, std::size_t& pos, std::int64_t& value, in
 
 }  // namespace
 
-TimeSpan::TimeSpan(int hours, int minutes, int seconds)
-    : ticks_(hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
+TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
 
-TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
-    : ticks_(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond +
-             milliseconds * TicksPerMillisecond) {}
+TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
+  // Whole milliseconds fit a 64-bit count for any int inputs; the ticks may not.
+  const std::int64_t ms = ((static_cast<std::int64_t>(days) * 24 + hours) * 60 + minutes) * 60'000 +
+                          static_cast<std::int64_t>(seconds) * 1000 + milliseconds;
+  if (ms > INT64_MAX / TicksPerMillisecond || ms < INT64_MIN / TicksPerMillisecond) {
+    throw std::out_of_range("TimeSpan components out of range");
+  }
+  ticks_ = ms * TicksPerMillisecond;
+}
 
 TimeSpan TimeSpan::FromUnits(double value, double ticksPerUnit) {
   return TimeSpan(Saturate(std::round(value * ticksPerUnit)));

@@ -21,6 +21,8 @@ class TimeSpan {
 
   constexpr TimeSpan() = default;
   constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
+  // Components may be negative or exceed their unit; a total beyond the range
+  // throws std::out_of_range.
   TimeSpan(int hours, int minutes, int seconds);
   TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);
 

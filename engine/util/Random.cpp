@@ -35,7 +35,8 @@ State& Global() {
 
 // Uniform in [0, bound) without modulo bias; bound > 0. The caller holds the lock.
 std::uint64_t Below(RandomSource& source, std::uint64_t bound) {
-  const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bound;
+  const std::uint64_t limit =
+      std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bound;
   for (;;) {
     const std::uint64_t bits = source.NextBits();
     if (bits < limit) return bits % bound;
@@ -112,6 +113,10 @@ std::uint64_t Random::NextBits() {
   auto& g = Global();
   std::lock_guard lock(g.mutex);
   return g.source->NextBits();
+}
+
+void Random::UseForGuids() {
+  Guid::SetRandomSource([](Guid::Bytes& bytes) { bytes = GuidBytes(); });
 }
 
 void Random::Seed(std::uint64_t seed) { SetSource(std::make_shared<SeededRandomSource>(seed)); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Vector.h"
+#include "engine/types/Guid.h"
 
 namespace engine {
 
@@ -42,6 +43,11 @@ class Random {
   // Sixteen random bytes marked as a version 4, variant 1 identifier, in text
   // order (the layout engine::Guid keeps).
   static std::array<std::uint8_t, 16> GuidBytes();
+  // A random identifier drawn from this source.
+  static Guid NewGuid() { return Guid(GuidBytes()); }
+  // Makes Guid::NewGuid draw from this source, so a seeded run also repeats
+  // its identifiers.
+  static void UseForGuids();
   static std::uint64_t NextBits();
 
   // Replaces the generator by a seeded one.

@@ -128,10 +128,14 @@ void BaseWebRequests::LogRequestResult(const HttpClient& client, const HttpReque
   block.StatusCode = result.StatusCode;
   if (!result.Body.empty()) block.ResponseContent = result.Body;
   const bool developmentRun = engine::Log::Mode() == engine::RunMode::Authoring;
-  const bool needsStack = developmentRun || !block.ResponseContent ||
-                          RequestLogBlock::CodePointCount(*block.ResponseContent) < RequestLogBlock::LongBody ||
-                          block.IsCredentialCall;
-  for (const auto& entry : block.Compose(developmentRun, needsStack ? engine::Log::CurrentStack() : std::string())) {
+  const bool needsStack =
+      developmentRun || !block.ResponseContent ||
+      RequestLogBlock::CodePointCount(*block.ResponseContent) < RequestLogBlock::LongBody ||
+      block.IsCredentialCall;
+  // A development run gets the symbolised stack; a device run the raw addresses, which cost far less.
+  std::string stack;
+  if (needsStack) stack = developmentRun ? engine::Log::CurrentStack() : RequestLogBlock::RawStack();
+  for (const auto& entry : block.Compose(developmentRun, stack)) {
     engine::Log::Info(entry);
   }
 }
@@ -164,22 +168,28 @@ void BaseWebRequests::RunInBackground(std::function<void()> task) { runner_.Run(
 
 namespace Network {
 
-void BaseWebRequests::SafeRequest(const std::string& url, WebResponseDelegate<> onResult, Configurator request) {
+void BaseWebRequests::SafeRequest(const std::string& url, WebResponseDelegate<> onResult,
+                                  Configurator request) {
   RunCallbackRequest<HttpRequestResult<>>(
       url, request,
-      [this](HttpClient& client, HttpRequestMessage message) { return SafeRequest(client, std::move(message)); },
-      [onResult = std::move(onResult)](HttpRequestResult<> result) { SafeInvoke(std::move(result), onResult); });
+      [this](HttpClient& client, HttpRequestMessage message) {
+        return SafeRequest(client, std::move(message));
+      },
+      [onResult = std::move(onResult)](HttpRequestResult<> result) {
+        SafeInvoke(std::move(result), onResult);
+      });
 }
 
-std::future<HttpRequestResult<>> BaseWebRequests::SafeRequestAsync(const std::string& url, Configurator request,
-                                                                 bool dispose) {
-  return RunAwaitableRequest<HttpRequestResult<>>(
-      url, request, dispose,
-      [this](HttpClient& client, HttpRequestMessage message) { return SafeRequest(client, std::move(message)); });
+std::future<HttpRequestResult<>> BaseWebRequests::SafeRequestAsync(const std::string& url,
+                                                                   Configurator request, bool dispose) {
+  return RunAwaitableRequest<HttpRequestResult<>>(url, request, dispose,
+                                                  [this](HttpClient& client, HttpRequestMessage message) {
+                                                    return SafeRequest(client, std::move(message));
+                                                  });
 }
 
 HttpRequestResult<> BaseWebRequests::SafeRequest(HttpClient& client, const std::string& url,
-                                               const Configurator& request) {
+                                                 const Configurator& request) {
   return SafeRequest(client, BuildMessage(url, request));
 }
 
@@ -189,7 +199,9 @@ HttpRequestResult<> BaseWebRequests::SafeRequest(HttpClient& client, HttpRequest
 
 void BaseWebRequests::SafeInvoke(HttpRequestResult<> result, WebResponseDelegate<> onResult) {
   if (!onResult) return;
-  PostToMain([result = std::move(result), onResult = std::move(onResult)]() mutable { onResult(std::move(result)); });
+  PostToMain([result = std::move(result), onResult = std::move(onResult)]() mutable {
+    onResult(std::move(result));
+  });
 }
 
 }  // namespace Network

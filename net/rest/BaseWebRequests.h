@@ -47,13 +47,15 @@ class BaseWebRequests {
   // Callback forms; an empty callback sends the request and queues nothing.
   void SafeRequest(const std::string& url, WebResponseDelegate<> onResult, Configurator request = nullptr);
   template <class TData>
-  void SafeRequest(const std::string& url, WebResponseDelegate<TData> onResult, Configurator request = nullptr);
+  void SafeRequest(const std::string& url, WebResponseDelegate<TData> onResult,
+                   Configurator request = nullptr);
 
   // Awaitable forms: the future fails with RequestPipelineError on a pipeline failure.
-  std::future<HttpRequestResult<>> SafeRequestAsync(const std::string& url, Configurator request, bool dispose);
+  std::future<HttpRequestResult<>> SafeRequestAsync(const std::string& url, Configurator request,
+                                                    bool dispose);
   template <class TData>
   std::future<HttpRequestResult<TData>> SafeRequestAsync(const std::string& url, Configurator request,
-                                                          bool dispose);
+                                                         bool dispose);
 
   // Client-given forms; they block the calling request thread and neither
   // release nor dispose the client. They throw RequestPipelineError.
@@ -66,6 +68,19 @@ class BaseWebRequests {
   static void SafeInvoke(HttpRequestResult<> result, WebResponseDelegate<> onResult);
   template <class TData>
   static void SafeInvoke(HttpRequestResult<TData> result, WebResponseDelegate<TData> onResult);
+
+  // Awaiting forms: once the awaited request yields, one action is queued that
+  // calls the callback (with the caller's value first where given); the returned
+  // future completes then. A request that failed is handed on as a failed envelope.
+  template <class TData>
+  std::future<void> SafeInvoke(std::future<HttpRequestResult<TData>> request,
+                               WebResponseDelegate<TData> onResult);
+  template <class TRequest, class TData>
+  std::future<void> SafeInvoke(TRequest requestData, std::future<HttpRequestResult<TData>> request,
+                               WebResponseDelegate<TRequest, TData> onResult);
+  template <class TRequest>
+  std::future<void> SafeInvoke(TRequest requestData, std::future<HttpRequestResult<>> request,
+                               WebResponseAction<TRequest> onResult);
 
   std::unique_ptr<HttpClient> GetClient();
   void FreeClient(std::unique_ptr<HttpClient> client, HttpResponse* response = nullptr);
@@ -87,7 +102,8 @@ class BaseWebRequests {
 
  protected:
   HttpRequestMessage BuildMessage(const std::string& url, const Configurator& request) const;
-  void LogRequestResult(const HttpClient& client, const HttpRequestMessage& sent, const HttpResponse& result) const;
+  void LogRequestResult(const HttpClient& client, const HttpRequestMessage& sent,
+                        const HttpResponse& result) const;
   static void ReportFailure(const std::string& url, const std::string& reason);
   void RunInBackground(std::function<void()> task);
 
@@ -95,6 +111,8 @@ class BaseWebRequests {
   void RunCallbackRequest(const std::string& url, const Configurator& request,
                           std::function<TResult(HttpClient&, HttpRequestMessage)> core,
                           std::function<void(TResult)> deliver);
+  template <class TResult>
+  std::future<void> WhenReady(std::future<TResult> request, std::function<void(TResult)> action);
   template <class TResult>
   std::future<TResult> RunAwaitableRequest(const std::string& url, const Configurator& request, bool dispose,
                                            std::function<TResult(HttpClient&, HttpRequestMessage)> core);

@@ -40,9 +40,9 @@ void BaseWebRequests::RunCallbackRequest(const std::string& url, const Configura
 }
 
 template <class TResult>
-std::future<TResult> BaseWebRequests::RunAwaitableRequest(const std::string& url, const Configurator& request,
-                                                          bool dispose,
-                                                          std::function<TResult(HttpClient&, HttpRequestMessage)> core) {
+std::future<TResult> BaseWebRequests::RunAwaitableRequest(
+    const std::string& url, const Configurator& request, bool dispose,
+    std::function<TResult(HttpClient&, HttpRequestMessage)> core) {
   auto promise = std::make_shared<std::promise<TResult>>();
   std::future<TResult> future = promise->get_future();
   std::optional<HttpRequestMessage> message;
@@ -53,23 +53,24 @@ std::future<TResult> BaseWebRequests::RunAwaitableRequest(const std::string& url
     promise->set_exception(std::current_exception());
     return future;
   }
-  RunInBackground([this, url, dispose, promise, message = std::move(*message), core = std::move(core)]() mutable {
-    std::unique_ptr<HttpClient> client = GetClient();
-    if (!client) {
-      ReportFailure(url, "no free request slot within 200 ms");
-      promise->set_exception(std::make_exception_ptr(RequestPipelineError("no free request slot")));
-      return;
-    }
-    try {
-      TResult result = core(*client, std::move(message));
-      FreeClient(std::move(client), dispose ? envelopes::Response(result) : nullptr);
-      promise->set_value(std::move(result));
-    } catch (const RequestPipelineError& error) {
-      ReportFailure(url, error.what());
-      FreeClient(std::move(client));
-      promise->set_exception(std::current_exception());
-    }
-  });
+  RunInBackground(
+      [this, url, dispose, promise, message = std::move(*message), core = std::move(core)]() mutable {
+        std::unique_ptr<HttpClient> client = GetClient();
+        if (!client) {
+          ReportFailure(url, "no free request slot within 200 ms");
+          promise->set_exception(std::make_exception_ptr(RequestPipelineError("no free request slot")));
+          return;
+        }
+        try {
+          TResult result = core(*client, std::move(message));
+          FreeClient(std::move(client), dispose ? envelopes::Response(result) : nullptr);
+          promise->set_value(std::move(result));
+        } catch (const RequestPipelineError& error) {
+          ReportFailure(url, error.what());
+          FreeClient(std::move(client));
+          promise->set_exception(std::current_exception());
+        }
+      });
   return future;
 }
 
@@ -88,7 +89,7 @@ void BaseWebRequests::SafeRequest(const std::string& url, WebResponseDelegate<TD
 
 template <class TData>
 std::future<HttpRequestResult<TData>> BaseWebRequests::SafeRequestAsync(const std::string& url,
-                                                                         Configurator request, bool dispose) {
+                                                                        Configurator request, bool dispose) {
   return RunAwaitableRequest<HttpRequestResult<TData>>(
       url, request, dispose, [this](HttpClient& client, HttpRequestMessage message) {
         return SafeRequestTyped<TData>(client, std::move(message));
@@ -108,7 +109,64 @@ HttpRequestResult<TData> BaseWebRequests::SafeRequestTyped(HttpClient& client, H
 template <class TData>
 void BaseWebRequests::SafeInvoke(HttpRequestResult<TData> result, WebResponseDelegate<TData> onResult) {
   if (!onResult) return;
-  PostToMain([result = std::move(result), onResult = std::move(onResult)]() mutable { onResult(std::move(result)); });
+  PostToMain([result = std::move(result), onResult = std::move(onResult)]() mutable {
+    onResult(std::move(result));
+  });
+}
+
+template <class TResult>
+std::future<void> BaseWebRequests::WhenReady(std::future<TResult> request,
+                                             std::function<void(TResult)> action) {
+  auto queued = std::make_shared<std::promise<void>>();
+  std::future<void> done = queued->get_future();
+  // Held by a shared pointer because the task must be copyable and a future is not.
+  auto awaited = std::make_shared<std::future<TResult>>(std::move(request));
+  RunInBackground([awaited, action = std::move(action), queued]() mutable {
+    std::optional<TResult> result;
+    try {
+      result.emplace(awaited->get());
+    } catch (const std::exception& error) {
+      result.emplace(envelopes::Failed<TResult>(error.what()));
+    }
+    if (action) {
+      PostToMain(
+          [result = std::move(*result), action = std::move(action)]() mutable { action(std::move(result)); });
+    }
+    queued->set_value();
+  });
+  return done;
+}
+
+template <class TData>
+std::future<void> BaseWebRequests::SafeInvoke(std::future<HttpRequestResult<TData>> request,
+                                              WebResponseDelegate<TData> onResult) {
+  std::function<void(HttpRequestResult<TData>)> action;
+  if (onResult) action = std::move(onResult);
+  return WhenReady<HttpRequestResult<TData>>(std::move(request), std::move(action));
+}
+
+template <class TRequest, class TData>
+std::future<void> BaseWebRequests::SafeInvoke(TRequest requestData,
+                                              std::future<HttpRequestResult<TData>> request,
+                                              WebResponseDelegate<TRequest, TData> onResult) {
+  std::function<void(HttpRequestResult<TData>)> action;
+  if (onResult) {
+    action = [requestData = std::move(requestData), onResult = std::move(onResult)](
+                 HttpRequestResult<TData> r) { onResult(requestData, std::move(r)); };
+  }
+  return WhenReady<HttpRequestResult<TData>>(std::move(request), std::move(action));
+}
+
+template <class TRequest>
+std::future<void> BaseWebRequests::SafeInvoke(TRequest requestData, std::future<HttpRequestResult<>> request,
+                                              WebResponseAction<TRequest> onResult) {
+  std::function<void(HttpRequestResult<>)> action;
+  if (onResult) {
+    action = [requestData = std::move(requestData), onResult = std::move(onResult)](HttpRequestResult<> r) {
+      onResult(requestData, std::move(r));
+    };
+  }
+  return WhenReady<HttpRequestResult<>>(std::move(request), std::move(action));
 }
 
 }  // namespace Network

@@ -3,6 +3,8 @@
 
 namespace Network {
 
-void BaseWebRequests::DefaultPostToMain(std::function<void()> action) { ThreadHelper::InvokeOnMain(std::move(action)); }
+void BaseWebRequests::DefaultPostToMain(std::function<void()> action) {
+  ThreadHelper::InvokeOnMain(std::move(action));
+}
 
 }  // namespace Network

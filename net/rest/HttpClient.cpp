@@ -18,7 +18,8 @@ HttpClient::HttpClient(std::shared_ptr<HttpMessageHandler> handler, std::string 
       timeout_(timeout),
       permit_(std::move(permit)) {}
 
-std::optional<std::string> HttpClient::ResolveAddress(const std::string& baseAddress, const std::string& reference) {
+std::optional<std::string> HttpClient::ResolveAddress(const std::string& baseAddress,
+                                                      const std::string& reference) {
   std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
   if (!url) return std::nullopt;
   if (curl_url_set(url.get(), CURLUPART_URL, baseAddress.c_str(), 0) != CURLUE_OK) return std::nullopt;

@@ -27,7 +27,9 @@ class HttpClient {
   std::chrono::milliseconds Timeout() const { return timeout_; }
   void Timeout(std::chrono::milliseconds value) { timeout_ = value; }
   std::vector<std::pair<std::string, std::string>>& DefaultRequestHeaders() { return defaultHeaders_; }
-  const std::vector<std::pair<std::string, std::string>>& DefaultRequestHeaders() const { return defaultHeaders_; }
+  const std::vector<std::pair<std::string, std::string>>& DefaultRequestHeaders() const {
+    return defaultHeaders_;
+  }
   const std::shared_ptr<HttpMessageHandler>& Handler() const { return handler_; }
 
   // Sends the message to its address resolved against the base address and
@@ -36,7 +38,8 @@ class HttpClient {
 
   // The absolute address of a reference against a base; none when the base
   // is not an absolute address or the reference does not resolve.
-  static std::optional<std::string> ResolveAddress(const std::string& baseAddress, const std::string& reference);
+  static std::optional<std::string> ResolveAddress(const std::string& baseAddress,
+                                                   const std::string& reference);
 
  private:
   std::shared_ptr<HttpMessageHandler> handler_;

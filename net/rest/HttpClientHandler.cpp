@@ -144,7 +144,8 @@ HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const 
       hasContentType = true;
     }
     for (const auto& [name, value] : message.ContentHeaders) {
-      if (!addPair(name, value)) return HttpSendResult::Fail(HttpSendError::Failure, "invalid header " + name);
+      if (!addPair(name, value))
+        return HttpSendResult::Fail(HttpSendError::Failure, "invalid header " + name);
       if (curl_strequal(name.c_str(), "Content-Type")) hasContentType = true;
     }
   }
@@ -172,8 +173,8 @@ HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const 
     curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bodySize));
   }
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, message.Version == "1.0" ? CURL_HTTP_VERSION_1_0
-                                                                           : CURL_HTTP_VERSION_1_1);
+  curl_easy_setopt(handle, CURLOPT_HTTP_VERSION,
+                   message.Version == "1.0" ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
   curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(context.Timeout.count()));
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, allowAutoRedirect_ ? 1L : 0L);
   if (allowAutoRedirect_) {

@@ -51,7 +51,8 @@ std::unique_ptr<HttpClient> HttpClientPool::GetClient(std::chrono::milliseconds 
     address = baseUrl ? std::move(*baseUrl) : baseUrl_;
     clientTimeout = requestTimeout.value_or(requestTimeout_);
   }
-  auto client = std::make_unique<HttpClient>(std::move(handler), std::move(address), clientTimeout, std::move(permit));
+  auto client =
+      std::make_unique<HttpClient>(std::move(handler), std::move(address), clientTimeout, std::move(permit));
   for (auto& [name, value] : headers) {
     if (!HttpClientHandler::IsValidHeader(name, value)) {
       engine::Log::Error("HttpClientPool: the default header \"{}\" is not valid", name);
@@ -74,7 +75,8 @@ bool HttpClientPool::SetDefaultHeader(const std::string& key, std::optional<std:
     return false;
   }
   std::lock_guard lock(mutex_);
-  auto found = std::find_if(headerMap_.begin(), headerMap_.end(), [&](const auto& entry) { return SameName(entry.first, key); });
+  auto found = std::find_if(headerMap_.begin(), headerMap_.end(),
+                            [&](const auto& entry) { return SameName(entry.first, key); });
   if (!value) {
     if (found != headerMap_.end()) headerMap_.erase(found);
   } else if (found != headerMap_.end()) {

@@ -26,17 +26,18 @@ class HttpClientPool {
   static constexpr std::uint8_t MaxParrallelRequestCount = 255;
   static constexpr std::chrono::milliseconds defaultTimeout{60000};
 
-  explicit HttpClientPool(std::string baseUrl, std::optional<std::chrono::milliseconds> requestTimeout = std::nullopt,
+  explicit HttpClientPool(std::string baseUrl,
+                          std::optional<std::chrono::milliseconds> requestTimeout = std::nullopt,
                           Network::RetryPolicy retryPolicy = Network::RetryPolicy());
 
   // Waits at most `timeout` for a permit; none when no permit became free.
   // Without a custom handler the client gets the pool's handler settings:
   // no redirects, gzip asked for and decoded only while UseGZip is on.
   // Fails (none, with an error in the log) when a default header is invalid.
-  std::unique_ptr<HttpClient> GetClient(std::chrono::milliseconds timeout,
-                                        std::optional<std::string> baseUrl = std::nullopt,
-                                        std::optional<std::chrono::milliseconds> requestTimeout = std::nullopt,
-                                        std::shared_ptr<HttpMessageHandler> customHandler = nullptr);
+  std::unique_ptr<HttpClient> GetClient(
+      std::chrono::milliseconds timeout, std::optional<std::string> baseUrl = std::nullopt,
+      std::optional<std::chrono::milliseconds> requestTimeout = std::nullopt,
+      std::shared_ptr<HttpMessageHandler> customHandler = nullptr);
   // Releases the response's body when one is given, then the client and its permit.
   void FreeClient(std::unique_ptr<HttpClient> client, HttpResponse* response = nullptr);
 

@@ -21,7 +21,8 @@ std::string Charset(std::string_view contentType) {
   std::string value = lower.substr(at + 8);
   const std::size_t end = value.find_first_of("; \t");
   if (end != std::string::npos) value.resize(end);
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
   return value;
 }
 
@@ -74,10 +75,12 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
 
 }  // namespace
 
-std::string_view HttpExtensions::BodyAsUtf8(const HttpResponse& response, std::string& storage, std::string& error) {
+std::string_view HttpExtensions::BodyAsUtf8(const HttpResponse& response, std::string& storage,
+                                            std::string& error) {
   const auto contentType = response.Header("Content-Type");
   const std::string charset = contentType ? Charset(*contentType) : std::string();
-  if (charset.empty() || charset == "utf-8" || charset == "utf8" || charset == "us-ascii") return response.Body;
+  if (charset.empty() || charset == "utf-8" || charset == "utf8" || charset == "us-ascii")
+    return response.Body;
   if (charset == "iso-8859-1" || charset == "latin1" || charset == "latin-1") {
     storage.clear();
     storage.reserve(response.Body.size());
@@ -85,9 +88,8 @@ std::string_view HttpExtensions::BodyAsUtf8(const HttpResponse& response, std::s
     return storage;
   }
   if (charset == "utf-16" || charset == "utf-16le" || charset == "utf-16be") {
-    const bool bigEndian = charset == "utf-16be" ||
-                           (charset == "utf-16" && response.Body.size() >= 2 &&
-                            static_cast<unsigned char>(response.Body[0]) == 0xFE);
+    const bool bigEndian = charset == "utf-16be" || (charset == "utf-16" && response.Body.size() >= 2 &&
+                                                     static_cast<unsigned char>(response.Body[0]) == 0xFE);
     storage = FromUtf16(response.Body, bigEndian);
     return storage;
   }

@@ -27,7 +27,9 @@ struct HttpSendResult {
   HttpSendError Error = HttpSendError::None;
   std::string ErrorText;
 
-  static HttpSendResult Fail(HttpSendError error, std::string text) { return {std::nullopt, error, std::move(text)}; }
+  static HttpSendResult Fail(HttpSendError error, std::string text) {
+    return {std::nullopt, error, std::move(text)};
+  }
 };
 
 // What a client hands its handler with each message: the absolute address,

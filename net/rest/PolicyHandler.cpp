@@ -2,7 +2,8 @@
 
 namespace Network {
 
-PolicyHandler::PolicyHandler(std::shared_ptr<const RetryPolicy> policy, std::shared_ptr<HttpMessageHandler> inner)
+PolicyHandler::PolicyHandler(std::shared_ptr<const RetryPolicy> policy,
+                             std::shared_ptr<HttpMessageHandler> inner)
     : selector_([policy = std::move(policy)](const HttpRequestMessage&) { return policy; }),
       inner_(std::move(inner)) {}
 

@@ -1,8 +1,11 @@
 #include "net/rest/RequestLogBlock.h"
 
+#include <execinfo.h>
+
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -20,8 +23,8 @@ bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 }  // namespace
 
 bool RequestLogBlock::IsCredentialAddress(std::string_view address) {
-  static constexpr std::array<std::string_view, 5> kNames = {"PasswordSignIn", "ExternalSignIn", "DeviceSignIn",
-                                                             "ConfirmAccount", "RestoreAccount"};
+  static constexpr std::array<std::string_view, 5> kNames = {
+      "PasswordSignIn", "ExternalSignIn", "DeviceSignIn", "ConfirmAccount", "RestoreAccount"};
   for (const auto name : kNames) {
     if (address.find(name) != std::string_view::npos) return true;
   }
@@ -33,6 +36,15 @@ std::string RequestLogBlock::CurrentTimeOfDay() {
   std::tm local{};
   localtime_r(&now, &local);
   return fmt::format("{:02}:{:02}:{:02}", local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+std::string RequestLogBlock::RawStack() {
+  void* frames[32];
+  const int count = backtrace(frames, 32);
+  std::string text;
+  // Frame 0 is this function.
+  for (int i = 1; i < count; ++i) fmt::format_to(std::back_inserter(text), "  at {}\n", frames[i]);
+  return text;
 }
 
 std::size_t RequestLogBlock::CodePointCount(std::string_view text) {

@@ -31,6 +31,9 @@ struct RequestLogBlock {
   // True for the sign-in, account confirmation and restore calls.
   static bool IsCredentialAddress(std::string_view address);
   static std::string CurrentTimeOfDay();
+  // The calling thread's stack as raw return addresses, one a line: a few
+  // microseconds, where the symbolised form costs about a hundred per request.
+  static std::string RawStack();
   // The byte length of the first `count` code points of UTF-8 text (the whole text when shorter).
   static std::size_t CodePointPrefix(std::string_view text, std::size_t count);
   static std::size_t CodePointCount(std::string_view text);

@@ -20,7 +20,8 @@ class RetryPolicy {
   // Sleeps on the calling thread.
   static void RealSleep(std::chrono::milliseconds wait);
 
-  explicit RetryPolicy(std::vector<std::chrono::milliseconds> waits = DefaultWaits(), Sleeper sleeper = &RealSleep);
+  explicit RetryPolicy(std::vector<std::chrono::milliseconds> waits = DefaultWaits(),
+                       Sleeper sleeper = &RealSleep);
 
   // Runs the attempt until its outcome is not transient or the waits are used up.
   // The attempt learns its number (0 for the first).

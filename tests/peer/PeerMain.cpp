@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (options.fixtureFolder.empty() || options.certificateFile.empty() != options.keyFile.empty()) return Usage();
+  if (options.fixtureFolder.empty() || options.certificateFile.empty() != options.keyFile.empty())
+    return Usage();
 
   peer::PeerServer server(options);
   if (!server.Start()) return 1;

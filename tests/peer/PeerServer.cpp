@@ -95,8 +95,8 @@ class PeerServer::Impl {
 
   asio::awaitable<void> Accept() {
     for (;;) {
-      auto [error, socket] = co_await acceptor_.async_accept(asio::make_strand(io_),
-                                                             asio::as_tuple(asio::use_awaitable));
+      auto [error, socket] =
+          co_await acceptor_.async_accept(asio::make_strand(io_), asio::as_tuple(asio::use_awaitable));
       if (error) co_return;
       socket.set_option(tcp::no_delay(true));
       if (secure_) {
@@ -117,8 +117,8 @@ class PeerServer::Impl {
   asio::awaitable<void> ServeTls(tcp::socket socket) {
     asio::ssl::stream<beast::tcp_stream> stream(beast::tcp_stream(std::move(socket)), tls_);
     // A client that refuses the certificate ends here; that is the expected outcome of such a test.
-    auto [error] = co_await stream.async_handshake(asio::ssl::stream_base::server,
-                                                   asio::as_tuple(asio::use_awaitable));
+    auto [error] =
+        co_await stream.async_handshake(asio::ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
     if (error) co_return;
     co_await Serve(stream);
     co_await stream.async_shutdown(asio::as_tuple(asio::use_awaitable));
@@ -130,7 +130,8 @@ class PeerServer::Impl {
     for (;;) {
       http::request_parser<http::string_body> parser;
       parser.body_limit(kBodyLimit);
-      auto [readError, bytes] = co_await http::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+      auto [readError, bytes] =
+          co_await http::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
       (void)bytes;
       if (readError) co_return;
       http::request<http::string_body> request = parser.release();
@@ -154,7 +155,8 @@ class PeerServer::Impl {
       response.result(static_cast<unsigned>(answer.status));
       response.set(http::field::server, "hockey-peer");
       for (const auto& [name, value] : answer.headers) response.set(name, value);
-      const bool gzip = answer.gzip == GzipMode::Always || (answer.gzip == GzipMode::IfAsked && AsksForGzip(request));
+      const bool gzip =
+          answer.gzip == GzipMode::Always || (answer.gzip == GzipMode::IfAsked && AsksForGzip(request));
       if (gzip) {
         response.body() = GzipCompress(answer.body);
         response.set(http::field::content_encoding, "gzip");
@@ -163,7 +165,8 @@ class PeerServer::Impl {
       }
       response.keep_alive(request.keep_alive());
       response.prepare_payload();
-      auto [writeError, written] = co_await http::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
+      auto [writeError, written] =
+          co_await http::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
       (void)written;
       if (writeError || !request.keep_alive()) co_return;
     }
@@ -191,7 +194,8 @@ void PeerServer::Stop() { impl_->Stop(); }
 std::uint16_t PeerServer::Port() const { return impl_->port_; }
 
 std::string PeerServer::BaseUrl() const {
-  return std::string(impl_->secure_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(impl_->port_) + "/";
+  return std::string(impl_->secure_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(impl_->port_) +
+         "/";
 }
 
 void PeerServer::Script(std::string path, std::vector<ScriptedAnswer> answers) {

@@ -47,13 +47,13 @@ std::optional<TestCertificates> TestCertificates::Create(const std::filesystem::
                << "keyUsage=digitalSignature,keyEncipherment\n"
                << "extendedKeyUsage=serverAuth\n";
   }
-  const bool made =
-      RunOpenssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=Hockey Test CA",
-                  "-keyout", path("ca.key"), "-out", path("ca.pem")}) &&
-      RunOpenssl({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
-                  path("server.key"), "-out", path("server.csr")}) &&
-      RunOpenssl({"x509", "-req", "-in", path("server.csr"), "-CA", path("ca.pem"), "-CAkey", path("ca.key"),
-                  "-CAcreateserial", "-days", "2", "-extfile", path("server.ext"), "-out", path("server.pem")});
+  const bool made = RunOpenssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                                "/CN=Hockey Test CA", "-keyout", path("ca.key"), "-out", path("ca.pem")}) &&
+                    RunOpenssl({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
+                                path("server.key"), "-out", path("server.csr")}) &&
+                    RunOpenssl({"x509", "-req", "-in", path("server.csr"), "-CA", path("ca.pem"), "-CAkey",
+                                path("ca.key"), "-CAcreateserial", "-days", "2", "-extfile",
+                                path("server.ext"), "-out", path("server.pem")});
   if (!made) {
     engine::Log::Error("Test certificates: openssl failed in {}", folder.string());
     return std::nullopt;

@@ -24,7 +24,8 @@ class EventDispatcher final : public IEventDispatcher {
   using Listener = engine::Delegate<void(T)>;
 
   void AddEventListener(Listener listener) {
-    if (std::find(chain_.begin(), chain_.end(), listener) == chain_.end()) chain_.push_back(std::move(listener));
+    if (std::find(chain_.begin(), chain_.end(), listener) == chain_.end())
+      chain_.push_back(std::move(listener));
   }
 
   void RemoveEventListener(const Listener& listener) {
@@ -55,8 +56,8 @@ class EventDispatcher final : public IEventDispatcher {
 
  private:
   void Drop(const Listener& failed, const char* error) {
-    engine::Log::Error(fmt::format("listener {0} of target {1} not exist anymore", failed.Identity().OperationName(),
-                                   failed.Identity().ReceiverName()));
+    engine::Log::Error(fmt::format("listener {0} of target {1} not exist anymore",
+                                   failed.Identity().OperationName(), failed.Identity().ReceiverName()));
     engine::Log::Error(error);
     RemoveEventListener(failed);
   }

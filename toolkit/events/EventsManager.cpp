@@ -58,12 +58,14 @@ void EventsManager::RemoveDispatcher(int instanceId) {
 
 void EventsManager::WarnSkipped(std::string_view type, const std::type_info& arguments) {
   if (!warnedTypes_.emplace(type).second) return;
-  engine::Log::Warning(fmt::format("EventsManager: \"{}\" raised with {}; its handlers of other parameter types were skipped",
-                                   type, ReadableTypes(arguments)));
+  engine::Log::Warning(
+      fmt::format("EventsManager: \"{}\" raised with {}; its handlers of other parameter types were skipped",
+                  type, ReadableTypes(arguments)));
 }
 
 void EventsManager::ReportEventTypeMismatch(std::string_view type) {
-  engine::Log::Error(fmt::format("EventsManager: listener event \"{}\" has other parameter types; ignored", type));
+  engine::Log::Error(
+      fmt::format("EventsManager: listener event \"{}\" has other parameter types; ignored", type));
 }
 
 }  // namespace ZRTools::EventsSystem

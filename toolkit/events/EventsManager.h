@@ -35,12 +35,12 @@ class EventsManager {
   // Handler table. A handler added twice runs twice; an empty one is kept and skipped.
   void Add(std::string_view type, Handler handler);
   template <typename... T, typename F>
-    requires(!std::is_convertible_v<F, Handler> && std::is_invocable_v<F&, const T&...>)
-  void Add(std::string_view type, F&& callable) {
+  requires(!std::is_convertible_v<F, Handler> &&
+           std::is_invocable_v<F&, const T&...>) void Add(std::string_view type, F&& callable) {
     Add(type, Handler(engine::Delegate<void(T...)>(std::forward<F>(callable))));
   }
   template <typename C, typename M>
-    requires std::is_member_function_pointer_v<M>
+  requires std::is_member_function_pointer_v<M>
   void Add(std::string_view type, C* receiver, M method) {
     Add(type, Handler(engine::MakeDelegate(receiver, method)));
   }
@@ -48,7 +48,7 @@ class EventsManager {
   // Removes the first handler equal to `handler`; the name goes once its list is empty.
   void Remove(std::string_view type, const Handler& handler);
   template <typename C, typename M>
-    requires std::is_member_function_pointer_v<M>
+  requires std::is_member_function_pointer_v<M>
   void Remove(std::string_view type, C* receiver, M method) {
     Remove(type, Handler(engine::MakeDelegate(receiver, method)));
   }
@@ -138,7 +138,8 @@ class EventsManager {
     auto it = listenerEvents_.find(type);
     if (it == listenerEvents_.end()) {
       if (!create) return nullptr;
-      it = listenerEvents_.emplace(std::string(type), ListenerEntry{&parameters, std::make_shared<StoredEvent<T...>>()})
+      it = listenerEvents_
+               .emplace(std::string(type), ListenerEntry{&parameters, std::make_shared<StoredEvent<T...>>()})
                .first;
     }
     if (*it->second.parameters != parameters) {

@@ -56,9 +56,7 @@ void CsvParser::Feed(char c) {
 
 void CsvParser::EndOfLine() {
   switch (state_) {
-    case State::LineStartState:
-      EndRow();
-      break;
+    case State::LineStartState: EndRow(); break;
     case State::ValueStartState:
     case State::ValueState:
     case State::QuoteState:
@@ -66,9 +64,7 @@ void CsvParser::EndOfLine() {
       EndRow();
       state_ = State::LineStartState;
       break;
-    case State::QuotedValueState:
-      cell_ += "\r\n";
-      break;
+    case State::QuotedValueState: cell_ += "\r\n"; break;
   }
 }
 

@@ -61,7 +61,9 @@ LocaleManager& LocaleManager::Instance() {
   return *slot;
 }
 
-void LocaleManager::Instance(std::unique_ptr<LocaleManager> replacement) { InstanceSlot() = std::move(replacement); }
+void LocaleManager::Instance(std::unique_ptr<LocaleManager> replacement) {
+  InstanceSlot() = std::move(replacement);
+}
 
 void LocaleManager::SetDefaultLocale(LocaleType type) {
   Configuration().defaultLocale = type;
@@ -87,7 +89,7 @@ bool LocaleManager::IsSupported(LocaleType type) const {
 void LocaleManager::CurrentLocaleType(LocaleType value) {
   if (value == current_) return;
   if (value == LocaleType::None) {
-    ChooseDeviceLanguage();
+    current_ = DeviceLanguage();
   } else {
     current_ = IsSupported(value) ? value : Configuration().defaultLocale;
   }
@@ -95,7 +97,7 @@ void LocaleManager::CurrentLocaleType(LocaleType value) {
   LanguageChanged.Invoke();
 }
 
-void LocaleManager::ChooseDeviceLanguage() {
+LocaleType LocaleManager::DeviceLanguage() const {
   LocaleType chosen = Configuration().defaultLocale;
   switch (services_.systemLanguage()) {
     case engine::SystemLanguage::Belarusian:
@@ -108,7 +110,11 @@ void LocaleManager::ChooseDeviceLanguage() {
   if (supported && std::find(supported->begin(), supported->end(), chosen) == supported->end()) {
     chosen = Configuration().defaultLocale;
   }
-  current_ = chosen;
+  return chosen;
+}
+
+void LocaleManager::ChooseDeviceLanguage() {
+  current_ = DeviceLanguage();
   StoreLanguage();
 }
 
@@ -166,7 +172,8 @@ std::string LocaleManager::GetText(std::string_view key) const {
   return text == entry->second.end() ? std::string(key) : text->second;
 }
 
-std::string LocaleManager::GetText(std::string_view key, std::span<const engine::FormatArg> formatArgs) const {
+std::string LocaleManager::GetText(std::string_view key,
+                                   std::span<const engine::FormatArg> formatArgs) const {
   std::string text = GetText(key);
   engine::FormatResult formatted = engine::TextFormat::FormatList(text, formatArgs);
   if (!formatted.ok()) {
@@ -185,7 +192,8 @@ std::string LocaleManager::GetSplitText(std::string_view keyToSplit) const {
   std::size_t pos = 0;
   for (;;) {
     const std::size_t comma = keyToSplit.find(',', pos);
-    result += GetText(keyToSplit.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
+    result += GetText(
+        keyToSplit.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
     if (comma == std::string_view::npos) break;
     pos = comma + 1;
   }

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -72,10 +72,12 @@ class LocaleManager {
   std::string GetSplitText(std::string_view keyToSplit) const;
 
   // Picks one of the keys by the Russian plural rule; the caller looks it up.
-  static std::string Numeral(std::int64_t value, std::string_view v1, std::string_view v234, std::string_view v5i);
-  static std::string CheckNumeral(std::int64_t mod, std::string_view v1, std::string_view v234, std::string_view v5i);
-  static std::string CheckNumeral(std::int64_t mod, std::string_view v1, std::string_view v2, std::string_view v3,
-                                  std::string_view v4567);
+  static std::string Numeral(std::int64_t value, std::string_view v1, std::string_view v234,
+                             std::string_view v5i);
+  static std::string CheckNumeral(std::int64_t mod, std::string_view v1, std::string_view v234,
+                                  std::string_view v5i);
+  static std::string CheckNumeral(std::int64_t mod, std::string_view v1, std::string_view v2,
+                                  std::string_view v3, std::string_view v4567);
 
   // Raised after a language change and after every table load.
   engine::Event<> LanguageChanged;
@@ -83,6 +85,7 @@ class LocaleManager {
  private:
   using Texts = std::map<std::string, std::string, std::less<>>;
 
+  LocaleType DeviceLanguage() const;
   void ChooseDeviceLanguage();
   void StoreLanguage();
   bool IsSupported(LocaleType type) const;

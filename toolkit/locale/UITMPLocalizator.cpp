@@ -19,7 +19,8 @@ void UITMPLocalizator::OnEnable() {
 }
 
 void UITMPLocalizator::OnDisable() {
-  LocaleManager::Instance().LanguageChanged.Remove(engine::Delegate<void()>(this, &UITMPLocalizator::Refresh));
+  LocaleManager::Instance().LanguageChanged.Remove(
+      engine::Delegate<void()>(this, &UITMPLocalizator::Refresh));
 }
 
 void UITMPLocalizator::SetLocaleKeys(bool upperCase, std::string key) {

@@ -21,7 +21,8 @@ void UITextLocalizator::OnEnable() {
 }
 
 void UITextLocalizator::OnDisable() {
-  LocaleManager::Instance().LanguageChanged.Remove(engine::Delegate<void()>(this, &UITextLocalizator::Refresh));
+  LocaleManager::Instance().LanguageChanged.Remove(
+      engine::Delegate<void()>(this, &UITextLocalizator::Refresh));
 }
 
 void UITextLocalizator::Args(std::optional<std::vector<std::string>> value) {

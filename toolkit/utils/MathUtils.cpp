@@ -43,7 +43,9 @@ std::string MathUtils::SecondsToMMSSStringLong(std::int32_t seconds) {
   return GetMmSsString(seconds / 60, seconds % 60);
 }
 
-std::string MathUtils::GetMmSsString(std::int64_t mins, std::int64_t secs) { return Pad(mins) + ":" + Pad(secs); }
+std::string MathUtils::GetMmSsString(std::int64_t mins, std::int64_t secs) {
+  return Pad(mins) + ":" + Pad(secs);
+}
 
 std::string MathUtils::SecondsToMinutsString(std::int32_t seconds) {
   return GetMinustString(seconds < 1 ? 0 : seconds % 3600 / 60);
@@ -76,7 +78,8 @@ std::string MathUtils::FormatMoneyLong(std::int32_t power) {
     std::int32_t tenth;
     const char* name;
   };
-  static constexpr Unit kUnits[] = {{1'000'000'000, 100'000'000, "B"}, {1'000'000, 100'000, "M"}, {1'000, 100, "K"}};
+  static constexpr Unit kUnits[] = {
+      {1'000'000'000, 100'000'000, "B"}, {1'000'000, 100'000, "M"}, {1'000, 100, "K"}};
   for (const Unit& unit : kUnits) {
     if (power <= unit.divisor) continue;
     const std::int32_t remainder = power % unit.divisor;
@@ -94,7 +97,9 @@ float MathUtils::SubstractPercent(float targetValue, float percent) {
   return targetValue + targetValue * percent * -0.01f;
 }
 
-float MathUtils::CalcPercentValue(float currentValue, float percent) { return currentValue * percent * 0.01f; }
+float MathUtils::CalcPercentValue(float currentValue, float percent) {
+  return currentValue * percent * 0.01f;
+}
 
 float MathUtils::CalcPercent(float targetValue) { return targetValue / 100.0f; }
 
@@ -115,8 +120,8 @@ float MathUtils::ClampAngle(float angle, float min, float max) {
   return std::clamp(angle, min, max);
 }
 
-std::vector<engine::Vector2> MathUtils::GetBezierQuadraticPoints(float x0, float y0, float x1, float y1, float x2,
-                                                                 float y2, float step) {
+std::vector<engine::Vector2> MathUtils::GetBezierQuadraticPoints(float x0, float y0, float x1, float y1,
+                                                                 float x2, float y2, float step) {
   std::vector<engine::Vector2> points;
   if (!(step > 0.0f)) return points;
   for (float t = 0.0f; t <= 1.0f;) {

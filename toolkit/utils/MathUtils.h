@@ -37,8 +37,8 @@ class MathUtils {
   static float ClampAngle(float angle, float min, float max);
 
   // Points for t = 0, step, 2·step, … while t <= 1; none when step <= 0.
-  static std::vector<engine::Vector2> GetBezierQuadraticPoints(float x0, float y0, float x1, float y1, float x2,
-                                                               float y2, float step);
+  static std::vector<engine::Vector2> GetBezierQuadraticPoints(float x0, float y0, float x1, float y1,
+                                                               float x2, float y2, float step);
 
   // A draw from [min, max) that differs from previousRandom; when the range
   // holds no other value, the only value it can give.

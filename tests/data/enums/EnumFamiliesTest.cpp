@@ -25,8 +25,8 @@ TEST(DomainEnumsTest, CompositeRolesNeedAllTheirBits) {
   EXPECT_TRUE(HasFlag(Domain::Role::FieldPlayers, Domain::Role::LeftAttacker));
   EXPECT_FALSE(HasFlag(Domain::Role::FieldPlayers, Domain::Role::GoalKeeper));
   EXPECT_FALSE(HasFlag(Domain::Role::Doctor, Domain::Role::Staff));
-  EXPECT_TRUE(HasFlag(Domain::Role::MainTrainer | Domain::Role::GoalkeeperTrainer | Domain::Role::SecondTrainer |
-                          Domain::Role::Doctor,
+  EXPECT_TRUE(HasFlag(Domain::Role::MainTrainer | Domain::Role::GoalkeeperTrainer |
+                          Domain::Role::SecondTrainer | Domain::Role::Doctor,
                       Domain::Role::Staff));
   // Every bit is set in StudyAny, so a flag test on it is true for any member.
   EXPECT_TRUE(HasFlag(Domain::Role::StudyAny, Domain::Role::GoalKeeper));
@@ -92,7 +92,8 @@ struct StateHolder {
 
 TEST(DataEnumsTest, AbsentStateReadsAsTheZeroMember) {
   EXPECT_EQ(Deserialize<StateHolder>("{}").Value.GameState, OldEnums::GameActionStateEnum::Training);
-  EXPECT_EQ(Deserialize<StateHolder>(R"({"GameState":-1})").Value.GameState, OldEnums::GameActionStateEnum::None);
+  EXPECT_EQ(Deserialize<StateHolder>(R"({"GameState":-1})").Value.GameState,
+            OldEnums::GameActionStateEnum::None);
 }
 
 class Cost final : public BrelloqDraskel::Data::Interfaces::ICostModel {

@@ -124,14 +124,30 @@ struct NumberCase {
 
 TEST(WireReaderTest, NumbersAndFlagsAreCheckedAgainstTheirType) {
   const NumberCase cases[] = {
-      {R"({"c":2147483647})", true},   {R"({"c":2147483648})", false}, {R"({"c":-2147483649})", false},
-      {R"({"c":3.0})", true},          {R"({"c":3.5})", false},        {R"({"c":"12"})", true},
-      {R"({"c":"twelve"})", false},    {R"({"c":null})", false},       {R"({"c":true})", false},
-      {R"({"c":[]})", false},          {R"({"c":{}})", false},         {R"({"Big":9223372036854775807})", true},
-      {R"({"Big":9223372036854775808})", false}, {R"({"Flag":null})", false}, {R"({"Flag":1})", false},
-      {R"({"Flag":"True"})", true},    {R"({"Ratio":"NaN"})", true},   {R"({"Ratio":null})", false},
-      {R"({"Text":12})", true},        {R"({"Text":[]})", false},      {R"({"Child":5})", false},
-      {R"({"Numbers":{}})", false},    {R"({"ByLevel":{"x":"y"}})", false}, {R"({"Numbers":[1,"a"]})", false},
+      {R"({"c":2147483647})", true},
+      {R"({"c":2147483648})", false},
+      {R"({"c":-2147483649})", false},
+      {R"({"c":3.0})", true},
+      {R"({"c":3.5})", false},
+      {R"({"c":"12"})", true},
+      {R"({"c":"twelve"})", false},
+      {R"({"c":null})", false},
+      {R"({"c":true})", false},
+      {R"({"c":[]})", false},
+      {R"({"c":{}})", false},
+      {R"({"Big":9223372036854775807})", true},
+      {R"({"Big":9223372036854775808})", false},
+      {R"({"Flag":null})", false},
+      {R"({"Flag":1})", false},
+      {R"({"Flag":"True"})", true},
+      {R"({"Ratio":"NaN"})", true},
+      {R"({"Ratio":null})", false},
+      {R"({"Text":12})", true},
+      {R"({"Text":[]})", false},
+      {R"({"Child":5})", false},
+      {R"({"Numbers":{}})", false},
+      {R"({"ByLevel":{"x":"y"}})", false},
+      {R"({"Numbers":[1,"a"]})", false},
   };
   for (const auto& c : cases) {
     auto result = Deserialize<Sample>(c.json);
@@ -150,8 +166,9 @@ TEST(WireReaderTest, FloatingPointReadsRoundOnce) {
 
 TEST(WireReaderTest, GuidsInAnyCaseAndWithBraces) {
   const char* canonical = "0f8fad5b-d9cb-469f-a165-70867728950e";
-  for (const char* json : {R"("0f8fad5b-d9cb-469f-a165-70867728950e")", R"("0F8FAD5B-D9CB-469F-A165-70867728950E")",
-                           R"("{0f8fad5b-d9cb-469f-a165-70867728950e}")"}) {
+  for (const char* json :
+       {R"("0f8fad5b-d9cb-469f-a165-70867728950e")", R"("0F8FAD5B-D9CB-469F-A165-70867728950E")",
+        R"("{0f8fad5b-d9cb-469f-a165-70867728950e}")"}) {
     auto result = Deserialize<engine::Guid>(json);
     ASSERT_TRUE(result.Ok()) << json << ": " << result.Error;
     EXPECT_EQ(result.Value.ToString(), canonical);
@@ -186,8 +203,9 @@ TEST(WireReaderTest, BareBodiesAndEmptyBodies) {
 }
 
 TEST(WireReaderTest, MalformedDocumentsFailWithAReasonAndResetTheValue) {
-  const char* bodies[] = {"{", R"({"c":1)", R"({"c":1}})", R"({"c":1} {"c":2})", "[1,2]", "\"text\"", "nul",
-                          R"({"c":01})", R"({'c':1})", "{\"Text\":\"\xC3\x28\"}", R"({"c":1,})", "\xEF\xBB\xBF"};
+  const char* bodies[] = {
+      "{",   R"({"c":1)",   R"({"c":1}})", R"({"c":1} {"c":2})",      "[1,2]",       "\"text\"",
+      "nul", R"({"c":01})", R"({'c':1})",  "{\"Text\":\"\xC3\x28\"}", R"({"c":1,})", "\xEF\xBB\xBF"};
   for (const char* body : bodies) {
     auto result = Deserialize<Sample>(body);
     if (std::string_view(body) == "\xEF\xBB\xBF") {

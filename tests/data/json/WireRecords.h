@@ -62,14 +62,14 @@ struct Sample {
 
   static constexpr auto JsonFields() {
     using namespace data::json;
-    return Fields(Field<&Sample::Count>("c"), Field<&Sample::Big>("Big"), Field<&Sample::Flag>("Flag"),
-                  Field<&Sample::Ratio>("Ratio"), Field<&Sample::Single>("Single"), Field<&Sample::Text>("Text"),
-                  Field<&Sample::Maybe>("Maybe"), Field<&Sample::Shade>("Shade"), Field<&Sample::Level>("Level"),
-                  Field<&Sample::Id>("Id"), Field<&Sample::OwnerId>("OwnerId"), Field<&Sample::When>("When"),
-                  Field<&Sample::Numbers>("Numbers"), Field<&Sample::Bits>("Bits"),
-                  Field<&Sample::ByLevel>("ByLevel"), Field<&Sample::ByName>("ByName"),
-                  Field<&Sample::Child>("Child"), Field<&Sample::Shared>("Shared"),
-                  Field<&Sample::Children>("Children"), Computed<&Sample::Doubled>("Doubled"));
+    return Fields(
+        Field<&Sample::Count>("c"), Field<&Sample::Big>("Big"), Field<&Sample::Flag>("Flag"),
+        Field<&Sample::Ratio>("Ratio"), Field<&Sample::Single>("Single"), Field<&Sample::Text>("Text"),
+        Field<&Sample::Maybe>("Maybe"), Field<&Sample::Shade>("Shade"), Field<&Sample::Level>("Level"),
+        Field<&Sample::Id>("Id"), Field<&Sample::OwnerId>("OwnerId"), Field<&Sample::When>("When"),
+        Field<&Sample::Numbers>("Numbers"), Field<&Sample::Bits>("Bits"), Field<&Sample::ByLevel>("ByLevel"),
+        Field<&Sample::ByName>("ByName"), Field<&Sample::Child>("Child"), Field<&Sample::Shared>("Shared"),
+        Field<&Sample::Children>("Children"), Computed<&Sample::Doubled>("Doubled"));
   }
 };
 

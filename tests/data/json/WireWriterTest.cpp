@@ -18,11 +18,12 @@ using wire_test::Tint;
 TEST(WireWriterTest, WritesEveryFieldCompactlyWithNullsDefaultsAndComputedValues) {
   Sample sample;
   sample.Count = 3;
-  EXPECT_EQ(Serialize(sample),
-            R"({"c":3,"Big":0,"Flag":false,"Ratio":0.0,"Single":0.0,"Text":"","Maybe":null,"Shade":1,"Level":0,)"
-            R"("Id":"00000000-0000-0000-0000-000000000000","OwnerId":null,"When":"0001-01-01T00:00:00",)"
-            R"("Numbers":[],"Bits":[],"ByLevel":{},"ByName":{},"Child":{"v":0,"Label":""},"Shared":null,)"
-            R"("Children":[],"Doubled":6})");
+  EXPECT_EQ(
+      Serialize(sample),
+      R"({"c":3,"Big":0,"Flag":false,"Ratio":0.0,"Single":0.0,"Text":"","Maybe":null,"Shade":1,"Level":0,)"
+      R"("Id":"00000000-0000-0000-0000-000000000000","OwnerId":null,"When":"0001-01-01T00:00:00",)"
+      R"("Numbers":[],"Bits":[],"ByLevel":{},"ByName":{},"Child":{"v":0,"Label":""},"Shared":null,)"
+      R"("Children":[],"Doubled":6})");
 }
 
 TEST(WireWriterTest, RecordsRoundTrip) {
@@ -98,8 +99,10 @@ TEST(WireWriterTest, DoublesUseTheShortestRoundTripForm) {
 
 TEST(WireWriterTest, FloatsUseTheirOwnShortestForm) {
   const std::pair<float, const char*> cases[] = {
-      {0.1f, "0.1"},     {0.3f, "0.3"},          {1.0f, "1.0"},   {1234567.0f, "1234567.0"},
-      {1e7f, "1E+07"},   {3.4028235e38f, "3.4028235E+38"}, {1e-5f, "1E-05"}, {16777216.0f, "1.6777216E+07"},
+      {0.1f, "0.1"},    {0.3f, "0.3"},
+      {1.0f, "1.0"},    {1234567.0f, "1234567.0"},
+      {1e7f, "1E+07"},  {3.4028235e38f, "3.4028235E+38"},
+      {1e-5f, "1E-05"}, {16777216.0f, "1.6777216E+07"},
   };
   for (const auto& [value, expected] : cases) {
     const std::string text = Serialize(value);
@@ -114,9 +117,11 @@ TEST(WireWriterTest, DateTimesKeepTheirKind) {
   engine::DateTime::SetFixedZone(engine::TimeSpan(3, 0, 0));
   const std::pair<engine::DateTime, const char*> cases[] = {
       {engine::DateTime(2024, 5, 1, 10, 20, 30, 0, engine::DateTimeKind::Utc), R"("2024-05-01T10:20:30Z")"},
-      {engine::DateTime(2024, 5, 1, 10, 20, 30, 0, engine::DateTimeKind::Local), R"("2024-05-01T10:20:30+03:00")"},
+      {engine::DateTime(2024, 5, 1, 10, 20, 30, 0, engine::DateTimeKind::Local),
+       R"("2024-05-01T10:20:30+03:00")"},
       {engine::DateTime(2024, 5, 1, 10, 20, 30, 0), R"("2024-05-01T10:20:30")"},
-      {engine::DateTime(2024, 5, 1, 10, 20, 30, 120, engine::DateTimeKind::Utc), R"("2024-05-01T10:20:30.12Z")"},
+      {engine::DateTime(2024, 5, 1, 10, 20, 30, 120, engine::DateTimeKind::Utc),
+       R"("2024-05-01T10:20:30.12Z")"},
       {engine::DateTime(2024, 5, 1, 0, 0, 0, 0).AddTicks(1), R"("2024-05-01T00:00:00.0000001")"},
   };
   for (const auto& [value, expected] : cases) {

@@ -151,7 +151,8 @@ TEST_F(Destruction, TimedWorkOfADestroyedObjectNeverRunsAgain) {
   r->recordFrames = false;
   int ticks = 0, delayed = 0, invoked = 0, unowned = 0;
   r->StartCoroutine(Count(ticks));
-  Timers::After(0.05f, [&] { ++delayed; }, TimeKind::Scaled, o->Id());
+  Timers::After(
+      0.05f, [&] { ++delayed; }, TimeKind::Scaled, o->Id());
   r->Invoke("Later", 0.05f, [&] { ++invoked; });
   Timers::After(0.05f, [&] { ++unowned; });
   driver.Step(1, 0.01);

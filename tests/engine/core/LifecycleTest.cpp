@@ -68,13 +68,13 @@ TEST_P(LifecycleOrder, RunsHooksInTheDocumentedOrder) {
 }
 
 const LifecycleCase kLifecycleCases[] = {
-    {"InstantiateUnderActiveHolder", [](Tree&, TestDriver&) { GameObject::Create("Holder"); },
-     [](Tree& t) {
-       t.p = Resources::Instantiate("Rows/Tree", GameObject::Create("H")).Get();
-     },
+    {"InstantiateUnderActiveHolder",
+     [](Tree&, TestDriver&) { GameObject::Create("Holder"); },
+     [](Tree& t) { t.p = Resources::Instantiate("Rows/Tree", GameObject::Create("H")).Get(); },
      {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"},
      {"P.Start", "C.Start", "P.Update", "C.Update"}},
-    {"InstantiateUnderInactiveHolderWakesThenDisables", [](Tree&, TestDriver&) {},
+    {"InstantiateUnderInactiveHolderWakesThenDisables",
+     [](Tree&, TestDriver&) {},
      [](Tree& t) {
        GameObject* holder = GameObject::Create("H");
        holder->SetActive(false);
@@ -82,10 +82,14 @@ const LifecycleCase kLifecycleCases[] = {
      },
      {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable", "P.OnDisable", "C.OnDisable"},
      {}},
-    {"ActivateSubtree", [](Tree& t, TestDriver&) { t = MakeTree(false); }, [](Tree& t) { t.p->SetActive(true); },
+    {"ActivateSubtree",
+     [](Tree& t, TestDriver&) { t = MakeTree(false); },
+     [](Tree& t) { t.p->SetActive(true); },
      {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"},
      {"P.Start", "C.Start", "P.Update", "C.Update"}},
-    {"Deactivate", [](Tree& t, TestDriver&) { t = MakeTree(true); }, [](Tree& t) { t.p->SetActive(false); },
+    {"Deactivate",
+     [](Tree& t, TestDriver&) { t = MakeTree(true); },
+     [](Tree& t) { t.p->SetActive(false); },
      {"P.OnDisable", "C.OnDisable"},
      {}},
     {"ReactivateGivesEnableOnly",
@@ -97,17 +101,22 @@ const LifecycleCase kLifecycleCases[] = {
      [](Tree& t) { t.p->SetActive(true); },
      {"P.OnEnable", "C.OnEnable"},
      {"P.Update", "C.Update"}},
-    {"SetActiveToCurrentValueRunsNothing", [](Tree& t, TestDriver&) { t = MakeTree(true); },
+    {"SetActiveToCurrentValueRunsNothing",
+     [](Tree& t, TestDriver&) { t = MakeTree(true); },
      [](Tree& t) {
        t.p->SetActive(true);
        t.c->SetActive(true);
      },
      {},
      {"P.Update", "C.Update"}},
-    {"DestroyTearsDownAtEndOfFrame", [](Tree& t, TestDriver&) { t = MakeTree(true); }, [](Tree& t) { Destroy(t.p); },
+    {"DestroyTearsDownAtEndOfFrame",
+     [](Tree& t, TestDriver&) { t = MakeTree(true); },
+     [](Tree& t) { Destroy(t.p); },
      {},
      {"P.OnDisable", "C.OnDisable", "C.OnDestroy", "P.OnDestroy"}},
-    {"DestroyImmediateTearsDownNow", [](Tree& t, TestDriver&) { t = MakeTree(true); }, [](Tree& t) { DestroyImmediate(t.p); },
+    {"DestroyImmediateTearsDownNow",
+     [](Tree& t, TestDriver&) { t = MakeTree(true); },
+     [](Tree& t) { DestroyImmediate(t.p); },
      {"P.OnDisable", "C.OnDisable", "C.OnDestroy", "P.OnDestroy"},
      {}},
     {"DestroyInactiveSubtreeSkipsDisable",
@@ -118,17 +127,21 @@ const LifecycleCase kLifecycleCases[] = {
      [](Tree& t) { Destroy(t.p); },
      {},
      {"P.OnDisable", "C.OnDestroy", "P.OnDestroy"}},
-    {"NeverActiveObjectNeverWakesNorDestroys", [](Tree& t, TestDriver&) { t = MakeTree(false); }, [](Tree& t) { Destroy(t.p); },
+    {"NeverActiveObjectNeverWakesNorDestroys",
+     [](Tree& t, TestDriver&) { t = MakeTree(false); },
+     [](Tree& t) { Destroy(t.p); },
      {},
      {}},
-    {"DestroyedBeforeStartNeverStarts", [](Tree&, TestDriver&) {},
+    {"DestroyedBeforeStartNeverStarts",
+     [](Tree&, TestDriver&) {},
      [](Tree& t) {
        t = MakeTree(true);
        Destroy(t.p);
      },
      {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"},
      {"P.OnDisable", "C.OnDisable", "C.OnDestroy", "P.OnDestroy"}},
-    {"DisabledBeforeStartStartsAtNextEnable", [](Tree&, TestDriver&) {},
+    {"DisabledBeforeStartStartsAtNextEnable",
+     [](Tree&, TestDriver&) {},
      [](Tree& t) {
        t = MakeTree(true);
        t.c->GetComponent<Recorder>()->enabled(false);
@@ -137,7 +150,8 @@ const LifecycleCase kLifecycleCases[] = {
      },
      {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable", "C.OnDisable", "C.OnEnable", "P.OnDisable"},
      {"C.Start", "C.Update"}},
-    {"DisabledComponentWakesButDoesNotEnable", [](Tree&, TestDriver&) {},
+    {"DisabledComponentWakesButDoesNotEnable",
+     [](Tree&, TestDriver&) {},
      [](Tree& t) {
        t.p = GameObject::Create("P");
        t.p->SetActive(false);
@@ -196,13 +210,39 @@ TEST_F(Lifecycle, DeactivationInsideAnEnableHookRunsDisableRightAfterIt) {
     if (hook == "OnEnable") p->SetActive(false);
   };
   p->SetActive(true);
-  EXPECT_EQ(TakeJournal(), (Lines{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable", "P.OnDisable", "C.OnDisable"}));
+  EXPECT_EQ(TakeJournal(),
+            (Lines{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable", "P.OnDisable", "C.OnDisable"}));
   EXPECT_FALSE(p->activeInHierarchy());
   EXPECT_FALSE(c->activeInHierarchy());
   // The second component of C never woke: it wakes at the next activation.
   first->inside = nullptr;
   p->SetActive(true);
   EXPECT_EQ(TakeJournal(), (Lines{"P.OnEnable", "C.OnEnable", "C2.Awake", "C2.OnEnable"}));
+}
+
+TEST_F(Lifecycle, HooksThatChangeTheListsBeingWalkedAreSafe) {
+  GameObject* p = GameObject::Create("P");
+  p->SetActive(false);
+  auto* first = p->AddComponent<Recorder>();
+  first->label = "first";
+  auto* doomed = p->AddComponent<Recorder>();
+  doomed->label = "doomed";
+  GameObject* moved = GameObject::Create("Moved", p);
+  moved->AddComponent<Recorder>();
+  GameObject::Create("Kept", p)->AddComponent<Recorder>();
+  GameObject* elsewhere = GameObject::Create("Elsewhere");
+  elsewhere->SetActive(false);
+  // While the engine walks P's components and children, the first hook adds
+  // a component, destroys the next one and moves a child out.
+  first->inside = [&](std::string_view hook) {
+    if (hook != "Awake") return;
+    p->AddComponent<Recorder>("added");
+    Destroy(doomed);
+    moved->SetParent(elsewhere);
+  };
+  p->SetActive(true);
+  EXPECT_EQ(TakeJournal(), (Lines{"first.Awake", "added.Awake", "added.OnEnable", "first.OnEnable",
+                                  "Kept.Awake", "Kept.OnEnable"}));
 }
 
 TEST_F(Lifecycle, ComponentAddedToActiveObjectWakesAtOnce) {
@@ -238,6 +278,11 @@ TEST_F(Lifecycle, ApplicationPauseReachesEnabledComponentsAndListeners) {
   EXPECT_TRUE(inactive->seen.empty());
   EXPECT_TRUE(disabled->seen.empty());
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+  bool quit = false;
+  FrameLoop::AddQuitListener([&] { quit = true; });
+  driver.Quit();
+  EXPECT_TRUE(quit);
+  EXPECT_TRUE(FrameLoop::QuitRequested());
 }
 
 }  // namespace

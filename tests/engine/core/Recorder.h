@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,8 @@ inline std::vector<std::string> TakeJournal() {
 // action from inside a hook (to change the tree while the engine walks it).
 class Recorder : public Component {
  public:
+  explicit Recorder(std::string label = {}) : label(std::move(label)) {}
+
   std::string label;
   std::function<void(std::string_view hook)> inside;
   bool recordFrames = true;

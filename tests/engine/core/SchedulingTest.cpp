@@ -42,22 +42,26 @@ TEST_F(Scheduling, FramePhasesRunInTheirOrder) {
   probe->lines = &lines;
   driver.Step();
   lines.clear();
-  for (auto [phase, name] : {std::pair{FramePhase::Input, "input"}, {FramePhase::Layout, "layout"},
-                             {FramePhase::Render, "render"}, {FramePhase::EndOfFrame, "end"},
-                             {FramePhase::Tweens, "tweens"}, {FramePhase::Destroy, "destroy"}}) {
+  for (auto [phase, name] : {std::pair{FramePhase::Input, "input"},
+                             {FramePhase::Layout, "layout"},
+                             {FramePhase::Render, "render"},
+                             {FramePhase::EndOfFrame, "end"},
+                             {FramePhase::Tweens, "tweens"},
+                             {FramePhase::Destroy, "destroy"}}) {
     FrameLoop::AddPhaseHook(phase, [&lines, name = name] { lines.push_back(name); });
   }
-  FrameLoop::AddPhaseHook(FramePhase::Layout, [&] { lines.push_back("layout-first"); }, -1);
+  FrameLoop::AddPhaseHook(
+      FramePhase::Layout, [&] { lines.push_back("layout-first"); }, -1);
   MainThreadQueue::Post([&] { lines.push_back("queue"); });
   Timers::NextFrame(1, [&] { lines.push_back("next-frame"); });
   // Scheduled between frames, "one frame later" is the coming frame.
   driver.Step(1, 0.02);
-  EXPECT_EQ(lines, (Lines{"input", "fixed", "queue", "update", "next-frame", "tweens", "late", "layout-first", "layout", "render",
-                          "end", "destroy"}));
+  EXPECT_EQ(lines, (Lines{"input", "fixed", "queue", "update", "next-frame", "tweens", "late", "layout-first",
+                          "layout", "render", "end", "destroy"}));
   lines.clear();
   driver.Step(1, 0.02);
-  EXPECT_EQ(lines, (Lines{"input", "fixed", "update", "tweens", "late", "layout-first", "layout",
-                          "render", "end", "destroy"}));
+  EXPECT_EQ(lines, (Lines{"input", "fixed", "update", "tweens", "late", "layout-first", "layout", "render",
+                          "end", "destroy"}));
 }
 
 // Where a scheduled call lands, counted from the frame whose Update scheduled it.
@@ -110,24 +114,34 @@ TEST_P(SchedulingPhrase, LandsInTheDocumentedFrameAndPhase) {
 }
 
 const PhraseCase kPhrases[] = {
-    {"EndOfTheCurrentFrame", [](Component&, auto f) { Timers::NextFrame(1, f, FramePoint::EndOfFrame); },
+    {"EndOfTheCurrentFrame",
+     [](Component&, auto f) { Timers::NextFrame(1, f, FramePoint::EndOfFrame); },
      {0, FramePhase::EndOfFrame}},
-    {"EndOfFrameCoroutine", [](Component& c, auto f) { c.StartCoroutine(AfterWait(WaitForEndOfFrame(), f)); },
+    {"EndOfFrameCoroutine",
+     [](Component& c, auto f) { c.StartCoroutine(AfterWait(WaitForEndOfFrame(), f)); },
      {0, FramePhase::EndOfFrame}},
     {"OneFrameLater", [](Component&, auto f) { Timers::NextFrame(1, f); }, {1, FramePhase::Tweens}},
-    {"AfterTwoFrames", [](Component&, auto f) { Timers::NextFrame(2, f, FramePoint::EndOfFrame); },
+    {"AfterTwoFrames",
+     [](Component&, auto f) { Timers::NextFrame(2, f, FramePoint::EndOfFrame); },
      {1, FramePhase::EndOfFrame}},
-    {"AfterThreeFrames", [](Component&, auto f) { Timers::NextFrame(3, f, FramePoint::EndOfFrame); },
+    {"AfterThreeFrames",
+     [](Component&, auto f) { Timers::NextFrame(3, f, FramePoint::EndOfFrame); },
      {2, FramePhase::EndOfFrame}},
-    {"AfterTheNextPhysicsStep", [](Component&, auto f) { Timers::NextFrame(1, f, FramePoint::FixedStep); },
+    {"AfterTheNextPhysicsStep",
+     [](Component&, auto f) { Timers::NextFrame(1, f, FramePoint::FixedStep); },
      {1, FramePhase::FixedStep}},
-    {"WaitForFixedUpdate", [](Component& c, auto f) { c.StartCoroutine(AfterWait(WaitForFixedUpdate(), f)); },
+    {"WaitForFixedUpdate",
+     [](Component& c, auto f) { c.StartCoroutine(AfterWait(WaitForFixedUpdate(), f)); },
      {1, FramePhase::FixedStep}},
-    {"CoroutineWaitsOneFrame", [](Component& c, auto f) { c.StartCoroutine(AfterWait(NextFrame(), f)); },
+    {"CoroutineWaitsOneFrame",
+     [](Component& c, auto f) { c.StartCoroutine(AfterWait(NextFrame(), f)); },
      {1, FramePhase::Coroutines}},
-    {"ZeroSecondWaitEndsNextFrame", [](Component& c, auto f) { c.StartCoroutine(AfterWait(WaitForSeconds(0), f)); },
+    {"ZeroSecondWaitEndsNextFrame",
+     [](Component& c, auto f) { c.StartCoroutine(AfterWait(WaitForSeconds(0), f)); },
      {1, FramePhase::Coroutines}},
-    {"ZeroSecondDelayRunsNextFrame", [](Component&, auto f) { Timers::After(0, f); }, {1, FramePhase::Tweens}},
+    {"ZeroSecondDelayRunsNextFrame",
+     [](Component&, auto f) { Timers::After(0, f); },
+     {1, FramePhase::Tweens}},
     {"WaitSecondsCountsScaledTime",
      [](Component& c, auto f) { c.StartCoroutine(AfterWait(WaitForSeconds(2.5f / 45), f)); },
      {3, FramePhase::Coroutines}},
@@ -138,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SchedulingPhrase, ::testing::ValuesIn(kPhrases),
 
 TEST_F(Scheduling, OneFrameLaterIsOneFrameWhateverTheFrameLengths) {
   int ran = 0;
-  Timers::NextFrame(1, [&] { ++ran; }, FramePoint::DelayedCalls);
+  Timers::NextFrame(
+      1, [&] { ++ran; }, FramePoint::DelayedCalls);
   driver.Step(1, 0.5);
   EXPECT_EQ(ran, 1);
   Timers::NextFrame(1, [&] { ++ran; }, FramePoint::DelayedCalls, {});
@@ -146,13 +161,9 @@ TEST_F(Scheduling, OneFrameLaterIsOneFrameWhateverTheFrameLengths) {
   EXPECT_EQ(ran, 2);
 }
 
-Coroutine Waits(int& scaled, int& real, int& until, int& checks, bool& flag) {
+Coroutine WaitScaled(int& scaled) {
   co_await WaitForSeconds(1);
   ++scaled;
-  (void)real;
-  (void)until;
-  (void)checks;
-  (void)flag;
 }
 
 Coroutine WaitReal(int& real) {
@@ -173,10 +184,11 @@ TEST_F(Scheduling, TimeScaleZeroStopsScaledWaitsOnly) {
   int scaled = 0, real = 0, until = 0, checks = 0, unscaledDelay = 0, scaledDelay = 0;
   bool flag = false;
   Time::timeScale(0);
-  c->StartCoroutine(Waits(scaled, real, until, checks, flag));
+  c->StartCoroutine(WaitScaled(scaled));
   c->StartCoroutine(WaitReal(real));
   c->StartCoroutine(WaitFlag(until, checks, flag));
-  Timers::After(1, [&] { ++unscaledDelay; }, TimeKind::Unscaled);
+  Timers::After(
+      1, [&] { ++unscaledDelay; }, TimeKind::Unscaled);
   Timers::After(1, [&] { ++scaledDelay; });
   std::size_t drained = 0;
   MainThreadQueue::Post([&] { ++drained; });

@@ -32,7 +32,8 @@ TEST(Delegate, IdentityIsReceiverPlusOperation) {
     bool equal;
   };
   const Case cases[] = {
-      {"same receiver and method, built twice", D(&a, &PlainReceiver::OnPing), D(&a, &PlainReceiver::OnPing), true},
+      {"same receiver and method, built twice", D(&a, &PlainReceiver::OnPing), D(&a, &PlainReceiver::OnPing),
+       true},
       {"other receiver", D(&a, &PlainReceiver::OnPing), D(&b, &PlainReceiver::OnPing), false},
       {"other method", D(&a, &PlainReceiver::OnPing), D(&a, &PlainReceiver::OnPong), false},
       {"same free function", D(&FreePing), D(&FreePing), true},
@@ -49,14 +50,16 @@ TEST(Delegate, IdentityIsReceiverPlusOperation) {
     }
   }
 
-  std::unordered_set<D> set{D(&a, &PlainReceiver::OnPing), D(&a, &PlainReceiver::OnPing), D(&b, &PlainReceiver::OnPing)};
+  std::unordered_set<D> set{D(&a, &PlainReceiver::OnPing), D(&a, &PlainReceiver::OnPing),
+                            D(&b, &PlainReceiver::OnPing)};
   EXPECT_EQ(set.size(), 2u);
 }
 
 TEST(Delegate, OverloadsOfOneNameDifferBySignature) {
   Log log;
   TrackedReceiver r(log);
-  const AnyDelegate asInt = Delegate<void(int)>(&r, static_cast<void (TrackedReceiver::*)(int)>(&TrackedReceiver::OnValue));
+  const AnyDelegate asInt =
+      Delegate<void(int)>(&r, static_cast<void (TrackedReceiver::*)(int)>(&TrackedReceiver::OnValue));
   const AnyDelegate asBool =
       Delegate<void(bool)>(&r, static_cast<void (TrackedReceiver::*)(bool)>(&TrackedReceiver::OnValue));
   const AnyDelegate asIntAgain =

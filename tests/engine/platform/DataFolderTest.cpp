@@ -12,7 +12,7 @@ class DataFolderTest : public ::testing::Test {
  protected:
   void SetUp() override { PlatformPaths::Root(folder_.Path()); }
   void TearDown() override { PlatformPaths::Root(std::nullopt); }
-  testing::TempFolder folder_;
+  platform_testing::TempFolder folder_;
 };
 
 TEST_F(DataFolderTest, ReadsAndWritesBytesInsideTheFolderOnly) {

@@ -19,10 +19,10 @@
 namespace engine {
 namespace {
 
-using testing::DrainUntil;
-using testing::LogCapture;
-using testing::LoopbackHttpServer;
-using testing::TempFolder;
+using platform_testing::DrainUntil;
+using platform_testing::LogCapture;
+using platform_testing::LoopbackHttpServer;
+using platform_testing::TempFolder;
 
 // A 3x2 picture whose top-left pixel is opaque red, saved by SDL_image.
 std::string PictureBytes(const std::filesystem::path& folder, bool jpeg) {

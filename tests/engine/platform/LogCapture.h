@@ -5,7 +5,7 @@
 
 #include "engine/log/Log.h"
 
-namespace engine::testing {
+namespace engine::platform_testing {
 
 // Collects the log lines written while it lives.
 class LogCapture {
@@ -40,4 +40,4 @@ class LogCapture {
   std::vector<LogMessage> messages_;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::platform_testing

@@ -13,7 +13,7 @@
 
 #include <fmt/format.h>
 
-namespace engine::testing {
+namespace engine::platform_testing {
 
 // A minimal HTTP/1.1 server on 127.0.0.1 and an ephemeral port, answering
 // each path from a fixed table (unknown paths get 404) and counting requests.
@@ -89,4 +89,4 @@ class LoopbackHttpServer {
   std::thread thread_;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::platform_testing

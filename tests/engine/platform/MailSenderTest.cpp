@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "engine/platform/MailSender.h"
 #include "tests/engine/platform/LogCapture.h"
+#include "tests/engine/platform/MainQueueWait.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace engine {
@@ -29,11 +37,11 @@ class MailSenderTest : public ::testing::Test {
     Log::Mode(mode_);
   }
   RunMode mode_ = RunMode::Device;
-  testing::TempFolder folder_;
+  platform_testing::TempFolder folder_;
 };
 
 TEST_F(MailSenderTest, SendingIsRefusedWithAWarningWithoutUsableSettings) {
-  testing::LogCapture log;
+  platform_testing::LogCapture log;
   bool called = false;
   auto onDone = [&called](bool, const std::string&) { called = true; };
 
@@ -83,6 +91,73 @@ TEST_F(MailSenderTest, MessageHeadersCannotBeInjectedAndBodyLinesEndInCrLf) {
 
   std::string russian = MailSender::BuildMessage(*settings, "Запрос", "");
   EXPECT_NE(russian.find("Subject: =?UTF-8?B?0JfQsNC/0YDQvtGB?=\r\n"), std::string::npos);
+}
+
+// A mail server on loopback that offers authentication but no STARTTLS.
+// The sender must give up before any credential crosses the connection.
+TEST_F(MailSenderTest, ServerWithoutTlsGetsNoCredentials) {
+  int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  std::string received;
+  std::atomic<int> connection{-1};
+  std::thread server([listener, &received, &connection] {
+    int client = ::accept(listener, nullptr, nullptr);
+    if (client < 0) return;
+    connection = client;
+    auto say = [client](const std::string& line) { ::send(client, line.data(), line.size(), MSG_NOSIGNAL); };
+    say("220 localhost ESMTP\r\n");
+    char buffer[1024];
+    for (;;) {
+      ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      std::string command(buffer, static_cast<std::size_t>(got));
+      received += command;
+      if (command.rfind("EHLO", 0) == 0) {
+        say("250-localhost\r\n250 AUTH PLAIN LOGIN\r\n");
+      } else if (command.rfind("QUIT", 0) == 0) {
+        say("221 bye\r\n");
+        break;
+      } else {
+        say("250 ok\r\n");
+      }
+    }
+    ::shutdown(client, SHUT_RDWR);
+  });
+  // Whatever the assertions do, the server thread ends before the test does.
+  struct Stop {
+    std::thread& server;
+    int listener;
+    std::atomic<int>& connection;
+    void Now() {
+      if (!server.joinable()) return;
+      ::shutdown(listener, SHUT_RDWR);
+      if (connection >= 0) ::shutdown(connection, SHUT_RDWR);
+      server.join();
+      ::close(listener);
+      if (connection >= 0) ::close(connection);
+    }
+    ~Stop() { Now(); }
+  } stop{server, listener, connection};
+
+  std::filesystem::path file = folder_.Path() / "mail.conf";
+  std::ofstream(file) << kSettings << "host = 127.0.0.1\nport = " << ntohs(address.sin_port) << "\n";
+  MailSender::ConfigFile(file);
+  std::optional<std::pair<bool, std::string>> result;
+  ASSERT_TRUE(MailSender::Send("Test", "body", [&result](bool sent, const std::string& error) {
+    result = std::make_pair(sent, error);
+  }));
+  ASSERT_TRUE(platform_testing::DrainUntil([&result] { return result.has_value(); }));
+  stop.Now();
+  EXPECT_FALSE(result->first);
+  EXPECT_FALSE(result->second.empty());
+  EXPECT_EQ(received.find("AUTH"), std::string::npos) << received;
+  EXPECT_EQ(received.find("MAIL FROM"), std::string::npos) << received;
 }
 
 }  // namespace

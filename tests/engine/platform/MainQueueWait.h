@@ -6,7 +6,7 @@
 
 #include "engine/core/MainThreadQueue.h"
 
-namespace engine::testing {
+namespace engine::platform_testing {
 
 // Runs the main-thread queue until `done` holds, for results that come from
 // a worker talking to a local server. Gives up after a generous deadline so
@@ -20,4 +20,4 @@ inline bool DrainUntil(const std::function<bool()>& done) {
   return true;
 }
 
-}  // namespace engine::testing
+}  // namespace engine::platform_testing

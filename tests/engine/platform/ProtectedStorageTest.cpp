@@ -13,8 +13,8 @@
 namespace engine {
 namespace {
 
-using testing::LogCapture;
-using testing::TempFolder;
+using platform_testing::LogCapture;
+using platform_testing::TempFolder;
 
 constexpr const char* kPassword = "s3cret-Pa55word";
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Reachability.h"
+#include "tests/engine/platform/LoopbackHttpServer.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,30 @@ TEST(ReachabilityTest, ReadsTheSourceAtMostEveryFiveSeconds) {
   network = NetworkReachability::ReachableViaCarrierDataNetwork;
   EXPECT_EQ(Reachability::Current(start + std::chrono::seconds(6)),
             NetworkReachability::ReachableViaCarrierDataNetwork);
+  Reachability::SetSource({});
+}
+
+// Each read starts a probe when none runs; a failed probe makes the network
+// count as unreachable until a later probe succeeds.
+TEST(ReachabilityTest, FailedProbeOfTheConfiguredAddressCountsAsUnreachable) {
+  platform_testing::LoopbackHttpServer server;
+  server.Route("/probe", {503, "down"});
+  Reachability::SetSource([] { return NetworkReachability::ReachableViaLocalAreaNetwork; });
+  auto settle = [](NetworkReachability expected) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      Reachability::Invalidate();
+      if (Reachability::Current() == expected) break;
+      std::this_thread::yield();
+    }
+    return Reachability::Current();
+  };
+  Reachability::ProbeAddress(server.Url("/probe"));
+  EXPECT_EQ(settle(NetworkReachability::NotReachable), NetworkReachability::NotReachable);
+  server.Route("/probe", {200, "ok"});
+  EXPECT_EQ(settle(NetworkReachability::ReachableViaLocalAreaNetwork),
+            NetworkReachability::ReachableViaLocalAreaNetwork);
+  Reachability::ProbeAddress(std::nullopt);
   Reachability::SetSource({});
 }
 

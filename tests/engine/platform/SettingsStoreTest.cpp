@@ -18,8 +18,8 @@
 namespace engine {
 namespace {
 
-using testing::LogCapture;
-using testing::TempFolder;
+using platform_testing::LogCapture;
+using platform_testing::TempFolder;
 
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

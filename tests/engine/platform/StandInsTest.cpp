@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/fakes/FakeAdvertService.h"
 #include "engine/platform/fakes/FakeAnalyticsService.h"
@@ -70,8 +71,10 @@ TEST_F(StandInsTest, GameServicesSignInFailsOnTheNextFrame) {
   EXPECT_FALSE(PlatformServices::Games().IsAuthenticated());
 }
 
-TEST_F(StandInsTest, AnalyticsAndAttributionOnlyLog) {
-  testing::LogCapture log;
+TEST_F(StandInsTest, AnalyticsAttributionAndHapticsOnlyLog) {
+  platform_testing::LogCapture log;
+  Haptics::Pulse();
+  EXPECT_TRUE(log.Contains(LogType::Info, "Haptics: pulse"));
   PlatformServices::Analytics().SetUserId("user-123");
   PlatformServices::Analytics().TrackEvent("OpenPackX10", {{"pack", "7"}});
   PlatformServices::Attribution().TrackLevel(21);

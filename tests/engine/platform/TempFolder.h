@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace engine::testing {
+namespace engine::platform_testing {
 
 // A fresh folder under the system's temporary folder, removed with its
 // contents when the fixture ends.
@@ -28,4 +28,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::platform_testing

@@ -25,7 +25,7 @@ TEST(UrlOpenerTest, OpensOnlyWebAndMailAddressesAsOneArgument) {
       {"mailto:", false},
       {"", false},
   };
-  testing::LogCapture log;
+  platform_testing::LogCapture log;
   for (const auto& [url, allowed] : cases) {
     SCOPED_TRACE(url);
     launched.clear();

@@ -70,8 +70,9 @@ class InputTranslatorTest : public ::testing::Test {
 };
 
 TEST_F(InputTranslatorTest, MouseButtonIsATouchWithPressAndDrag) {
-  const auto events = Push({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), Motion(30, 40, SDL_BUTTON_LMASK),
-                            Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 40), Motion(50, 60, 0)});
+  const auto events =
+      Push({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), Motion(30, 40, SDL_BUTTON_LMASK),
+            Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 40), Motion(50, 60, 0)});
   ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[0].type, DeviceEventType::PointerDown);
   EXPECT_EQ(events[0].pointerId, -1);
@@ -91,9 +92,10 @@ TEST_F(InputTranslatorTest, SynthesisedMouseEventsOfTouchesAreDropped) {
 }
 
 TEST_F(InputTranslatorTest, FingersGetSmallStablePointerIdsAndDrawableCoordinates) {
-  const auto events = Push({Finger(SDL_FINGERDOWN, 501, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 777, 0.1f, 0.1f),
-                            Finger(SDL_FINGERUP, 501, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 900, 0.2f, 0.2f),
-                            Finger(SDL_FINGERMOTION, 777, 1.0f, 1.0f), Finger(SDL_FINGERMOTION, 12345, 0, 0)});
+  const auto events =
+      Push({Finger(SDL_FINGERDOWN, 501, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 777, 0.1f, 0.1f),
+            Finger(SDL_FINGERUP, 501, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 900, 0.2f, 0.2f),
+            Finger(SDL_FINGERMOTION, 777, 1.0f, 1.0f), Finger(SDL_FINGERMOTION, 12345, 0, 0)});
   // The stray motion of a finger that never went down is ignored.
   ASSERT_EQ(events.size(), 5u);
   EXPECT_EQ(events[0].pointerId, 0);

@@ -101,7 +101,8 @@ TEST_P(FillTest, CoversExactlyTheFilledPart) {
     painter_->Clear(kBlack);
     painter_->DrawFilled(textured ? WhiteTexture() : nullptr, {0, 0, 100, 100}, UvRect{}, c.method, c.origin,
                          c.amount, c.clockwise, kWhite);
-    for (auto [x, y] : c.covered) EXPECT_TRUE(PixelNear(*surface_, x, y, kWhite)) << c.name << " textured " << textured;
+    for (auto [x, y] : c.covered)
+      EXPECT_TRUE(PixelNear(*surface_, x, y, kWhite)) << c.name << " textured " << textured;
     for (auto [x, y] : c.uncovered) {
       EXPECT_TRUE(PixelNear(*surface_, x, y, kBlack)) << c.name << " textured " << textured;
     }
@@ -113,25 +114,70 @@ const std::pair<int, int> kTopLeft{25, 25}, kTopRight{75, 25}, kBottomLeft{25, 7
 
 INSTANTIATE_TEST_SUITE_P(
     Fills, FillTest,
-    ::testing::Values(
-        FillCase{"horizontal from left", PaintFill::Horizontal, PaintFillOrigin::Left, 0.3f, true, {{10, 50}, {25, 90}},
-                 {{40, 50}, {90, 50}}},
-        FillCase{"horizontal from right", PaintFill::Horizontal, PaintFillOrigin::Right, 0.3f, true, {{90, 50}},
-                 {{60, 50}, {10, 50}}},
-        FillCase{"vertical from bottom", PaintFill::Vertical, PaintFillOrigin::Bottom, 0.5f, true, {{50, 80}},
-                 {{50, 20}}},
-        FillCase{"vertical from top", PaintFill::Vertical, PaintFillOrigin::Top, 0.5f, true, {{50, 20}}, {{50, 80}}},
-        // From the top edge clockwise, a quarter turn covers the top-right quadrant.
-        FillCase{"radial quarter clockwise", PaintFill::Radial360, PaintFillOrigin::Top, 0.25f, true, {kTopRight},
-                 {kTopLeft, kBottomLeft, kBottomRight}},
-        FillCase{"radial quarter counter-clockwise", PaintFill::Radial360, PaintFillOrigin::Top, 0.25f, false,
-                 {kTopLeft}, {kTopRight, kBottomLeft, kBottomRight}},
-        FillCase{"radial three quarters from bottom", PaintFill::Radial360, PaintFillOrigin::Bottom, 0.75f, true,
-                 {kBottomLeft, kTopLeft, kTopRight}, {kBottomRight}},
-        FillCase{"radial empty", PaintFill::Radial360, PaintFillOrigin::Bottom, 0.0f, true, {},
-                 {kBottomLeft, kTopLeft, kTopRight, kBottomRight}},
-        FillCase{"radial full", PaintFill::Radial360, PaintFillOrigin::Left, 1.0f, false,
-                 {kBottomLeft, kTopLeft, kTopRight, kBottomRight}, {}}),
+    ::testing::Values(FillCase{"horizontal from left",
+                               PaintFill::Horizontal,
+                               PaintFillOrigin::Left,
+                               0.3f,
+                               true,
+                               {{10, 50}, {25, 90}},
+                               {{40, 50}, {90, 50}}},
+                      FillCase{"horizontal from right",
+                               PaintFill::Horizontal,
+                               PaintFillOrigin::Right,
+                               0.3f,
+                               true,
+                               {{90, 50}},
+                               {{60, 50}, {10, 50}}},
+                      FillCase{"vertical from bottom",
+                               PaintFill::Vertical,
+                               PaintFillOrigin::Bottom,
+                               0.5f,
+                               true,
+                               {{50, 80}},
+                               {{50, 20}}},
+                      FillCase{"vertical from top",
+                               PaintFill::Vertical,
+                               PaintFillOrigin::Top,
+                               0.5f,
+                               true,
+                               {{50, 20}},
+                               {{50, 80}}},
+                      // From the top edge clockwise, a quarter turn covers the top-right quadrant.
+                      FillCase{"radial quarter clockwise",
+                               PaintFill::Radial360,
+                               PaintFillOrigin::Top,
+                               0.25f,
+                               true,
+                               {kTopRight},
+                               {kTopLeft, kBottomLeft, kBottomRight}},
+                      FillCase{"radial quarter counter-clockwise",
+                               PaintFill::Radial360,
+                               PaintFillOrigin::Top,
+                               0.25f,
+                               false,
+                               {kTopLeft},
+                               {kTopRight, kBottomLeft, kBottomRight}},
+                      FillCase{"radial three quarters from bottom",
+                               PaintFill::Radial360,
+                               PaintFillOrigin::Bottom,
+                               0.75f,
+                               true,
+                               {kBottomLeft, kTopLeft, kTopRight},
+                               {kBottomRight}},
+                      FillCase{"radial empty",
+                               PaintFill::Radial360,
+                               PaintFillOrigin::Bottom,
+                               0.0f,
+                               true,
+                               {},
+                               {kBottomLeft, kTopLeft, kTopRight, kBottomRight}},
+                      FillCase{"radial full",
+                               PaintFill::Radial360,
+                               PaintFillOrigin::Left,
+                               1.0f,
+                               false,
+                               {kBottomLeft, kTopLeft, kTopRight, kBottomRight},
+                               {}}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name) {
@@ -167,8 +213,10 @@ TEST(HueSaturationTest, ShiftsPlaceholderColoursExactly) {
   EXPECT_TRUE(near(ShiftHueSaturation(kRed, {2.0f / 3, 1, 1}), PaintColor{0, 0, 1, 1}));
   EXPECT_TRUE(near(ShiftHueSaturation(kRed, {-1.0f / 3, 1, 1}), PaintColor{0, 0, 1, 1}));
   // Saturation 0 is the grey of the value channel; alpha multiplies.
-  EXPECT_TRUE(near(ShiftHueSaturation(PaintColor{0.8f, 0.2f, 0.4f, 1}, {0, 0, 0.5f}), PaintColor{0.8f, 0.8f, 0.8f, 0.5f}));
-  EXPECT_TRUE(near(ShiftHueSaturation(PaintColor{0.3f, 0.3f, 0.3f, 1}, {0.5f, 1, 1}), PaintColor{0.3f, 0.3f, 0.3f, 1}));
+  EXPECT_TRUE(near(ShiftHueSaturation(PaintColor{0.8f, 0.2f, 0.4f, 1}, {0, 0, 0.5f}),
+                   PaintColor{0.8f, 0.8f, 0.8f, 0.5f}));
+  EXPECT_TRUE(near(ShiftHueSaturation(PaintColor{0.3f, 0.3f, 0.3f, 1}, {0.5f, 1, 1}),
+                   PaintColor{0.3f, 0.3f, 0.3f, 1}));
 }
 
 }  // namespace

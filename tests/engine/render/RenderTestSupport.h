@@ -22,12 +22,13 @@ inline ::testing::AssertionResult PixelNear(const RenderSurface& surface, int x,
                                             float tolerance = 3.0f / 255.0f) {
   const auto pixel = surface.ReadPixel(x, y);
   if (!pixel) return ::testing::AssertionFailure() << "no pixel at " << x << "," << y;
-  const bool near = std::abs(pixel->r - expected.r) <= tolerance && std::abs(pixel->g - expected.g) <= tolerance &&
+  const bool near = std::abs(pixel->r - expected.r) <= tolerance &&
+                    std::abs(pixel->g - expected.g) <= tolerance &&
                     std::abs(pixel->b - expected.b) <= tolerance;
   if (near) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is (" << pixel->r << ", " << pixel->g << ", "
-                                       << pixel->b << "), expected (" << expected.r << ", " << expected.g << ", "
-                                       << expected.b << ")";
+  return ::testing::AssertionFailure()
+         << "pixel " << x << "," << y << " is (" << pixel->r << ", " << pixel->g << ", " << pixel->b
+         << "), expected (" << expected.r << ", " << expected.g << ", " << expected.b << ")";
 }
 
 }  // namespace engine::test

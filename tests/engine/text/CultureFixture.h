@@ -5,7 +5,7 @@
 #include "engine/text/CultureInfo.h"
 #include "engine/types/DateTime.h"
 
-namespace engine {
+namespace engine::text_test {
 
 // Pins the current culture to en-US and the local zone to UTC+3 for a test,
 // and restores the device defaults afterwards.
@@ -21,4 +21,4 @@ class CultureFixture : public ::testing::Test {
   }
 };
 
-}  // namespace engine
+}  // namespace engine::text_test

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-using DateTimeFormatTest = CultureFixture;
+using DateTimeFormatTest = text_test::CultureFixture;
 
 const DateTime kSample = DateTime(2024, 5, 1, 14, 5, 9, 123);
 

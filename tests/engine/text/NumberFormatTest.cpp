@@ -8,11 +8,11 @@
 namespace engine {
 namespace {
 
-using NumberFormatTest = CultureFixture;
+using NumberFormatTest = text_test::CultureFixture;
 
 struct Case {
   FormatArg value;
-  const char* spec;
+  const char* itemFormat;
   const char* enUs;
   const char* ruRu;
 };
@@ -21,9 +21,9 @@ void Check(const Case& c) {
   for (const auto* culture : {&CultureInfo::EnUs(), &CultureInfo::RuRu()}) {
     std::string out;
     std::string error;
-    ASSERT_TRUE(c.value.Append(out, c.spec, *culture, &error)) << c.spec << ": " << error;
+    ASSERT_TRUE(c.value.Append(out, c.itemFormat, *culture, &error)) << c.itemFormat << ": " << error;
     EXPECT_EQ(out, culture == &CultureInfo::EnUs() ? c.enUs : c.ruRu)
-        << "spec \"" << c.spec << "\" in " << culture->Name();
+        << "itemFormat \"" << c.itemFormat << "\" in " << culture->Name();
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(NumberFormatTest, ApostropheGroupsWithAChangedNumberFormat) {
   EXPECT_EQ(TextFormat::ToString(std::int64_t{999}, "#,#'\u043a'", culture), "999\u043a");
 }
 
-TEST_F(NumberFormatTest, IntegersRejectFractionOnlySpecifiersAndDoublesRejectIntegerOnes) {
+TEST_F(NumberFormatTest, IntegerOnlyFormatsRejectDoublesAndUnknownLettersFail) {
   std::string out;
   std::string error;
   EXPECT_FALSE(FormatArg(1.5).Append(out, "D2", CultureInfo::EnUs(), &error));

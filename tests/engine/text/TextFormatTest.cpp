@@ -6,12 +6,19 @@
 #include "engine/types/Guid.h"
 #include "tests/engine/text/CultureFixture.h"
 
-namespace engine {
+namespace engine::text_test {
 
+// Found by argument-dependent lookup, so it has to live in a named namespace.
 enum class Rank { Rookie = 1, Veteran = 2 };
 std::string ToString(Rank rank) { return rank == Rank::Rookie ? "Rookie" : "Veteran"; }
 
+}  // namespace engine::text_test
+
+namespace engine {
 namespace {
+
+using text_test::CultureFixture;
+using text_test::Rank;
 
 enum class Plain { A = 7 };
 
@@ -23,7 +30,7 @@ struct Score {
 
 using TextFormatTest = CultureFixture;
 
-TEST_F(TextFormatTest, ComposesItemsWithAlignmentSpecsAndEscapedBraces) {
+TEST_F(TextFormatTest, ComposesItemsWithAlignmentFormatsAndEscapedBraces) {
   struct Case {
     const char* format;
     const char* expected;

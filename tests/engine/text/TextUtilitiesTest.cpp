@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using TextUtilitiesTest = CultureFixture;
+using TextUtilitiesTest = text_test::CultureFixture;
 
 TEST_F(TextUtilitiesTest, ParsesNumbersPerCultureWithoutThrowing) {
   struct Case {
@@ -158,6 +158,26 @@ TEST_F(TextUtilitiesTest, EnumerationNameTables) {
   EXPECT_EQ(kLocales.Parse("ru", true), Locale::RU);
   EXPECT_EQ(kLocales.Names(), (std::vector<std::string>{"EN", "RU"}));
   EXPECT_FALSE(kLocales.IsDefined(static_cast<Locale>(9)));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(CultureInfoTest, DeviceLocaleChoosesRussianOrEnglish) {
+  struct Case {
+    const char* locale;
+    const char* culture;
+  };
+  const Case cases[] = {{"ru_RU.UTF-8", "ru-RU"}, {"ru", "ru-RU"}, {"RU-ru", "ru-RU"},
+                        {"en_GB.UTF-8", "en-US"}, {"C", "en-US"},  {"de_DE", "en-US"},
+                        {"rus", "en-US"},         {"", "en-US"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CultureInfo::FromSystemLocale(c.locale).Name(), c.culture) << c.locale;
+  EXPECT_EQ(CultureInfo::Find("fr-FR"), nullptr);
+  EXPECT_EQ(CultureInfo::Find(""), &CultureInfo::InvariantCulture());
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ constexpr const char* kCanonical = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
 TEST(GuidTest, ParsesAcceptedFormsToTheSameValue) {
   const Guid expected = Guid::Parse(kCanonical);
-  for (const char* text : {"0f8fad5b-d9cb-469f-a165-70867728950e", "0F8FAD5B-D9CB-469F-A165-70867728950E",
-                           "{0f8fad5b-d9cb-469f-a165-70867728950e}", "{0F8FaD5b-d9cB-469f-A165-70867728950e}"}) {
+  for (const char* text :
+       {"0f8fad5b-d9cb-469f-a165-70867728950e", "0F8FAD5B-D9CB-469F-A165-70867728950E",
+        "{0f8fad5b-d9cb-469f-a165-70867728950e}", "{0F8FaD5b-d9cB-469f-A165-70867728950e}"}) {
     auto parsed = Guid::TryParse(text);
     ASSERT_TRUE(parsed.has_value()) << text;
     EXPECT_EQ(*parsed, expected) << text;
@@ -44,9 +45,10 @@ TEST(GuidTest, EmptyIsAllZeroAndDefault) {
 }
 
 TEST(GuidTest, OrderingFollowsCanonicalText) {
-  std::vector<std::string> texts = {"ffffffff-0000-0000-0000-000000000000", "00000000-0000-0000-0000-000000000001",
-                                    "0a000000-0000-0000-0000-000000000000", "00000000-0000-0000-0001-000000000000",
-                                    "a0000000-0000-0000-0000-000000000000", kCanonical};
+  std::vector<std::string> texts = {
+      "ffffffff-0000-0000-0000-000000000000", "00000000-0000-0000-0000-000000000001",
+      "0a000000-0000-0000-0000-000000000000", "00000000-0000-0000-0001-000000000000",
+      "a0000000-0000-0000-0000-000000000000", kCanonical};
   std::vector<Guid> guids;
   for (const auto& text : texts) guids.push_back(Guid::Parse(text));
   std::sort(texts.begin(), texts.end());

@@ -37,6 +37,8 @@ TEST(TimeSpanTest, ComponentsAndTotalsKeepTheSign) {
   EXPECT_EQ(TimeSpan::FromSeconds(0.5).Ticks(), 5'000'000);
   EXPECT_EQ(TimeSpan::FromDays(1e300), TimeSpan::MaxValue());
   EXPECT_EQ(TimeSpan::FromSeconds(1) * 2.5, TimeSpan::FromMilliseconds(2500));
+  EXPECT_EQ(TimeSpan(0, 90, 0), TimeSpan::FromMinutes(90));
+  EXPECT_THROW(TimeSpan(INT32_MAX, 0, 0, 0), std::out_of_range);
 }
 
 TEST(TimeSpanTest, ParseRejectsMalformedText) {

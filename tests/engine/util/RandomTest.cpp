@@ -93,5 +93,18 @@ TEST_F(RandomTest, GuidBytesCarryVersionAndVariant) {
   EXPECT_NE(ones, zeros);
 }
 
+TEST_F(RandomTest, SeededRunRepeatsItsIdentifiers) {
+  Random::UseForGuids();
+  Random::Seed(9);
+  const Guid first = Guid::NewGuid();
+  const Guid own = Random::NewGuid();
+  Random::Seed(9);
+  EXPECT_EQ(Guid::NewGuid(), first);
+  EXPECT_EQ(Random::NewGuid(), own);
+  EXPECT_NE(first, own);
+  EXPECT_EQ(first.ToString()[14], '4');
+  Guid::SetRandomSource({});
+}
+
 }  // namespace
 }  // namespace engine

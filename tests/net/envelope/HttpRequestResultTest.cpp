@@ -39,8 +39,9 @@ struct StatusCase {
 };
 
 TEST(HttpRequestResultTest, SuccessAndBadRequestFollowTheStatus) {
-  const StatusCase cases[] = {{200, true, false}, {204, true, false}, {299, true, false}, {199, false, false},
-                              {302, false, false}, {400, false, true}, {408, false, false}, {500, false, false}};
+  const StatusCase cases[] = {{200, true, false},  {204, true, false},  {299, true, false},
+                              {199, false, false}, {302, false, false}, {400, false, true},
+                              {408, false, false}, {500, false, false}};
   for (const auto& c : cases) {
     HttpRequestResult<std::shared_ptr<Reply>> result(Response(c.status));
     EXPECT_EQ(result.IsSuccess(), c.success) << c.status;
@@ -111,10 +112,15 @@ TEST(HttpExtensionsTest, RequestBodiesAreJsonWithTheTextJsonMediaType) {
 }
 
 TEST(HttpExtensionsTest, ResponseBodiesDecodeFromTheirCharacterSet) {
-  EXPECT_EQ(HttpExtensions::GetResponseBody<std::string>(Response(200, "\"caf\xE9\"", "text/json; charset=ISO-8859-1"))
+  EXPECT_EQ(HttpExtensions::GetResponseBody<std::string>(
+                Response(200, "\"caf\xE9\"", "text/json; charset=ISO-8859-1"))
                 .Value,
             "caf\xC3\xA9");
-  EXPECT_EQ(HttpExtensions::GetResponseBody<int>(Response(200, std::string("\xFF\xFE" "4\0" "2\0", 6),
+  EXPECT_EQ(HttpExtensions::GetResponseBody<int>(Response(200,
+                                                          std::string("\xFF\xFE"
+                                                                      "4\0"
+                                                                      "2\0",
+                                                                      6),
                                                           "application/json; charset=utf-16"))
                 .Value,
             42);

@@ -68,7 +68,8 @@ TEST(ThreadHelper, ActionsFromTwoThreadsRunOnceEachInTheirThreadsOrder) {
   std::atomic<bool> go{false};
   auto producer = [&](int thread) {
     while (!go.load()) std::this_thread::yield();
-    for (int i = 0; i < kPerThread; ++i) ThreadHelper::InvokeOnMain([&seen, thread, i] { seen[thread].push_back(i); });
+    for (int i = 0; i < kPerThread; ++i)
+      ThreadHelper::InvokeOnMain([&seen, thread, i] { seen[thread].push_back(i); });
   };
   std::thread t0(producer, 0), t1(producer, 1);
   go = true;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 
+#include "engine/core/MainThreadQueue.h"
 #include "net/rest/BaseWebRequests.h"
 #include "net/rest/HttpExtensions.h"
 #include "tests/net/rest/RestTestSupport.h"
@@ -19,10 +21,14 @@ using rest_test::RecordingSleeper;
 using rest_test::TestMainQueue;
 using rest_test::TestRequests;
 
-ScriptedAnswer Status(int status, std::string body = {}) { return ScriptedAnswer::Json(status, std::move(body)); }
+ScriptedAnswer Status(int status, std::string body = {}) {
+  return ScriptedAnswer::Json(status, std::move(body));
+}
 
 Network::BaseWebRequests::Configurator JsonBody(std::map<std::string, std::string> body) {
-  return [body = std::move(body)](HttpRequestMessage& message) { Network::HttpExtensions::SetRequestBody(message, body); };
+  return [body = std::move(body)](HttpRequestMessage& message) {
+    Network::HttpExtensions::SetRequestBody(message, body);
+  };
 }
 
 class BaseWebRequestsTest : public ::testing::Test {
@@ -37,7 +43,8 @@ class BaseWebRequestsTest : public ::testing::Test {
                                           Network::BaseWebRequests::Configurator configure = nullptr) {
     std::optional<HttpRequestResult<>> received;
     const std::size_t before = queue.Posted();
-    requests.SafeRequest(path, [&](HttpRequestResult<> result) { received = std::move(result); }, configure);
+    requests.SafeRequest(
+        path, [&](HttpRequestResult<> result) { received = std::move(result); }, configure);
     if (!queue.WaitForPosted(before + 1)) return std::nullopt;
     queue.Drain();
     return received;
@@ -56,10 +63,11 @@ TEST_F(BaseWebRequestsTest, TransientStatusesAreRetriedAfterTwoFourAndEightSecon
     std::size_t attempts;
   };
   const std::vector<Case> cases = {
-      {{503, 200}, 200, 2},     {{500, 500, 500, 500}, 500, 4}, {{408, 502, 200}, 200, 3},
-      {{400}, 400, 1},          {{401}, 401, 1},                {{403}, 403, 1},
-      {{404}, 404, 1},          {{409}, 409, 1},                {{302}, 302, 1},
-      {{500, 500, 500, 500, 200}, 500, 4},
+      {{503, 200}, 200, 2},      {{500, 500, 500, 500}, 500, 4},
+      {{408, 502, 200}, 200, 3}, {{400}, 400, 1},
+      {{401}, 401, 1},           {{403}, 403, 1},
+      {{404}, 404, 1},           {{409}, 409, 1},
+      {{302}, 302, 1},           {{500, 500, 500, 500, 200}, 500, 4},
   };
   const std::vector<std::chrono::milliseconds> allWaits = {2000ms, 4000ms, 8000ms};
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -97,7 +105,8 @@ TEST_F(BaseWebRequestsTest, OneLogBlockPerRequestShowsTheFinalReplyOnly) {
   ASSERT_EQ(entries.size(), 1u);
   const std::string& block = entries[0];
   EXPECT_NE(block.find("] RequestUri = " + server.BaseUrl() + "Team/Info\r\n"), std::string::npos);
-  EXPECT_NE(block.find("ResultCode = OK\r\nResponseContent = {\"a\":1}\r\n================STACK TRACE================\r\n"),
+  EXPECT_NE(block.find("ResultCode = OK\r\nResponseContent = {\"a\":1}\r\n================STACK "
+                       "TRACE================\r\n"),
             std::string::npos);
   EXPECT_EQ(block.find("busy"), std::string::npos);
   EXPECT_EQ(block.find("ServiceUnavailable"), std::string::npos);
@@ -147,7 +156,8 @@ TEST_F(BaseWebRequestsTest, RefusedOrDroppedConnectionsEndInAMadeUp500WithNoBody
 }
 
 TEST_F(BaseWebRequestsTest, ABadRequestCarriesItsDecodedErrorMap) {
-  server.Route("Shop/Buy", ScriptedAnswer::BadRequest({{"", {"not_enough_money"}}, {"penalty", {"1767139200"}}}));
+  server.Route("Shop/Buy",
+               ScriptedAnswer::BadRequest({{"", {"not_enough_money"}}, {"penalty", {"1767139200"}}}));
   server.Script("Shop/Empty", {Status(400, ""), Status(400, "null")});
   TestRequests requests(server.BaseUrl(), sleeper.Sleeper());
 
@@ -211,7 +221,8 @@ TEST_F(BaseWebRequestsTest, TypedRepliesAreDecodedAndAnEmptySuccessGivesNoData) 
 
   std::vector<HttpRequestResult<std::optional<int>>> results;
   for (const char* path : {"Number", "Nothing", "Missing"}) {
-    requests.SafeRequest<std::optional<int>>(path, [&](HttpRequestResult<std::optional<int>> r) { results.push_back(r); });
+    requests.SafeRequest<std::optional<int>>(
+        path, [&](HttpRequestResult<std::optional<int>> r) { results.push_back(r); });
     ASSERT_TRUE(queue.WaitForPosted(1));
     queue.Drain();
   }
@@ -248,7 +259,9 @@ TEST_F(BaseWebRequestsTest, AnAbsentCallbackSendsTheRequestAndQueuesNothing) {
   requests.SafeRequest("Fire", Network::WebResponseDelegate<>());
   ASSERT_TRUE(server.WaitForRequests(1, 5s));
   // The request is over once its permit is back.
-  for (int i = 0; i < 2000 && requests.ClientPool().AvailablePermits() != Network::HttpClientPool::MaxParrallelRequestCount; ++i) {
+  for (int i = 0; i < 2000 && requests.ClientPool().AvailablePermits() !=
+                                  Network::HttpClientPool::MaxParrallelRequestCount;
+       ++i) {
     std::this_thread::sleep_for(1ms);
   }
   EXPECT_EQ(requests.ClientPool().AvailablePermits(), Network::HttpClientPool::MaxParrallelRequestCount);
@@ -267,7 +280,8 @@ TEST_F(BaseWebRequestsTest, CredentialCallsAndHeadersNeverReachTheLog) {
   EXPECT_EQ(server.Requests("Team/Get").at(0).Header("Authorization"), "Bearer secret-bearer");
   EXPECT_EQ(server.Requests("Team/Get").at(0).shape, peer::BodyShape::Object);
   const std::string all = log.All();
-  EXPECT_NE(all.find("RequestContent = redacted\r\nResultCode = OK\r\nResponseContent = redacted\r\n"), std::string::npos);
+  EXPECT_NE(all.find("RequestContent = redacted\r\nResultCode = OK\r\nResponseContent = redacted\r\n"),
+            std::string::npos);
   EXPECT_NE(all.find("RequestContent = {\"team\":\"1\"}\r\n"), std::string::npos);
   for (const char* secret : {"hunter2", "tok-123", "secret-bearer", "Authorization"}) {
     EXPECT_EQ(all.find(secret), std::string::npos) << secret;
@@ -317,9 +331,59 @@ TEST_F(BaseWebRequestsTest, RealRetryWaitsAreTwoFourAndEightSeconds) {
   ASSERT_EQ(sent.size(), 4u);
   const std::vector<std::chrono::milliseconds> expected = {2000ms, 4000ms, 8000ms};
   for (std::size_t i = 1; i < sent.size(); ++i) {
-    const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(sent[i].received - sent[i - 1].received);
+    const auto gap =
+        std::chrono::duration_cast<std::chrono::milliseconds>(sent[i].received - sent[i - 1].received);
     EXPECT_GE(gap, expected[i - 1]);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BaseWebRequestsTest, AwaitedRequestsAreHandedToCallbacksWithTheCallersValue) {
+  server.Route("Count", Status(200, "5"));
+  TestRequests requests(server.BaseUrl(), sleeper.Sleeper());
+
+  std::vector<std::pair<std::string, int>> seen;
+  auto queued =
+      requests.SafeInvoke<std::string, int>("room-1", requests.SafeRequestAsync<int>("Count", nullptr, false),
+                                            [&](std::string room, HttpRequestResult<int> r) {
+                                              seen.emplace_back(room, r.IsSuccess() ? r.Data : -1);
+                                            });
+  // A failed await is handed on as one failed envelope.
+  auto failed = requests.SafeInvoke<std::string>(
+      "room-2",
+      requests.SafeRequestAsync(
+          "Any", [](HttpRequestMessage&) { throw std::runtime_error("x"); }, false),
+      [&](std::string room, HttpRequestResult<> r) { seen.emplace_back(room, r.IsSuccess() ? 1 : -1); });
+  queued.get();
+  failed.get();
+  EXPECT_TRUE(seen.empty());
+  queue.Drain();
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"room-1", 5}, {"room-2", -1}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Without a poster of the test's own, callbacks wait in the engine's main-thread queue.
+TEST(BaseWebRequestsMainThreadTest, CallbacksWaitInTheEnginesMainThreadQueue) {
+  engine::MainThreadQueue::Clear();
+  peer::PeerServer server;
+  ASSERT_TRUE(server.Start());
+  server.Route("Ping", peer::ScriptedAnswer::Json(200, "{}"));
+  rest_test::RecordingSleeper sleeper;
+  rest_test::TestRequests requests(server.BaseUrl(), sleeper.Sleeper());
+  bool called = false;
+  requests.SafeRequest("Ping", [&](Network::HttpRequestResult<> r) { called = r.IsSuccess(); });
+  for (int i = 0; i < 5000 && engine::MainThreadQueue::PendingCount() == 0; ++i) std::this_thread::sleep_for(1ms);
+  ASSERT_EQ(engine::MainThreadQueue::PendingCount(), 1u);
+  EXPECT_FALSE(called);
+  engine::MainThreadQueue::Drain();
+  EXPECT_TRUE(called);
 }
 
 }  // namespace

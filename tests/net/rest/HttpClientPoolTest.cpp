@@ -106,7 +106,8 @@ TEST_F(HttpClientPoolTest, GzipIsAskedForAndDecodedOnlyWhileTheSwitchIsOn) {
 }
 
 TEST_F(HttpClientPoolTest, ADecompressedReplyOverTheCapFailsTheSend) {
-  peer::ScriptedAnswer bomb = peer::ScriptedAnswer::Json(200, std::string(Network::HttpClientHandler::DefaultMaxResponseBytes + 1, '0'));
+  peer::ScriptedAnswer bomb = peer::ScriptedAnswer::Json(
+      200, std::string(Network::HttpClientHandler::DefaultMaxResponseBytes + 1, '0'));
   bomb.gzip = peer::GzipMode::Always;
   server.Route("Bomb", bomb);
   HttpClientPool pool(server.BaseUrl());

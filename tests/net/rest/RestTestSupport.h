@@ -17,7 +17,8 @@ namespace rest_test {
 class TestMainQueue {
  public:
   TestMainQueue() {
-    Network::BaseWebRequests::SetMainThreadPoster([this](std::function<void()> action) { Post(std::move(action)); });
+    Network::BaseWebRequests::SetMainThreadPoster(
+        [this](std::function<void()> action) { Post(std::move(action)); });
   }
   ~TestMainQueue() { Network::BaseWebRequests::SetMainThreadPoster(nullptr); }
 
@@ -87,7 +88,8 @@ class LogCapture {
 
 // Records the retry waits and returns at once.
 struct RecordingSleeper {
-  std::shared_ptr<std::vector<std::chrono::milliseconds>> waits = std::make_shared<std::vector<std::chrono::milliseconds>>();
+  std::shared_ptr<std::vector<std::chrono::milliseconds>> waits =
+      std::make_shared<std::vector<std::chrono::milliseconds>>();
   Network::RetryPolicy::Sleeper Sleeper() const {
     auto target = waits;
     return [target](std::chrono::milliseconds wait) { target->push_back(wait); };
@@ -97,7 +99,8 @@ struct RecordingSleeper {
 class TestRequests : public Network::BaseWebRequests {
  public:
   TestRequests(std::string baseDomain, Network::RetryPolicy::Sleeper sleeper, int timeoutMs = 5000)
-      : BaseWebRequests(std::move(baseDomain), Network::RetryPolicy(Network::RetryPolicy::DefaultWaits(), std::move(sleeper))),
+      : BaseWebRequests(std::move(baseDomain),
+                        Network::RetryPolicy(Network::RetryPolicy::DefaultWaits(), std::move(sleeper))),
         timeoutMs_(timeoutMs) {}
   int GetTimeout() const override { return timeoutMs_; }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/ObjectId.h"
-#include "toolkit/events/EventsManager.h"
 #include "tests/toolkit/LogCapture.h"
+#include "toolkit/events/EventsManager.h"
 
 namespace ZRTools::EventsSystem {
 namespace {
@@ -115,8 +115,8 @@ TEST(EventsManager, RunsOnlyHandlersOfTheRaisedTypesAndWarnsOncePerName) {
 TEST(EventsManager, PassesArgumentsUnconvertedAndUpcastByTheRaiser) {
   EventsManager bus;
   std::vector<std::string> seen;
-  bus.Add<std::shared_ptr<ISlotPlayer>>("ShowPlayerCards",
-                                        [&](const std::shared_ptr<ISlotPlayer>& p) { seen.push_back(p->Name()); });
+  bus.Add<std::shared_ptr<ISlotPlayer>>(
+      "ShowPlayerCards", [&](const std::shared_ptr<ISlotPlayer>& p) { seen.push_back(p->Name()); });
   bus.Add<std::optional<int>, std::string, std::vector<int>>(
       "three", [&](std::optional<int> o, const std::string& s, const std::vector<int>& v) {
         seen.push_back(std::to_string(o.value_or(-1)) + s + std::to_string(v.size()));

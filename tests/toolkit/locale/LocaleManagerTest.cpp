@@ -189,9 +189,9 @@ TEST_F(LocaleManagerTest, PriceTextsUseTheMillionAndThousandWords) {
 
 TEST(LocaleManagerNumeral, FollowsThePluralRule) {
   const std::pair<std::int64_t, const char*> cases[] = {
-      {1, "v1"},    {21, "v1"},   {101, "v1"},   {2, "v234"},  {3, "v234"},  {4, "v234"}, {22, "v234"},
-      {104, "v234"}, {0, "v5i"},  {5, "v5i"},    {11, "v5i"},  {12, "v5i"},  {14, "v5i"}, {19, "v5i"},
-      {25, "v5i"},  {111, "v5i"}, {-1, "v5i"},   {-21, "v5i"}, {-3, "v5i"},
+      {1, "v1"},     {21, "v1"},   {101, "v1"}, {2, "v234"},  {3, "v234"}, {4, "v234"}, {22, "v234"},
+      {104, "v234"}, {0, "v5i"},   {5, "v5i"},  {11, "v5i"},  {12, "v5i"}, {14, "v5i"}, {19, "v5i"},
+      {25, "v5i"},   {111, "v5i"}, {-1, "v5i"}, {-21, "v5i"}, {-3, "v5i"},
   };
   for (const auto& [value, expected] : cases) {
     EXPECT_EQ(LocaleManager::Numeral(value, "v1", "v234", "v5i"), expected) << value;

@@ -8,6 +8,7 @@
 #include "engine/core/TestDriver.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Label.h"
+#include "toolkit/locale/LanguageSwitcher.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/locale/UITMPLocalizator.h"
 #include "toolkit/locale/UITextLocalizator.h"
@@ -32,7 +33,8 @@ class LocalizatorTest : public ::testing::Test {
     LocaleManager::ResetLocaleConfiguration();
     LocaleManager::SetDefaultLocale(LocaleType::EN);
     LocaleManager::AddSupportLocale(LocaleType::RU);
-    file_ = std::filesystem::temp_directory_path() / ("localizator-test-" + std::to_string(::getpid()) + ".settings");
+    file_ = std::filesystem::temp_directory_path() /
+            ("localizator-test-" + std::to_string(::getpid()) + ".settings");
     std::filesystem::remove(file_);
     settings_ = std::make_unique<engine::SettingsStore>(file_);
     LocaleManager::Services services;
@@ -107,6 +109,19 @@ TEST_F(LocalizatorTest, RefreshesOnLanguageChangeOnlyWhileEnabled) {
   driver_.Step();
   LocaleManager::Instance().CurrentLocaleType(LocaleType::EN);
   EXPECT_EQ(richLabel->text(), "<b>CLOSE</b>");
+}
+
+TEST_F(LocalizatorTest, LanguageSwitcherFollowsTheLanguageAndLeavesAtStart) {
+  engine::GameObject* object = engine::GameObject::Create("Switcher");
+  engine::Handle<LanguageSwitcher> switcher = object->AddComponent<LanguageSwitcher>();
+  LocaleManager::Instance().CurrentLocaleType(LocaleType::RU);
+  EXPECT_EQ(switcher->locale, LocaleType::RU);
+  switcher->Locale(LocaleType::EN);
+  EXPECT_EQ(LocaleManager::Instance().CurrentLocaleType(), LocaleType::EN);
+
+  driver_.Step();
+  EXPECT_FALSE(switcher) << "removed at start";
+  LocaleManager::Instance().CurrentLocaleType(LocaleType::RU);
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace {
 
 TEST(ColorUtils, HexTexts) {
   const std::pair<const char*, Color32> cases[] = {
-      {"#FF000080", {255, 0, 0, 128}}, {"0x00FF00", {0, 255, 0, 255}}, {"1a2B3c", {0x1a, 0x2b, 0x3c, 255}},
-      {"#0x#12345678", {0x12, 0x34, 0x56, 0x78}}, {"1234567", {0x12, 0x34, 0x56, 255}},
+      {"#FF000080", {255, 0, 0, 128}},      {"0x00FF00", {0, 255, 0, 255}},
+      {"1a2B3c", {0x1a, 0x2b, 0x3c, 255}},  {"#0x#12345678", {0x12, 0x34, 0x56, 0x78}},
+      {"1234567", {0x12, 0x34, 0x56, 255}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(ColorUtils::ConvertHexToColor(text), expected) << text;
 }

@@ -40,20 +40,30 @@ TEST(MathUtils, TimeTexts) {
       {[] { return MathUtils::SecondsToMinutsString(0); }, "01`"},
       {[] { return MathUtils::SecondsToMinutsStringLong(3725); }, "63`"},
   };
-  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].call(), cases[i].expected) << "case " << i;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(cases[i].call(), cases[i].expected) << "case " << i;
 }
 
 TEST(MathUtils, ShortNumberTexts) {
   const std::pair<std::int64_t, const char*> power[] = {
-      {1000, "1000"},        {1005, "1K"},       {1500, "1.5K"},     {1010, "1.01K"},
-      {2'345'678, "2.35M"},  {1'000'000, "1000K"}, {1'000'009, "1M"}, {-5000, "-5000"},
-      {3'000'000'000'000'000, "3000T"}, {1'250'000'000'000, "1.25T"}, {7'500'000'000, "7.5B"},
+      {1000, "1000"},
+      {1005, "1K"},
+      {1500, "1.5K"},
+      {1010, "1.01K"},
+      {2'345'678, "2.35M"},
+      {1'000'000, "1000K"},
+      {1'000'009, "1M"},
+      {-5000, "-5000"},
+      {3'000'000'000'000'000, "3000T"},
+      {1'250'000'000'000, "1.25T"},
+      {7'500'000'000, "7.5B"},
   };
   for (const auto& [value, expected] : power) EXPECT_EQ(MathUtils::FormatPowerLong(value), expected) << value;
 
   const std::pair<std::int32_t, const char*> money[] = {
-      {1000, "1000"},      {1001, "1.0K"},          {1500, "1.5K"}, {2000, "2K"}, {1'250'000, "1.2M"},
-      {1'500'000'000, "1.5B"}, {2'147'483'647, "2.1B"}, {-5000, "-5000"}, {1'000'000, "1000K"},
+      {1000, "1000"},       {1001, "1.0K"},          {1500, "1.5K"},          {2000, "2K"},
+      {1'250'000, "1.2M"},  {1'500'000'000, "1.5B"}, {2'147'483'647, "2.1B"}, {-5000, "-5000"},
+      {1'000'000, "1000K"},
   };
   for (const auto& [value, expected] : money) EXPECT_EQ(MathUtils::FormatMoneyLong(value), expected) << value;
 }
@@ -79,7 +89,7 @@ TEST(MathUtils, BezierSamplesFromStartToEnd) {
   EXPECT_EQ(points[2], (engine::Vector2{2, 0}));
   EXPECT_TRUE(MathUtils::GetBezierQuadraticPoints(0, 0, 1, 1, 2, 2, 0).empty());
   EXPECT_TRUE(MathUtils::GetBezierQuadraticPoints(0, 0, 1, 1, 2, 2, -0.1f).empty());
-  EXPECT_FALSE(MathUtils::GetBezierQuadraticPoints(0, 0, 1, 1, 2, 2, 1e-12f).empty()) << "ends though t stalls";
+  EXPECT_EQ(MathUtils::GetBezierQuadraticPoints(0, 0, 1, 1, 2, 2, 0.3f).size(), 4u) << "t = 0, 0.3, 0.6, 0.9";
 }
 
 TEST(MathUtils, UniqueRandomNeverRepeatsAndStopsOnASingleValue) {

@@ -1,4 +1,4 @@
-#include "data/json/ReadTypes.h"
+#include "data/json/ScalarTypes.h"
 
 #include <charconv>
 #include <cmath>
@@ -102,16 +102,6 @@ bool DateTimeType::String(void* object, std::string_view value, ReadContext& con
     return true;
   }
   return context.Fail("expected date-time, found \"" + std::string(value.substr(0, 64)) + "\"");
-}
-
-const FieldEntry* FindField(const std::vector<FieldEntry>& fields, std::string_view key) {
-  for (const FieldEntry& field : fields) {
-    if (field.Key == key) return &field;
-  }
-  for (const FieldEntry& field : fields) {
-    if (detail::EqualsIgnoreCase(field.Key, key)) return &field;
-  }
-  return nullptr;
 }
 
 }  // namespace data::json

@@ -1,0 +1,160 @@
+// Requests per second of the REST pipeline against the stand-in server on
+// loopback, next to a bare libcurl POST loop under the same conditions (a new
+// connection per request, as the pool never reuses clients).
+
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "engine/log/Log.h"
+#include "net/rest/BaseWebRequests.h"
+#include "tests/peer/PeerServer.h"
+
+namespace {
+
+const std::string kBody = R"({"teamId":"7a3c2d14-4e5f-4a6b-8c7d-9e0f1a2b3c4d","page":1,"count":20})";
+const std::string kReply = R"({"players":[{"id":1,"n":"A"},{"id":2,"n":"B"}],"total":2})";
+
+peer::PeerServer& Server() {
+  static peer::PeerServer* server = [] {
+    engine::Log::EnableStandardError(false);
+    peer::PeerOptions options;
+    options.threads = 4;
+    auto* created = new peer::PeerServer(options);
+    created->Start();
+    created->Route("Team/Players", peer::ScriptedAnswer::Json(200, kReply));
+    return created;
+  }();
+  return *server;
+}
+
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+CURL* NewPost(const std::string& url, curl_slist* headers, std::string* sink) {
+  CURL* easy = curl_easy_init();
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_POSTFIELDS, kBody.c_str());
+  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(kBody.size()));
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, sink);
+  return easy;
+}
+
+void BM_BareCurlPost(benchmark::State& state) {
+  const std::string url = Server().BaseUrl() + "Team/Players";
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: text/json; charset=utf-8");
+  headers = curl_slist_append(headers, "Authorization: Bearer bench");
+  for (auto _ : state) {
+    std::string sink;
+    CURL* easy = NewPost(url, headers, &sink);
+    curl_easy_perform(easy);
+    curl_easy_cleanup(easy);
+    benchmark::DoNotOptimize(sink);
+  }
+  curl_slist_free_all(headers);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BareCurlPost)->UseRealTime();
+
+void BM_BareCurlMulti255InFlight(benchmark::State& state) {
+  const std::string url = Server().BaseUrl() + "Team/Players";
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: text/json; charset=utf-8");
+  for (auto _ : state) {
+    CURLM* multi = curl_multi_init();
+    std::vector<std::string> sinks(255);
+    std::vector<CURL*> handles;
+    for (auto& sink : sinks) {
+      handles.push_back(NewPost(url, headers, &sink));
+      curl_multi_add_handle(multi, handles.back());
+    }
+    int running = 0;
+    do {
+      curl_multi_perform(multi, &running);
+      if (running > 0) curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+    } while (running > 0);
+    for (CURL* easy : handles) {
+      curl_multi_remove_handle(multi, easy);
+      curl_easy_cleanup(easy);
+    }
+    curl_multi_cleanup(multi);
+  }
+  curl_slist_free_all(headers);
+  state.SetItemsProcessed(state.iterations() * 255);
+}
+BENCHMARK(BM_BareCurlMulti255InFlight)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+class BenchRequests : public Network::BaseWebRequests {
+ public:
+  BenchRequests(std::string base, bool logging) : BaseWebRequests(std::move(base)), logging_(logging) {}
+  bool GetLogging() const override { return logging_; }
+
+ private:
+  bool logging_;
+};
+
+// The main thread's part: callbacks are counted as they are handed over.
+struct Completion {
+  std::mutex mutex;
+  std::condition_variable done;
+  int pending = 0;
+  void Wait() {
+    std::unique_lock lock(mutex);
+    done.wait(lock, [&] { return pending == 0; });
+  }
+};
+
+Completion& InstallPoster() {
+  static Completion completion;
+  Network::BaseWebRequests::SetMainThreadPoster([](std::function<void()> action) {
+    action();
+    std::lock_guard lock(completion.mutex);
+    if (--completion.pending == 0) completion.done.notify_all();
+  });
+  return completion;
+}
+
+Network::BaseWebRequests::Configurator Body() {
+  return [](Network::HttpRequestMessage& message) {
+    message.Body = kBody;
+    message.ContentType = "text/json; charset=utf-8";
+  };
+}
+
+void RunPipeline(benchmark::State& state, int inFlight, bool logging) {
+  BenchRequests requests(Server().BaseUrl(), logging);
+  requests.SetDefaultHeader("Authorization", "Bearer bench");
+  Completion& completion = InstallPoster();
+  for (auto _ : state) {
+    {
+      std::lock_guard lock(completion.mutex);
+      completion.pending = inFlight;
+    }
+    for (int i = 0; i < inFlight; ++i) {
+      requests.SafeRequest(
+          "Team/Players", [](Network::HttpRequestResult<> r) { benchmark::DoNotOptimize(r); }, Body());
+    }
+    completion.Wait();
+    engine::Log::DeliverPending();
+  }
+  state.SetItemsProcessed(state.iterations() * inFlight);
+}
+
+void BM_PipelineRequest(benchmark::State& state) { RunPipeline(state, 1, state.range(0) != 0); }
+BENCHMARK(BM_PipelineRequest)->Arg(0)->Arg(1)->ArgName("logging")->UseRealTime();
+
+void BM_Pipeline255InFlight(benchmark::State& state) { RunPipeline(state, 255, state.range(0) != 0); }
+BENCHMARK(BM_Pipeline255InFlight)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("logging")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "data/json/ScalarTypes.h"
+#include "data/json/ValueType.h"
+
+// How optionals, shared pointers, lists and maps are read. The element types
+// are found through TypeOf, defined in ReadTypes.h.
+namespace data::json {
+
+template <class T>
+const ValueType& TypeOf();
+
+namespace detail {
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A>
+struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+
+}  // namespace detail
+
+// Wrappers that may hold no value: JSON null (and an empty body) clears them;
+// any other value creates the content when needed and fills it in place.
+template <class Holder, class T>
+class NullableType : public ValueType {
+ public:
+  std::string_view Name() const override { return TypeOf<T>().Name(); }
+  bool Null(void* object, ReadContext&) const override {
+    static_cast<Holder*>(object)->reset();
+    return true;
+  }
+  bool EmptyBody(void* object, ReadContext& context) const override { return Null(object, context); }
+  bool Bool(void* object, bool value, ReadContext& context) const override {
+    return TypeOf<T>().Bool(Content(object), value, context);
+  }
+  bool Int(void* object, std::int64_t value, ReadContext& context) const override {
+    return TypeOf<T>().Int(Content(object), value, context);
+  }
+  bool Uint(void* object, std::uint64_t value, ReadContext& context) const override {
+    return TypeOf<T>().Uint(Content(object), value, context);
+  }
+  bool Double(void* object, double value, std::string_view text, ReadContext& context) const override {
+    return TypeOf<T>().Double(Content(object), value, text, context);
+  }
+  bool String(void* object, std::string_view value, ReadContext& context) const override {
+    return TypeOf<T>().String(Content(object), value, context);
+  }
+  bool BeginObject(void* object, Slot& content, ReadContext& context) const override {
+    return TypeOf<T>().BeginObject(Content(object), content, context);
+  }
+  bool BeginArray(void* object, Slot& content, ReadContext& context) const override {
+    return TypeOf<T>().BeginArray(Content(object), content, context);
+  }
+
+ private:
+  static T* Content(void* object) {
+    auto& holder = *static_cast<Holder*>(object);
+    if (!holder) {
+      if constexpr (detail::IsSharedPtr<Holder>::value) {
+        holder = std::make_shared<T>();
+      } else {
+        holder.emplace();
+      }
+    }
+    return &*holder;
+  }
+};
+
+// std::vector<bool> has no addressable elements, so a bool is appended when
+// its value arrives rather than before.
+template <class List>
+class AppendBoolType final : public ValueType {
+ public:
+  std::string_view Name() const override { return "true/false"; }
+  bool Bool(void* object, bool value, ReadContext&) const override {
+    static_cast<List*>(object)->push_back(value);
+    return true;
+  }
+};
+
+// The container types hand out the elements' slots; the container itself is
+// the object between BeginObject/BeginArray and the end.
+template <class List>
+class ListType final : public ValueType {
+  using Item = typename List::value_type;
+
+ public:
+  std::string_view Name() const override { return "array"; }
+  bool Null(void* object, ReadContext&) const override {
+    static_cast<List*>(object)->clear();
+    return true;
+  }
+  bool EmptyBody(void*, ReadContext&) const override { return true; }
+  bool BeginArray(void* object, Slot& content, ReadContext&) const override {
+    content = Slot{this, object, {}};
+    return true;
+  }
+  bool Element(void* container, Slot& slot, ReadContext&) const override {
+    auto& list = *static_cast<List*>(container);
+    if constexpr (std::is_same_v<Item, bool>) {
+      static const AppendBoolType<List> appendBool;
+      slot = Slot{&appendBool, container, {}};
+    } else {
+      slot = Slot{&TypeOf<Item>(), &list.emplace_back(), {}};
+    }
+    return true;
+  }
+};
+
+template <class Map>
+class MapType final : public ValueType {
+  using KeyType = typename Map::key_type;
+  using Mapped = typename Map::mapped_type;
+
+ public:
+  std::string_view Name() const override { return "object"; }
+  bool Null(void* object, ReadContext&) const override {
+    static_cast<Map*>(object)->clear();
+    return true;
+  }
+  bool EmptyBody(void*, ReadContext&) const override { return true; }
+  bool BeginObject(void* object, Slot& content, ReadContext&) const override {
+    content = Slot{this, object, {}};
+    return true;
+  }
+  bool Key(void* object, std::string_view text, Slot& slot, std::size_t&,
+           ReadContext& context) const override {
+    auto& map = *static_cast<Map*>(object);
+    KeyType key{};
+    if constexpr (std::is_same_v<KeyType, std::string>) {
+      key = std::string(text);
+    } else if constexpr (detail::Integer<KeyType>) {
+      auto number = detail::ParseInt64(text);
+      if (!number || !std::in_range<KeyType>(*number)) {
+        auto unsignedNumber = detail::ParseUint64(text);
+        if (!unsignedNumber || !std::in_range<KeyType>(*unsignedNumber)) {
+          return context.Fail("map key is not an integer: \"" + std::string(text.substr(0, 64)) + "\"");
+        }
+        key = static_cast<KeyType>(*unsignedNumber);
+      } else {
+        key = static_cast<KeyType>(*number);
+      }
+    } else if constexpr (std::is_enum_v<KeyType>) {
+      auto parsed = EnumTryParse<KeyType>(text);
+      if (!parsed) return context.Fail("unknown enumeration key \"" + std::string(text.substr(0, 64)) + "\"");
+      key = *parsed;
+    } else if constexpr (std::is_same_v<KeyType, engine::Guid>) {
+      auto parsed = engine::Guid::TryParse(text);
+      if (!parsed) return context.Fail("map key is not a GUID");
+      key = *parsed;
+    } else {
+      static_assert(std::is_same_v<KeyType, std::string>,
+                    "map keys are text, integers, enumerations or GUIDs");
+    }
+    // A repeated key replaces the earlier value, as an assignment would.
+    Mapped& value = map[key];
+    value = Mapped{};
+    slot = Slot{&TypeOf<Mapped>(), &value, {}};
+    return true;
+  }
+};
+
+}  // namespace data::json
