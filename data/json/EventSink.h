@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,9 +12,10 @@
 namespace data::json {
 
 // Turns the events of one document into calls on the value types: it keeps
-// the stack of open objects and arrays, the slot of the coming value, and the
-// path for error messages. Values under unknown keys are skipped whole.
-// Both the streaming parser and the walk over a parsed tree drive it.
+// the stack of open objects and arrays and the slot of the coming value.
+// Values under unknown keys are skipped whole. Both the streaming parser and
+// the walk over a parsed tree drive it. When a value type fails, the path of
+// members that led there is put in front of the message.
 class EventSink {
  public:
   EventSink(const Slot& root, ReadContext& context) : root_(root), context_(context) {}
@@ -36,15 +39,21 @@ class EventSink {
     const ValueType* Type;  // null while skipping
     void* Object;
     bool IsArray;
-    // The element count of an array, the key cursor of an object.
+    // The element count of an array.
     std::int64_t Index;
+    // The key cursor of an object (see ValueType::Key).
     std::size_t Cursor;
+    // The wire name of the member whose value is being read.
+    std::string_view Name;
   };
 
   // The slot of the value that starts now.
   bool Next(Slot& slot);
   bool Open(bool isArray);
   bool Close();
+  // Adds the path to the failure and returns false.
+  bool Failed();
+  std::string PathText() const;
 
   Slot root_;
   ReadContext& context_;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace data::json {
 
@@ -26,8 +25,7 @@ struct Slot {
   std::string_view Name;
 };
 
-// State shared by the handlers of one read: the first failure and the path of
-// members that led to it.
+// State shared by the handlers of one read: the limits and the first failure.
 class ReadContext {
  public:
   explicit ReadContext(const ReadOptions& options) : options_(options) {}
@@ -40,18 +38,14 @@ class ReadContext {
   bool Failed() const { return !error_.empty(); }
   const std::string& Error() const { return error_; }
 
-  // The reader keeps the path up to date so failures name where they happened.
-  struct PathStep {
-    std::string_view Name;
-    std::int64_t Index = -1;
-  };
-  std::vector<PathStep>& Path() { return path_; }
-  std::string PathText() const;
+  // Puts the path of members that led to the failure in front of its message;
+  // the reader calls it once, as the failure leaves the value types.
+  void PrefixPath(const std::string& path);
 
  private:
   ReadOptions options_;
   std::string error_;
-  std::vector<PathStep> path_;
+  bool pathAdded_ = false;
 };
 
 }  // namespace data::json

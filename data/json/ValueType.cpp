@@ -5,26 +5,14 @@
 namespace data::json {
 
 bool ReadContext::Fail(std::string message) {
-  if (error_.empty()) {
-    const std::string where = PathText();
-    error_ = where.empty() ? std::move(message) : where + ": " + message;
-  }
+  if (error_.empty()) error_ = message.empty() ? std::string("read failed") : std::move(message);
   return false;
 }
 
-std::string ReadContext::PathText() const {
-  std::string text;
-  for (const PathStep& step : path_) {
-    if (step.Index >= 0) {
-      text += '[';
-      text += std::to_string(step.Index);
-      text += ']';
-    } else if (!step.Name.empty()) {
-      if (!text.empty()) text += '.';
-      text += step.Name;
-    }
-  }
-  return text;
+void ReadContext::PrefixPath(const std::string& path) {
+  if (pathAdded_ || error_.empty()) return;
+  pathAdded_ = true;
+  if (!path.empty()) error_ = path + ": " + error_;
 }
 
 bool ValueType::Expected(std::string_view found, ReadContext& context) const {

@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <exception>
-#include <iterator>
 #include <mutex>
 
 #include "engine/log/Log.h"
@@ -31,32 +30,27 @@ void MainThreadQueue::Post(std::function<void()> action) {
 
 std::size_t MainThreadQueue::Drain() {
   Queue& q = GetQueue();
-  std::deque<std::function<void()>> batch;
-  {
-    std::lock_guard lock(q.mutex);
-    batch.swap(q.actions);
-  }
   std::size_t ran = 0;
-  bool failed = false;
-  while (!batch.empty() && !failed) {
-    std::function<void()> action = std::move(batch.front());
-    batch.pop_front();
+  // Actions are taken one at a time, so those posted while the drain runs
+  // (by a worker, or by an action itself) run in the same drain.
+  for (;;) {
+    std::function<void()> action;
+    {
+      std::lock_guard lock(q.mutex);
+      if (q.actions.empty()) break;
+      action = std::move(q.actions.front());
+      q.actions.pop_front();
+    }
     ++ran;
     try {
       action();
     } catch (const std::exception& e) {
       Log::Exception(fmt::format("main-thread action failed: {}", e.what()));
-      failed = true;
+      break;
     } catch (...) {
       Log::Exception("main-thread action failed: unknown exception");
-      failed = true;
+      break;
     }
-  }
-  if (!batch.empty()) {
-    // The actions behind a failed one go back in front of those posted since.
-    std::lock_guard lock(q.mutex);
-    q.actions.insert(q.actions.begin(), std::make_move_iterator(batch.begin()),
-                     std::make_move_iterator(batch.end()));
   }
   return ran;
 }

@@ -9,7 +9,7 @@ namespace engine {
 // at each fixed step and once in a frame that has no fixed step. Nothing is
 // dropped or run twice: an action that throws ends that drain (it is logged);
 // the actions behind it run at the next drain. Actions posted while a drain
-// runs wait for the next one.
+// runs are part of it.
 class MainThreadQueue {
  public:
   static void Post(std::function<void()> action);

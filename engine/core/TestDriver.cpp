@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
+#include "engine/util/Random.h"
 
 namespace engine {
 namespace {
@@ -24,12 +25,14 @@ TestDriver::TestDriver() {
   wallClock_ = std::chrono::sys_days(std::chrono::year(2025) / 1 / 1);
   engine::WallClock::Override([this] { return wallClock_; }, utcOffset_);
   listener_ = Log::AddListener([this](const LogMessage& m) { logs_.push_back(m); });
+  Seed(0);
 }
 
 TestDriver::~TestDriver() {
   FrameLoop::ResetForTests();
   Log::RemoveListener(listener_);
   engine::WallClock::ClearOverride();
+  Random::SetSource(nullptr);
   DriverExists() = false;
 }
 
@@ -62,6 +65,11 @@ void TestDriver::WallClock(std::chrono::system_clock::time_point utc, std::chron
   wallClock_ = utc;
   utcOffset_ = utcOffset;
   engine::WallClock::Override([this] { return wallClock_; }, utcOffset_);
+}
+
+void TestDriver::Seed(std::uint64_t seed) {
+  Random::Seed(seed);
+  Random::UseForGuids();
 }
 
 void TestDriver::Pause(bool paused) { FrameLoop::RaisePause(paused); }

@@ -13,8 +13,9 @@ namespace engine {
 
 // Runs the engine headless on simulated time, for tests and the headless
 // executable. Creating one resets the engine to an empty world (no scenes,
-// objects, schedules or hooks), a fake wall clock and a captured log; destroying
-// it resets the engine again. Only one may exist at a time. Nothing sleeps.
+// objects, schedules or hooks), a fake wall clock, random numbers seeded with 0
+// and a captured log; destroying it resets the engine again. Only one may exist
+// at a time. Nothing sleeps.
 class TestDriver {
  public:
   TestDriver();
@@ -37,6 +38,9 @@ class TestDriver {
   // moves with every frame's unscaled delta and with AdvanceRealTime.
   void WallClock(std::chrono::system_clock::time_point utc, std::chrono::minutes utcOffset = {});
   std::chrono::system_clock::time_point WallClockNow() const { return wallClock_; }
+
+  // Reseeds engine::Random (and the identifiers drawn from it).
+  void Seed(std::uint64_t seed);
 
   void Pause(bool paused);
   void Focus(bool focused);

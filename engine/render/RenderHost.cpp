@@ -24,6 +24,8 @@ std::unique_ptr<RenderHost> RenderHost::Create(const Options& options) {
   if (!surface) return nullptr;
   std::unique_ptr<RenderHost> host(new RenderHost());
   host->options_ = options;
+  host->screenWidthBefore_ = Screen::width();
+  host->screenHeightBefore_ = Screen::height();
   host->surface_ = std::move(surface);
   SDL_Renderer* renderer = host->surface_->Renderer();
   host->painter_ = std::make_unique<Painter>(renderer);
@@ -41,6 +43,7 @@ std::unique_ptr<RenderHost> RenderHost::Create(const Options& options) {
 
 RenderHost::~RenderHost() {
   DetachFromFrameLoop();
+  Screen::SetSize(screenWidthBefore_, screenHeightBefore_);
   // Textures belong to the renderer: drop them before the surface goes.
   ui_.reset();
   texts_.reset();

@@ -97,6 +97,8 @@ class RenderHost {
   std::optional<bool> screenshotSaved_;
   std::uint64_t frames_ = 0;
   PixelRect viewport_;
+  int screenWidthBefore_ = 0;  // the toolkit's screen size is given back when the host goes
+  int screenHeightBefore_ = 0;
   std::vector<DeviceEvent> events_;
 };
 

@@ -58,7 +58,7 @@ struct Sample {
   std::vector<Inner> Children;
   int Hidden = 7;
 
-  int Doubled() const { return Count * 2; }
+  std::int64_t Doubled() const { return std::int64_t{Count} * 2; }
 
   static constexpr auto JsonFields() {
     using namespace data::json;

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Timers.h"
 #include "engine/core/WallClock.h"
+#include "engine/util/Random.h"
 
 namespace engine {
 namespace {
@@ -269,10 +270,10 @@ TEST_F(Scheduling, MainThreadQueueKeepsOrderAcrossThreadsAndFailures) {
   EXPECT_EQ(MainThreadQueue::Drain(), 5u) << "three from the worker, then 1 and the failing 2";
   EXPECT_EQ(ran, (std::vector<int>{1, 2}));
   EXPECT_TRUE(driver.LogContains("bad reply", LogType::Exception));
-  MainThreadQueue::Drain();
-  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
-  MainThreadQueue::Drain();
+  // An action posted while draining runs in the same drain, after those before it.
+  EXPECT_EQ(MainThreadQueue::Drain(), 3u);
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(MainThreadQueue::PendingCount(), 0u);
 }
 
 TEST_F(Scheduling, FixedStepsFollowScaledTimeAndAreCapped) {
@@ -305,6 +306,13 @@ TEST_F(Scheduling, ClocksAdvanceApart) {
   driver.MaximumDeltaTime(1.0f / 3);
   driver.Step(1, 5.0);
   EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f / 3);
+}
+
+TEST_F(Scheduling, DriverSeedsRandomNumbers) {
+  driver.Seed(7);
+  const int first = Random::Range(0, 1000000);
+  driver.Seed(7);
+  EXPECT_EQ(Random::Range(0, 1000000), first);
 }
 
 TEST_F(Scheduling, FakeWallClockMovesWithFramesAndRealTime) {

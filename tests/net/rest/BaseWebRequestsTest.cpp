@@ -198,7 +198,8 @@ TEST_F(BaseWebRequestsTest, EveryPipelineFailureEndsInExactlyOneFailedCallback) 
   // With every permit held elsewhere, the wait of 200 ms runs out.
   std::vector<std::unique_ptr<Network::HttpClient>> held;
   for (int i = 0; i < Network::HttpClientPool::MaxParrallelRequestCount; ++i) {
-    held.push_back(requests.ClientPool().GetClient(0ms));
+    held.push_back(requests.ClientPool().GetClient(1000ms));
+    ASSERT_NE(held.back(), nullptr);
   }
   ASSERT_TRUE(queue.WaitForPosted(5));
   requests.SafeRequest("Any", record);

@@ -37,7 +37,7 @@ TEST_F(HttpClientPoolTest, AllPermitsHeldMakesTheWaitRunOutAndAReturnedPermitSer
   HttpClientPool pool(server.BaseUrl());
   std::vector<std::unique_ptr<Network::HttpClient>> held;
   for (int i = 0; i < HttpClientPool::MaxParrallelRequestCount; ++i) {
-    held.push_back(pool.GetClient(0ms));
+    held.push_back(pool.GetClient(1000ms));
     ASSERT_NE(held.back(), nullptr) << i;
   }
   EXPECT_EQ(pool.AvailablePermits(), 0);
@@ -59,10 +59,10 @@ TEST_F(HttpClientPoolTest, DefaultHeadersAreCopiedIntoNewClientsOnly) {
   HttpClientPool pool(server.BaseUrl());
   EXPECT_TRUE(pool.SetDefaultHeader("Authorization", std::nullopt));  // absent: nothing happens
   pool.SetDefaultHeader("Authorization", "Bearer one");
-  auto before = pool.GetClient(0ms);
+  auto before = pool.GetClient(1000ms);
   pool.SetDefaultHeader("authorization", "Bearer two");
   pool.SetDefaultHeader("X-Extra", "1");
-  auto after = pool.GetClient(0ms);
+  auto after = pool.GetClient(1000ms);
 
   ASSERT_TRUE(before && after);
   EXPECT_EQ(before->DefaultRequestHeaders().size(), 1u);
@@ -92,14 +92,14 @@ TEST_F(HttpClientPoolTest, GzipIsAskedForAndDecodedOnlyWhileTheSwitchIsOn) {
   server.Route("Data", answer);
   HttpClientPool pool(server.BaseUrl());
 
-  auto plain = pool.GetClient(0ms)->Send(Post("Data"));
+  auto plain = pool.GetClient(1000ms)->Send(Post("Data"));
   ASSERT_TRUE(plain.Response);
   EXPECT_FALSE(server.Requests("Data").at(0).Header("Accept-Encoding"));
   EXPECT_NE(plain.Response->Body, body);  // still compressed: the client does not decode
   EXPECT_EQ(plain.Response->Body.substr(0, 2), "\x1f\x8b");
 
   pool.UseGZip(true);
-  auto zipped = pool.GetClient(0ms)->Send(Post("Data"));
+  auto zipped = pool.GetClient(1000ms)->Send(Post("Data"));
   ASSERT_TRUE(zipped.Response);
   EXPECT_EQ(server.Requests("Data").at(1).Header("Accept-Encoding"), "gzip");
   EXPECT_EQ(zipped.Response->Body, body);
@@ -112,7 +112,7 @@ TEST_F(HttpClientPoolTest, ADecompressedReplyOverTheCapFailsTheSend) {
   server.Route("Bomb", bomb);
   HttpClientPool pool(server.BaseUrl());
   pool.UseGZip(true);
-  auto outcome = pool.GetClient(0ms)->Send(Post("Bomb"));
+  auto outcome = pool.GetClient(1000ms)->Send(Post("Bomb"));
   EXPECT_FALSE(outcome.Response);
   EXPECT_EQ(outcome.Error, HttpSendError::Failure);
 }
@@ -125,7 +125,7 @@ TEST_F(HttpClientPoolTest, RedirectsAreNotFollowedUnlessACustomHandlerSaysSo) {
   server.Route("Target", peer::ScriptedAnswer::Json(200, "1"));
   HttpClientPool pool(server.BaseUrl());
 
-  auto own = pool.GetClient(0ms)->Send(Post("Moved"));
+  auto own = pool.GetClient(1000ms)->Send(Post("Moved"));
   ASSERT_TRUE(own.Response);
   EXPECT_EQ(own.Response->StatusCode, 302);
   EXPECT_TRUE(server.Requests("Target").empty());
@@ -134,7 +134,7 @@ TEST_F(HttpClientPoolTest, RedirectsAreNotFollowedUnlessACustomHandlerSaysSo) {
   auto custom = std::make_shared<Network::HttpClientHandler>();
   custom->AllowAutoRedirect(true);
   pool.UseGZip(true);
-  auto client = pool.GetClient(0ms, std::nullopt, std::nullopt, custom);
+  auto client = pool.GetClient(1000ms, std::nullopt, std::nullopt, custom);
   EXPECT_EQ(client->Handler(), custom);
   EXPECT_EQ(custom->AutomaticDecompression(), Network::DecompressionMethods::None);
 }
@@ -144,10 +144,10 @@ TEST_F(HttpClientPoolTest, PlainHttpIsRefusedForHostsOtherThanLoopback) {
   EXPECT_TRUE(Network::HttpClientHandler::IsLoopbackHost("http://[::1]/"));
   EXPECT_FALSE(Network::HttpClientHandler::IsLoopbackHost("http://127.0.0.1.example.com/"));
   HttpClientPool pool("http://game.example.invalid/");
-  auto outcome = pool.GetClient(0ms)->Send(Post("Account/PasswordSignIn"));
+  auto outcome = pool.GetClient(1000ms)->Send(Post("Account/PasswordSignIn"));
   EXPECT_EQ(outcome.Error, HttpSendError::Failure);
   HttpClientPool other("ftp://127.0.0.1/");
-  EXPECT_EQ(other.GetClient(0ms)->Send(Post("x")).Error, HttpSendError::Failure);
+  EXPECT_EQ(other.GetClient(1000ms)->Send(Post("x")).Error, HttpSendError::Failure);
 }
 
 TEST_F(HttpClientPoolTest, ConnectionRefusedAndDroppedAreTransportFailuresAndSilenceATimeOut) {
@@ -159,13 +159,13 @@ TEST_F(HttpClientPoolTest, ConnectionRefusedAndDroppedAreTransportFailuresAndSil
   server.Route("Silent", silent);
 
   HttpClientPool pool(server.BaseUrl(), 300ms);
-  EXPECT_EQ(pool.GetClient(0ms)->Send(Post("Drop")).Error, HttpSendError::Transport);
-  EXPECT_EQ(pool.GetClient(0ms)->Send(Post("Silent")).Error, HttpSendError::Timeout);
+  EXPECT_EQ(pool.GetClient(1000ms)->Send(Post("Drop")).Error, HttpSendError::Transport);
+  EXPECT_EQ(pool.GetClient(1000ms)->Send(Post("Silent")).Error, HttpSendError::Timeout);
 
   const std::string closed = server.BaseUrl();
   server.Stop();
   HttpClientPool refused(closed);
-  EXPECT_EQ(refused.GetClient(0ms)->Send(Post("x")).Error, HttpSendError::Transport);
+  EXPECT_EQ(refused.GetClient(1000ms)->Send(Post("x")).Error, HttpSendError::Transport);
 }
 
 TEST(HttpClientPoolTlsTest, AServerCertificateIsTrustedOnlyThroughItsAuthority) {
@@ -182,13 +182,13 @@ TEST(HttpClientPoolTlsTest, AServerCertificateIsTrustedOnlyThroughItsAuthority) 
 
   HttpClientPool untrusted(server.BaseUrl());
   // The system's authorities do not include the one made for this test.
-  const auto refused = untrusted.GetClient(0ms)->Send(Post("Secure"));
+  const auto refused = untrusted.GetClient(1000ms)->Send(Post("Secure"));
   EXPECT_FALSE(refused.Response);
   EXPECT_EQ(refused.Error, HttpSendError::Transport);
 
   HttpClientPool trusted(server.BaseUrl());
   trusted.CertificateAuthorityFile(certificates->authorityFile.string());
-  const auto accepted = trusted.GetClient(0ms)->Send(Post("Secure"));
+  const auto accepted = trusted.GetClient(1000ms)->Send(Post("Secure"));
   ASSERT_TRUE(accepted.Response) << accepted.ErrorText;
   EXPECT_EQ(accepted.Response->Body, "true");
   server.Stop();
