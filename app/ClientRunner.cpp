@@ -1,7 +1,7 @@
 #include "app/ClientRunner.h"
 
-#include <csignal>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "engine/core/FrameLoop.h"
@@ -11,6 +11,7 @@
 #include "engine/platform/PlatformPaths.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/RenderHost.h"
+#include "engine/render/audio/SdlMixerAudioBackend.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
@@ -50,6 +51,9 @@ int RunClient(const ClientOptions& options) {
     engine::Log::Error("hockey-client: no {} could be opened", window ? "window" : "offscreen surface");
     return 1;
   }
+  // Without a sound device the audio module keeps its null backend.
+  std::shared_ptr<engine::SdlMixerAudioBackend> audio = engine::SdlMixerAudioBackend::Create();
+  if (audio) engine::AudioBackend::SetCurrent(audio);
   engine::UiSystem::Install();
   host->AttachToFrameLoop();
   engine::Log::Info("hockey-client: server {}, data folder {}, {} {}x{}", options.serverUrl,
@@ -83,6 +87,7 @@ int RunClient(const ClientOptions& options) {
   }
   host->DetachFromFrameLoop();
   engine::UiSystem::Uninstall();
+  engine::AudioBackend::SetCurrent(nullptr);
   engine::Log::Info("hockey-client: stopped after {} frames", frame);
   engine::Log::DeliverPending();
   return exitCode;

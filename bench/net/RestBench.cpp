@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <sys/resource.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -30,6 +31,20 @@ peer::PeerServer& Server() {
   return *server;
 }
 
+// CPU time of the whole process (client, request threads and the in-process
+// server alike), so the pipeline's threads are counted as well as the caller's.
+double ProcessCpuMicroseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto micros = [](const timeval& t) { return t.tv_sec * 1e6 + t.tv_usec; };
+  return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+void ReportProcessCpu(benchmark::State& state, double startMicros, double requestsPerIteration) {
+  const double requests = static_cast<double>(state.iterations()) * requestsPerIteration;
+  state.counters["process_cpu_us_per_request"] = (ProcessCpuMicroseconds() - startMicros) / requests;
+}
+
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
   static_cast<std::string*>(user)->append(data, size * count);
   return size * count;
@@ -51,6 +66,7 @@ void BM_BareCurlPost(benchmark::State& state) {
   const std::string url = Server().BaseUrl() + "Team/Players";
   curl_slist* headers = curl_slist_append(nullptr, "Content-Type: text/json; charset=utf-8");
   headers = curl_slist_append(headers, "Authorization: Bearer bench");
+  const double cpu = ProcessCpuMicroseconds();
   for (auto _ : state) {
     std::string sink;
     CURL* easy = NewPost(url, headers, &sink);
@@ -58,6 +74,7 @@ void BM_BareCurlPost(benchmark::State& state) {
     curl_easy_cleanup(easy);
     benchmark::DoNotOptimize(sink);
   }
+  ReportProcessCpu(state, cpu, 1);
   curl_slist_free_all(headers);
   state.SetItemsProcessed(state.iterations());
 }
@@ -66,6 +83,7 @@ BENCHMARK(BM_BareCurlPost)->UseRealTime();
 void BM_BareCurlMulti255InFlight(benchmark::State& state) {
   const std::string url = Server().BaseUrl() + "Team/Players";
   curl_slist* headers = curl_slist_append(nullptr, "Content-Type: text/json; charset=utf-8");
+  const double cpu = ProcessCpuMicroseconds();
   for (auto _ : state) {
     CURLM* multi = curl_multi_init();
     std::vector<std::string> sinks(255);
@@ -85,6 +103,7 @@ void BM_BareCurlMulti255InFlight(benchmark::State& state) {
     }
     curl_multi_cleanup(multi);
   }
+  ReportProcessCpu(state, cpu, 255);
   curl_slist_free_all(headers);
   state.SetItemsProcessed(state.iterations() * 255);
 }
@@ -131,6 +150,7 @@ void RunPipeline(benchmark::State& state, int inFlight, bool logging) {
   BenchRequests requests(Server().BaseUrl(), logging);
   requests.SetDefaultHeader("Authorization", "Bearer bench");
   Completion& completion = InstallPoster();
+  const double cpu = ProcessCpuMicroseconds();
   for (auto _ : state) {
     {
       std::lock_guard lock(completion.mutex);
@@ -143,8 +163,29 @@ void RunPipeline(benchmark::State& state, int inFlight, bool logging) {
     completion.Wait();
     engine::Log::DeliverPending();
   }
+  ReportProcessCpu(state, cpu, inFlight);
   state.SetItemsProcessed(state.iterations() * inFlight);
 }
+
+// The pipeline on the calling thread (client-given form): no hand-off between threads.
+void BM_PipelineOnCallingThread(benchmark::State& state) {
+  BenchRequests requests(Server().BaseUrl(), state.range(0) != 0);
+  requests.SetDefaultHeader("Authorization", "Bearer bench");
+  const double cpu = ProcessCpuMicroseconds();
+  for (auto _ : state) {
+    auto client = requests.GetClient();
+    Network::HttpRequestMessage message;
+    message.RequestUri = "Team/Players";
+    Body()(message);
+    auto result = requests.SafeRequest(*client, std::move(message));
+    benchmark::DoNotOptimize(result);
+    requests.FreeClient(std::move(client));
+    engine::Log::DeliverPending();
+  }
+  ReportProcessCpu(state, cpu, 1);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PipelineOnCallingThread)->Arg(0)->Arg(1)->ArgName("logging")->UseRealTime();
 
 void BM_PipelineRequest(benchmark::State& state) { RunPipeline(state, 1, state.range(0) != 0); }
 BENCHMARK(BM_PipelineRequest)->Arg(0)->Arg(1)->ArgName("logging")->UseRealTime();

@@ -78,7 +78,8 @@ bool Animator::TryTransitions() {
   for (int guard = 0; guard < 16; ++guard) {
     bool moved = false;
     for (const Transition& t : transitions_) {
-      if ((t.from == current_ || t.from == kAnyState) && set_.count(t.trigger) > 0 && states_.count(t.to) > 0) {
+      if ((t.from == current_ || t.from == kAnyState) && set_.count(t.trigger) > 0 &&
+          states_.count(t.to) > 0) {
         set_.erase(t.trigger);
         Enter(t.to, 0);
         moved = true;

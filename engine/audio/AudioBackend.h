@@ -31,7 +31,10 @@ class AudioBackend {
 // Plays nothing; counts voices so that tests can see what was started.
 class NullAudioBackend final : public AudioBackend {
  public:
-  Voice Start(const AudioClip&, float, float, bool, float) override { ++started_; return ++next_; }
+  Voice Start(const AudioClip&, float, float, bool, float) override {
+    ++started_;
+    return ++next_;
+  }
   void Stop(Voice) override { ++stopped_; }
   void SetPaused(Voice, bool) override {}
   void SetVolume(Voice, float) override {}

@@ -20,7 +20,9 @@ float WavLength(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   unsigned char header[12];
   if (!in.read(reinterpret_cast<char*>(header), 12)) return 0;
-  if (std::string(reinterpret_cast<char*>(header), 4) != "RIFF" || std::string(reinterpret_cast<char*>(header) + 8, 4) != "WAVE") return 0;
+  if (std::string(reinterpret_cast<char*>(header), 4) != "RIFF" ||
+      std::string(reinterpret_cast<char*>(header) + 8, 4) != "WAVE")
+    return 0;
   std::uint32_t byteRate = 0;
   for (int chunks = 0; chunks < 64; ++chunks) {
     unsigned char chunk[8];
@@ -59,7 +61,8 @@ int AudioClipLibrary::LoadFolder(const std::filesystem::path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     if (!entry.is_regular_file(error)) continue;
     std::string extension = entry.path().extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension != ".wav" && extension != ".ogg" && extension != ".mp3") continue;
     auto clip = std::make_shared<AudioClip>();
     clip->name = entry.path().stem().string();
@@ -68,7 +71,8 @@ int AudioClipLibrary::LoadFolder(const std::filesystem::path& folder) {
     Add(std::move(clip));
     ++added;
   }
-  if (error) Log::Warning("Sound folder {} could not be read completely: {}", folder.string(), error.message());
+  if (error)
+    Log::Warning("Sound folder {} could not be read completely: {}", folder.string(), error.message());
   return added;
 }
 

@@ -37,6 +37,12 @@ std::unique_ptr<RenderHost> RenderHost::Create(const Options& options) {
   host->ui_ = std::make_unique<UiRenderer>(*host->painter_, *host->sprites_, *host->texts_);
   // Typed text arrives as text events; the toolkit decides which field gets it.
   SDL_StartTextInput();
+  if (SDL_Window* window = host->surface_->Window()) {
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0 && dpi > 0) {
+      Screen::SetDpi(dpi);
+    }
+  }
   host->UpdateViewport();
   return host;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteStore.h"
 #include "engine/render/TextCache.h"
@@ -194,8 +195,7 @@ void UiRenderer::DrawNode(GameObject& object, const State& inherited) {
   if (!object.activeInHierarchy() || object.IsDestroyed()) return;
   State state = inherited;
   state.world = WorldTransform::Of(object, inherited.world);
-  // One pass over the components: groups first (they fade the object's own
-  // graphics too), then graphics in order, then masks for the children.
+  // Groups first: they fade the object's own graphics too.
   const std::vector<Component*> components = object.Components();
   float own = 1.0f;
   bool ignoreParents = false;
@@ -209,29 +209,30 @@ void UiRenderer::DrawNode(GameObject& object, const State& inherited) {
     }
   }
   state.groupAlpha = (ignoreParents ? 1.0f : state.groupAlpha) * own;
+  // A mask clips and fades what is below it, not its own object's graphic.
   bool masked = false;
+  float maskAlpha = 1.0f;
   for (Component* component : components) {
     if (auto* graphic = dynamic_cast<Graphic*>(component)) {
       if (graphic->isActiveAndEnabled()) DrawGraphic(*graphic, state);
     } else if (auto* mask = dynamic_cast<RectMask2D*>(component);
                mask != nullptr && mask->isActiveAndEnabled()) {
       // Soft edges are drawn hard; the mask's alpha fades what it clips.
-      state.maskAlpha *= std::clamp(mask->alpha(), 0.0f, 1.0f);
+      maskAlpha *= std::clamp(mask->alpha(), 0.0f, 1.0f);
       masked = true;
     }
   }
-  int clips = 0;
   if (masked) {
     painter_.PushClip(ToPixels(object, state));
-    clips = 1;
+    state.maskAlpha *= maskAlpha;
   }
-  if (object.childCount() > 0 && !(clips > 0 && painter_.CurrentClip()->Empty())) {
+  if (object.childCount() > 0 && !(masked && painter_.CurrentClip()->Empty())) {
     for (int i = 0; i < object.childCount(); ++i) {
       // Children destroyed this frame stay listed until its end; DrawNode skips them.
       if (GameObject* child = object.GetChild(i)) DrawNode(*child, state);
     }
   }
-  for (int i = 0; i < clips; ++i) painter_.PopClip();
+  if (masked) painter_.PopClip();
 }
 
 void UiRenderer::DrawGraphic(Graphic& graphic, const State& state) {
@@ -284,7 +285,19 @@ void UiRenderer::DrawImage(Image& image, const PixelRect& rect, const State& sta
                           image.fillClockwise(), color);
       break;
     case Image::Type::Simple:
-    case Image::Type::Tiled: painter_.DrawImage(sprite.texture, target, uv, color); break;
+    case Image::Type::Tiled: {
+      // A turned image (a spinner) is drawn turned; sliced and filled ones
+      // fill their bounding rectangle.
+      const auto corners = PixelCorners(image.gameObject(), state);
+      const bool turned =
+          std::abs(corners[1].x - corners[0].x) > 0.01f || std::abs(corners[3].y - corners[0].y) > 0.01f;
+      if (turned && !image.preserveAspect()) {
+        painter_.DrawImageQuad(sprite.texture, corners, uv, color);
+      } else {
+        painter_.DrawImage(sprite.texture, target, uv, color);
+      }
+      break;
+    }
   }
 }
 
@@ -313,7 +326,10 @@ void UiRenderer::DrawLabel(Label& label, const PixelRect& rect, const State& sta
         // Inline sprites sit on the baseline, one line of text high.
         const float side = size * scaleY;
         const PixelRect box{x, baseline - line.ascent * scaleY, piece.width * scaleX, side};
-        SpriteStore::Sprite sprite = sprites_.Get(run.sprite, shift);
+        const std::shared_ptr<const Sprite> source = Resources::LoadSprite(run.sprite);
+        SpriteStore::Sprite sprite;
+        if (source && !source->placeholder && !source->path.empty())
+          sprite = sprites_.GetFile(source->path, shift);
         const PaintColor tint = ShiftHueSaturation(ToPaint(Color::White(), base.a * state.maskAlpha), shift);
         if (sprite)
           painter_.DrawImage(

@@ -54,8 +54,8 @@ ValueTweenPtr<float> TweenVolume(AudioSource* source, float volume, float durati
 // A custom property of a component (layout spacing, padding...): the getter
 // and setter run only while the component lives.
 template <typename T, typename C>
-ValueTweenPtr<T> TweenProperty(C* owner, std::function<T(C&)> getter, std::function<void(C&, const T&)> setter,
-                               T end, float duration) {
+ValueTweenPtr<T> TweenProperty(C* owner, std::function<T(C&)> getter,
+                               std::function<void(C&, const T&)> setter, T end, float duration) {
   Handle<C> handle(owner);
   auto tween = TweenTo<T>([handle, getter] { return handle ? getter(*handle) : T{}; },
                           [handle, setter](const T& v) {
@@ -68,8 +68,10 @@ ValueTweenPtr<T> TweenProperty(C* owner, std::function<T(C&)> getter, std::funct
 
 // Punch: the scale swings out by `punch` and back, `vibrato` times, shrinking
 // to rest at the end; elasticity 0 swings only outwards, 1 as far back.
-TweenPtr TweenPunchScale(GameObject* object, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-TweenPtr TweenPunchPosition(GameObject* object, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+TweenPtr TweenPunchScale(GameObject* object, Vector3 punch, float duration, int vibrato = 10,
+                         float elasticity = 1);
+TweenPtr TweenPunchPosition(GameObject* object, Vector3 punch, float duration, int vibrato = 10,
+                            float elasticity = 1);
 // Shake: `vibrato` random jolts per second within `strength`, each at most
 // `randomness` degrees off the last direction; fading out to rest when asked.
 TweenPtr TweenShakePosition(GameObject* object, float duration, Vector3 strength, int vibrato = 10,

@@ -69,9 +69,8 @@ bool TweenManager::IsTweening(ObjectId target) const {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-  return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) {
-    return t->IsActive() && !t->IsNested();
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return t->IsActive() && !t->IsNested(); }));
 }
 
 void TweenManager::Clear() {

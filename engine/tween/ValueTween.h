@@ -66,6 +66,15 @@ class ValueTween final : public Tween {
 
   void Apply(float eased, int loop) override {
     if (!setter_) return;
+    // The ends are shown exactly, not as start + change, which rounds.
+    if (eased == 1.0f && loop == 0) {
+      setter_(end_);
+      return;
+    }
+    if (eased == 0.0f && loop == 0) {
+      setter_(start_);
+      return;
+    }
     if constexpr (std::is_integral_v<T>) {
       setter_(TweenLerp(static_cast<T>(start_ + change_ * loop), change_, eased));
     } else {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-float Camera::WorldUnitsPerPixel() const { return 2.0f * orthographicSize_ / static_cast<float>(Screen::height()); }
+float Camera::WorldUnitsPerPixel() const {
+  return 2.0f * orthographicSize_ / static_cast<float>(Screen::height());
+}
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   const Vector3 eye = transform().position();

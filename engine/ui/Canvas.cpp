@@ -34,7 +34,8 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-  std::erase_if(Registry(), [this](const Handle<Canvas>& h) { return h.Get() == nullptr || h.Get() == this; });
+  std::erase_if(Registry(),
+                [this](const Handle<Canvas>& h) { return h.Get() == nullptr || h.Get() == this; });
 }
 
 bool Canvas::isRootCanvas() const {

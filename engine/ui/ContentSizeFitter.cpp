@@ -52,7 +52,8 @@ void ContentSizeFitter::Fit(int axis) {
   const FitMode mode = axis == 0 ? horizontal_ : vertical_;
   if (rect == nullptr || mode == FitMode::Unconstrained) return;
   const Axis a = axis == 0 ? Axis::Horizontal : Axis::Vertical;
-  const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, a) : LayoutUtility::GetPreferredSize(*rect, a);
+  const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, a)
+                                              : LayoutUtility::GetPreferredSize(*rect, a);
   rect->SetSizeWithCurrentAnchors(a, size);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -50,7 +50,8 @@ void Dropdown::Set(int v, bool notify) {
 
 void Dropdown::RefreshShownValue() {
   const bool valid = value_ >= 0 && value_ < static_cast<int>(options_.size());
-  if (Label* caption = caption_.Get()) caption->text(valid ? options_[static_cast<std::size_t>(value_)].text : std::string());
+  if (Label* caption = caption_.Get())
+    caption->text(valid ? options_[static_cast<std::size_t>(value_)].text : std::string());
   if (Image* image = captionImage_.Get()) {
     image->sprite(valid ? options_[static_cast<std::size_t>(value_)].image : nullptr);
     image->enabled(valid && image->sprite() != nullptr);
@@ -72,7 +73,8 @@ void Dropdown::Show() {
   column->childControlHeight(false);
   column->childForceExpandHeight(false);
   for (std::size_t i = 0; i < options_.size(); ++i) {
-    RectTransform* item = RectTransform::Create("Item " + std::to_string(i) + ": " + options_[i].text, &list->gameObject());
+    RectTransform* item =
+        RectTransform::Create("Item " + std::to_string(i) + ": " + options_[i].text, &list->gameObject());
     item->sizeDelta({0, rowHeight});
     item->gameObject().AddComponent<Image>();
     auto* button = item->gameObject().AddComponent<Button>();

@@ -25,7 +25,8 @@ bool ClippedOut(const GameObject& object, Vector2 screen, const Camera* camera) 
     for (RectMask2D* mask : o->GetComponents<RectMask2D>()) {
       if (!mask->isActiveAndEnabled()) continue;
       const RectTransform* rect = o->GetComponent<RectTransform>();
-      if (rect != nullptr && !RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, camera)) return true;
+      if (rect != nullptr && !RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, camera))
+        return true;
     }
   }
   return false;
@@ -38,7 +39,8 @@ void Collect(GameObject& object, Vector2 screen, Camera* camera, int sortingOrde
     ++depth;
     if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget()) continue;
     const RectTransform* rect = graphic->rectTransform();
-    if (rect == nullptr || !RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, camera)) continue;
+    if (rect == nullptr || !RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, camera))
+      continue;
     if (!CanvasGroup::AllowsRaycast(object) || ClippedOut(object, screen, camera)) continue;
     if (!graphic->Raycast(screen, camera)) continue;
     RaycastResult hit;
@@ -74,7 +76,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     Collect(canvas->gameObject(), screenPoint, canvas->EventCamera(), canvas->sortingOrder(), depth, hits);
   }
   // Root canvases come in draw order, and each one's depths continue from the last.
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
   return hits;
 }
 
@@ -94,9 +97,11 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
   if (selecting_ || selected_.Get() == object) return;
   selecting_ = true;
   BaseEventData data;
-  if (GameObject* old = selected_.Get()) ExecuteEvents::Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(data); });
+  if (GameObject* old = selected_.Get())
+    ExecuteEvents::Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(data); });
   selected_ = object;
-  if (object != nullptr) ExecuteEvents::Execute<ISelectHandler>(object, [&](ISelectHandler& h) { h.OnSelect(data); });
+  if (object != nullptr)
+    ExecuteEvents::Execute<ISelectHandler>(object, [&](ISelectHandler& h) { h.OnSelect(data); });
   selecting_ = false;
 }
 
@@ -128,7 +133,8 @@ void EventSystem::HandleHover(PointerEventData& data, GameObject* over) {
   std::vector<GameObject*> chain;
   for (GameObject* o = over; o != nullptr && o != common; o = o->parent()) chain.push_back(o);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    ExecuteEvents::Execute<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    ExecuteEvents::Execute<IPointerEnterHandler>(*it,
+                                                 [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
   }
 }
 
@@ -182,7 +188,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
     data.dragging = true;
   }
   // A drag taken by another object than the pressed one cancels the press: no click follows.
-  if (GameObject* pressed = data.pointerPress.Get(); pressed != nullptr && pressed != data.pointerDrag.Get()) {
+  if (GameObject* pressed = data.pointerPress.Get();
+      pressed != nullptr && pressed != data.pointerDrag.Get()) {
     ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     data.eligibleForClick = false;
     data.pointerPress.Reset();
@@ -211,8 +218,10 @@ void EventSystem::Release(Pointer& pointer) {
     ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   }
   GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
-  if (GameObject* pressed = data.pointerPress.Get(); pressed != nullptr && pressed == clickHandler && data.eligibleForClick) {
-    ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(&data); });
+  if (GameObject* pressed = data.pointerPress.Get();
+      pressed != nullptr && pressed == clickHandler && data.eligibleForClick) {
+    ExecuteEvents::Execute<IPointerClickHandler>(pressed,
+                                                 [&](IPointerClickHandler& h) { h.OnPointerClick(&data); });
   }
   if (GameObject* drag = data.pointerDrag.Get(); drag != nullptr && data.dragging) {
     ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
@@ -260,7 +269,8 @@ void EventSystem::ProcessFrame(const std::vector<InputEvent>& events) {
         // Every held button's pointer follows the mouse.
         for (int button = 0; button < 3; ++button) {
           auto found = pointers_.find(MousePointer(button));
-          if (button == 0 || (found != pointers_.end() && found->second.pressed)) PointerMove(MousePointer(button), e.position);
+          if (button == 0 || (found != pointers_.end() && found->second.pressed))
+            PointerMove(MousePointer(button), e.position);
         }
         break;
       case InputEvent::Kind::Wheel: Scroll(e.position, e.wheel); break;
@@ -275,8 +285,8 @@ void EventSystem::ProcessFrame(const std::vector<InputEvent>& events) {
     }
   }
   BaseEventData data;
-  ExecuteEvents::Execute<IUpdateSelectedHandler>(selected_.Get(),
-                                                 [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+  ExecuteEvents::Execute<IUpdateSelectedHandler>(
+      selected_.Get(), [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
 }
 
 }  // namespace engine

@@ -23,7 +23,11 @@ void Graphic::material(std::shared_ptr<UiMaterial> value) {
   SetVerticesDirty();
 }
 
-RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  if (RectTransform* cached = rect_.Get()) return cached;
+  rect_ = gameObject().GetComponent<RectTransform>();
+  return rect_.Get();
+}
 
 Canvas* Graphic::canvas() const {
   Canvas* found = nullptr;
@@ -59,12 +63,12 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
   }
   Handle<Graphic> self(this);
   fade_ = TweenTo<Color>([self] { return self ? self->tint_ : Color::White(); },
-                 [self](const Color& c) {
-                   if (!self) return;
-                   self->tint_ = c;
-                   self->SetVerticesDirty();
-                 },
-                 target, duration);
+                         [self](const Color& c) {
+                           if (!self) return;
+                           self->tint_ = c;
+                           self->SetVerticesDirty();
+                         },
+                         target, duration);
   fade_->SetEase(Ease::Linear).SetUpdate(ignoreTimeScale).SetTarget(Id());
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Color.h"
@@ -23,6 +24,8 @@ class Graphic : public Component {
  public:
   Color color() const { return color_; }
   void color(Color value);
+  // Takes the colour's red, green and blue and keeps the current alpha.
+  void SetColorKeepAlpha(Color value) { color(value.WithAlpha(color_.a)); }
   bool raycastTarget() const { return raycastTarget_; }
   void raycastTarget(bool value) { raycastTarget_ = value; }
   const std::shared_ptr<UiMaterial>& material() const { return material_; }
@@ -56,6 +59,7 @@ class Graphic : public Component {
   std::shared_ptr<UiMaterial> material_;
   std::uint64_t version_ = 0;
   TweenPtr fade_;
+  mutable Handle<RectTransform> rect_;
 };
 
 }  // namespace engine

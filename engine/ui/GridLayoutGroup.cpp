@@ -26,7 +26,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   }
   const float pad = static_cast<float>(padding().horizontal());
   SetLayoutInputForAxis(pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
-                        pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1, 0);
+                        pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x,
+                        -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -39,11 +40,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
   } else {
     const float width = rectTransform().rect().width;
     const int perRow = std::max(
-        1, static_cast<int>(std::floor((width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) /
-                                       (cellSize_.x + spacing_.x))));
+        1, static_cast<int>(
+               std::floor((width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) /
+                          (cellSize_.x + spacing_.x))));
     rows = CeilDiv(count, perRow);
   }
-  const float height = static_cast<float>(padding().vertical()) + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
+  const float height = static_cast<float>(padding().vertical()) +
+                       (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
   SetLayoutInputForAxis(height, height, -1, 1);
 }
 
@@ -58,20 +61,25 @@ void GridLayoutGroup::SetLayoutVertical() {
   } else if (constraint_ == Constraint::FixedRowCount) {
     columns = CeilDiv(count, constraintCount_);
   } else if (cellSize_.x + spacing_.x > 0) {
-    columns = std::max(1, static_cast<int>(std::floor((own.width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) /
-                                                      (cellSize_.x + spacing_.x))));
+    columns = std::max(1, static_cast<int>(std::floor(
+                              (own.width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) /
+                              (cellSize_.x + spacing_.x))));
   }
   const int usedColumns = std::clamp(columns, 1, count);
   const int usedRows = CeilDiv(count, usedColumns);
-  const float requiredX = static_cast<float>(usedColumns) * cellSize_.x + static_cast<float>(usedColumns - 1) * spacing_.x;
-  const float requiredY = static_cast<float>(usedRows) * cellSize_.y + static_cast<float>(usedRows - 1) * spacing_.y;
+  const float requiredX =
+      static_cast<float>(usedColumns) * cellSize_.x + static_cast<float>(usedColumns - 1) * spacing_.x;
+  const float requiredY =
+      static_cast<float>(usedRows) * cellSize_.y + static_cast<float>(usedRows - 1) * spacing_.y;
   const float startX = GetStartOffset(0, requiredX);
   const float startY = GetStartOffset(1, requiredY);
   for (int i = 0; i < count; ++i) {
     const int column = i % usedColumns;
     const int row = i / usedColumns;
-    SetChildAlongAxis(*children[static_cast<std::size_t>(i)], 0, startX + (cellSize_.x + spacing_.x) * static_cast<float>(column), cellSize_.x);
-    SetChildAlongAxis(*children[static_cast<std::size_t>(i)], 1, startY + (cellSize_.y + spacing_.y) * static_cast<float>(row), cellSize_.y);
+    SetChildAlongAxis(*children[static_cast<std::size_t>(i)], 0,
+                      startX + (cellSize_.x + spacing_.x) * static_cast<float>(column), cellSize_.x);
+    SetChildAlongAxis(*children[static_cast<std::size_t>(i)], 1,
+                      startY + (cellSize_.y + spacing_.y) * static_cast<float>(row), cellSize_.y);
   }
 }
 

@@ -13,17 +13,19 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1); }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool control, bool expand,
-                                                    float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool control,
+                                                    bool expand, float& min, float& preferred,
+                                                    float& flexible) const {
   const Axis a = axis == 0 ? Axis::Horizontal : Axis::Vertical;
   if (!control) {
     min = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
     preferred = min;
     flexible = 0;
   } else {
-    min = LayoutUtility::GetMinSize(child, a);
-    preferred = LayoutUtility::GetPreferredSize(child, a);
-    flexible = LayoutUtility::GetFlexibleSize(child, a);
+    const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(child, a);
+    min = sizes.min;
+    preferred = sizes.preferred;
+    flexible = sizes.flexible;
   }
   if (expand) flexible = std::max(flexible, 1.0f);
 }
@@ -95,7 +97,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   }
   float minMaxLerp = 0;
   if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis)) {
-    minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.0f, 1.0f);
+    minMaxLerp = std::clamp(
+        (size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.0f, 1.0f);
   }
   for (RectTransform* child : children) {
     float min = 0, preferred = 0, flexible = 0;

@@ -36,8 +36,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
 
  private:
-  void GetChildSizes(const RectTransform& child, int axis, bool control, bool expand, float& min, float& preferred,
-                     float& flexible) const;
+  void GetChildSizes(const RectTransform& child, int axis, bool control, bool expand, float& min,
+                     float& preferred, float& flexible) const;
 
   bool vertical_;
   float spacing_ = 0;

@@ -30,7 +30,8 @@ float HorizontalScrollSnap::PagePosition(int page) const {
   ScrollRect* s = scroll();
   const auto pages = Pages(s);
   if (s == nullptr || pages.empty() || s->viewRect() == nullptr) return 0;
-  RectTransform* target = pages[static_cast<std::size_t>(std::clamp(page, 0, static_cast<int>(pages.size()) - 1))];
+  RectTransform* target =
+      pages[static_cast<std::size_t>(std::clamp(page, 0, static_cast<int>(pages.size()) - 1))];
   const Vector3 pageCentre = target->transform().TransformPoint(Vector3(target->rect().center()));
   const Vector2 inView = RectTransformUtility::WorldToLocal(*s->viewRect(), pageCentre);
   const float viewCentre = s->viewRect()->rect().center().x;
@@ -40,7 +41,8 @@ float HorizontalScrollSnap::PagePosition(int page) const {
 int HorizontalScrollSnap::NearestPage() const {
   int best = 0;
   float bestDistance = std::numeric_limits<float>::max();
-  const float here = scroll() != nullptr && scroll()->content() != nullptr ? scroll()->content()->anchoredPosition().x : 0;
+  const float here =
+      scroll() != nullptr && scroll()->content() != nullptr ? scroll()->content()->anchoredPosition().x : 0;
   for (int page = 0; page < PageCount(); ++page) {
     const float distance = std::fabs(PagePosition(page) - here);
     if (distance < bestDistance) {

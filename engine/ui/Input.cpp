@@ -123,7 +123,9 @@ void Input::BeginFrame() {
         break;
       case InputEvent::Kind::PointerMove: s.mouse = e.position; break;
       case InputEvent::Kind::Wheel: s.wheel = s.wheel + e.wheel; break;
-      case InputEvent::Kind::TouchBegan: s.touches[e.fingerId] = {e.fingerId, e.position, {0, 0}, TouchPhase::Began}; break;
+      case InputEvent::Kind::TouchBegan:
+        s.touches[e.fingerId] = {e.fingerId, e.position, {0, 0}, TouchPhase::Began};
+        break;
       case InputEvent::Kind::TouchMoved: {
         Touch& t = s.touches[e.fingerId];
         t.fingerId = e.fingerId;

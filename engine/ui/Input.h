@@ -8,7 +8,19 @@
 
 namespace engine {
 
-enum class KeyCode { None, Escape, Return, KeypadEnter, Backspace, Delete, Tab, LeftArrow, RightArrow, UpArrow, DownArrow };
+enum class KeyCode {
+  None,
+  Escape,
+  Return,
+  KeypadEnter,
+  Backspace,
+  Delete,
+  Tab,
+  LeftArrow,
+  RightArrow,
+  UpArrow,
+  DownArrow
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -22,7 +34,18 @@ struct Touch {
 // One raw input event, in the order it happened. Screen positions are in
 // pixels from the lower-left corner, y up.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerUp, PointerMove, Wheel, TouchBegan, TouchMoved, TouchEnded, KeyDown, KeyUp, Text };
+  enum class Kind {
+    PointerDown,
+    PointerUp,
+    PointerMove,
+    Wheel,
+    TouchBegan,
+    TouchMoved,
+    TouchEnded,
+    KeyDown,
+    KeyUp,
+    Text
+  };
   Kind kind = Kind::PointerMove;
   Vector2 position;
   int button = 0;  // 0 primary, 1 secondary, 2 middle

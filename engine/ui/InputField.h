@@ -15,7 +15,10 @@ namespace engine {
 // the edit and raise onEndEdit. Every added character passes the character
 // limit, then onValidateInput when set, else the content type's rule; a
 // validator returns the character to insert or 0 to drop it.
-class InputField : public Selectable, public IUpdateSelectedHandler, public IPointerClickHandler, public ISubmitHandler {
+class InputField : public Selectable,
+                   public IUpdateSelectedHandler,
+                   public IPointerClickHandler,
+                   public ISubmitHandler {
  public:
   enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password };
   // (text so far, index of the new character, the character) -> character or 0.

@@ -11,6 +11,8 @@ namespace engine {
 void Label::Changed() {
   runs_.reset();
   layout_.reset();
+  preferredWidth_.reset();
+  preferredHeight_.reset();
   SetVerticesDirty();
   SetLayoutDirty();
 }
@@ -34,6 +36,7 @@ void Label::bold(bool value) {
 void Label::alignment(TextAnchor value) {
   alignment_ = value;
   layout_.reset();
+  preferredHeight_.reset();
   SetVerticesDirty();
 }
 
@@ -107,7 +110,8 @@ const TextLayout& Label::Layout() const {
   const Rect area = rect == nullptr ? Rect{} : rect->rect();
   if (layout_ && layoutWidth_ == area.width && layoutHeight_ == area.height) return *layout_;
   TextMeasurer& measurer = TextMeasurer::Default();
-  TextLayout::Settings settings = SettingsFor(area.width, area.height, horizontal_ == HorizontalWrapMode::Wrap);
+  TextLayout::Settings settings =
+      SettingsFor(area.width, area.height, horizontal_ == HorizontalWrapMode::Wrap);
   shownSize_ = fontSize_;
   if (bestFit_ && fontSize_ > 0) {
     // The largest whole size that fits, searched between the limits.
@@ -120,7 +124,8 @@ const TextLayout& Label::Layout() const {
       const int mid = (low + high) / 2;
       probe.sizeScale = static_cast<float>(mid) / fontSize_;
       const TextLayout trial = TextLayout::Build(Runs().runs, probe, measurer);
-      const bool fits = trial.height <= area.height + 0.01f && (probe.wrap || trial.width <= area.width + 0.01f);
+      const bool fits =
+          trial.height <= area.height + 0.01f && (probe.wrap || trial.width <= area.width + 0.01f);
       if (fits) {
         best = mid;
         low = mid + 1;
@@ -143,24 +148,33 @@ float Label::ShownFontSize() const {
 }
 
 float Label::preferredWidth() const {
-  TextLayout::Settings settings = SettingsFor(0, 0, false);
-  settings.truncate = false;
-  return TextLayout::Build(Runs().runs, settings, TextMeasurer::Default()).width;
+  if (!preferredWidth_) {
+    TextLayout::Settings settings = SettingsFor(0, 0, false);
+    settings.truncate = false;
+    preferredWidth_ = TextLayout::Build(Runs().runs, settings, TextMeasurer::Default()).width;
+  }
+  return *preferredWidth_;
 }
 
 float Label::preferredHeight() const {
   const RectTransform* rect = rectTransform();
   const float width = rect == nullptr ? 0 : rect->rect().width;
-  TextLayout::Settings settings = SettingsFor(width, 0, horizontal_ == HorizontalWrapMode::Wrap);
-  settings.truncate = false;
-  return TextLayout::Build(Runs().runs, settings, TextMeasurer::Default()).height;
+  // Layout asks for this several times per pass; it changes only with the text or the width.
+  if (!preferredHeight_ || preferredHeightWidth_ != width) {
+    TextLayout::Settings settings = SettingsFor(width, 0, horizontal_ == HorizontalWrapMode::Wrap);
+    settings.truncate = false;
+    preferredHeight_ = TextLayout::Build(Runs().runs, settings, TextMeasurer::Default()).height;
+    preferredHeightWidth_ = width;
+  }
+  return *preferredHeight_;
 }
 
 std::optional<Label::LinkHit> Label::FindLinkAt(Vector2 screenPoint, Camera* camera) const {
   const RectTransform* rect = rectTransform();
   if (rect == nullptr) return std::nullopt;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, camera, local)) return std::nullopt;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, camera, local))
+    return std::nullopt;
   const Rect area = rect->rect();
   const float x = local.x - area.xMin();
   const float y = area.yMax() - local.y;
@@ -176,7 +190,8 @@ std::optional<Label::LinkHit> Label::FindLinkAt(Vector2 screenPoint, Camera* cam
       std::string visible;
       std::size_t first = piece.run;
       while (first > 0 && runs.runs[first - 1].link == id) --first;
-      for (std::size_t r = first; r < runs.runs.size() && runs.runs[r].link == id; ++r) visible += runs.runs[r].text;
+      for (std::size_t r = first; r < runs.runs.size() && runs.runs[r].link == id; ++r)
+        visible += runs.runs[r].text;
       return LinkHit{id, visible};
     }
   }

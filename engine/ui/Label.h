@@ -84,6 +84,9 @@ class Label : public Graphic, public ILayoutElement {
   mutable float layoutWidth_ = -1;
   mutable float layoutHeight_ = -1;
   mutable float shownSize_ = 0;
+  mutable std::optional<float> preferredWidth_;
+  mutable std::optional<float> preferredHeight_;
+  mutable float preferredHeightWidth_ = -1;
 };
 
 }  // namespace engine

@@ -9,11 +9,23 @@ namespace engine {
 
 namespace {
 
-void Mix(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+void Mix(std::size_t& seed, std::size_t value) {
+  seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
 
 std::size_t FloatBits(float value) { return std::hash<float>{}(value); }
 
 }  // namespace
+
+RectTransform& LayoutGroup::rectTransform() const {
+  RectTransform* rect = rect_.Get();
+  if (rect == nullptr) {
+    rect = gameObject().GetComponent<RectTransform>();
+    if (rect == nullptr) rect = gameObject().AddComponent<RectTransform>();
+    rect_ = rect;
+  }
+  return *rect;
+}
 
 void LayoutGroup::padding(RectOffset value) {
   padding_ = value;
@@ -77,7 +89,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-  const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+  const float required = requiredSpaceWithoutPadding +
+                         static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
   const float available = axis == 0 ? rectTransform().rect().width : rectTransform().rect().height;
   const float surplus = available - required;
   return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
@@ -33,7 +34,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   void OnEnable() override;
   void OnDisable() override;
 
-  RectTransform& rectTransform() const { return *gameObject().GetComponent<RectTransform>(); }
+  RectTransform& rectTransform() const;
   const std::vector<RectTransform*>& rectChildren() const { return children_; }
   void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
   float GetTotalMinSize(int axis) const { return totalMin_[axis]; }
@@ -56,6 +57,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
   std::vector<RectTransform*> children_;  // valid during one rebuild only
+  mutable Handle<RectTransform> rect_;
   float totalMin_[2] = {0, 0};
   float totalPreferred_[2] = {0, 0};
   float totalFlexible_[2] = {0, 0};

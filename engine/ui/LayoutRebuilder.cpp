@@ -116,7 +116,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
   }
   if (root == rect && !HasLive<ILayoutController>(rect->gameObject())) return;
   auto& queue = S().queue;
-  if (std::none_of(queue.begin(), queue.end(), [root](const Handle<RectTransform>& h) { return h.Get() == root; })) {
+  if (std::none_of(queue.begin(), queue.end(),
+                   [root](const Handle<RectTransform>& h) { return h.Get() == root; })) {
     queue.emplace_back(root);
   }
 }
@@ -143,9 +144,8 @@ void LayoutRebuilder::RegisterLayoutComplete(Component* handler) {
 }
 
 void LayoutRebuilder::UnregisterLayoutComplete(Component* handler) {
-  std::erase_if(S().completeHandlers, [handler](const Handle<Component>& h) {
-    return h.Get() == nullptr || h.Get() == handler;
-  });
+  std::erase_if(S().completeHandlers,
+                [handler](const Handle<Component>& h) { return h.Get() == nullptr || h.Get() == handler; });
 }
 
 bool LayoutRebuilder::HasPendingRebuilds() { return !S().queue.empty(); }

@@ -13,7 +13,8 @@ float Combined(const RectTransform& rect, F&& read, float fallback) {
   float best = fallback;
   int bestPriority = -1000000;
   for (ILayoutElement* element : rect.gameObject().GetComponents<ILayoutElement>()) {
-    if (auto* component = dynamic_cast<Component*>(element); component != nullptr && !component->isActiveAndEnabled()) {
+    if (auto* component = dynamic_cast<Component*>(element);
+        component != nullptr && !component->isActiveAndEnabled()) {
       continue;
     }
     const float value = read(*element);
@@ -29,25 +30,60 @@ float Combined(const RectTransform& rect, F&& read, float fallback) {
   return best;
 }
 
+struct Pick {
+  float value;
+  int priority = -1000000;
+  void Offer(float candidate, int candidatePriority) {
+    if (candidate < 0) return;
+    if (candidatePriority > priority) {
+      priority = candidatePriority;
+      value = candidate;
+    } else if (candidatePriority == priority) {
+      value = std::max(value, candidate);
+    }
+  }
+};
+
 }  // namespace
 
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, Axis axis) {
+  Pick min{0}, preferred{0}, flexible{0};
+  const bool horizontal = axis == Axis::Horizontal;
+  for (ILayoutElement* element : rect.gameObject().GetComponents<ILayoutElement>()) {
+    if (auto* component = dynamic_cast<Component*>(element); component != nullptr && !component->isActiveAndEnabled()) {
+      continue;
+    }
+    const int priority = element->layoutPriority();
+    min.Offer(horizontal ? element->minWidth() : element->minHeight(), priority);
+    preferred.Offer(horizontal ? element->preferredWidth() : element->preferredHeight(), priority);
+    flexible.Offer(horizontal ? element->flexibleWidth() : element->flexibleHeight(), priority);
+  }
+  return {min.value, std::max(min.value, preferred.value), flexible.value};
+}
+
 float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) {
-  return axis == Axis::Horizontal ? Combined(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
-                                  : Combined(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+  return axis == Axis::Horizontal ? Combined(
+                                        rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
+                                  : Combined(
+                                        rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {
   // The preferred size is never below the minimum size.
   const float min = GetMinSize(rect, axis);
-  const float preferred =
-      axis == Axis::Horizontal ? Combined(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
-                               : Combined(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
+  const float preferred = axis == Axis::Horizontal
+                              ? Combined(
+                                    rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
+                              : Combined(
+                                    rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
   return std::max(min, preferred);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
-  return axis == Axis::Horizontal ? Combined(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
-                                  : Combined(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+  return axis == Axis::Horizontal ? Combined(
+                                        rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
+                                  : Combined(
+                                        rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {

@@ -12,10 +12,10 @@ namespace engine {
 // One hit of a pointer ray cast: the object of the graphic that was hit.
 struct RaycastResult {
   Handle<GameObject> gameObject;
-  std::string name;       // the object's name, for logs and tests
+  std::string name;  // the object's name, for logs and tests
   Vector2 screenPosition;
-  int depth = 0;          // draw order: higher is drawn later (on top)
-  int sortingOrder = 0;   // of the root canvas
+  int depth = 0;         // draw order: higher is drawn later (on top)
+  int sortingOrder = 0;  // of the root canvas
   Handle<Camera> eventCamera;
   bool isValid() const { return static_cast<bool>(gameObject); }
 };

@@ -11,7 +11,9 @@ struct Rect {
   float width = 0;
   float height = 0;
 
-  static Rect MinMax(float xMin, float yMin, float xMax, float yMax) { return {xMin, yMin, xMax - xMin, yMax - yMin}; }
+  static Rect MinMax(float xMin, float yMin, float xMax, float yMax) {
+    return {xMin, yMin, xMax - xMin, yMax - yMin};
+  }
 
   float xMin() const { return x; }
   float yMin() const { return y; }

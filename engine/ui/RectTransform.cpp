@@ -16,7 +16,14 @@ RectTransform* RectTransform::Of(const GameObject* object) {
 
 RectTransform* RectTransform::parentRect() const {
   GameObject* parent = gameObject().parent();
-  return parent == nullptr ? nullptr : parent->GetComponent<RectTransform>();
+  if (parent == nullptr) return nullptr;
+  if (parent->Id() == cachedParent_) {
+    if (RectTransform* cached = cachedParentRect_.Get()) return cached;
+  }
+  RectTransform* found = parent->GetComponent<RectTransform>();
+  cachedParent_ = parent->Id();
+  cachedParentRect_ = found;
+  return found;
 }
 
 void RectTransform::Awake() { EnsureInit(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/Rect.h"
 
@@ -78,6 +79,9 @@ class RectTransform : public Component {
   mutable Vector2 reference_;
   mutable ObjectId referenceParent_;
   mutable bool initialised_ = false;
+  // The parent's RectTransform, looked up once per parent.
+  mutable ObjectId cachedParent_;
+  mutable Handle<RectTransform> cachedParentRect_;
 };
 
 }  // namespace engine

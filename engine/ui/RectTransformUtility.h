@@ -17,11 +17,12 @@ class RectTransformUtility {
   static Vector3 ScreenToWorldPoint(const Camera* camera, Vector2 screen);
   // The screen point in the rectangle's local space (its pivot is the origin).
   // False when the point cannot be brought into the rectangle's plane.
-  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, const Camera* camera,
-                                                 Vector2& local);
-  static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen, const Camera* camera,
-                                                 Vector3& world);
-  static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera = nullptr);
+  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
+                                                 const Camera* camera, Vector2& local);
+  static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen,
+                                                 const Camera* camera, Vector3& world);
+  static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
+                                           const Camera* camera = nullptr);
   // The screen-space bounds of the rectangle's world corners.
   static Rect GetScreenRect(const RectTransform& rect, const Camera* camera = nullptr);
   // A world point in another rectangle's local space.

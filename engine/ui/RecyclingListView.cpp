@@ -126,7 +126,8 @@ void RecyclingListView::Place(bool force) {
   std::vector<Slot*> free;
   for (auto& slot : pool_) {
     const int offset = slot.index - first;
-    if (slot.index >= 0 && slot.index < rowCount_ && offset >= 0 && offset < count && !shown[static_cast<std::size_t>(offset)]) {
+    if (slot.index >= 0 && slot.index < rowCount_ && offset >= 0 && offset < count &&
+        !shown[static_cast<std::size_t>(offset)]) {
       shown[static_cast<std::size_t>(offset)] = true;
       if (force && callback_ && slot.row) callback_(*slot.row, slot.index);
     } else {

@@ -148,7 +148,8 @@ class Parser {
     const std::size_t eq = lower.find('=');
     const std::string name = std::string(Trim(std::string_view(lower).substr(0, std::min(eq, lower.size()))));
     const std::string_view original = Trim(tag);
-    const std::string_view value = eq == std::string::npos ? std::string_view() : original.substr(original.find('=') + 1);
+    const std::string_view value =
+        eq == std::string::npos ? std::string_view() : original.substr(original.find('=') + 1);
     if (name == "b" && eq == std::string::npos) {
       ++boldDepth_;
       return true;
@@ -171,10 +172,14 @@ class Parser {
     }
     if (name == "align") {
       const std::string kind = Lower(Unquote(value));
-      if (kind == "left") aligns_.push_back(RichTextAlign::Left);
-      else if (kind == "center") aligns_.push_back(RichTextAlign::Center);
-      else if (kind == "right") aligns_.push_back(RichTextAlign::Right);
-      else return false;
+      if (kind == "left")
+        aligns_.push_back(RichTextAlign::Left);
+      else if (kind == "center")
+        aligns_.push_back(RichTextAlign::Center);
+      else if (kind == "right")
+        aligns_.push_back(RichTextAlign::Right);
+      else
+        return false;
       return true;
     }
     if (name == "pos") {

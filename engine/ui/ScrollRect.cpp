@@ -20,7 +20,8 @@ float SquaredLength(Vector2 v) { return v.x * v.x + v.y * v.y; }
 
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
-  return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+  return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+         (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped spring towards `target`, as the elastic return uses.
@@ -49,7 +50,8 @@ RectTransform* ScrollRect::viewRect() const {
 }
 
 void ScrollRect::horizontalScrollbar(Scrollbar* value) {
-  if (Scrollbar* old = hBar_.Get()) old->onValueChanged().RemoveListener({this, &ScrollRect::SetHorizontalNormalizedPosition});
+  if (Scrollbar* old = hBar_.Get())
+    old->onValueChanged().RemoveListener({this, &ScrollRect::SetHorizontalNormalizedPosition});
   hBar_ = value;
   if (isActiveAndEnabled() && value != nullptr) {
     value->onValueChanged().AddListener({this, &ScrollRect::SetHorizontalNormalizedPosition});
@@ -57,7 +59,8 @@ void ScrollRect::horizontalScrollbar(Scrollbar* value) {
 }
 
 void ScrollRect::verticalScrollbar(Scrollbar* value) {
-  if (Scrollbar* old = vBar_.Get()) old->onValueChanged().RemoveListener({this, &ScrollRect::SetVerticalNormalizedPosition});
+  if (Scrollbar* old = vBar_.Get())
+    old->onValueChanged().RemoveListener({this, &ScrollRect::SetVerticalNormalizedPosition});
   vBar_ = value;
   if (isActiveAndEnabled() && value != nullptr) {
     value->onValueChanged().AddListener({this, &ScrollRect::SetVerticalNormalizedPosition});
@@ -65,15 +68,19 @@ void ScrollRect::verticalScrollbar(Scrollbar* value) {
 }
 
 void ScrollRect::OnEnable() {
-  if (Scrollbar* bar = hBar_.Get()) bar->onValueChanged().AddListener({this, &ScrollRect::SetHorizontalNormalizedPosition});
-  if (Scrollbar* bar = vBar_.Get()) bar->onValueChanged().AddListener({this, &ScrollRect::SetVerticalNormalizedPosition});
+  if (Scrollbar* bar = hBar_.Get())
+    bar->onValueChanged().AddListener({this, &ScrollRect::SetHorizontalNormalizedPosition});
+  if (Scrollbar* bar = vBar_.Get())
+    bar->onValueChanged().AddListener({this, &ScrollRect::SetVerticalNormalizedPosition});
   LayoutRebuilder::RegisterLayoutComplete(this);
 }
 
 void ScrollRect::OnDisable() {
   LayoutRebuilder::UnregisterLayoutComplete(this);
-  if (Scrollbar* bar = hBar_.Get()) bar->onValueChanged().RemoveListener({this, &ScrollRect::SetHorizontalNormalizedPosition});
-  if (Scrollbar* bar = vBar_.Get()) bar->onValueChanged().RemoveListener({this, &ScrollRect::SetVerticalNormalizedPosition});
+  if (Scrollbar* bar = hBar_.Get())
+    bar->onValueChanged().RemoveListener({this, &ScrollRect::SetHorizontalNormalizedPosition});
+  if (Scrollbar* bar = vBar_.Get())
+    bar->onValueChanged().RemoveListener({this, &ScrollRect::SetVerticalNormalizedPosition});
   hasRebuiltLayout_ = false;
   velocity_ = {0, 0};
   dragging_ = false;
@@ -173,8 +180,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   }
   UpdateBounds();
   pointerStartLocalCursor_ = {0, 0};
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position, eventData.pressEventCamera(),
-                                                          pointerStartLocalCursor_);
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      *viewRect(), eventData.position, eventData.pressEventCamera(), pointerStartLocalCursor_);
   contentStartPosition_ = content_->anchoredPosition();
   dragging_ = true;
 }
@@ -186,7 +193,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
   }
   Vector2 localCursor;
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position,
-                                                               eventData.pressEventCamera(), localCursor)) {
+                                                                eventData.pressEventCamera(), localCursor)) {
     return;
   }
   UpdateBounds();
@@ -221,7 +228,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     delta.y = 0;
   }
   Vector2 position = content_->anchoredPosition() + delta * scrollSensitivity_;
-  if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content_->anchoredPosition());
+  if (movementType_ == MovementType::Clamped)
+    position += CalculateOffset(position - content_->anchoredPosition());
   SetContentAnchoredPosition(position);
   UpdateBounds();
 }
@@ -233,7 +241,8 @@ void ScrollRect::LateUpdate() {
   UpdateBounds();
   const float deltaTime = Time::unscaledDeltaTime();
   Vector2 offset = CalculateOffset({0, 0});
-  if (deltaTime > 0 && !dragging_ && (SquaredLength(offset) >= kMoveEpsilonSquared || SquaredLength(velocity_) >= kMoveEpsilonSquared)) {
+  if (deltaTime > 0 && !dragging_ &&
+      (SquaredLength(offset) >= kMoveEpsilonSquared || SquaredLength(velocity_) >= kMoveEpsilonSquared)) {
     Vector2 position = content->anchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
       if (movementType_ == MovementType::Elastic && Get(offset, axis) != 0) {
@@ -261,7 +270,8 @@ void ScrollRect::LateUpdate() {
     const Vector2 newVelocity = (content->anchoredPosition() - prevPosition_) / deltaTime;
     velocity_ = velocity_ + (newVelocity - velocity_) * std::min(1.0f, deltaTime * 10);
   }
-  if (!(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) || content->anchoredPosition() != prevPosition_) {
+  if (!(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
+      content->anchoredPosition() != prevPosition_) {
     UpdateScrollbars(offset);
     onValueChanged_.Invoke(normalizedPosition());
     UpdatePrevData();
@@ -304,16 +314,19 @@ void ScrollRect::UpdateScrollbarVisibility() {
   RectTransform* view = viewport_.Get();
   if (view == nullptr) return;
   Vector2 shrink{0, 0};
-  if (Scrollbar* bar = vBar_.Get(); bar != nullptr && vVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport) {
+  if (Scrollbar* bar = vBar_.Get();
+      bar != nullptr && vVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport) {
     if (vNeeded) shrink.x = bar->gameObject().GetComponent<RectTransform>()->rect().width + vSpacing_;
   } else if (vVisibility_ != ScrollbarVisibility::AutoHideAndExpandViewport) {
     return;
   }
-  if (Scrollbar* bar = hBar_.Get(); bar != nullptr && hVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport) {
+  if (Scrollbar* bar = hBar_.Get();
+      bar != nullptr && hVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport) {
     if (hNeeded) shrink.y = bar->gameObject().GetComponent<RectTransform>()->rect().height + hSpacing_;
   }
   const Vector2 wanted{-shrink.x, -shrink.y};
-  if (view->anchorMin() != Vector2{0, 0} || view->anchorMax() != Vector2{1, 1} || view->sizeDelta() != wanted) {
+  if (view->anchorMin() != Vector2{0, 0} || view->anchorMax() != Vector2{1, 1} ||
+      view->sizeDelta() != wanted) {
     view->anchorMin({0, 0});
     view->anchorMax({1, 1});
     view->pivot({0, 1});
@@ -324,7 +337,8 @@ void ScrollRect::UpdateScrollbarVisibility() {
 
 float ScrollRect::horizontalNormalizedPosition() const {
   UpdateBounds();
-  if (contentBounds_.size.x <= viewBounds_.size.x || std::fabs(contentBounds_.size.x - viewBounds_.size.x) < 1e-5f) {
+  if (contentBounds_.size.x <= viewBounds_.size.x ||
+      std::fabs(contentBounds_.size.x - viewBounds_.size.x) < 1e-5f) {
     return viewBounds_.min().x > contentBounds_.min().x ? 1.0f : 0.0f;
   }
   return (viewBounds_.min().x - contentBounds_.min().x) / (contentBounds_.size.x - viewBounds_.size.x);
@@ -332,7 +346,8 @@ float ScrollRect::horizontalNormalizedPosition() const {
 
 float ScrollRect::verticalNormalizedPosition() const {
   UpdateBounds();
-  if (contentBounds_.size.y <= viewBounds_.size.y || std::fabs(contentBounds_.size.y - viewBounds_.size.y) < 1e-5f) {
+  if (contentBounds_.size.y <= viewBounds_.size.y ||
+      std::fabs(contentBounds_.size.y - viewBounds_.size.y) < 1e-5f) {
     return viewBounds_.min().y > contentBounds_.min().y ? 1.0f : 0.0f;
   }
   return (viewBounds_.min().y - contentBounds_.min().y) / (contentBounds_.size.y - viewBounds_.size.y);

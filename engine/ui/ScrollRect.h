@@ -74,7 +74,9 @@ class ScrollRect : public Component,
   bool isDragging() const { return dragging_; }
   RectTransform* viewRect() const;
 
-  Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+  Vector2 normalizedPosition() const {
+    return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+  }
   void normalizedPosition(Vector2 value);
   float horizontalNormalizedPosition() const;
   void horizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }

@@ -48,7 +48,8 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
   dragOffset_ = {0, 0};
   if (RectTransform* handle = handle_.Get()) {
     Vector2 local;
-    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position, eventData.pressEventCamera(), local)) {
+    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position,
+                                                                 eventData.pressEventCamera(), local)) {
       dragOffset_ = local - handle->rect().center();
     }
   }
@@ -59,13 +60,17 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
   auto* track = gameObject().GetComponent<RectTransform>();
   if (track == nullptr) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position, eventData.pressEventCamera(), local)) return;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position,
+                                                                eventData.pressEventCamera(), local))
+    return;
   const Rect area = track->rect();
   const Vector2 handleCentre = local - dragOffset_ - area.min();
   const int axis = Vertical() ? 1 : 0;
   const float length = (axis == 0 ? area.width : area.height) * (1 - size_);
   if (length <= 0) return;
-  const float along = (axis == 0 ? handleCentre.x - area.width * size_ / 2 : handleCentre.y - area.height * size_ / 2) / length;
+  const float along =
+      (axis == 0 ? handleCentre.x - area.width * size_ / 2 : handleCentre.y - area.height * size_ / 2) /
+      length;
   value(Reversed() ? 1 - along : along);
 }
 

@@ -8,7 +8,10 @@ namespace engine {
 
 // A bar with a handle whose length shows `size` (the visible share) and
 // whose place shows `value` (0..1). Dragging the handle changes the value.
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IInitializePotentialDragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -30,8 +33,12 @@ class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandl
  private:
   void Set(float v, bool notify);
   void UpdateVisuals();
-  bool Vertical() const { return direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom; }
-  bool Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+  bool Vertical() const {
+    return direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
+  }
+  bool Reversed() const {
+    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+  }
 
   float value_ = 0;
   float size_ = 0.2f;

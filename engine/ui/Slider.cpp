@@ -44,7 +44,9 @@ float Slider::normalizedValue() const {
   return std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
 }
 
-void Slider::normalizedValue(float value) { this->value(min_ + (max_ - min_) * std::clamp(value, 0.0f, 1.0f)); }
+void Slider::normalizedValue(float value) {
+  this->value(min_ + (max_ - min_) * std::clamp(value, 0.0f, 1.0f));
+}
 
 void Slider::fillRect(RectTransform* value) {
   fill_ = value;
@@ -91,7 +93,9 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
   auto* track = gameObject().GetComponent<RectTransform>();
   if (track == nullptr) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position, eventData.pressEventCamera(), local)) return;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position,
+                                                                eventData.pressEventCamera(), local))
+    return;
   const Rect area = track->rect();
   const bool vertical = direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
   const bool reversed = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;

@@ -4,7 +4,7 @@ namespace engine {
 
 bool IsLetter(char32_t c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-  if (c >= 0xC0 && c <= 0x24F) return c != 0xD7 && c != 0xF7;  // Latin-1 and extended Latin, less x and ÷
+  if (c >= 0xC0 && c <= 0x24F) return c != 0xD7 && c != 0xF7;     // Latin-1 and extended Latin, less x and ÷
   if (c >= 0x370 && c <= 0x3FF) return c != 0x37E && c != 0x387;  // Greek
   if (c >= 0x400 && c <= 0x52F) return !(c >= 0x482 && c <= 0x489);  // Cyrillic, less its signs
   return false;

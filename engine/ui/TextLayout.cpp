@@ -45,7 +45,8 @@ std::vector<Token> Tokenise(const std::vector<RichTextRun>& runs) {
         ++i;
       } else {
         std::size_t end = i;
-        while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '\n' && text[end] != '\r') {
+        while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '\n' &&
+               text[end] != '\r') {
           end += CodePointLength(static_cast<unsigned char>(text[end]));
         }
         end = std::min(end, text.size());
@@ -59,7 +60,8 @@ std::vector<Token> Tokenise(const std::vector<RichTextRun>& runs) {
 
 }  // namespace
 
-TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const Settings& settings, TextMeasurer& measurer) {
+TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const Settings& settings,
+                             TextMeasurer& measurer) {
   TextLayout layout;
   auto sizeOf = [&](std::size_t run) { return std::max(1.0f, runs[run].size * settings.sizeScale); };
   std::vector<Token> tokens = Tokenise(runs);
@@ -123,7 +125,8 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const Setting
       // A word longer than the line is broken between characters.
       std::size_t i = 0;
       while (i < t.text.size()) {
-        const std::size_t n = std::min(CodePointLength(static_cast<unsigned char>(t.text[i])), t.text.size() - i);
+        const std::size_t n =
+            std::min(CodePointLength(static_cast<unsigned char>(t.text[i])), t.text.size() - i);
         std::string glyph = t.text.substr(i, n);
         const float w = measurer.Width(glyph, lastSize, runs[t.run].bold);
         if (x + w > settings.width && x > 0) finish(lastSize);
@@ -140,7 +143,8 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const Setting
     }
     place(t.run, t.text, t.width, t.kind == TokenKind::Sprite);
   }
-  if (!line.pieces.empty() || layout.lines.empty() || (!tokens.empty() && tokens.back().kind == TokenKind::Newline)) {
+  if (!line.pieces.empty() || layout.lines.empty() ||
+      (!tokens.empty() && tokens.back().kind == TokenKind::Newline)) {
     finish(lastSize);
   }
   // Vertical placement, truncation and alignment.

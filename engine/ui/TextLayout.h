@@ -24,7 +24,7 @@ struct TextLayout {
     float y = 0;       // top of the line
     float height = 0;  // distance to the next line
     float ascent = 0;
-    float width = 0;   // without trailing blanks
+    float width = 0;  // without trailing blanks
   };
   struct Settings {
     float width = 0;
@@ -42,7 +42,8 @@ struct TextLayout {
   bool truncated = false;
 
   // Lays `runs` out; runs carry their own sizes (in points, before sizeScale).
-  static TextLayout Build(const std::vector<RichTextRun>& runs, const Settings& settings, TextMeasurer& measurer);
+  static TextLayout Build(const std::vector<RichTextRun>& runs, const Settings& settings,
+                          TextMeasurer& measurer);
 };
 
 }  // namespace engine

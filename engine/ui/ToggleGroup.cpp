@@ -23,7 +23,8 @@ void ToggleGroup::RegisterToggle(Toggle* toggle) {
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* toggle) {
-  std::erase_if(toggles_, [toggle](const Handle<Toggle>& h) { return h.Get() == nullptr || h.Get() == toggle; });
+  std::erase_if(toggles_,
+                [toggle](const Handle<Toggle>& h) { return h.Get() == nullptr || h.Get() == toggle; });
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {

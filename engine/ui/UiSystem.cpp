@@ -23,8 +23,10 @@ std::vector<FrameLoop::HookId>& Hooks() {
 
 void UiSystem::Install() {
   Uninstall();
+  // A fresh world: no input, pointers, selection or tweens left from before.
   Input::Reset();
   EventSystem::current().Reset();
+  TweenManager::Instance().Clear();
   auto& hooks = Hooks();
   hooks.push_back(FrameLoop::AddPhaseHook(FramePhase::Input, [] {
     Input::BeginFrame();

@@ -140,8 +140,11 @@ void BaseWebRequests::LogRequestResult(const HttpClient& client, const HttpReque
   }
 }
 
-void BaseWebRequests::ReportFailure(const std::string& url, const std::string& reason) {
-  engine::Log::Error("Request {} failed: {}", url, reason);
+std::string BaseWebRequests::ReportFailure(const std::string& url, const std::string& reason) {
+  const std::string kept =
+      RequestLogBlock::IsCredentialAddress(url) ? std::string("details withheld for a credential call") : reason;
+  engine::Log::Error("Request {} failed: {}", url, kept);
+  return kept;
 }
 
 void BaseWebRequests::SetMainThreadPoster(MainThreadPoster poster) {

@@ -104,7 +104,10 @@ class BaseWebRequests {
   HttpRequestMessage BuildMessage(const std::string& url, const Configurator& request) const;
   void LogRequestResult(const HttpClient& client, const HttpRequestMessage& sent,
                         const HttpResponse& result) const;
-  static void ReportFailure(const std::string& url, const std::string& reason);
+  // Logs the failure as an error and returns the reason to keep in the envelope;
+  // for a credential call the details (which may quote the reply) are withheld.
+  static std::string ReportFailure(const std::string& url, const std::string& reason);
+  static constexpr const char* kNoClient = "no client: no free request slot within 200 ms or an invalid default header";
   void RunInBackground(std::function<void()> task);
 
   template <class TResult>

@@ -14,24 +14,21 @@ void BaseWebRequests::RunCallbackRequest(const std::string& url, const Configura
   try {
     message = BuildMessage(url, request);
   } catch (const RequestPipelineError& error) {
-    ReportFailure(url, error.what());
-    deliver(envelopes::Failed<TResult>(error.what()));
+    deliver(envelopes::Failed<TResult>(ReportFailure(url, error.what())));
     return;
   }
   RunInBackground([this, url, message = std::move(*message), core = std::move(core),
                    deliver = std::move(deliver)]() mutable {
     std::unique_ptr<HttpClient> client = GetClient();
     if (!client) {
-      ReportFailure(url, "no free request slot within 200 ms");
-      deliver(envelopes::Failed<TResult>("no free request slot"));
+      deliver(envelopes::Failed<TResult>(ReportFailure(url, kNoClient)));
       return;
     }
     std::optional<TResult> result;
     try {
       result.emplace(core(*client, std::move(message)));
     } catch (const RequestPipelineError& error) {
-      ReportFailure(url, error.what());
-      result.emplace(envelopes::Failed<TResult>(error.what()));
+      result.emplace(envelopes::Failed<TResult>(ReportFailure(url, error.what())));
     }
     // The callback forms hand the envelope on with its response; only the client and permit go back.
     FreeClient(std::move(client));
@@ -57,8 +54,8 @@ std::future<TResult> BaseWebRequests::RunAwaitableRequest(
       [this, url, dispose, promise, message = std::move(*message), core = std::move(core)]() mutable {
         std::unique_ptr<HttpClient> client = GetClient();
         if (!client) {
-          ReportFailure(url, "no free request slot within 200 ms");
-          promise->set_exception(std::make_exception_ptr(RequestPipelineError("no free request slot")));
+          ReportFailure(url, kNoClient);
+          promise->set_exception(std::make_exception_ptr(RequestPipelineError(kNoClient)));
           return;
         }
         try {

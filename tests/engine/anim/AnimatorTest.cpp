@@ -17,9 +17,10 @@ class AnimatorTest : public ::testing::Test {
     animator_ = GameObject::Create("Light")->AddComponent<Animator>();
     for (const char* state : {"Idle", "Green", "Red", "Orange"}) {
       animator_->AddState(state, 0.5f, true);
-      animator_->SetStateCallbacks(state, {[this, state] { log_.push_back(std::string("enter ") + state); },
-                                           [this, state](float t) { lastUpdate_ = std::string(state) + " " + std::to_string(t); },
-                                           [this, state] { log_.push_back(std::string("exit ") + state); }});
+      animator_->SetStateCallbacks(
+          state, {[this, state] { log_.push_back(std::string("enter ") + state); },
+                  [this, state](float t) { lastUpdate_ = std::string(state) + " " + std::to_string(t); },
+                  [this, state] { log_.push_back(std::string("exit ") + state); }});
     }
     animator_->AddState("Flash", 0.2f, false, "Idle");
     animator_->AddTransition(Animator::kAnyState, "Green", "Green");
@@ -49,8 +50,8 @@ TEST_F(AnimatorTest, TriggersMoveBetweenStatesWithCallbacks) {
   EXPECT_FALSE(animator_->IsTriggerSet("Orange"));
   EXPECT_EQ(animator_->currentState(), "Green");
   animator_->SetTrigger("NoSuchTrigger");  // harmless
-  EXPECT_EQ(log_, (std::vector<std::string>{"enter Idle", "exit Idle", "enter Green", "exit Green", "enter Orange",
-                                            "exit Orange", "enter Green"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"enter Idle", "exit Idle", "enter Green", "exit Green",
+                                            "enter Orange", "exit Orange", "enter Green"}));
   driver_.Step(2, 0.1);
   EXPECT_EQ(lastUpdate_.substr(0, 6), "Green ");
   EXPECT_NEAR(animator_->normalizedTime(), 0.4f, 1e-3);

@@ -11,6 +11,7 @@ namespace {
 TEST(ParticleSystemTest, PlayStopClearAndChildren) {
   TestDriver driver;
   GameObject* effect = GameObject::Create("Effect");
+  effect->SetActive(false);  // configured before it wakes, as a template is
   effect->tag("Burst");
   auto* root = effect->AddComponent<ParticleSystem>();
   root->playOnAwake(false);
@@ -21,6 +22,7 @@ TEST(ParticleSystemTest, PlayStopClearAndChildren) {
   GameObject* sparks = GameObject::Create("Sparks", effect);
   auto* child = sparks->AddComponent<ParticleSystem>();
   child->playOnAwake(false);
+  effect->SetActive(true);
   EXPECT_FALSE(root->isPlaying());
 
   root->Play();

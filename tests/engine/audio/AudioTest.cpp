@@ -99,11 +99,25 @@ TEST_F(AudioTest, LibraryLoadsAFolderWithWavLengths) {
   std::filesystem::create_directories(folder);
   {
     std::ofstream wav(folder / "popup.wav", std::ios::binary);
-    auto le32 = [&wav](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav.put(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-    auto le16 = [&wav](std::uint16_t v) { wav.put(static_cast<char>(v & 0xFF)); wav.put(static_cast<char>(v >> 8)); };
-    wav.write("RIFF", 4); le32(36 + 8000); wav.write("WAVEfmt ", 8); le32(16);
-    le16(1); le16(1); le32(8000); le32(16000); le16(2); le16(16);
-    wav.write("data", 4); le32(8000);
+    auto le32 = [&wav](std::uint32_t v) {
+      for (int i = 0; i < 4; ++i) wav.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto le16 = [&wav](std::uint16_t v) {
+      wav.put(static_cast<char>(v & 0xFF));
+      wav.put(static_cast<char>(v >> 8));
+    };
+    wav.write("RIFF", 4);
+    le32(36 + 8000);
+    wav.write("WAVEfmt ", 8);
+    le32(16);
+    le16(1);
+    le16(1);
+    le32(8000);
+    le32(16000);
+    le16(2);
+    le16(16);
+    wav.write("data", 4);
+    le32(8000);
     for (int i = 0; i < 8000; ++i) wav.put(0);
   }
   std::ofstream(folder / "notes.txt") << "not a sound";

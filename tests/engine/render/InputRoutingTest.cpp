@@ -176,6 +176,31 @@ TEST_F(InputRoutingTest, AClickElsewhereTakesTheFocusFromAnInputField) {
   EXPECT_FALSE(field->isFocused());
 }
 
+TEST_F(InputRoutingTest, PointsInALetterboxedViewportMapToTheCanvas) {
+  probe_->gameObject().SetActive(false);
+  // A 1:2 reference on the 200 x 200 drawable: the canvas is the column x 50..150.
+  auto* scaler = canvas_->gameObject().GetComponent<CanvasScaler>();
+  scaler->uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->referenceResolution({500, 1000});
+  RectTransform* left = RectTransform::Create("LeftHalf", &canvas_->gameObject());
+  left->anchorMin({0, 0});
+  left->anchorMax({0.5f, 1});
+  left->sizeDelta({0, 0});
+  left->gameObject().AddComponent<Image>();
+  auto* probe = left->gameObject().AddComponent<PointerProbe>();
+  Frame();
+  std::vector<int> hits;
+  for (int x : {75, 125, 25, 175}) {
+    const int before = probe->clicks;
+    Mouse(SDL_MOUSEBUTTONDOWN, x, 100);
+    Mouse(SDL_MOUSEBUTTONUP, x, 100);
+    Frame();
+    if (probe->clicks > before) hits.push_back(x);
+  }
+  // Only the click at x 75 is on the canvas's left half; the bars are off the canvas.
+  EXPECT_EQ(hits, std::vector<int>{75});
+}
+
 TEST_F(InputRoutingTest, FingerTouchesAreRoutedLikeTheMouse) {
   SDL_Event down{};
   down.type = SDL_FINGERDOWN;

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiMaterial.h"
 
 namespace engine {
@@ -202,13 +203,6 @@ TEST_F(UiRenderTest, TreeRendersToAPngForTools) {
   std::filesystem::remove(file);
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
-
-using test::UiRenderTest;
 
 TEST_F(UiRenderTest, TurnedImagesAreDrawnTurned) {
   // A 100 x 100 square turned by 45 degrees about its centre (100, 100):
@@ -224,6 +218,77 @@ TEST_F(UiRenderTest, TurnedImagesAreDrawnTurned) {
   // The corners of the unturned square's bounds stay empty.
   EXPECT_TRUE(At(55, 55, PaintColor{0, 0, 0, 1}));
   EXPECT_TRUE(At(145, 145, PaintColor{0, 0, 0, 1}));
+}
+
+
+struct LitPixels {
+  int left = 0;
+  int right = 0;
+  int green = 0;
+  int other = 0;
+};
+
+// Counts lit pixels of a 200-pixel-wide label row (y 20..60) by half and colour.
+LitPixels CountLit(const RenderSurface& surface) {
+  LitPixels lit;
+  for (int y = 20; y < 60; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const auto p = surface.ReadPixel(x, y);
+      if (p->r + p->g + p->b < 0.3f) continue;
+      (x < 100 ? lit.left : lit.right) += 1;
+      (p->g > 0.3f && p->r < 0.2f && p->b < 0.2f ? lit.green : lit.other) += 1;
+    }
+  }
+  return lit;
+}
+
+TEST_F(UiRenderTest, LabelAlignmentPlacesTheTextAndRunsKeepTheirColour) {
+  RectTransform* rect = Place("Label", canvas_, 0, 20, 200, 40);
+  Label* label = rect->gameObject().AddComponent<Label>();
+  label->fontSize(20);
+  label->text("Goal");
+  label->alignment(TextAnchor::MiddleRight);
+  Frame();
+  LitPixels lit = CountLit(host_->Surface());
+  EXPECT_EQ(lit.left, 0);
+  EXPECT_GT(lit.right, 10);
+
+  label->alignment(TextAnchor::MiddleLeft);
+  label->text("<color=#00FF00>Goal</color>");
+  Frame();
+  lit = CountLit(host_->Surface());
+  EXPECT_GT(lit.left, 10);
+  EXPECT_EQ(lit.right, 0);
+  EXPECT_GT(lit.green, 10);
+}
+
+
+TEST_F(UiRenderTest, InlineSpritesOfRichTextAreDrawnOnTheLine) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("inline-sprite-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  SDL_Surface* blue = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(blue, nullptr, 0xFF0000FF);
+  ASSERT_EQ(IMG_SavePNG(blue, (dir / "Coin.png").string().c_str()), 0);
+  SDL_FreeSurface(blue);
+  Resources::AssetRoot(dir);
+  RectTransform* rect = Place("Label", canvas_, 0, 20, 200, 40);
+  Label* label = rect->gameObject().AddComponent<Label>();
+  label->fontSize(20);
+  label->text("<sprite name=Coin>");
+  Frame();
+  int blueInside = 0;
+  int blueOutside = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const auto p = host_->Surface().ReadPixel(x, y);
+      if (p->b > 0.8f && p->r < 0.2f) ((y >= 20 && y < 60) ? blueInside : blueOutside) += 1;
+    }
+  }
+  EXPECT_GT(blueInside, 50);
+  EXPECT_EQ(blueOutside, 0);
+  Resources::ResetForTests();
+  fs::remove_all(dir);
 }
 
 }  // namespace

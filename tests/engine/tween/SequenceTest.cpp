@@ -15,7 +15,8 @@ class SequenceTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) TweenManager::Instance().Update(dt, dt);
   }
   ValueTweenPtr<float> Move(float& value, float end, float duration) {
-    auto t = TweenTo<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration);
+    auto t =
+        TweenTo<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration);
     t->SetEase(Ease::Linear);
     return t;
   }
@@ -46,7 +47,11 @@ TEST_F(SequenceTest, AppendJoinInsertAndIntervals) {
   float b = 0;
   float c = 0;
   auto seq = MakeSequence();
-  seq->Append(Move(a, 10, 1)).Join(Move(b, 10, 0.5f)).AppendInterval(0.5f).Append(Move(a, 20, 1)).Insert(0.25f, Move(c, 1, 0.5f));
+  seq->Append(Move(a, 10, 1))
+      .Join(Move(b, 10, 0.5f))
+      .AppendInterval(0.5f)
+      .Append(Move(a, 20, 1))
+      .Insert(0.25f, Move(c, 1, 0.5f));
   EXPECT_FLOAT_EQ(seq->Duration(), 2.5f);
   Frames(5, 0.1f);
   EXPECT_NEAR(a, 5, 1e-3);

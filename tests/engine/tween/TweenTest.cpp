@@ -19,16 +19,17 @@ class TweenTest : public ::testing::Test {
 };
 
 TEST_F(TweenTest, EveryEaseReachesTheEndValueAtItsDuration) {
-  const Ease eases[] = {Ease::Linear,  Ease::InSine,   Ease::OutSine,   Ease::InOutSine, Ease::InQuad,
-                        Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,  Ease::OutCubic,  Ease::InOutCubic,
-                        Ease::InCirc,  Ease::OutCirc,  Ease::InOutCirc, Ease::InBack,    Ease::OutBack,
-                        Ease::InOutBack, Ease::Flash,  Ease::InFlash,   Ease::OutFlash,  Ease::InOutFlash};
+  const Ease eases[] = {Ease::Linear,    Ease::InSine,    Ease::OutSine,   Ease::InOutSine, Ease::InQuad,
+                        Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,   Ease::OutCubic,  Ease::InOutCubic,
+                        Ease::InCirc,    Ease::OutCirc,   Ease::InOutCirc, Ease::InBack,    Ease::OutBack,
+                        Ease::InOutBack, Ease::Flash,     Ease::InFlash,   Ease::OutFlash,  Ease::InOutFlash};
   for (Ease ease : eases) {
     float f = 2;
     Vector2 v{0, 0};
     long big = 0;
     TweenTo<float>([&] { return f; }, [&](const float& x) { f = x; }, 12.0f, 1.0f)->SetEase(ease);
-    TweenTo<Vector2>([&] { return v; }, [&](const Vector2& x) { v = x; }, Vector2{-4, 8}, 1.0f)->SetEase(ease);
+    TweenTo<Vector2>([&] { return v; }, [&](const Vector2& x) { v = x; }, Vector2{-4, 8}, 1.0f)
+        ->SetEase(ease);
     TweenTo<long>([&] { return big; }, [&](const long& x) { big = x; }, 5'000'000'000L, 1.0f)->SetEase(ease);
     Frames(9, 0.1f);
     EXPECT_NE(f, 12.0f) << static_cast<int>(ease);
@@ -64,7 +65,9 @@ TEST_F(TweenTest, DelayRelativeFromAndIntegers) {
   EXPECT_FLOAT_EQ(x, 25);
 
   float y = 0;
-  TweenTo<float>([&] { return y; }, [&](const float& v) { y = v; }, 1.0f, 1.0f)->From(0.5f).SetEase(Ease::Linear);
+  TweenTo<float>([&] { return y; }, [&](const float& v) { y = v; }, 1.0f, 1.0f)
+      ->From(0.5f)
+      .SetEase(Ease::Linear);
   EXPECT_FLOAT_EQ(y, 0.5f);
   Frames(5, 0.1f);
   EXPECT_NEAR(y, 0.75f, 1e-4);
@@ -113,7 +116,8 @@ TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
   float scaled = 0;
   float unscaled = 0;
   TweenTo<float>([&] { return scaled; }, [&](const float& v) { scaled = v; }, 1.0f, 0.5f);
-  TweenTo<float>([&] { return unscaled; }, [&](const float& v) { unscaled = v; }, 1.0f, 0.5f)->SetUpdate(true);
+  TweenTo<float>([&] { return unscaled; }, [&](const float& v) { unscaled = v; }, 1.0f, 0.5f)
+      ->SetUpdate(true);
   Frames(10, 0.0f, 0.1f);
   EXPECT_FLOAT_EQ(scaled, 0);
   EXPECT_FLOAT_EQ(unscaled, 1);
@@ -178,9 +182,7 @@ TEST_F(TweenTest, TweensAddedOrKilledFromCallbacks) {
   float x = 0;
   TweenPtr later;
   auto first = TweenTo<float>([&] { return x; }, [&](const float& v) { x = v; }, 1.0f, 0.2f);
-  first->OnComplete([&] {
-    later = DelayedCall(0.1f, [&] { x = 42; });
-  });
+  first->OnComplete([&] { later = DelayedCall(0.1f, [&] { x = 42; }); });
   auto victim = DelayedCall(0.15f, [&] { x = -1; });
   first->OnUpdate([&] { victim->Kill(); });
   Frames(2, 0.1f);

@@ -88,7 +88,8 @@ TEST_F(ControlsTest, ToggleGroupsSwitchExclusivelyAndAllowSwitchOff) {
   for (int i = 0; i < 3; ++i) {
     auto* toggle = Control<Toggle>("T" + std::to_string(i), {-200.0f + 200.0f * static_cast<float>(i), 300});
     toggle->group(group);
-    toggle->onValueChanged().AddListener([&events, i](bool on) { events.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    toggle->onValueChanged().AddListener(
+        [&events, i](bool on) { events.push_back(std::to_string(i) + (on ? "+" : "-")); });
     toggles.push_back(toggle);
   }
   Frames(1);  // the group's start turns its first toggle on

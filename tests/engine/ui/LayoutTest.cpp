@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiLine.h"
 
 namespace engine {
 namespace {
@@ -42,7 +43,13 @@ TEST_F(LayoutTest, AnchorsPivotsAndOffsets) {
     Rect world;
   } cases[] = {
       {"stretch fills the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {340, 860, 400, 200}},
-      {"centred point anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 5}, {50, 30}, {525, 950, 50, 30}},
+      {"centred point anchor",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {10, 5},
+       {50, 30},
+       {525, 950, 50, 30}},
       {"top-left anchor and pivot", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {50, 30}, {350, 1010, 50, 30}},
       {"bottom-right pivot", {1, 0}, {1, 0}, {1, 0}, {-5, 5}, {20, 20}, {715, 865, 20, 20}},
       {"horizontal stretch", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-20, 40}, {350, 940, 380, 40}},
@@ -111,7 +118,10 @@ TEST_F(LayoutTest, CanvasScalerMatchesReferenceResolution) {
   struct Case {
     int w, h;
     float match, scale;
-  } cases[] = {{1080, 1920, 0.5f, 1}, {540, 960, 0.5f, 0.5f}, {1080, 2400, 0, 1}, {1080, 2400, 1, 1.25f},
+  } cases[] = {{1080, 1920, 0.5f, 1},
+               {540, 960, 0.5f, 0.5f},
+               {1080, 2400, 0, 1},
+               {1080, 2400, 1, 1.25f},
                {2160, 1920, 0.5f, 1.41421356f}};
   auto* scaler = canvasRect_->gameObject().GetComponent<CanvasScaler>();
   for (const auto& c : cases) {
@@ -135,7 +145,8 @@ TEST_F(LayoutTest, VerticalGroupWithFitterSumsPreferredHeights) {
   group->spacing(10);
   group->padding({4, 6, 5, 7});
   group->childForceExpandHeight(false);
-  content->gameObject().AddComponent<ContentSizeFitter>()->verticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  content->gameObject().AddComponent<ContentSizeFitter>()->verticalFit(
+      ContentSizeFitter::FitMode::PreferredSize);
   RectTransform* a = Element(content, "a", 100, 50);
   RectTransform* b = Element(content, "b", 100, 30);
   RectTransform* ignored = Element(content, "ignored", 100, 500);
@@ -163,10 +174,10 @@ TEST_F(LayoutTest, HorizontalGroupControlAndExpand) {
     bool control, expand;
     float widthA, widthB, xB;
   } cases[] = {
-      {true, false, 100, 50, 110},   // preferred sizes, packed from the left
-      {true, true, 220, 170, 230},   // 240 px left over, split evenly
-      {false, false, 10, 10, 20},    // sizes left alone, positions packed
-      {false, true, 10, 10, 205},    // cells expand, sizes stay
+      {true, false, 100, 50, 110},  // preferred sizes, packed from the left
+      {true, true, 220, 170, 230},  // 240 px left over, split evenly
+      {false, false, 10, 10, 20},   // sizes left alone, positions packed
+      {false, true, 10, 10, 205},   // cells expand, sizes stay
   };
   for (const auto& c : cases) {
     RectTransform* row = Make("Row", nullptr, {400, 60});
@@ -222,6 +233,21 @@ TEST_F(LayoutTest, NestedGroupsAndLabelsAndGrid) {
   ExpectRect(items[3]->WorldRect(), {area.x + 110, area.yMax() - 105, 100, 50}, "fourth cell");
   ExpectRect(items[4]->WorldRect(), {area.x, area.yMax() - 160, 100, 50}, "fifth cell starts the third row");
   EXPECT_NEAR(cells->preferredHeight(), 160, 1e-3);
+}
+
+TEST_F(LayoutTest, LineStretchesBetweenTwoPoints) {
+  RectTransform* parent = Parent();
+  RectTransform* rect = Make("Line", parent);
+  auto* line = rect->gameObject().AddComponent<UiLine>();
+  line->thickness(4);
+  line->SetPoints({-100, -50}, {-70, -10});
+  EXPECT_NEAR(line->length(), 50, 1e-3);
+  EXPECT_NEAR(rect->rect().width, 50, 1e-3);
+  EXPECT_NEAR(rect->rect().height, 4, 1e-3);
+  // The far end of the line's middle lands on the second point (parent centre 540, 960).
+  const Vector3 end = rect->transform().TransformPoint({50, 0, 0});
+  EXPECT_NEAR(end.x, 540 - 70, 1e-2);
+  EXPECT_NEAR(end.y, 960 - 10, 1e-2);
 }
 
 }  // namespace

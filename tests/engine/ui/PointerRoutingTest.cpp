@@ -42,7 +42,9 @@ class ClickRecorder : public Component,
 class DragRecorder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
  public:
   void OnBeginDrag(PointerEventData&) override { Record(*this, "begin drag"); }
-  void OnDrag(PointerEventData& data) override { Record(*this, "drag " + std::to_string(static_cast<int>(data.delta.y))); }
+  void OnDrag(PointerEventData& data) override {
+    Record(*this, "drag " + std::to_string(static_cast<int>(data.delta.y)));
+  }
   void OnEndDrag(PointerEventData&) override { Record(*this, "end drag"); }
 };
 
@@ -88,9 +90,12 @@ TEST_F(PointerRoutingTest, TopmostTargetInDrawOrderGetsTheEvent) {
     void (*change)(RectTransform&);
     const char* receiver;
   } cases[] = {
-      {"not a pointer target", [](RectTransform& r) { r.gameObject().GetComponent<Image>()->raycastTarget(false); }, "Back"},
-      {"transparent still catches", [](RectTransform& r) { r.gameObject().GetComponent<Image>()->color(Color::Clear()); }, "Front"},
-      {"group that does not block", [](RectTransform& r) { r.gameObject().AddComponent<CanvasGroup>()->blocksRaycasts(false); }, "Back"},
+      {"not a pointer target",
+       [](RectTransform& r) { r.gameObject().GetComponent<Image>()->raycastTarget(false); }, "Back"},
+      {"transparent still catches",
+       [](RectTransform& r) { r.gameObject().GetComponent<Image>()->color(Color::Clear()); }, "Front"},
+      {"group that does not block",
+       [](RectTransform& r) { r.gameObject().AddComponent<CanvasGroup>()->blocksRaycasts(false); }, "Back"},
       {"inactive", [](RectTransform& r) { r.gameObject().SetActive(false); }, "Back"},
   };
   for (const auto& c : cases) {
@@ -151,8 +156,8 @@ TEST_F(PointerRoutingTest, DragBeyondThresholdSuppressesTheClick) {
   Input::FeedPointerMove({540, 1000});
   Input::FeedPointerUp({540, 1000});
   Frames(1);
-  EXPECT_EQ(log_, (std::vector<std::string>{"Item enter", "Item down", "Area begin drag", "Item up", "Area drag 25",
-                                            "Area drag 10", "Area end drag"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"Item enter", "Item down", "Area begin drag", "Item up",
+                                            "Area drag 25", "Area drag 10", "Area end drag"}));
 
   log_.clear();
   Input::FeedPointerDown({540, 960});
@@ -211,6 +216,37 @@ TEST_F(PointerRoutingTest, ScrollViewInsideAButtonListScrollsInsteadOfClicking) 
   Frames(1);
   EXPECT_EQ(clicks, 1);
   EXPECT_GT(content->anchoredPosition().y, 90);
+}
+
+TEST_F(PointerRoutingTest, TouchesHavePhasesAndClickLikeTheMouse) {
+  Target("Item");
+  Input::FeedTouch(3, TouchPhase::Began, {540, 960});
+  Frames(1);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+  Frames(1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  Input::FeedTouch(3, TouchPhase::Moved, {542, 961});
+  Frames(1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{2, 1}));
+  Input::FeedTouch(3, TouchPhase::Ended, {542, 961});
+  Frames(1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  Frames(1);
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_EQ(log_, (std::vector<std::string>{"Item enter", "Item down", "Item up", "Item click", "Item exit"}));
+
+  Input::FeedKey(KeyCode::Escape, true);
+  Frames(1);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+  Input::FeedKey(KeyCode::Escape, false);
+  Frames(1);
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  Frames(1);
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
 }
 
 }  // namespace

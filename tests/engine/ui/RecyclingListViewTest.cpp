@@ -56,7 +56,8 @@ class RecyclingListViewTest : public UiFixture {
       ASSERT_NE(row, nullptr) << "row " << i << " at " << top;
       EXPECT_EQ(shownBy_[i], row->Id());
       EXPECT_EQ(row->Find("Text")->GetComponent<Label>()->text(), "Row " + std::to_string(i));
-      EXPECT_NEAR(row->GetComponent<RectTransform>()->anchoredPosition().y, -40.0f * static_cast<float>(i), 1e-3);
+      EXPECT_NEAR(row->GetComponent<RectTransform>()->anchoredPosition().y, -40.0f * static_cast<float>(i),
+                  1e-3);
     }
   }
 

@@ -46,14 +46,14 @@ TEST(RichTextTest, NestingLinksSpritesAlignAndPosition) {
 
 TEST(RichTextTest, UnknownOrBrokenTagsAreShownAsWritten) {
   const char* cases[] = {
-      "<i>x</i>",        "<color=purple>x",   "<size=abc>x", "a < b > c", "</b>", "<b",
-      "<sprite>",        "<link=>x",          "<<b>",        "<pos=5>",   "<size=-3>x",
-      "x</color></size>", "<color=#12345>x",
+      "<i>x</i>",   "<color=purple>x",  "<size=abc>x",     "a < b > c", "</b>",
+      "<b",         "<sprite>",         "<link=>x",        "<<b>",      "<pos=5>",
+      "<size=-3>x", "x</color></size>", "<color=#12345>x",
   };
   const char* shown[] = {
-      "<i>x</i>", "<color=purple>x", "<size=abc>x", "a < b > c", "</b>", "<b",
-      "<sprite>", "<link=>x",        "<",           "<pos=5>",   "<size=-3>x",
-      "x</color></size>", "<color=#12345>x",
+      "<i>x</i>",   "<color=purple>x",  "<size=abc>x",     "a < b > c", "</b>",
+      "<b",         "<sprite>",         "<link=>x",        "<",         "<pos=5>",
+      "<size=-3>x", "x</color></size>", "<color=#12345>x",
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(ParseRichText(cases[i], 10).PlainText(), shown[i]) << cases[i];

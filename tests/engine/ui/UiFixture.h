@@ -40,7 +40,8 @@ class UiFixture : public ::testing::Test {
   }
 
   RectTransform* Make(const std::string& name, RectTransform* parent, Vector2 size = {100, 100}) {
-    RectTransform* rect = RectTransform::Create(name, &(parent != nullptr ? parent : canvasRect_)->gameObject());
+    RectTransform* rect =
+        RectTransform::Create(name, &(parent != nullptr ? parent : canvasRect_)->gameObject());
     rect->sizeDelta(size);
     return rect;
   }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/types/Guid.h"
 #include "net/rest/BaseWebRequests.h"
 #include "net/rest/HttpExtensions.h"
 #include "tests/net/rest/RestTestSupport.h"
@@ -287,6 +288,16 @@ TEST_F(BaseWebRequestsTest, CredentialCallsAndHeadersNeverReachTheLog) {
   for (const char* secret : {"hunter2", "tok-123", "secret-bearer", "Authorization"}) {
     EXPECT_EQ(all.find(secret), std::string::npos) << secret;
   }
+
+  // A reply that fails to decode is reported without quoting it.
+  server.Route("Account/DeviceSignIn", Status(200, "\"tok-456\""));
+  bool failed = false;
+  requests.SafeRequest<engine::Guid>("Account/DeviceSignIn",
+                                     [&](HttpRequestResult<engine::Guid> r) { failed = !r.IsSuccess(); });
+  ASSERT_TRUE(queue.WaitForPosted(1));
+  queue.Drain();
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(log.All().find("tok-456"), std::string::npos);
 
   requests.ClearAuth();
   EXPECT_FALSE(requests.ClientPool().DefaultHeader("Authorization"));

@@ -1,0 +1,9 @@
+#include "competitions/records/UserLeagueDto.h"
+
+#include "city/records/CareerDto.h"
+
+UserLeagueDto::TokensImpl::TokensImpl(const UserLeagueDto& league)
+    : max_(league.CallMaxTokensCount), current_(league.CallTokens), price_(league.CallTokenPriceInGold) {}
+
+UserLeagueDto::TokensImpl::TokensImpl(const Network::Data::DataModels::Career::CareerDto& career)
+    : max_(10), current_(career.CurrentTokensCount.value_or(0)), price_(career.TokenPriceInGold.value_or(0)) {}

@@ -1,0 +1,12 @@
+#include "data/records/TeamParts.h"
+
+#include "engine/text/TextFormat.h"
+
+namespace Network::Data::ResultModels::Dtos {
+
+std::string UpdateTeamPowerMessage::ToString() const {
+  return engine::TextFormat::Format("PF:'{0}'; FP:'{1}'; AC:'{2:F1}'", MediaPower, FootballPower, AverageCourage)
+      .text;
+}
+
+}  // namespace Network::Data::ResultModels::Dtos

@@ -1,0 +1,68 @@
+#pragma once
+
+// The records the facade's operations carry, made visible under their short
+// names inside the facade's namespace. One block per server area; an area
+// adds its records here together with its declaration file.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/enums/DomainEnums.h"
+#include "data/records/RecordSupport.h"
+#include "engine/types/Guid.h"
+
+// Account.
+#include "data/records/TacticDto.h"
+
+// Club.
+#include "data/records/CardDto.h"
+#include "data/records/EnemyTeamDto.h"
+#include "data/records/EquipmentDto.h"
+#include "data/records/PackDto.h"
+#include "data/records/PlayerDto.h"
+#include "data/records/PresidentDto.h"
+#include "data/records/TeamDto.h"
+#include "data/records/TeamParts.h"
+#include "data/records/TrainerDto.h"
+#include "team/records/CaptainRequests.h"
+#include "team/records/ConsumableRequests.h"
+#include "team/records/ReplacementRecords.h"
+#include "team/records/SoloTokensInfo.h"
+#include "team/records/TourDto.h"
+
+// Matches and tournaments.
+#include "competitions/records/TournamentHistoryDto.h"
+#include "matches/records/MatchHistoryDto.h"
+
+namespace Assets::Scripts::Network {
+
+using engine::Guid;
+using ::JQW::Domain::Models::Enums::Role;
+using ::Network::Data::ResultModels::TacticDto;
+
+using ::BrelloqDraskel::Data::DataModels::ReplacementResultModel;
+using ::JQW::Application::Managers::DTOs::CardDto;
+using ::JQW::Application::Managers::DTOs::EquipmentDto;
+using ::JQW::Application::Managers::DTOs::PlayerDto;
+using ::JQW::Application::Managers::DTOs::PresidentDto;
+using ::JQW::Application::Managers::DTOs::TeamDto;
+using ::JQW::Application::Managers::DTOs::TrainerDto;
+using ::Network::Data::QueryModels::DistributeCaptainPointsRequest;
+using ::Network::Data::QueryModels::MeltPlatinumRequest;
+using ::Network::Data::QueryModels::NewCaptainFaceRequest;
+using ::Network::Data::QueryModels::SellManyConsumablesRequest;
+using ::Network::Data::QueryModels::SellSingleConsumableRequest;
+using ::Network::Data::QueryModels::UpgradeConsumableRequest;
+using ::Network::Data::ResultModels::Dtos::EnemyTeamDto;
+using ::Network::Data::ResultModels::Dtos::PackDto;
+using ::Network::Data::ResultModels::Dtos::SoloTokensInfo;
+using ::Network::Data::ResultModels::Dtos::StatisticDto;
+using ::Network::Data::ResultModels::Dtos::TourDto;
+
+using ::Network::Data::ResultModels::Dtos::MatchHistoryDto;
+using ::Network::Data::ResultModels::Dtos::TournamentHistoryDto;
+
+}  // namespace Assets::Scripts::Network

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/json/Fields.h"
+#include "data/records/RecordSupport.h"
+#include "social/records/ChatMessageDto.h"
+
+namespace BrelloqDraskel::Data::DataModels {
+
+// One private chat; the last message is the latest.
+struct PrivateChatRoomDataModel {
+  int Id = 0;
+  // False while the room holds a message the player has not read.
+  bool IsRead = false;
+  Network::Data::SharedList<Network::Data::DataModels::ChatMessageDto> Messages;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    using T = PrivateChatRoomDataModel;
+    return Fields(Field<&T::Id>("Id"), Field<&T::IsRead>("IsRead"), Field<&T::Messages>("Messages"));
+  }
+};
+
+}  // namespace BrelloqDraskel::Data::DataModels
