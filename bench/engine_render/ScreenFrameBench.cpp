@@ -66,17 +66,21 @@ struct ListScreen {
     layout->childControlHeight(true);
     layout->childControlWidth(true);
     layout->childForceExpandHeight(false);
-    content->gameObject().AddComponent<ContentSizeFitter>()->verticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    content->gameObject().AddComponent<ContentSizeFitter>()->verticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
 
     for (int i = 0; i < 100; ++i) {
       RectTransform* row = Child("Row" + std::to_string(i), content, {0, 1}, {0, 1}, {0, 0}, {1080, 150});
       row->gameObject().AddComponent<LayoutElement>()->preferredHeight(150);
       row->gameObject().AddComponent<Image>()->color(Color{0.15f, 0.2f, 0.3f, 1});
       Child("Icon", row, {0, 0.5f}, {0, 0.5f}, {80, 0}, {110, 110})->gameObject().AddComponent<Image>();
-      Label* name = Child("Name", row, {0, 0.5f}, {0, 0.5f}, {420, 30}, {500, 50})->gameObject().AddComponent<Label>();
+      Label* name =
+          Child("Name", row, {0, 0.5f}, {0, 0.5f}, {420, 30}, {500, 50})->gameObject().AddComponent<Label>();
       name->text("Player number " + std::to_string(i));
       name->fontSize(36);
-      Label* score = Child("Score", row, {0, 0.5f}, {0, 0.5f}, {420, -30}, {500, 50})->gameObject().AddComponent<Label>();
+      Label* score = Child("Score", row, {0, 0.5f}, {0, 0.5f}, {420, -30}, {500, 50})
+                         ->gameObject()
+                         .AddComponent<Label>();
       score->text("<b>" + std::to_string(i * 37) + "</b> points");
       score->fontSize(30);
       scores.push_back(score);

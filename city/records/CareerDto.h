@@ -17,7 +17,8 @@ struct CareerBot {
 
   static constexpr auto JsonFields() {
     using namespace data::json;
-    return Fields(Field<&CareerBot::Id>("Id"), Field<&CareerBot::Power>("Power"), Field<&CareerBot::Reward>("Reward"));
+    return Fields(Field<&CareerBot::Id>("Id"), Field<&CareerBot::Power>("Power"),
+                  Field<&CareerBot::Reward>("Reward"));
   }
 };
 
@@ -81,7 +82,8 @@ struct CareerDto {
     using namespace data::json;
     using T = CareerDto;
     return Fields(Field<&T::Meta>("Meta"), Field<&T::LastBotPassed>("LastBotPassed"),
-                  Field<&T::MaxTokensCount>("MaxTokensCount"), Field<&T::CurrentTokensCount>("CurrentTokensCount"),
+                  Field<&T::MaxTokensCount>("MaxTokensCount"),
+                  Field<&T::CurrentTokensCount>("CurrentTokensCount"),
                   Field<&T::NextTokenTime>("NextTokenTime"), Field<&T::TokenPriceInGold>("TokenPriceInGold"),
                   Field<&T::Currency>("Currency"), Field<&T::TokenUniversal>("TokenUniversal"),
                   Field<&T::TokenBranch1>("TokenBranch1"), Field<&T::TokenBranch2>("TokenBranch2"),

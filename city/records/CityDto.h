@@ -26,7 +26,8 @@ struct BuildingDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = BuildingDto;
-    return Fields(Field<&T::Type>("Type"), Field<&T::Level>("Level"), Field<&T::IncomeAccumulator>("IncomeAccumulator"),
+    return Fields(Field<&T::Type>("Type"), Field<&T::Level>("Level"),
+                  Field<&T::IncomeAccumulator>("IncomeAccumulator"),
                   Field<&T::ExternalMetaPassiveIncome>("ExternalMetaPassiveIncome"),
                   Field<&T::ExternalMetaPassiveIncomeMaximum>("ExternalMetaPassiveIncomeMaximum"));
   }
@@ -47,7 +48,8 @@ struct BuildingInfo {
     using namespace data::json;
     using T = BuildingInfo;
     return Fields(Field<&T::Type>("Type"), Field<&T::Level>("Level"), Field<&T::Price>("Price"),
-                  Field<&T::PassiveIncome>("PassiveIncome"), Field<&T::PassiveIncomeMaximum>("PassiveIncomeMaximum"),
+                  Field<&T::PassiveIncome>("PassiveIncome"),
+                  Field<&T::PassiveIncomeMaximum>("PassiveIncomeMaximum"),
                   Field<&T::MaxSlotLevel>("MaxSlotLevel"), Field<&T::RequireArenaLevel>("RequireArenaLevel"),
                   Field<&T::RequireTeamFootballPower>("RequireTeamFootballPower"));
   }
@@ -63,7 +65,8 @@ struct CitySlotDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = CitySlotDto;
-    return Fields(Field<&T::Id>("Id"), Field<&T::Level>("Level"), Field<&T::Price>("Price"), Field<&T::Bonus>("Bonus"));
+    return Fields(Field<&T::Id>("Id"), Field<&T::Level>("Level"), Field<&T::Price>("Price"),
+                  Field<&T::Bonus>("Bonus"));
   }
 };
 
@@ -91,7 +94,8 @@ struct CityOlympBot {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = CityOlympBot;
-    return Fields(Field<&T::Id>("Id"), Field<&T::FootballPower>("FootballPower"), Field<&T::Reward>("Reward"));
+    return Fields(Field<&T::Id>("Id"), Field<&T::FootballPower>("FootballPower"),
+                  Field<&T::Reward>("Reward"));
   }
 };
 
@@ -133,21 +137,23 @@ struct CityDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = CityDto;
-    return Fields(
-        Field<&T::Buildings>("Buildings"), Field<&T::BuildingsMeta>("BuildingsMeta"),
-        Field<&T::CityEchelonsOpen>("CityEchelonsOpen"), Field<&T::Slots>("Slots"), Field<&T::SlotsMeta>("SlotsMeta"),
-        Field<&T::CityCurrency>("CityCurrency"), Field<&T::CityFans>("CityFans"), Field<&T::CityTokens>("CityTokens"),
-        Field<&T::OlympTokens>("OlympTokens"), Field<&T::OlympCurrency>("OlympCurrency"),
-        Field<&T::OlympLastBot>("OlympLastBot"), Field<&T::CityOlympBots>("CityOlympBots"),
-        Field<&T::MaxBot>("MaxBot"), Field<&T::OlympNextTokenTime>("OlympNextTokenTime"),
-        Field<&T::MaxFootballPower>("MaxFootballPower"), Field<&T::TokenTimer>("TokenTimer"),
-        Field<&T::RivalsNextDay>("RivalsNextDay"), Field<&T::Voucher>("Voucher"),
-        Field<&T::VouchersCount>("VouchersCount"),
-        Field<&T::PackPrice>("PackPrice"), Field<&T::PackCur>("PackCur"), Field<&T::PackFans>("PackFans"),
-        Field<&T::PriceUnsetCentral>("PriceUnsetCentral"), Field<&T::PriceUnsetSatellite>("PriceUnsetSatellite"),
-        Field<&T::ExcellencePlayers>("ExcellencePlayers"), Field<&T::OlympTokenPrice>("OlympTokenPrice"),
-        Field<&T::ShopLimitsBuyCount>("ShopLimitsBuyCount"), Field<&T::Offers>("Offers"),
-        Field<&T::OffersResetAt>("OffersResetAt"), Field<&T::ResetLimitsPrice>("ResetLimitsPrice"));
+    return Fields(Field<&T::Buildings>("Buildings"), Field<&T::BuildingsMeta>("BuildingsMeta"),
+                  Field<&T::CityEchelonsOpen>("CityEchelonsOpen"), Field<&T::Slots>("Slots"),
+                  Field<&T::SlotsMeta>("SlotsMeta"), Field<&T::CityCurrency>("CityCurrency"),
+                  Field<&T::CityFans>("CityFans"), Field<&T::CityTokens>("CityTokens"),
+                  Field<&T::OlympTokens>("OlympTokens"), Field<&T::OlympCurrency>("OlympCurrency"),
+                  Field<&T::OlympLastBot>("OlympLastBot"), Field<&T::CityOlympBots>("CityOlympBots"),
+                  Field<&T::MaxBot>("MaxBot"), Field<&T::OlympNextTokenTime>("OlympNextTokenTime"),
+                  Field<&T::MaxFootballPower>("MaxFootballPower"), Field<&T::TokenTimer>("TokenTimer"),
+                  Field<&T::RivalsNextDay>("RivalsNextDay"), Field<&T::Voucher>("Voucher"),
+                  Field<&T::VouchersCount>("VouchersCount"), Field<&T::PackPrice>("PackPrice"),
+                  Field<&T::PackCur>("PackCur"), Field<&T::PackFans>("PackFans"),
+                  Field<&T::PriceUnsetCentral>("PriceUnsetCentral"),
+                  Field<&T::PriceUnsetSatellite>("PriceUnsetSatellite"),
+                  Field<&T::ExcellencePlayers>("ExcellencePlayers"),
+                  Field<&T::OlympTokenPrice>("OlympTokenPrice"),
+                  Field<&T::ShopLimitsBuyCount>("ShopLimitsBuyCount"), Field<&T::Offers>("Offers"),
+                  Field<&T::OffersResetAt>("OffersResetAt"), Field<&T::ResetLimitsPrice>("ResetLimitsPrice"));
   }
 };
 

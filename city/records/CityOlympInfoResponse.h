@@ -24,7 +24,8 @@ struct CityOlympInfoResponse {
     using T = CityOlympInfoResponse;
     return Fields(Field<&T::OlympTokens>("OlympTokens"), Field<&T::OlympLastBot>("OlympLastBot"),
                   Field<&T::CityOlympBots>("CityOlympBots"), Field<&T::MaxBot>("MaxBot"),
-                  Field<&T::BuildingLevel>("BuildingLevel"), Field<&T::OlympNextTokenTime>("OlympNextTokenTime"));
+                  Field<&T::BuildingLevel>("BuildingLevel"),
+                  Field<&T::OlympNextTokenTime>("OlympNextTokenTime"));
   }
 };
 
@@ -44,8 +45,9 @@ struct CityOlympMatchResult : CityOlympInfoResponse {
     using B = CityOlympInfoResponse;
     return Fields(Field<&B::OlympTokens>("OlympTokens"), Field<&B::OlympLastBot>("OlympLastBot"),
                   Field<&B::CityOlympBots>("CityOlympBots"), Field<&B::MaxBot>("MaxBot"),
-                  Field<&B::BuildingLevel>("BuildingLevel"), Field<&B::OlympNextTokenTime>("OlympNextTokenTime"),
-                  Field<&T::IsWin>("IsWin"), Field<&T::Goals>("Goals"), Field<&T::GoalsPassed>("GoalsPassed"),
+                  Field<&B::BuildingLevel>("BuildingLevel"),
+                  Field<&B::OlympNextTokenTime>("OlympNextTokenTime"), Field<&T::IsWin>("IsWin"),
+                  Field<&T::Goals>("Goals"), Field<&T::GoalsPassed>("GoalsPassed"),
                   Field<&T::IsBullites>("IsBullites"), Field<&T::GainedReward>("GainedReward"),
                   Field<&T::TeamPower>("TeamPower"), Field<&T::BotPower>("BotPower"));
   }

@@ -23,7 +23,8 @@ struct CityMatchResult {
 
   static constexpr auto JsonFields() {
     using namespace data::json;
-    return Fields(Field<&CityMatchResult::Goals>("Goals"), Field<&CityMatchResult::GoalsPassed>("GoalsPassed"));
+    return Fields(Field<&CityMatchResult::Goals>("Goals"),
+                  Field<&CityMatchResult::GoalsPassed>("GoalsPassed"));
   }
 };
 

@@ -19,7 +19,8 @@ struct CityUpgradeSlotResultModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = CityUpgradeSlotResultModel;
-    return Fields(Field<&T::Slot>("Slot"), Field<&T::Player>("Player"), Field<&T::CityEchelonsOpen>("CityEchelonsOpen"));
+    return Fields(Field<&T::Slot>("Slot"), Field<&T::Player>("Player"),
+                  Field<&T::CityEchelonsOpen>("CityEchelonsOpen"));
   }
 };
 

@@ -67,8 +67,9 @@ struct NewOlympDto {
     using T = NewOlympDto;
     return Fields(Field<&T::Place>("Place"), Field<&T::LastBotPassed>("LastBotPassed"),
                   Field<&T::LastBotWin>("LastBotWin"), Field<&T::MaxTokensCount>("MaxTokensCount"),
-                  Field<&T::CurrentTokensCount>("CurrentTokensCount"), Field<&T::NextTokenTime>("NextTokenTime"),
-                  Field<&T::TokenPriceInGold>("TokenPriceInGold"), Field<&T::Bot>("Bot"));
+                  Field<&T::CurrentTokensCount>("CurrentTokensCount"),
+                  Field<&T::NextTokenTime>("NextTokenTime"), Field<&T::TokenPriceInGold>("TokenPriceInGold"),
+                  Field<&T::Bot>("Bot"));
   }
 };
 
@@ -90,8 +91,7 @@ struct OlympMatchInfoDto {
     return Fields(Field<&T::IsWin>("IsWin"), Field<&T::Goals>("Goals"), Field<&T::GoalsPassed>("GoalsPassed"),
                   Field<&T::IsBullites>("IsBullites"), Field<&T::UserOlympInfo>("UserOlympInfo"),
                   Field<&T::BotReward>("BotReward"), Field<&T::OlympRewardDto>("OlympRewardDto"),
-                  Field<&T::TeamPower>("TeamPower"),
-                  Field<&T::BotPower>("BotPower"));
+                  Field<&T::TeamPower>("TeamPower"), Field<&T::BotPower>("BotPower"));
   }
 };
 

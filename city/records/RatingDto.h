@@ -29,8 +29,9 @@ struct RatingDto {
     using T = RatingDto;
     return Fields(Field<&T::CurrentRating>("CurrentRating"), Field<&T::TotalWins>("TotalWins"),
                   Field<&T::TotalLoses>("TotalLoses"), Field<&T::MaxTokensCount>("MaxTokensCount"),
-                  Field<&T::CurrentTokensCount>("CurrentTokensCount"), Field<&T::NextTokenTime>("NextTokenTime"),
-                  Field<&T::ResetTime>("ResetTime"), Field<&T::TokenPriceInGold>("TokenPriceInGold"),
+                  Field<&T::CurrentTokensCount>("CurrentTokensCount"),
+                  Field<&T::NextTokenTime>("NextTokenTime"), Field<&T::ResetTime>("ResetTime"),
+                  Field<&T::TokenPriceInGold>("TokenPriceInGold"),
                   Field<&T::RefreshEnemiesPriceInGold>("RefreshEnemiesPriceInGold"));
   }
 };
@@ -99,9 +100,10 @@ struct RatingMatchTopListItemDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = RatingMatchTopListItemDto;
-    return Fields(Field<&T::UserId>("UserId"), Field<&T::Place>("Place"), Field<&T::CurrentRating>("CurrentRating"),
-                  Field<&T::TotalWins>("TotalWins"), Field<&T::TotalLoses>("TotalLoses"),
-                  Field<&T::TeamName>("TeamName"), Field<&T::LogoId>("LogoId"), Field<&T::LogoColor>("LogoColor"),
+    return Fields(Field<&T::UserId>("UserId"), Field<&T::Place>("Place"),
+                  Field<&T::CurrentRating>("CurrentRating"), Field<&T::TotalWins>("TotalWins"),
+                  Field<&T::TotalLoses>("TotalLoses"), Field<&T::TeamName>("TeamName"),
+                  Field<&T::LogoId>("LogoId"), Field<&T::LogoColor>("LogoColor"),
                   Field<&T::LogoSaturation>("LogoSaturation"), Computed<&T::Id>("Id"));
   }
 };

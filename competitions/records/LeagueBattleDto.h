@@ -35,7 +35,8 @@ struct LeagueBattleTeamUpdateDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = LeagueBattleTeamUpdateDto;
-    return Fields(Field<&T::UserId>("UserId"), Field<&T::Goals>("Goals"), Field<&T::GoalsCurrent>("GoalsCurrent"));
+    return Fields(Field<&T::UserId>("UserId"), Field<&T::Goals>("Goals"),
+                  Field<&T::GoalsCurrent>("GoalsCurrent"));
   }
 };
 
@@ -51,7 +52,8 @@ struct LeagueBattleDto {
     using namespace data::json;
     using T = LeagueBattleDto;
     return Fields(Field<&T::LastBotPassed>("LastBotPassed"), Field<&T::GoalsCurrent>("GoalsCurrent"),
-                  Field<&T::TeamsGoals>("TeamsGoals"), Field<&T::Bot>("Bot"), Field<&T::EndOfBattle>("EndOfBattle"));
+                  Field<&T::TeamsGoals>("TeamsGoals"), Field<&T::Bot>("Bot"),
+                  Field<&T::EndOfBattle>("EndOfBattle"));
   }
 };
 
@@ -74,9 +76,10 @@ struct LeagueBattleMatchInfoDto {
     using T = LeagueBattleMatchInfoDto;
     return Fields(Field<&T::IsWin>("IsWin"), Field<&T::Goals>("Goals"), Field<&T::GoalsPassed>("GoalsPassed"),
                   Field<&T::IsBullites>("IsBullites"), Field<&T::TotalGoalsSelf>("TotalGoalsSelf"),
-                  Field<&T::TotalGoalsCurrentSelf>("TotalGoalsCurrentSelf"), Field<&T::LastBotPassed>("LastBotPassed"),
-                  Field<&T::NextTokenTime>("NextTokenTime"), Field<&T::BotDto>("BotDto"),
-                  Field<&T::TeamPower>("TeamPower"), Field<&T::BotPower>("BotPower"));
+                  Field<&T::TotalGoalsCurrentSelf>("TotalGoalsCurrentSelf"),
+                  Field<&T::LastBotPassed>("LastBotPassed"), Field<&T::NextTokenTime>("NextTokenTime"),
+                  Field<&T::BotDto>("BotDto"), Field<&T::TeamPower>("TeamPower"),
+                  Field<&T::BotPower>("BotPower"));
   }
 };
 

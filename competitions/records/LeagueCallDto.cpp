@@ -26,8 +26,9 @@ void LeagueCallDto::FetchTop() {
     if (!league.Teams) continue;
     TeamsTop->insert(TeamsTop->end(), league.Teams->begin(), league.Teams->end());
   }
-  std::stable_sort(TeamsTop->begin(), TeamsTop->end(),
-                   [](const UserLeagueDto& a, const UserLeagueDto& b) { return a.CallRating > b.CallRating; });
+  std::stable_sort(TeamsTop->begin(), TeamsTop->end(), [](const UserLeagueDto& a, const UserLeagueDto& b) {
+    return a.CallRating > b.CallRating;
+  });
 
   auto leagues = std::make_shared<std::vector<LeagueDto>>(*Leagues);
   std::stable_sort(leagues->begin(), leagues->end(),
@@ -39,8 +40,9 @@ void LeagueCallDto::FetchTop() {
                    [](const LeagueDto& a, const LeagueDto& b) { return Above(a.Points, b.Points); });
 
   TableTeamsTop = std::make_shared<std::vector<UserLeagueDto>>(*TeamsTop);
-  std::stable_sort(TableTeamsTop->begin(), TableTeamsTop->end(),
-                   [](const UserLeagueDto& a, const UserLeagueDto& b) { return a.CallPoints > b.CallPoints; });
+  std::stable_sort(
+      TableTeamsTop->begin(), TableTeamsTop->end(),
+      [](const UserLeagueDto& a, const UserLeagueDto& b) { return a.CallPoints > b.CallPoints; });
 }
 
 }  // namespace Network::Data::DataModels

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "competitions/records/LeagueDto.h"
 #include "competitions/records/UserLeagueDto.h"
 #include "data/json/Fields.h"
+#include "data/records/MatchRecords.h"
 #include "data/records/RecordSupport.h"
 #include "engine/types/DateTime.h"
 
@@ -14,6 +17,8 @@ struct LeagueCallDto {
   int TotalSections = 0;
   engine::DateTime EndAt;
   Network::Data::SharedList<LeagueDto> Leagues;
+  // The user's call match in progress; absent when there is none.
+  std::shared_ptr<JQW::Application::Managers::DTOs::Battles::Match> ActiveMatch;
   // The three tables below are filled by FetchTop.
   Network::Data::SharedList<UserLeagueDto> TeamsTop;
   Network::Data::SharedList<LeagueDto> TableLeaguesTop;
@@ -29,7 +34,8 @@ struct LeagueCallDto {
     using namespace data::json;
     using T = LeagueCallDto;
     return Fields(Field<&T::CurrentSection>("CurrentSection"), Field<&T::TotalSections>("TotalSections"),
-                  Field<&T::EndAt>("EndAt"), Field<&T::Leagues>("Leagues"), Field<&T::TeamsTop>("TeamsTop"),
+                  Field<&T::EndAt>("EndAt"), Field<&T::Leagues>("Leagues"),
+                  Field<&T::ActiveMatch>("ActiveMatch"), Field<&T::TeamsTop>("TeamsTop"),
                   Field<&T::TableLeaguesTop>("TableLeaguesTop"), Field<&T::TableTeamsTop>("TableTeamsTop"));
   }
 };

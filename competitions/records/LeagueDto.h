@@ -35,7 +35,8 @@ struct LeagueDto {
                   Field<&T::IsDeleted>("IsDeleted"), Field<&T::BattleWins>("BattleWins"),
                   Field<&T::BattlePrize>("BattlePrize"), Field<&T::LastBotPassed>("LastBotPassed"),
                   Field<&T::Rating>("Rating"), Field<&T::Points>("Points"), Field<&T::CallWins>("CallWins"),
-                  Field<&T::CallPrize>("CallPrize"), Field<&T::Invites>("Invites"), Field<&T::Teams>("Teams"));
+                  Field<&T::CallPrize>("CallPrize"), Field<&T::Invites>("Invites"),
+                  Field<&T::Teams>("Teams"));
   }
 };
 

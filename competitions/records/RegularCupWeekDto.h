@@ -7,6 +7,7 @@
 #include "competitions/records/RegularBattleResult.h"
 #include "data/enums/DtoEnums.h"
 #include "data/json/Fields.h"
+#include "data/records/CupRecords.h"
 #include "data/records/RecordSupport.h"
 #include "engine/types/DateTime.h"
 #include "engine/types/Guid.h"
@@ -21,14 +22,17 @@ struct RegularCupDto {
   std::optional<int> MinFootballPower;
   std::optional<int> MaxFootballPower;
   std::optional<bool> Skipped;
+  // In the week entry the counters are the week totals.
+  Network::Data::SharedList<::RegularCupParticipant> Participants;
   std::map<int, std::vector<RegularBattleResult>> ResultsBattles;
 
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = RegularCupDto;
     return Fields(Field<&T::Day>("Day"), Field<&T::RoomNumber>("RoomNumber"),
-                  Field<&T::MinFootballPower>("MinFootballPower"), Field<&T::MaxFootballPower>("MaxFootballPower"),
-                  Field<&T::Skipped>("Skipped"), Field<&T::ResultsBattles>("ResultsBattles"));
+                  Field<&T::MinFootballPower>("MinFootballPower"),
+                  Field<&T::MaxFootballPower>("MaxFootballPower"), Field<&T::Skipped>("Skipped"),
+                  Field<&T::Participants>("Participants"), Field<&T::ResultsBattles>("ResultsBattles"));
   }
 };
 

@@ -39,7 +39,8 @@ struct TournamentHistoryDto {
     using namespace data::json;
     using T = TournamentHistoryDto;
     return Fields(Field<&T::RoomNumber>("RoomNumber"), Field<&T::IsUserWin>("IsUserWin"),
-                  Field<&T::StartTime>("StartTime"), Field<&T::Participants>("Participants"), Field<&T::Id>("Id"));
+                  Field<&T::StartTime>("StartTime"), Field<&T::Participants>("Participants"),
+                  Field<&T::Id>("Id"));
   }
 };
 

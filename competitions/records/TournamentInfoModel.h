@@ -21,7 +21,8 @@ struct TournamentPrizeInfoModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = TournamentPrizeInfoModel;
-    return Fields(Field<&T::TourneyId>("TourneyId"), Field<&T::TourneyInfo>("TourneyInfo"), Field<&T::Id>("Id"));
+    return Fields(Field<&T::TourneyId>("TourneyId"), Field<&T::TourneyInfo>("TourneyInfo"),
+                  Field<&T::Id>("Id"));
   }
 };
 
@@ -38,8 +39,9 @@ struct TournamentInfoModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = TournamentInfoModel;
-    return Fields(Field<&T::Id>("Id"), Field<&T::MaxPlayerCount>("MaxPlayerCount"), Field<&T::FeePrice>("FeePrice"),
-                  Field<&T::CurrencyType>("CurrencyType"), Field<&T::Name>("Name"), Field<&T::Regular>("Regular"),
+    return Fields(Field<&T::Id>("Id"), Field<&T::MaxPlayerCount>("MaxPlayerCount"),
+                  Field<&T::FeePrice>("FeePrice"), Field<&T::CurrencyType>("CurrencyType"),
+                  Field<&T::Name>("Name"), Field<&T::Regular>("Regular"),
                   Field<&T::PrizeInfoList>("PrizeInfoList"));
   }
 };

@@ -78,18 +78,19 @@ struct UserLeagueDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = UserLeagueDto;
-    return Fields(Field<&T::Invites>("Invites"), Field<&T::AcademySkills>("AcademySkills"),
-                  Field<&T::CallWins>("CallWins"), Field<&T::CallLooses>("CallLooses"),
-                  Field<&T::IsCallBusy>("IsCallBusy"), Field<&T::UserId>("UserId"), Field<&T::UserName>("UserName"),
-                  Field<&T::UserLogoId>("UserLogoId"), Field<&T::LeagueId>("LeagueId"),
-                  Field<&T::LeagueName>("LeagueName"), Field<&T::LeaguePrefix>("LeaguePrefix"),
-                  Field<&T::State>("State"), Field<&T::ExitPenaltyEnd>("ExitPenaltyEnd"),
-                  Field<&T::currency_>("Currency"), Field<&T::TotalFootballPower>("TotalFootballPower"),
-                  Field<&T::Tokens>("Tokens"), Field<&T::MaxTokensCount>("MaxTokensCount"),
-                  Field<&T::CallTokenPriceInGold>("CallTokenPriceInGold"), Field<&T::NextTokenTime>("NextTokenTime"),
-                  Field<&T::Goals>("Goals"), Field<&T::CallRating>("CallRating"), Field<&T::CallPoints>("CallPoints"),
-                  Field<&T::CallMaxTokensCount>("CallMaxTokensCount"), Field<&T::CallTokens>("CallTokens"),
-                  Field<&T::CallNextTokenTime>("CallNextTokenTime"));
+    return Fields(
+        Field<&T::Invites>("Invites"), Field<&T::AcademySkills>("AcademySkills"),
+        Field<&T::CallWins>("CallWins"), Field<&T::CallLooses>("CallLooses"),
+        Field<&T::IsCallBusy>("IsCallBusy"), Field<&T::UserId>("UserId"), Field<&T::UserName>("UserName"),
+        Field<&T::UserLogoId>("UserLogoId"), Field<&T::LeagueId>("LeagueId"),
+        Field<&T::LeagueName>("LeagueName"), Field<&T::LeaguePrefix>("LeaguePrefix"),
+        Field<&T::State>("State"), Field<&T::ExitPenaltyEnd>("ExitPenaltyEnd"),
+        Field<&T::currency_>("Currency"), Field<&T::TotalFootballPower>("TotalFootballPower"),
+        Field<&T::Tokens>("Tokens"), Field<&T::MaxTokensCount>("MaxTokensCount"),
+        Field<&T::CallTokenPriceInGold>("CallTokenPriceInGold"), Field<&T::NextTokenTime>("NextTokenTime"),
+        Field<&T::Goals>("Goals"), Field<&T::CallRating>("CallRating"), Field<&T::CallPoints>("CallPoints"),
+        Field<&T::CallMaxTokensCount>("CallMaxTokensCount"), Field<&T::CallTokens>("CallTokens"),
+        Field<&T::CallNextTokenTime>("CallNextTokenTime"));
   }
 
  private:

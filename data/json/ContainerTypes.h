@@ -107,6 +107,7 @@ class AppendBoolType final : public ValueType {
 template <class List>
 class ListType final : public ValueType {
   using Item = typename List::value_type;
+  static constexpr std::size_t kFirstCapacity = 4;
 
  public:
   std::string_view Name() const override { return "array"; }
@@ -125,6 +126,9 @@ class ListType final : public ValueType {
       static const AppendBoolType<List> appendBool;
       slot = Slot{&appendBool, container, {}};
     } else {
+      // Most lists in replies are short: the first element makes room for a
+      // few, saving the reallocations of growing one at a time.
+      if (list.capacity() == 0) list.reserve(kFirstCapacity);
       slot = Slot{&TypeOf<Item>(), &list.emplace_back(), {}};
     }
     return true;

@@ -23,25 +23,16 @@ std::string EventSink::PathText() const {
   return text;
 }
 
-bool EventSink::Next(Slot& slot) {
-  if (stack_.empty()) {
-    if (rootTaken_) return context_.Fail("more than one value in the document");
-    rootTaken_ = true;
-    slot = root_;
-    return true;
-  }
-  Frame& frame = stack_.back();
-  if (frame.Type == nullptr) {
-    slot = Slot{};
-    return true;
-  }
-  if (frame.IsArray) {
-    ++frame.Index;
-    return frame.Type->Element(frame.Object, slot, context_) || Failed();
-  }
-  slot = pending_;
-  pending_ = Slot{};
+bool EventSink::NextRoot(Slot& slot) {
+  if (rootTaken_) return context_.Fail("more than one value in the document");
+  rootTaken_ = true;
+  slot = root_;
   return true;
+}
+
+bool EventSink::NextElement(Frame& frame, Slot& slot) {
+  ++frame.Index;
+  return frame.Type->Element(frame.Object, slot, context_) || Failed();
 }
 
 bool EventSink::Null() {
@@ -88,7 +79,7 @@ bool EventSink::Open(bool isArray) {
   Slot slot;
   if (!Next(slot)) return false;
   if (slot.Type == nullptr) {
-    stack_.push_back(Frame{nullptr, nullptr, isArray, 0, 0, {}});
+    stack_.push_back(Frame{nullptr, nullptr, nullptr, 0, 0, {}, isArray});
     return true;
   }
   // A wrapper (optional, shared pointer) hands back the type and object inside
@@ -97,13 +88,14 @@ bool EventSink::Open(bool isArray) {
   const bool opened = isArray ? slot.Type->BeginArray(slot.Object, content, context_)
                               : slot.Type->BeginObject(slot.Object, content, context_);
   if (!opened) return Failed();
-  stack_.push_back(Frame{content.Type, content.Object, isArray, 0, 0, {}});
+  const FieldTable* fields = isArray || content.Type == nullptr ? nullptr : content.Type->RecordFields();
+  stack_.push_back(Frame{content.Type, content.Object, fields, 0, 0, {}, isArray});
   return true;
 }
 
 bool EventSink::Close() {
   stack_.pop_back();
-  pending_ = Slot{};
+  pendingType_ = nullptr;
   return true;
 }
 
@@ -114,13 +106,27 @@ bool EventSink::EndArray() { return Close(); }
 
 bool EventSink::Key(std::string_view key) {
   Frame& frame = stack_.back();
-  if (frame.Type == nullptr) {
-    pending_ = Slot{};
+  if (frame.Fields != nullptr) {
+    // The object's type is a record: its table is searched here, saving the
+    // call through the type.
+    if (const FieldEntry* field = frame.Fields->Find(key, frame.Cursor)) {
+      pendingType_ = field->Type;
+      pendingObject_ = field->Locate(frame.Object);
+      frame.Name = field->Key;
+    } else {
+      pendingType_ = nullptr;
+      frame.Name = {};
+    }
     return true;
   }
+  pendingType_ = nullptr;
+  if (frame.Type == nullptr) return true;
   frame.Name = {};
-  if (!frame.Type->Key(frame.Object, key, pending_, frame.Cursor, context_)) return Failed();
-  frame.Name = pending_.Name;
+  Slot slot;
+  if (!frame.Type->Key(frame.Object, key, slot, frame.Cursor, context_)) return Failed();
+  pendingType_ = slot.Type;
+  pendingObject_ = slot.Object;
+  frame.Name = slot.Name;
   return true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <string_view>
 #include <tuple>
-#include <vector>
 
+#include "data/json/FieldTable.h"
 #include "data/json/Fields.h"
 #include "data/json/ValueType.h"
 
@@ -15,24 +16,16 @@ namespace data::json {
 template <class T>
 const ValueType& TypeOf();
 
-// One entry of a record's runtime table.
-struct FieldEntry {
-  std::string_view Key;
-  const ValueType* Type;
-  void* (*Locate)(void* record);
-};
-
-// Finds the field of a key: the exact wire name first (trying the field after
-// the last match before the others), then the same name in another letter
-// case. Computed fields are absent, so their keys are skipped.
-const FieldEntry* FindField(const std::vector<FieldEntry>& fields, std::string_view key, std::size_t& cursor);
-
 template <Record T>
 class RecordType final : public ValueType {
  public:
   RecordType() {
     std::apply([this](const auto&... descriptors) { (this->Add(descriptors), ...); }, T::JsonFields());
+    fieldTable_ = &fields_;
   }
+  // The base keeps a pointer to the table, so the type never moves.
+  RecordType(const RecordType&) = delete;
+  RecordType& operator=(const RecordType&) = delete;
   std::string_view Name() const override { return "object"; }
   bool Null(void* object, ReadContext&) const override {
     *static_cast<T*>(object) = T{};
@@ -44,25 +37,31 @@ class RecordType final : public ValueType {
     return true;
   }
   bool Key(void* object, std::string_view key, Slot& slot, std::size_t& cursor, ReadContext&) const override {
-    const FieldEntry* field = FindField(fields_, key, cursor);
+    const FieldEntry* field = fields_.Find(key, cursor);
     slot = field ? Slot{field->Type, field->Locate(object), field->Key} : Slot{};
     return true;
   }
 
  private:
+  // A data member pointer, taken as a member of T (which also places members
+  // of a base record), is its byte offset in the Itanium C++ ABI that GCC and
+  // Clang follow; locating a member is then an addition, not a call.
   template <auto Member>
-  static void* LocateMember(void* record) {
-    return &(static_cast<T*>(record)->*Member);
+  static std::ptrdiff_t OffsetOf() {
+    using V = typename FieldDescriptor<Member>::Value;
+    constexpr V T::*member = Member;
+    static_assert(sizeof(member) == sizeof(std::ptrdiff_t), "data member pointers are byte offsets");
+    return std::bit_cast<std::ptrdiff_t>(member);
   }
   template <auto Member>
   void Add(const FieldDescriptor<Member>& descriptor) {
     using V = typename FieldDescriptor<Member>::Value;
-    fields_.push_back(FieldEntry{descriptor.Key, &TypeOf<V>(), &LocateMember<Member>});
+    fields_.Add(FieldEntry{descriptor.Key, &TypeOf<V>(), OffsetOf<Member>()});
   }
   template <auto Getter>
   void Add(const ComputedDescriptor<Getter>&) {}
 
-  std::vector<FieldEntry> fields_;
+  FieldTable fields_;
 };
 
 }  // namespace data::json

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace data::json {
 namespace detail {
@@ -17,13 +18,71 @@ std::optional<T> ParseWhole(std::string_view text) {
   return value;
 }
 
+// The outcome of the quick conversion below.
+enum class Quick { Done, Long, Other };
+
+// Decimal text a mantissa and a power of ten can hold exactly: -?d+(.d+)?([eE][+-]?d+)?
+// with few digits. Both factors are then exact in F, and one multiplication or
+// division rounds correctly, so the result equals that of a full conversion.
+// Long says the text has that form but too many digits for it; Other, that
+// it has another form (a sign, NaN...).
+template <class F>
+Quick ParseShortDecimal(std::string_view text, F& out) {
+  constexpr int kMaxDigits = std::is_same_v<F, float> ? 7 : 15;
+  constexpr int kMaxPower = std::is_same_v<F, float> ? 10 : 22;
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int power = 0;
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (p == end || !isDigit(*p)) return Quick::Other;
+  for (; p != end && isDigit(*p); ++p, ++digits) {
+    if (digits == kMaxDigits) return Quick::Long;
+    mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+  }
+  if (p != end && *p == '.') {
+    ++p;
+    if (p == end || !isDigit(*p)) return Quick::Other;
+    for (; p != end && isDigit(*p); ++p, ++digits, --power) {
+      if (digits == kMaxDigits) return Quick::Long;
+      mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    }
+  }
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    const bool negativeExponent = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
+    if (p == end || !isDigit(*p)) return Quick::Other;
+    if (end - p > 3) return Quick::Long;
+    int exponent = 0;
+    for (; p != end && isDigit(*p); ++p) exponent = exponent * 10 + (*p - '0');
+    power += negativeExponent ? -exponent : exponent;
+  }
+  if (p != end) return Quick::Other;
+  if (power < -kMaxPower || power > kMaxPower) return Quick::Long;
+  F value = static_cast<F>(mantissa);
+  value = power < 0 ? value / static_cast<F>(kPowers[-power]) : value * static_cast<F>(kPowers[power]);
+  out = negative ? -value : value;
+  return Quick::Done;
+}
+
 template <class F>
 std::optional<F> ParseFloating(std::string_view text) {
-  if (text == "NaN") return std::numeric_limits<F>::quiet_NaN();
-  if (text == "Infinity") return std::numeric_limits<F>::infinity();
-  if (text == "-Infinity") return -std::numeric_limits<F>::infinity();
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   F value{};
+  const Quick quick = ParseShortDecimal(text, value);
+  if (quick == Quick::Done) return value;
+  if (quick == Quick::Other) {
+    if (text == "NaN") return std::numeric_limits<F>::quiet_NaN();
+    if (text == "Infinity") return std::numeric_limits<F>::infinity();
+    if (text == "-Infinity") return -std::numeric_limits<F>::infinity();
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  }
   const auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;

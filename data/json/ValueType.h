@@ -8,6 +8,8 @@
 
 namespace data::json {
 
+class FieldTable;
+
 // How one C++ type takes in JSON values. The reader drives it with the events
 // of a document (a value, the start of an object or array, a key, an element,
 // the end), so the same types serve a streaming parse and a walk over a parsed
@@ -44,8 +46,14 @@ class ValueType {
   // A body without any JSON value: types that can be absent take it as absent.
   virtual bool EmptyBody(void* object, ReadContext& context) const;
 
+  // The key table of a record type, null for every other type. The reader
+  // finds a record's keys through it directly; Key stays the general way.
+  const FieldTable* RecordFields() const { return fieldTable_; }
+
  protected:
   bool Expected(std::string_view found, ReadContext& context) const;
+
+  const FieldTable* fieldTable_ = nullptr;
 };
 
 }  // namespace data::json

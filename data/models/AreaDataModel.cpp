@@ -72,8 +72,8 @@ void AreaDataModel::RegenerateTime(std::span<const std::int64_t> endPeriods, std
   // An empty range adds nothing rather than relying on what the random
   // source makes of it.
   const std::int32_t jitter = upper > lower ? engine::Random::Range(lower, upper) : 0;
-  const std::int64_t shown = std::clamp<std::int64_t>(visual + jitter, std::numeric_limits<std::int32_t>::min(),
-                                                      std::numeric_limits<std::int32_t>::max());
+  const std::int64_t shown = std::clamp<std::int64_t>(
+      visual + jitter, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
   generatedTime_ = ZRTools::Utils::MathUtils::SecondsToMinutsStringLong(static_cast<std::int32_t>(shown));
 }
 

@@ -15,7 +15,12 @@
 
 namespace Tamvire::Game::Models::Area {
 
-enum class TypeAreaAction : std::int32_t { AreaGoal = 0, AreaThrow = 1, AreaStartRound = 2, AreaRandomEvent = 3 };
+enum class TypeAreaAction : std::int32_t {
+  AreaGoal = 0,
+  AreaThrow = 1,
+  AreaStartRound = 2,
+  AreaRandomEvent = 3
+};
 inline constexpr data::json::EnumEntry<TypeAreaAction> kTypeAreaActionNames[] = {
     {TypeAreaAction::AreaGoal, "AreaGoal"},
     {TypeAreaAction::AreaThrow, "AreaThrow"},

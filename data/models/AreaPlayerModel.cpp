@@ -29,8 +29,7 @@ AreaPlayerModel::AreaPlayerModel(const BrelloqDraskel::Data::ResultModels::Assis
     case VisualTypeEnum::PlayerAssist:
       type_ = static_cast<TypeAreaPlayerAction>(static_cast<std::int32_t>(assistance.Type) - 4);
       break;
-    default:
-      break;
+    default: break;
   }
   if (assistance.AreaInfo) areaInfo_.emplace(*assistance.AreaInfo);
 }

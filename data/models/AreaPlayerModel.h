@@ -10,7 +10,11 @@
 
 namespace Tamvire::Game::Models::Area {
 
-enum class TypeAreaPlayerAction : std::int32_t { PlayerGoalType = 0, PlayerThrowType = 1, PlayerAssistType = 2 };
+enum class TypeAreaPlayerAction : std::int32_t {
+  PlayerGoalType = 0,
+  PlayerThrowType = 1,
+  PlayerAssistType = 2
+};
 inline constexpr data::json::EnumEntry<TypeAreaPlayerAction> kTypeAreaPlayerActionNames[] = {
     {TypeAreaPlayerAction::PlayerGoalType, "PlayerGoalType"},
     {TypeAreaPlayerAction::PlayerThrowType, "PlayerThrowType"},

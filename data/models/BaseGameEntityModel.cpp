@@ -9,7 +9,8 @@ BaseGameEntityModel::BaseGameEntityModel(Base::EntityType entityType) : entityTy
 
 BaseGameEntityModel::~BaseGameEntityModel() {
   // The clock's event holds this object; it must not outlive the model.
-  if (upgradeStarted_) GameTimer::OnSecondsChanged().Remove(engine::MakeDelegate(this, &BaseGameEntityModel::OnTick));
+  if (upgradeStarted_)
+    GameTimer::OnSecondsChanged().Remove(engine::MakeDelegate(this, &BaseGameEntityModel::OnTick));
 }
 
 engine::Event<>& BaseGameEntityModel::OnModelChangedEvent() {

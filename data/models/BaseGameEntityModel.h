@@ -48,8 +48,6 @@ class BaseGameEntityModel : public IBaseGameEntityModel {
   // The owning controller calls this after it refreshed the model's data.
   void Update();
 
-  bool IsTimerRunning() const { return upgradeStarted_; }
-
  private:
   void OnTick();
   void StopTimer();

@@ -14,7 +14,9 @@ inline constexpr data::json::EnumEntry<EntityType> kEntityTypeNames[] = {{Entity
                                                                          {EntityType::Equipment, "Equipment"},
                                                                          {EntityType::Personal, "Personal"},
                                                                          {EntityType::Training, "Training"}};
-constexpr std::span<const data::json::EnumEntry<EntityType>> EnumNames(EntityType) { return kEntityTypeNames; }
+constexpr std::span<const data::json::EnumEntry<EntityType>> EnumNames(EntityType) {
+  return kEntityTypeNames;
+}
 
 // An event that reports the seconds left of a countdown.
 using TimerLeftSecondsEvent = engine::Event<std::int64_t>;

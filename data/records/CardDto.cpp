@@ -30,7 +30,8 @@ std::string CardDto::GetTextEffectsMultiline(std::optional<DomainEnums::Role>) c
   if (!Bonuses || Bonuses->empty()) {
     std::optional<double> talent;
     if (TalentBonus) talent = *TalentBonus + TalentBonusUpgrade.value_or(0);
-    return ZRTools::Localization::LocaleManager::Instance().GetText("talent.bonus", {engine::FormatArg(talent)});
+    return ZRTools::Localization::LocaleManager::Instance().GetText("talent.bonus",
+                                                                    {engine::FormatArg(talent)});
   }
   std::string text;
   text.reserve(200);

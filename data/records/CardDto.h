@@ -44,7 +44,9 @@ struct CardDto {
 
   static CardDto CopyOf(const CardDto& source);
   void Parse(const CardDto& card);
-  void Parse(const Network::Data::ResultModels::Dtos::ConsumablesDto::LightModel& lm) { UsesCount = lm.Count; }
+  void Parse(const Network::Data::ResultModels::Dtos::ConsumablesDto::LightModel& lm) {
+    UsesCount = lm.Count;
+  }
 
   // The bonuses one to a line, or the talent text; the role is not used.
   std::string GetTextEffectsMultiline(std::optional<DomainEnums::Role> highlightMainSkill) const;

@@ -1,7 +1,7 @@
 #include "data/records/ConfigurationReader.h"
 
+#include <cctype>
 #include <charconv>
-#include <cstdlib>
 #include <locale>
 #include <sstream>
 
@@ -20,7 +20,7 @@ const ConfigurationInfoModel* Find(const ConfigurationReader::Entries& entries, 
 
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
-  // Leading and trailing blanks are allowed, as the server's number reader allows them.
+  // Surrounding blanks and a leading sign are accepted, as in the standard integer form.
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -60,7 +60,7 @@ std::int64_t ConfigurationReader::GetLong(const Entries& entries, std::string_vi
 }
 
 std::optional<std::vector<std::int32_t>> ConfigurationReader::GetIntList(const Entries& entries,
-                                                                        std::string_view key) {
+                                                                         std::string_view key) {
   const ConfigurationInfoModel* entry = Find(entries, key);
   if (entry == nullptr) return std::nullopt;
   std::vector<std::int32_t> values;

@@ -27,8 +27,7 @@ engine::Color ConsumableText::RarityColor(std::optional<Rarity> rarity, bool exc
     case Rarity::Yellow: return ConsumableGold.ToColor();
     case Rarity::Violet: return ConsumableRed.ToColor();
     case Rarity::Platinum: return ConsumableViolet.ToColor();
-    case Rarity::Excellence:
-      return excellenceAllowed ? ConsumableSilver.ToColor() : engine::Color::White();
+    case Rarity::Excellence: return excellenceAllowed ? ConsumableSilver.ToColor() : engine::Color::White();
     default: return engine::Color::White();
   }
 }

@@ -62,17 +62,16 @@ struct EnemyTeamDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = EnemyTeamDto;
-    return Fields(Field<&T::Id>("Id"), Field<&T::InCallsWar>("q"), Field<&T::NeedTimer>("cwTmr"),
-                  Field<&T::Contracts>("w"), Field<&T::Equipments>("e"), Field<&T::Cards>("r"),
-                  Field<&T::Name>("t"), Field<&T::NickName>("y"), Field<&T::LogoId>("u"),
-                  Field<&T::LogoColor>("i"), Field<&T::LogoSaturation>("o"), Field<&T::TotalMediaPower>("p"),
-                  Field<&T::AverageCourage>("a"), Field<&T::TotalFootballPower>("s"), Field<&T::UserLeague>("d"),
-                  Field<&T::Vip>("f"),
-                  Field<&T::Statistic>("g"), Field<&T::Tactic>("h"), Field<&T::Players>("j"),
-                  Field<&T::President>("k"), Field<&T::Trainer>("l"), Field<&T::Is3X3Busy>("b3x3"),
-                  Field<&T::Is3X3Active>("i3x3"), Field<&T::NeedTimer3X3>("i3x3Tmr"),
-                  Field<&T::Rating3X3>("r3x3"), Field<&T::Power3X3>("p3x3"), Field<&T::Courage3X3>("c3x3"),
-                  Field<&T::PartyMode>("prt"), Field<&T::CapPartyMode>("prtC"));
+    return Fields(
+        Field<&T::Id>("Id"), Field<&T::InCallsWar>("q"), Field<&T::NeedTimer>("cwTmr"),
+        Field<&T::Contracts>("w"), Field<&T::Equipments>("e"), Field<&T::Cards>("r"), Field<&T::Name>("t"),
+        Field<&T::NickName>("y"), Field<&T::LogoId>("u"), Field<&T::LogoColor>("i"),
+        Field<&T::LogoSaturation>("o"), Field<&T::TotalMediaPower>("p"), Field<&T::AverageCourage>("a"),
+        Field<&T::TotalFootballPower>("s"), Field<&T::UserLeague>("d"), Field<&T::Vip>("f"),
+        Field<&T::Statistic>("g"), Field<&T::Tactic>("h"), Field<&T::Players>("j"), Field<&T::President>("k"),
+        Field<&T::Trainer>("l"), Field<&T::Is3X3Busy>("b3x3"), Field<&T::Is3X3Active>("i3x3"),
+        Field<&T::NeedTimer3X3>("i3x3Tmr"), Field<&T::Rating3X3>("r3x3"), Field<&T::Power3X3>("p3x3"),
+        Field<&T::Courage3X3>("c3x3"), Field<&T::PartyMode>("prt"), Field<&T::CapPartyMode>("prtC"));
   }
 };
 

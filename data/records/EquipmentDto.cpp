@@ -20,7 +20,8 @@ void EquipmentDto::Parse(const EquipmentDto& eq) {
   Rarity = eq.Rarity;
   UsesCount = eq.UsesCount;
   Level = eq.Level;
-  Bonuses = Network::Data::CopyList<EquipmentBonusDto>(eq.Bonuses, [](const EquipmentBonusDto& b) { return b; });
+  Bonuses =
+      Network::Data::CopyList<EquipmentBonusDto>(eq.Bonuses, [](const EquipmentBonusDto& b) { return b; });
 }
 
 std::string EquipmentDto::GetTextEffectsMultiline(std::optional<DomainEnums::Role> highlightMainSkill) const {

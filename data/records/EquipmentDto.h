@@ -40,7 +40,9 @@ struct EquipmentDto {
 
   static EquipmentDto CopyOf(const EquipmentDto& source);
   void Parse(const EquipmentDto& eq);
-  void Parse(const Network::Data::ResultModels::Dtos::ConsumablesDto::LightModel& lm) { UsesCount = lm.Count; }
+  void Parse(const Network::Data::ResultModels::Dtos::ConsumablesDto::LightModel& lm) {
+    UsesCount = lm.Count;
+  }
 
   // The bonuses two to a line; with two or more, those that are specialities
   // of `highlightMainSkill` are green. Empty when the item has no bonus.

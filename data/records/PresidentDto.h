@@ -49,10 +49,10 @@ struct PresidentDto : StaffCard {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = PresidentDto;
-    return Fields(Field<&T::Id>("Id"), Field<&T::StaticId>("zq"), Field<&T::Slot>("t"), Field<&T::State>("zw"),
-                  Field<&T::Rarity>("q"), Field<&T::Role>("r"), Field<&T::PlatinumStudy>("y"),
-                  Field<&T::SellPrice>("zu"), Field<&T::Tour>("zi"), Field<&T::TourNumber>("w"),
-                  Field<&T::MediaPower>("ze"), Field<&T::AttendanceBonus>("zr"),
+    return Fields(Field<&T::Id>("Id"), Field<&T::StaticId>("zq"), Field<&T::Slot>("t"),
+                  Field<&T::State>("zw"), Field<&T::Rarity>("q"), Field<&T::Role>("r"),
+                  Field<&T::PlatinumStudy>("y"), Field<&T::SellPrice>("zu"), Field<&T::Tour>("zi"),
+                  Field<&T::TourNumber>("w"), Field<&T::MediaPower>("ze"), Field<&T::AttendanceBonus>("zr"),
                   Field<&T::EnergyRecoveryBonus>("zt"), Field<&T::PlatinumRecoveryBonus>("zy"),
                   Field<&T::IsCame>("IsCame"), Field<&T::FaceOval>("fo"), Field<&T::FaceLips>("fl"),
                   Field<&T::FaceHair>("fh"), Field<&T::FaceBeard>("fb"), Field<&T::FaceEyes>("fe"),

@@ -31,8 +31,8 @@ struct ChangeCurrencyDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = ChangeCurrencyDto;
-    return Fields(Field<&T::Money>("Money"), Field<&T::Gold>("Gold"), Field<&T::PartyMaterial>("PartyMaterial"),
-                  Field<&T::CaptainExp>("CaptainExp"));
+    return Fields(Field<&T::Money>("Money"), Field<&T::Gold>("Gold"),
+                  Field<&T::PartyMaterial>("PartyMaterial"), Field<&T::CaptainExp>("CaptainExp"));
   }
 };
 

@@ -8,12 +8,12 @@ const std::map<RoleSkills::Role, RoleSkills::Skills>& RoleSkills::Table() {
         Skills::StickPlay | Skills::TrapGame | Skills::ShieldsPlay | Skills::Reaction | Skills::Reliability;
     const Skills defender = Skills::Strength | Skills::Stamina | Skills::PowerReception |
                             Skills::PuckSelection | Skills::Discipline;
-    const Skills centre =
-        Skills::Balance | Skills::PositionSelection | Skills::Dribbling | Skills::FaceOff | Skills::TouchThrow;
+    const Skills centre = Skills::Balance | Skills::PositionSelection | Skills::Dribbling | Skills::FaceOff |
+                          Skills::TouchThrow;
     const Skills wing = Skills::Agility | Skills::Speed | Skills::Control | Skills::Pass | Skills::WristThrow;
-    return std::map<Role, Skills>{{Role::GoalKeeper, goalKeeper},     {Role::RightDefender, defender},
-                                  {Role::LeftDefender, defender},     {Role::CentralAttacker, centre},
-                                  {Role::RightAttacker, wing},        {Role::LeftAttacker, wing}};
+    return std::map<Role, Skills>{{Role::GoalKeeper, goalKeeper}, {Role::RightDefender, defender},
+                                  {Role::LeftDefender, defender}, {Role::CentralAttacker, centre},
+                                  {Role::RightAttacker, wing},    {Role::LeftAttacker, wing}};
   }();
   return table;
 }

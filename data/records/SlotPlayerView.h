@@ -9,11 +9,11 @@
 
 // Reads a member of the record whether the record keeps it as a field or
 // answers it from a function (the staff cards' fixed values).
-#define HOCKEY_SLOT_READ(Name)                                 \
-  if constexpr (requires { record_->Name(); }) {             \
-    return record_->Name();                                  \
-  } else {                                                   \
-    return record_->Name;                                    \
+#define HOCKEY_SLOT_READ(Name)                   \
+  if constexpr (requires { record_->Name(); }) { \
+    return record_->Name();                      \
+  } else {                                       \
+    return record_->Name;                        \
   }
 
 namespace Network::Data {
@@ -37,19 +37,25 @@ class SlotPlayerView final : public Interfaces::ISlotPlayer {
   int Number() const override { HOCKEY_SLOT_READ(Number) }
   bool IsStuff() const override { return record_->IsStuff(); }
   bool IsCaptain() const override { return record_->IsCaptain(); }
-  std::optional<int> CaptainLevel() const override { HOCKEY_SLOT_READ(CaptainLevel) }
-  DomainEnums::State State() const override { return record_->State; }
+  std::optional<int> CaptainLevel() const override{HOCKEY_SLOT_READ(CaptainLevel)} DomainEnums::State
+      State() const override {
+    return record_->State;
+  }
   double MediaPower() const override { HOCKEY_SLOT_READ(MediaPower) }
   double Courage() const override { HOCKEY_SLOT_READ(Courage) }
-  double FootballPower() const override { HOCKEY_SLOT_READ(FootballPower) }
-  std::optional<int> Slot() const override { return record_->Slot; }
-  std::optional<double> Rating() const override { HOCKEY_SLOT_READ(Rating) }
-  std::optional<double> SellPrice() const override { return record_->SellPrice; }
-  std::optional<int> Tour() const override { return record_->Tour; }
-  std::shared_ptr<ResultModels::Dtos::AttendanceDto> Attendance() const override {
-    HOCKEY_SLOT_READ(Attendance)
+  double FootballPower() const override{
+      HOCKEY_SLOT_READ(FootballPower)} std::optional<int> Slot() const override {
+    return record_->Slot;
   }
-  std::optional<int> TourNumber() const override { return record_->TourNumber; }
+  std::optional<double> Rating() const override{
+      HOCKEY_SLOT_READ(Rating)} std::optional<double> SellPrice() const override {
+    return record_->SellPrice;
+  }
+  std::optional<int> Tour() const override { return record_->Tour; }
+  std::shared_ptr<ResultModels::Dtos::AttendanceDto> Attendance() const override{
+      HOCKEY_SLOT_READ(Attendance)} std::optional<int> TourNumber() const override {
+    return record_->TourNumber;
+  }
   bool GivenAsMVP() const override { HOCKEY_SLOT_READ(GivenAsMVP) }
   bool IsCame() const override { return record_->IsCame; }
   void IsCame(bool value) override { record_->IsCame = value; }
@@ -67,9 +73,10 @@ class SlotPlayerView final : public Interfaces::ISlotPlayer {
   void FaceNose(int value) override { record_->FaceNose = value; }
   int FaceColor() const override { return record_->FaceColor; }
   void FaceColor(int value) override { record_->FaceColor = value; }
-  bool IsSeason() const override { HOCKEY_SLOT_READ(IsSeason) }
-  std::optional<int> CitySlot() const override { HOCKEY_SLOT_READ(CitySlot) }
-  std::optional<int> CityEchelon() const override { HOCKEY_SLOT_READ(CityEchelon) }
+  bool IsSeason() const override{HOCKEY_SLOT_READ(IsSeason)} std::optional<int> CitySlot() const override{
+      HOCKEY_SLOT_READ(CitySlot)} std::optional<int> CityEchelon() const override {
+    HOCKEY_SLOT_READ(CityEchelon)
+  }
   int StaticId() const override { return record_->StaticId; }
   std::optional<int> Season3x3Slot() const override { HOCKEY_SLOT_READ(Season3x3Slot) }
   double FootballPower3X3() const override { HOCKEY_SLOT_READ(FootballPower3X3) }

@@ -18,7 +18,8 @@ struct VoucherDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     return Fields(Field<&VoucherDto::Id>("Id"), Field<&VoucherDto::CityCurrency>("CityCurrency"),
-                  Field<&VoucherDto::CityFans>("CityFans"), Field<&VoucherDto::VouchersCount>("VouchersCount"));
+                  Field<&VoucherDto::CityFans>("CityFans"),
+                  Field<&VoucherDto::VouchersCount>("VouchersCount"));
   }
 };
 

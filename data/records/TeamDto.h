@@ -56,12 +56,12 @@ struct TeamDto {
                   Field<&T::SingleModeNextTokenTime>("SingleModeNextTokenTime"),
                   Field<&T::ActivePreset>("ActivePreset"), Field<&T::MatchesQueueTokens>("mqt"),
                   Field<&T::MatchesQueueTokensPassed>("mqtp"), Field<&T::TournamentsQueueTokens>("tqt"),
-                  Field<&T::TournamentsQueueTokensPassed>("tqtp"), Field<&T::TotalMediaPower>("TotalMediaPower"),
-                  Field<&T::AverageCourage>("AverageCourage"),
+                  Field<&T::TournamentsQueueTokensPassed>("tqtp"),
+                  Field<&T::TotalMediaPower>("TotalMediaPower"), Field<&T::AverageCourage>("AverageCourage"),
                   Field<&T::TotalFootballPower>("TotalFootballPower"), Field<&T::Statistic>("Statistic"),
                   Field<&T::Vip>("Vip"), Field<&T::Players>("Players"), Field<&T::Presidents>("Presidents"),
-                  Field<&T::Trainers>("Trainers"), Field<&T::Equipment>("Equipment"), Field<&T::Cards>("Cards"),
-                  Field<&T::Contracts>("Contracts"));
+                  Field<&T::Trainers>("Trainers"), Field<&T::Equipment>("Equipment"),
+                  Field<&T::Cards>("Cards"), Field<&T::Contracts>("Contracts"));
   }
 };
 

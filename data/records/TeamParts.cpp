@@ -5,7 +5,8 @@
 namespace Network::Data::ResultModels::Dtos {
 
 std::string UpdateTeamPowerMessage::ToString() const {
-  return engine::TextFormat::Format("PF:'{0}'; FP:'{1}'; AC:'{2:F1}'", MediaPower, FootballPower, AverageCourage)
+  return engine::TextFormat::Format("PF:'{0}'; FP:'{1}'; AC:'{2:F1}'", MediaPower, FootballPower,
+                                    AverageCourage)
       .text;
 }
 

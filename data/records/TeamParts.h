@@ -43,9 +43,9 @@ struct StatisticDto {
                   Field<&T::TotalTournamentsLosses>("o"), Field<&T::TotalClubEvents>("p"),
                   Field<&T::TotalRegularQuests>("a"), Field<&T::TotalGoals>("s"),
                   Field<&T::TotalPassedGoals>("d"), Field<&T::RegularCupWinner>("f"),
-                  Field<&T::RegularCupPrize>("g"), Field<&T::LeagueCallWin>("h"), Field<&T::LeagueCallLose>("j"),
-                  Field<&T::Season3X3Lose>("k"), Field<&T::Season3X3Win>("l"), Field<&T::Season3X3Goals>("z"),
-                  Field<&T::Season3X3Passed>("x"));
+                  Field<&T::RegularCupPrize>("g"), Field<&T::LeagueCallWin>("h"),
+                  Field<&T::LeagueCallLose>("j"), Field<&T::Season3X3Lose>("k"), Field<&T::Season3X3Win>("l"),
+                  Field<&T::Season3X3Goals>("z"), Field<&T::Season3X3Passed>("x"));
   }
 };
 
@@ -126,8 +126,9 @@ struct VipStatusDto {
     using namespace data::json;
     using T = VipStatusDto;
     return Fields(Field<&T::Experience>("Experience"), Field<&T::CurrentLevel>("CurrentLevel"),
-                  Field<&T::NextLevelExperience>("NextLevelExperience"), Field<&T::RewardBonus>("RewardBonus"),
-                  Field<&T::MediaBonus>("MediaBonus"), Field<&T::HideLevel>("HideLevel"));
+                  Field<&T::NextLevelExperience>("NextLevelExperience"),
+                  Field<&T::RewardBonus>("RewardBonus"), Field<&T::MediaBonus>("MediaBonus"),
+                  Field<&T::HideLevel>("HideLevel"));
   }
 };
 

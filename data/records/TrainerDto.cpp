@@ -8,7 +8,8 @@ using Network::Data::ResultModels::Dtos::Light::LightTrainerDto;
 
 namespace {
 
-Network::Data::SharedList<TrainerBonusDto> CopyBonuses(const Network::Data::SharedList<TrainerBonusDto>& from) {
+Network::Data::SharedList<TrainerBonusDto> CopyBonuses(
+    const Network::Data::SharedList<TrainerBonusDto>& from) {
   return Network::Data::CopyList<TrainerBonusDto>(from, [](const TrainerBonusDto& b) { return b; });
 }
 

@@ -42,20 +42,20 @@ struct UserDataModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = UserDataModel;
-    return Fields(Field<&T::Id>("Id"), Field<&T::TeamName>("TeamName"), Field<&T::LogoId>("LogoId"),
-                  Field<&T::LogoColor>("LogoColor"), Field<&T::CurrentSingleModeTokens>("CurrentSingleModeTokens"),
-                  Field<&T::CurrentSingleModeTokensPayed>("CurrentSingleModeTokensPayed"),
-                  Field<&T::SingleModeNextTokenTime>("SingleModeNextTokenTime"),
-                  Field<&T::MatchesQueueTokens>("MatchesQueueTokens"),
-                  Field<&T::MatchesQueueTokensPassed>("MatchesQueueTokensPassed"),
-                  Field<&T::TournamentsQueueTokens>("TournamentsQueueTokens"),
-                  Field<&T::TournamentsQueueTokensPassed>("TournamentsQueueTokensPassed"),
-                  Field<&T::LogoSaturation>("LogoSaturation"), Field<&T::UserName>("UserName"),
-                  Field<&T::Rank>("Rank"), Field<&T::Fans>("Fans"), Field<&T::MaxFans>("MaxFans"),
-                  Field<&T::GoldCount>("GoldCount"), Field<&T::CoinCount>("CoinCount"),
-                  Field<&T::PartyMaterialCount>("PartyMaterialCount"), Field<&T::Energy>("Energy"),
-                  Field<&T::GameState>("GameState"), Field<&T::RewardFansCount>("RewardFansCount"),
-                  Field<&T::TutorialStep>("TutorialStep"));
+    return Fields(
+        Field<&T::Id>("Id"), Field<&T::TeamName>("TeamName"), Field<&T::LogoId>("LogoId"),
+        Field<&T::LogoColor>("LogoColor"), Field<&T::CurrentSingleModeTokens>("CurrentSingleModeTokens"),
+        Field<&T::CurrentSingleModeTokensPayed>("CurrentSingleModeTokensPayed"),
+        Field<&T::SingleModeNextTokenTime>("SingleModeNextTokenTime"),
+        Field<&T::MatchesQueueTokens>("MatchesQueueTokens"),
+        Field<&T::MatchesQueueTokensPassed>("MatchesQueueTokensPassed"),
+        Field<&T::TournamentsQueueTokens>("TournamentsQueueTokens"),
+        Field<&T::TournamentsQueueTokensPassed>("TournamentsQueueTokensPassed"),
+        Field<&T::LogoSaturation>("LogoSaturation"), Field<&T::UserName>("UserName"), Field<&T::Rank>("Rank"),
+        Field<&T::Fans>("Fans"), Field<&T::MaxFans>("MaxFans"), Field<&T::GoldCount>("GoldCount"),
+        Field<&T::CoinCount>("CoinCount"), Field<&T::PartyMaterialCount>("PartyMaterialCount"),
+        Field<&T::Energy>("Energy"), Field<&T::GameState>("GameState"),
+        Field<&T::RewardFansCount>("RewardFansCount"), Field<&T::TutorialStep>("TutorialStep"));
   }
 };
 
@@ -77,7 +77,8 @@ struct UserTeamDetailsDataModel {
     return Fields(Field<&T::Name>("Name"), Field<&T::CommonName>("CommonName"), Field<&T::LogoId>("LogoId"),
                   Field<&T::LogoColor>("LogoColor"), Field<&T::LogoSaturation>("LogoSaturation"),
                   Field<&T::TotalMediaPower>("TotalMediaPower"),
-                  Field<&T::TotalFootballPower>("TotalFootballPower"), Field<&T::AverageCourage>("AverageCourage"));
+                  Field<&T::TotalFootballPower>("TotalFootballPower"),
+                  Field<&T::AverageCourage>("AverageCourage"));
   }
 };
 
@@ -104,7 +105,8 @@ struct StatsBonusDataModel {
                   Field<&T::TeamAttack>("TeamAttack"), Field<&T::LevelAttack>("LevelAttack"),
                   Field<&T::LevelDefence>("LevelDefence"), Field<&T::TeamDefence>("TeamDefence"),
                   Field<&T::ArenaAttack>("ArenaAttack"), Field<&T::ArenaDefence>("ArenaDefence"),
-                  Field<&T::TrainingsAttack>("TrainingsAttack"), Field<&T::TrainingsDefence>("TrainingsDefence"),
+                  Field<&T::TrainingsAttack>("TrainingsAttack"),
+                  Field<&T::TrainingsDefence>("TrainingsDefence"),
                   Field<&T::BoostersAttack>("BoostersAttack"), Field<&T::BoostersDefence>("BoostersDefence"),
                   Field<&T::EffectiveBonus>("EffectiveBonus"));
   }
@@ -139,19 +141,19 @@ struct UserStatisticDataModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = UserStatisticDataModel;
-    return Fields(Field<&T::MatchHardWins>("MatchHardWins"), Field<&T::MatchEqualWins>("MatchEqualWins"),
-                  Field<&T::MatchWeakWins>("MatchWeakWins"), Field<&T::MatchBullitesWins>("MatchBullitesWins"),
-                  Field<&T::MatchBullitesLoss>("MatchBullitesLoss"), Field<&T::Trainings>("Trainings"),
-                  Field<&T::CupsWins>("CupsWins"), Field<&T::TournamentWins>("TournamentWins"),
-                  Field<&T::TournamentMedalist>("TournamentMedalist"),
-                  Field<&T::CompetitionWins>("CompetitionWins"),
-                  Field<&T::CompetitionMedalist>("CompetitionMedalist"), Field<&T::Goals>("Goals"),
-                  Field<&T::MissedGoals>("MissedGoals"), Field<&T::MatchesLoss>("MatchesLoss"),
-                  Field<&T::CupsLoss>("CupsLoss"), Field<&T::TotalTakedCoins>("TotalTakedCoins"),
-                  Field<&T::MatchPenalty>("MatchPenalty"), Field<&T::PlayoffAllWin>("PlayoffAllWin"),
-                  Field<&T::PlayoffAllParticipate>("PlayoffAllParticipate"), Field<&T::CreateTeam>("CreateTeam"),
-                  Field<&T::Ads>("Ads"), Field<&T::BattleWinner>("BattleWinner"),
-                  Field<&T::BattlePrizer>("BattlePrizer"));
+    return Fields(
+        Field<&T::MatchHardWins>("MatchHardWins"), Field<&T::MatchEqualWins>("MatchEqualWins"),
+        Field<&T::MatchWeakWins>("MatchWeakWins"), Field<&T::MatchBullitesWins>("MatchBullitesWins"),
+        Field<&T::MatchBullitesLoss>("MatchBullitesLoss"), Field<&T::Trainings>("Trainings"),
+        Field<&T::CupsWins>("CupsWins"), Field<&T::TournamentWins>("TournamentWins"),
+        Field<&T::TournamentMedalist>("TournamentMedalist"), Field<&T::CompetitionWins>("CompetitionWins"),
+        Field<&T::CompetitionMedalist>("CompetitionMedalist"), Field<&T::Goals>("Goals"),
+        Field<&T::MissedGoals>("MissedGoals"), Field<&T::MatchesLoss>("MatchesLoss"),
+        Field<&T::CupsLoss>("CupsLoss"), Field<&T::TotalTakedCoins>("TotalTakedCoins"),
+        Field<&T::MatchPenalty>("MatchPenalty"), Field<&T::PlayoffAllWin>("PlayoffAllWin"),
+        Field<&T::PlayoffAllParticipate>("PlayoffAllParticipate"), Field<&T::CreateTeam>("CreateTeam"),
+        Field<&T::Ads>("Ads"), Field<&T::BattleWinner>("BattleWinner"),
+        Field<&T::BattlePrizer>("BattlePrizer"));
   }
 };
 
@@ -218,11 +220,11 @@ struct UpdateCurrenciesInfoModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = UpdateCurrenciesInfoModel;
-    return Fields(Field<&T::Gold>("Gold"), Field<&T::Money>("Money"), Field<&T::LeagueCurrency>("LeagueCurrency"),
-                  Field<&T::TransactionId>("TransactionId"), Field<&T::CityCurrency>("CityCurrency"),
-                  Field<&T::CityFans>("CityFans"), Field<&T::CityTokens>("CityTokens"),
-                  Field<&T::CityOlympCurrency>("CityOlympCurrency"), Field<&T::PartyMaterial>("PartyMaterial"),
-                  Field<&T::CareerCurrency>("CareerCurrency"));
+    return Fields(Field<&T::Gold>("Gold"), Field<&T::Money>("Money"),
+                  Field<&T::LeagueCurrency>("LeagueCurrency"), Field<&T::TransactionId>("TransactionId"),
+                  Field<&T::CityCurrency>("CityCurrency"), Field<&T::CityFans>("CityFans"),
+                  Field<&T::CityTokens>("CityTokens"), Field<&T::CityOlympCurrency>("CityOlympCurrency"),
+                  Field<&T::PartyMaterial>("PartyMaterial"), Field<&T::CareerCurrency>("CareerCurrency"));
   }
 };
 

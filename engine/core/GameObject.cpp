@@ -12,7 +12,9 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
   // Components go first so that none outlives the object it points back to.
+  ForgetLookups();
   components_.clear();
+  ForgetLookups();
   children_.clear();
 }
 
@@ -142,6 +144,7 @@ std::vector<GameObject*> GameObject::Children() const {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
+  ForgetLookups();
   components_.push_back(std::move(component));
   if (IsDestroyed()) {
     c->MarkDestroyed();
@@ -153,6 +156,19 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::RemoveComponent(Component* component) {
   if (component != nullptr && &component->gameObject() == this) Destroy(component);
+}
+
+std::size_t GameObject::CachedMatches(const void* type, bool wholeList) const {
+  for (std::size_t i = 0; i < lookups_.size(); ++i) {
+    if (lookups_[i].type != type) continue;
+    for (std::size_t j = i; j < lookups_.size() && lookups_[j].type == type; ++j) {
+      const Component* c = lookups_[j].component;
+      if (c != nullptr && c->IsDestroyed()) return kNoCache;
+      if (!wholeList) break;
+    }
+    return i;
+  }
+  return kNoCache;
 }
 
 std::vector<Component*> GameObject::Components() const {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -81,6 +85,14 @@ class GameObject final : public Object {
   T* GetComponent() const;
   template <typename T>
   std::vector<T*> GetComponents() const;
+  // The same into a caller's list (cleared first), so a walk can reuse one.
+  template <typename T>
+  void GetComponents(std::vector<T*>& found) const;
+  // Calls visit(T&, Component&) for every live component of the type, in
+  // order, without a cast per call. The list is taken before the first call,
+  // so the visitor may add or destroy components.
+  template <typename T, typename F>
+  void ForEachComponent(F&& visit) const;
   // This object first, then its subtree depth-first in child order.
   template <typename T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -112,6 +124,32 @@ class GameObject final : public Object {
   template <typename F>
   bool Walk(bool includeInactive, F&& visit) const;
 
+  // Type lookups are cached, because a dynamic_cast through the interface
+  // classes is the largest cost of a layout pass. The cache holds, per type
+  // asked for, every live component of that type in order (or one entry with
+  // no component: none). Adding or removing a component drops the cache; a
+  // cached component destroyed since is noticed on the next lookup, which
+  // then casts afresh. Destroyed components stay in the list until the end of
+  // the frame, so the cached pointers never dangle.
+  struct TypeMatch {
+    const void* type = nullptr;
+    Component* component = nullptr;
+    void* cast = nullptr;  // component as the looked-up type
+  };
+  template <typename T>
+  static const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  // The first cached match of the type that is still valid, or npos when the
+  // type must be (re)scanned.
+  std::size_t CachedMatches(const void* type, bool wholeList) const;
+  template <typename T>
+  std::size_t ScanMatches() const;
+  void ForgetLookups() const { lookups_.clear(); }
+
+  static constexpr std::size_t kNoCache = static_cast<std::size_t>(-1);
+
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
@@ -121,6 +159,7 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;        // set on roots only; children ask their root
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<TypeMatch> lookups_;
   Vector3 localPosition_;
   Vector3 localEuler_;
   Vector3 localScale_ = Vector3::one();
@@ -141,21 +180,64 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <typename T>
-T* GameObject::GetComponent() const {
+std::size_t GameObject::ScanMatches() const {
+  const void* type = TypeKey<T>();
+  std::erase_if(lookups_, [type](const TypeMatch& m) { return m.type == type; });
+  const std::size_t first = lookups_.size();
   for (const auto& c : components_) {
     if (c->IsDestroyed()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = dynamic_cast<T*>(c.get())) lookups_.push_back(TypeMatch{type, c.get(), static_cast<void*>(const_cast<std::remove_const_t<T>*>(t))});
   }
-  return nullptr;
+  if (lookups_.size() == first) lookups_.push_back(TypeMatch{type, nullptr, nullptr});
+  return first;
+}
+
+template <typename T>
+T* GameObject::GetComponent() const {
+  std::size_t at = CachedMatches(TypeKey<T>(), false);
+  if (at == kNoCache) at = ScanMatches<T>();
+  return static_cast<T*>(lookups_[at].cast);
+}
+
+template <typename T>
+void GameObject::GetComponents(std::vector<T*>& found) const {
+  found.clear();
+  std::size_t at = CachedMatches(TypeKey<T>(), true);
+  if (at == kNoCache) at = ScanMatches<T>();
+  const void* type = lookups_[at].type;
+  for (; at < lookups_.size() && lookups_[at].type == type; ++at) {
+    if (lookups_[at].component != nullptr) found.push_back(static_cast<T*>(lookups_[at].cast));
+  }
+}
+
+template <typename T, typename F>
+void GameObject::ForEachComponent(F&& visit) const {
+  std::size_t at = CachedMatches(TypeKey<T>(), true);
+  if (at == kNoCache) at = ScanMatches<T>();
+  const void* type = lookups_[at].type;
+  std::size_t end = at;
+  while (end < lookups_.size() && lookups_[end].type == type) ++end;
+  if (lookups_[at].component == nullptr) return;
+  // A few matches are the rule; they are copied without allocating.
+  constexpr std::size_t kInline = 4;
+  std::array<TypeMatch, kInline> inlineCopy;
+  std::vector<TypeMatch> heapCopy;
+  const TypeMatch* list = inlineCopy.data();
+  const std::size_t count = end - at;
+  if (count <= kInline) {
+    std::copy(lookups_.begin() + static_cast<std::ptrdiff_t>(at), lookups_.begin() + static_cast<std::ptrdiff_t>(end),
+              inlineCopy.begin());
+  } else {
+    heapCopy.assign(lookups_.begin() + static_cast<std::ptrdiff_t>(at), lookups_.begin() + static_cast<std::ptrdiff_t>(end));
+    list = heapCopy.data();
+  }
+  for (std::size_t i = 0; i < count; ++i) visit(*static_cast<T*>(list[i].cast), *list[i].component);
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
-  for (const auto& c : components_) {
-    if (c->IsDestroyed()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-  }
+  GetComponents(found);
   return found;
 }
 

@@ -179,6 +179,7 @@ void World::TeardownComponent(Component& c) {
   if (it != list.end()) {
     componentGraveyard_.push_back(std::move(*it));
     list.erase(it);
+    c.owner_->ForgetLookups();
   }
 }
 

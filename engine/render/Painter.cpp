@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace engine {
@@ -28,18 +29,127 @@ SDL_Vertex VertexAt(const PixelRect& rect, const UvRect& uv, float s, float t, S
   return v;
 }
 
-void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, float s0,
-              float t0, float s1, float t1, SDL_Color color) {
+// Where a ray from the centre at `angle` (radians, counter-clockwise from the
+// right, y up) leaves the square [-1, 1]², mapped to (s, t) with t from the top.
+std::array<float, 2> BoundaryPoint(double angle) {
+  const double dx = std::cos(angle);
+  const double dy = std::sin(angle);
+  const double scale = 1.0 / std::max(std::abs(dx), std::abs(dy));
+  return {static_cast<float>(0.5 + 0.5 * dx * scale), static_cast<float>(0.5 - 0.5 * dy * scale)};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : renderer_(renderer), target_(softwareTarget) {}
+
+bool Painter::DirectTarget() const {
+  if (target_ == nullptr || target_->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target_)) return false;
+  float sx = 0;
+  float sy = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (sx != 1.0f || sy != 1.0f) return false;
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer_, &view);
+  return view.x == 0 && view.y == 0 && view.w == target_->w && view.h == target_->h;
+}
+
+void Painter::FillDirect(PixelBox box, const SDL_Color& color) {
+  box.x0 = std::max(box.x0, 0);
+  box.y0 = std::max(box.y0, 0);
+  box.x1 = std::min(box.x1, target_->w);
+  box.y1 = std::min(box.y1, target_->h);
+  if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+  // Earlier commands may still wait in the renderer's queue; they come first.
+  SDL_RenderFlush(renderer_);
+  if (pending_) {
+    if (box.x0 == 0 && box.x1 == target_->w) {
+      // This fill replaces those rows whole: their clear would be overwritten.
+      std::fill(pendingRows_.begin() + box.y0, pendingRows_.begin() + box.y1, 0);
+    } else {
+      ClearPendingRows(box.y0, box.y1);
+    }
+  }
+  const Uint32 pixel = SDL_MapRGBA(target_->format, color.r, color.g, color.b, color.a);
+  auto* rows = static_cast<Uint8*>(target_->pixels);
+  for (int y = box.y0; y < box.y1; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    std::fill(row + box.x0, row + box.x1, pixel);
+  }
+}
+
+void Painter::ClearPendingRows(float y0, float y1) {
+  if (!pending_) return;
+  // Shapes drawn through a changed viewport or scale land elsewhere: everything is owed then.
+  if (!DirectTarget()) {
+    ClearPendingRows(0, target_->h);
+    return;
+  }
+  // A row a shape touches even partly, and one more each way for SDL's rounding.
+  const float lo = std::floor(std::min(y0, y1)) - 1.0f;
+  const float hi = std::ceil(std::max(y0, y1)) + 2.0f;
+  const float limit = static_cast<float>(target_->h);
+  ClearPendingRows(static_cast<int>(std::clamp(lo, 0.0f, limit)), static_cast<int>(std::clamp(hi, 0.0f, limit)));
+}
+
+void Painter::ClearPendingRows(int y0, int y1) {
+  if (!pending_) return;
+  y0 = std::max(y0, 0);
+  y1 = std::min(y1, target_->h);
+  auto* rows = static_cast<Uint8*>(target_->pixels);
+  for (int y = y0; y < y1; ++y) {
+    if (pendingRows_[static_cast<std::size_t>(y)] == 0) continue;
+    pendingRows_[static_cast<std::size_t>(y)] = 0;
+    Uint32* row = reinterpret_cast<Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    std::fill(row, row + target_->w, static_cast<Uint32>(clearPixel_));
+  }
+}
+
+void Painter::BeginFrame(PaintColor background) {
+  if (!DirectTarget()) {
+    pending_ = false;
+    Clear(background);
+    return;
+  }
+  SDL_RenderFlush(renderer_);
+  const SDL_Color c = ToSdl(background);
+  clearPixel_ = SDL_MapRGBA(target_->format, c.r, c.g, c.b, c.a);
+  pendingRows_.assign(static_cast<std::size_t>(target_->h), 1);
+  pending_ = true;
+}
+
+void Painter::EndFrame() {
+  if (!pending_) return;
+  ClearPendingRows(0, target_->h);
+  pending_ = false;
+}
+
+void Painter::DrawQuad(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, float s0, float t0,
+                       float s1, float t1, const SDL_Color& color) {
   if (s1 <= s0 || t1 <= t0) return;
   const PixelRect part{rect.x + s0 * rect.w, rect.y + t0 * rect.h, (s1 - s0) * rect.w, (t1 - t0) * rect.h};
   const UvRect partUv{uv.u0 + s0 * (uv.u1 - uv.u0), uv.v0 + t0 * (uv.v1 - uv.v0),
                       uv.u0 + s1 * (uv.u1 - uv.u0), uv.v0 + t1 * (uv.v1 - uv.v0)};
   if (texture == nullptr) {
     // An opaque flat fill replaces the pixels: the same result as blending, without its cost.
-    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    if (color.a == 255 && DirectTarget()) {
+      // SDL's software renderer truncates the corner and the size separately
+      // and draws at least one pixel each way; the same rule keeps the edges.
+      const int x0 = static_cast<int>(part.x);
+      const int y0 = static_cast<int>(part.y);
+      PixelBox box{x0, y0, x0 + std::max(static_cast<int>(part.w), 1), y0 + std::max(static_cast<int>(part.h), 1)};
+      if (!clips_.empty()) {
+        box = PixelBox{std::max(box.x0, clipPixels_.x0), std::max(box.y0, clipPixels_.y0),
+                       std::min(box.x1, clipPixels_.x1), std::min(box.y1, clipPixels_.y1)};
+      }
+      FillDirect(box, color);
+      return;
+    }
+    ClearPendingRows(part.y, part.y + part.h);
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     const SDL_FRect r{part.x, part.y, part.w, part.h};
-    SDL_RenderFillRectF(renderer, &r);
+    SDL_RenderFillRectF(renderer_, &r);
     return;
   }
   // Axis-aligned parts go through RenderCopy: SDL's software geometry path
@@ -55,22 +165,18 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& rec
   const SDL_FRect dst{part.x, part.y, part.w, part.h};
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
-  SDL_RenderCopyF(renderer, texture, &src, &dst);
+  ClearPendingRows(dst.y, dst.y + dst.h);
+  SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
-
-// Where a ray from the centre at `angle` (radians, counter-clockwise from the
-// right, y up) leaves the square [-1, 1]², mapped to (s, t) with t from the top.
-std::array<float, 2> BoundaryPoint(double angle) {
-  const double dx = std::cos(angle);
-  const double dy = std::sin(angle);
-  const double scale = 1.0 / std::max(std::abs(dx), std::abs(dy));
-  return {static_cast<float>(0.5 + 0.5 * dx * scale), static_cast<float>(0.5 - 0.5 * dy * scale)};
-}
-
-}  // namespace
 
 void Painter::Clear(PaintColor color) {
   const SDL_Color c = ToSdl(color);
+  // A clear ignores the clip rectangle.
+  if (DirectTarget()) {
+    FillDirect(PixelBox{0, 0, target_->w, target_->h}, c);
+    return;
+  }
+  pending_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -83,7 +189,7 @@ void Painter::FillRect(const PixelRect& rect, PaintColor color) { DrawImage(null
 void Painter::DrawImage(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintColor color) {
   if (rect.Empty() || color.a <= 0.0f) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  DrawQuad(renderer_, texture, rect, uv, 0, 0, 1, 1, ToSdl(color));
+  DrawQuad(texture, rect, uv, 0, 0, 1, 1, ToSdl(color));
 }
 
 void Painter::DrawImageQuad(SDL_Texture* texture, const std::array<PixelPoint, 4>& corners, const UvRect& uv,
@@ -97,6 +203,8 @@ void Painter::DrawImageQuad(SDL_Texture* texture, const std::array<PixelPoint, 4
   std::array<SDL_Vertex, 4> v{};
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, c, uvs[i]};
   const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+  ClearPendingRows(std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y}),
+                   std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y}));
   SDL_RenderGeometry(renderer_, texture, v.data(), 4, indices.data(), 6);
 }
 
@@ -136,7 +244,7 @@ void Painter::DrawSliced(SDL_Texture* texture, const PixelRect& rect, const UvRe
       if (!fillCenter && row == 1 && col == 1) continue;
       const PixelRect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
       if (cell.Empty()) continue;
-      DrawQuad(renderer_, texture, cell, UvRect{us[col], vs[row], us[col + 1], vs[row + 1]}, 0, 0, 1, 1, c);
+      DrawQuad(texture, cell, UvRect{us[col], vs[row], us[col + 1], vs[row + 1]}, 0, 0, 1, 1, c);
     }
   }
 }
@@ -149,22 +257,22 @@ void Painter::DrawFilled(SDL_Texture* texture, const PixelRect& rect, const UvRe
   const SDL_Color c = ToSdl(color);
   if (method == PaintFill::Horizontal) {
     if (origin == PaintFillOrigin::Right) {
-      DrawQuad(renderer_, texture, rect, uv, 1 - amount, 0, 1, 1, c);
+      DrawQuad(texture, rect, uv, 1 - amount, 0, 1, 1, c);
     } else {
-      DrawQuad(renderer_, texture, rect, uv, 0, 0, amount, 1, c);
+      DrawQuad(texture, rect, uv, 0, 0, amount, 1, c);
     }
     return;
   }
   if (method == PaintFill::Vertical) {
     if (origin == PaintFillOrigin::Top) {
-      DrawQuad(renderer_, texture, rect, uv, 0, 0, 1, amount, c);
+      DrawQuad(texture, rect, uv, 0, 0, 1, amount, c);
     } else {
-      DrawQuad(renderer_, texture, rect, uv, 0, 1 - amount, 1, 1, c);
+      DrawQuad(texture, rect, uv, 0, 1 - amount, 1, 1, c);
     }
     return;
   }
   if (amount >= 1.0f) {
-    DrawQuad(renderer_, texture, rect, uv, 0, 0, 1, 1, c);
+    DrawQuad(texture, rect, uv, 0, 0, 1, 1, c);
     return;
   }
   // Radial: a fan from the centre through the boundary points of the sweep.
@@ -200,6 +308,7 @@ void Painter::DrawFilled(SDL_Texture* texture, const PixelRect& rect, const UvRe
   for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
     indices.insert(indices.end(), {0, i, i + 1});
   }
+  ClearPendingRows(rect.y, rect.y + rect.h);
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
@@ -244,6 +353,7 @@ void Painter::ApplyClip() {
   // An empty SDL clip rectangle means "no clipping", so an empty clip becomes
   // a one-pixel rectangle far outside every target instead.
   const SDL_Rect r = (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
+  clipPixels_ = PixelBox{r.x, r.y, r.x + r.w, r.y + r.h};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 

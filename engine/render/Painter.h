@@ -5,7 +5,9 @@
 
 #include "engine/render/PaintTypes.h"
 
+struct SDL_Color;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -13,13 +15,24 @@ namespace engine {
 // Drawing primitives on one SDL renderer, in window pixels. A null texture
 // draws the shape flat in the given colour (the placeholder of a missing
 // sprite). Every shape blends with what is already there. Main thread only.
+//
+// Given the surface a software renderer draws into, clears and opaque flat
+// fills write its pixels directly: SDL's own fill streams past the caches,
+// which makes it the largest cost of an offscreen frame. The pixels written
+// are exactly those SDL would write.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit Painter(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
 
   SDL_Renderer* Renderer() const { return renderer_; }
 
   void Clear(PaintColor color);
+  // A frame's clear. On a software target it is deferred by pixel rows: rows
+  // that an opaque fill later covers from edge to edge are never cleared,
+  // every other row is cleared before anything else draws on it. EndFrame
+  // clears what is left; nothing may read the target in between.
+  void BeginFrame(PaintColor background);
+  void EndFrame();
   void FillRect(const PixelRect& rect, PaintColor color);
   void DrawImage(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintColor color);
   // A turned rectangle: corners lower-left, upper-left, upper-right,
@@ -47,10 +60,34 @@ class Painter {
   bool ClippedAway(const PixelRect& rect) const;
 
  private:
+  struct PixelBox {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+  };
+
   void ApplyClip();
+  void DrawQuad(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, float s0, float t0, float s1,
+                float t1, const SDL_Color& color);
+  // True when the software target can take a fill directly: 32-bit pixels
+  // and the renderer mapping drawing coordinates one to one onto it.
+  bool DirectTarget() const;
+  void FillDirect(PixelBox box, const SDL_Color& color);
+  // Clears the rows still waiting for the frame's clear that may be drawn on
+  // between y0 and y1 (pixel rows, any order, clamped to the target).
+  void ClearPendingRows(float y0, float y1);
+  void ClearPendingRows(int y0, int y1);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_;
   std::vector<PixelRect> clips_;
+  // The current clip as whole pixels, as handed to SDL.
+  PixelBox clipPixels_;
+  // Rows of the software target still owed the frame's clear (1 = owed).
+  std::vector<unsigned char> pendingRows_;
+  bool pending_ = false;
+  unsigned clearPixel_ = 0;
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ std::unique_ptr<RenderHost> RenderHost::Create(const Options& options) {
   host->screenHeightBefore_ = Screen::height();
   host->surface_ = std::move(surface);
   SDL_Renderer* renderer = host->surface_->Renderer();
-  host->painter_ = std::make_unique<Painter>(renderer);
+  host->painter_ = std::make_unique<Painter>(renderer, host->surface_->Offscreen());
   host->fonts_ = std::make_unique<FontCache>();
   host->texts_ = std::make_unique<TextCache>(renderer, *host->fonts_);
   host->sprites_ = std::make_unique<SpriteStore>(
@@ -61,7 +61,8 @@ RenderHost::~RenderHost() {
 
 void RenderHost::AttachToFrameLoop() {
   if (!hooks_.empty()) return;
-  // Before the toolkit's own input hook, so this frame's events are in its queue.
+  // The hooks hold `this`; the destructor removes them, so they never outlive the host.
+  // Input runs before the toolkit's own input hook, so this frame's events are in its queue.
   hooks_.push_back(FrameLoop::AddPhaseHook(
       FramePhase::Input, [this] { PumpInput(); }, -100));
   hooks_.push_back(FrameLoop::AddPhaseHook(FramePhase::Render, [this] { Render(); }));
@@ -175,9 +176,10 @@ void RenderHost::Dispatch(const DeviceEvent& event) {
 }
 
 bool RenderHost::RenderTree(GameObject& root, const std::optional<std::filesystem::path>& png) {
-  painter_->Clear(options_.background);
+  painter_->BeginFrame(options_.background);
   ui_->DrawTree(
       root, PixelRect{0, 0, static_cast<float>(surface_->Width()), static_cast<float>(surface_->Height())});
+  painter_->EndFrame();
   texts_->EndFrame();
   const bool ok = !png || surface_->SavePng(*png);
   surface_->Present();
@@ -187,8 +189,9 @@ bool RenderHost::RenderTree(GameObject& root, const std::optional<std::filesyste
 void RenderHost::RequestScreenshot(std::filesystem::path path) { pendingScreenshot_ = std::move(path); }
 
 bool RenderHost::Render(const std::optional<std::filesystem::path>& screenshot) {
-  painter_->Clear(options_.background);
+  painter_->BeginFrame(options_.background);
   ui_->Draw(surface_->Width(), surface_->Height());
+  painter_->EndFrame();
   texts_->EndFrame();
   ++frames_;
   bool ok = true;

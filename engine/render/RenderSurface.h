@@ -39,6 +39,8 @@ class RenderSurface {
   Mode GetMode() const { return mode_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   SDL_Window* Window() const { return window_; }
+  // The offscreen surface the software renderer draws into; null for a window.
+  SDL_Surface* Offscreen() const { return surface_; }
   // The drawable size in pixels (follows the window when it is resized).
   int Width() const;
   int Height() const;

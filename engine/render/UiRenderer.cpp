@@ -195,13 +195,13 @@ void UiRenderer::DrawNode(GameObject& object, const State& inherited) {
   if (!object.activeInHierarchy() || object.IsDestroyed()) return;
   State state = inherited;
   state.world = WorldTransform::Of(object, inherited.world);
-  // Groups first: they fade the object's own graphics too.
-  const std::vector<Component*> components = object.Components();
+  // Groups first: they fade the object's own graphics too. The scratch lists
+  // are used up before the walk goes down to the children.
   float own = 1.0f;
   bool ignoreParents = false;
-  for (Component* component : components) {
-    auto* group = dynamic_cast<CanvasGroup*>(component);
-    if (group == nullptr || !group->enabled()) continue;
+  object.GetComponents(groups_);
+  for (CanvasGroup* group : groups_) {
+    if (!group->enabled()) continue;
     own *= group->alpha();
     if (group->ignoreParentGroups()) {
       ignoreParents = true;
@@ -209,18 +209,19 @@ void UiRenderer::DrawNode(GameObject& object, const State& inherited) {
     }
   }
   state.groupAlpha = (ignoreParents ? 1.0f : state.groupAlpha) * own;
+  object.GetComponents(graphics_);
+  for (Graphic* graphic : graphics_) {
+    if (graphic->isActiveAndEnabled()) DrawGraphic(*graphic, state);
+  }
   // A mask clips and fades what is below it, not its own object's graphic.
   bool masked = false;
   float maskAlpha = 1.0f;
-  for (Component* component : components) {
-    if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-      if (graphic->isActiveAndEnabled()) DrawGraphic(*graphic, state);
-    } else if (auto* mask = dynamic_cast<RectMask2D*>(component);
-               mask != nullptr && mask->isActiveAndEnabled()) {
-      // Soft edges are drawn hard; the mask's alpha fades what it clips.
-      maskAlpha *= std::clamp(mask->alpha(), 0.0f, 1.0f);
-      masked = true;
-    }
+  object.GetComponents(masks_);
+  for (RectMask2D* mask : masks_) {
+    if (!mask->isActiveAndEnabled()) continue;
+    // Soft edges are drawn hard; the mask's alpha fades what it clips.
+    maskAlpha *= std::clamp(mask->alpha(), 0.0f, 1.0f);
+    masked = true;
   }
   if (masked) {
     painter_.PushClip(ToPixels(object, state));

@@ -8,11 +8,13 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class GameObject;
 class Graphic;
 class Image;
 class Label;
 class Painter;
+class RectMask2D;
 class SpriteStore;
 class TextCache;
 
@@ -52,6 +54,10 @@ class UiRenderer {
   SpriteStore& sprites_;
   TextCache& texts_;
   int drawn_ = 0;
+  // Component lists of the node being drawn, kept to spare an allocation per node.
+  std::vector<CanvasGroup*> groups_;
+  std::vector<Graphic*> graphics_;
+  std::vector<RectMask2D*> masks_;
 };
 
 }  // namespace engine

@@ -18,7 +18,9 @@ class GradientEffect : public Component {
   Direction direction() const { return direction_; }
   void direction(Direction value) { direction_ = value; }
   // The multiplier at a fraction (0..1) along the direction.
-  Color ColorAt(float fraction) const { return Lerp(from_, to_, fraction < 0 ? 0 : (fraction > 1 ? 1 : fraction)); }
+  Color ColorAt(float fraction) const {
+    return Lerp(from_, to_, fraction < 0 ? 0 : (fraction > 1 ? 1 : fraction));
+  }
 
  private:
   Color from_ = Color::White();

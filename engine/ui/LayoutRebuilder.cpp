@@ -33,10 +33,9 @@ bool Live(const Component* c) { return c != nullptr && c->isActiveAndEnabled(); 
 
 template <typename T>
 bool HasLive(const GameObject& object) {
-  for (T* item : object.GetComponents<T>()) {
-    if (Live(dynamic_cast<Component*>(item))) return true;
-  }
-  return false;
+  bool live = false;
+  object.ForEachComponent<T>([&live](T&, Component& component) { live = live || Live(&component); });
+  return live;
 }
 
 int Depth(const GameObject& object) {
@@ -55,36 +54,40 @@ std::vector<RectTransform*> ChildRects(const RectTransform& rect) {
 }
 
 void CalculateInputs(RectTransform& rect, bool horizontal) {
-  const auto elements = rect.gameObject().GetComponents<ILayoutElement>();
-  if (elements.empty() && !HasLive<ILayoutGroup>(rect.gameObject())) return;
+  const GameObject& object = rect.gameObject();
+  if (object.GetComponent<ILayoutElement>() == nullptr && !HasLive<ILayoutGroup>(object)) return;
   for (RectTransform* child : ChildRects(rect)) CalculateInputs(*child, horizontal);
-  for (ILayoutElement* element : elements) {
-    if (!Live(dynamic_cast<Component*>(element))) continue;
+  object.ForEachComponent<ILayoutElement>([horizontal](ILayoutElement& element, Component& component) {
+    if (!Live(&component)) return;
     if (horizontal) {
-      element->CalculateLayoutInputHorizontal();
+      element.CalculateLayoutInputHorizontal();
     } else {
-      element->CalculateLayoutInputVertical();
+      element.CalculateLayoutInputVertical();
     }
-  }
+  });
 }
 
 void Control(RectTransform& rect, bool horizontal) {
-  const auto controllers = rect.gameObject().GetComponents<ILayoutController>();
-  if (controllers.empty()) return;
-  auto run = [horizontal](ILayoutController* c) {
+  const GameObject& object = rect.gameObject();
+  if (object.GetComponent<ILayoutController>() == nullptr) return;
+  auto run = [horizontal](ILayoutController& c) {
     if (horizontal) {
-      c->SetLayoutHorizontal();
+      c.SetLayoutHorizontal();
     } else {
-      c->SetLayoutVertical();
+      c.SetLayoutVertical();
     }
   };
   // Self controllers size the rectangle before the groups place its children.
-  for (ILayoutController* c : controllers) {
-    if (Live(dynamic_cast<Component*>(c)) && dynamic_cast<ILayoutSelfController*>(c) != nullptr) run(c);
-  }
-  for (ILayoutController* c : controllers) {
-    if (Live(dynamic_cast<Component*>(c)) && dynamic_cast<ILayoutSelfController*>(c) == nullptr) run(c);
-  }
+  std::vector<const Component*> selfControllers;
+  object.ForEachComponent<ILayoutSelfController>([&](ILayoutSelfController& c, Component& component) {
+    selfControllers.push_back(&component);
+    if (Live(&component)) run(c);
+  });
+  object.ForEachComponent<ILayoutController>([&](ILayoutController& c, Component& component) {
+    const bool self =
+        std::find(selfControllers.begin(), selfControllers.end(), &component) != selfControllers.end();
+    if (!self && Live(&component)) run(c);
+  });
   for (RectTransform* child : ChildRects(rect)) Control(*child, horizontal);
 }
 

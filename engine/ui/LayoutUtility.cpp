@@ -12,21 +12,18 @@ template <typename F>
 float Combined(const RectTransform& rect, F&& read, float fallback) {
   float best = fallback;
   int bestPriority = -1000000;
-  for (ILayoutElement* element : rect.gameObject().GetComponents<ILayoutElement>()) {
-    if (auto* component = dynamic_cast<Component*>(element);
-        component != nullptr && !component->isActiveAndEnabled()) {
-      continue;
-    }
-    const float value = read(*element);
-    if (value < 0) continue;
-    const int priority = element->layoutPriority();
+  rect.gameObject().ForEachComponent<ILayoutElement>([&](ILayoutElement& element, Component& component) {
+    if (!component.isActiveAndEnabled()) return;
+    const float value = read(element);
+    if (value < 0) return;
+    const int priority = element.layoutPriority();
     if (priority > bestPriority) {
       bestPriority = priority;
       best = value;
     } else if (priority == bestPriority) {
       best = std::max(best, value);
     }
-  }
+  });
   return best;
 }
 
@@ -49,15 +46,13 @@ struct Pick {
 LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, Axis axis) {
   Pick min{0}, preferred{0}, flexible{0};
   const bool horizontal = axis == Axis::Horizontal;
-  for (ILayoutElement* element : rect.gameObject().GetComponents<ILayoutElement>()) {
-    if (auto* component = dynamic_cast<Component*>(element); component != nullptr && !component->isActiveAndEnabled()) {
-      continue;
-    }
-    const int priority = element->layoutPriority();
-    min.Offer(horizontal ? element->minWidth() : element->minHeight(), priority);
-    preferred.Offer(horizontal ? element->preferredWidth() : element->preferredHeight(), priority);
-    flexible.Offer(horizontal ? element->flexibleWidth() : element->flexibleHeight(), priority);
-  }
+  rect.gameObject().ForEachComponent<ILayoutElement>([&](ILayoutElement& element, Component& component) {
+    if (!component.isActiveAndEnabled()) return;
+    const int priority = element.layoutPriority();
+    min.Offer(horizontal ? element.minWidth() : element.minHeight(), priority);
+    preferred.Offer(horizontal ? element.preferredWidth() : element.preferredHeight(), priority);
+    flexible.Offer(horizontal ? element.flexibleWidth() : element.flexibleHeight(), priority);
+  });
   return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
@@ -88,11 +83,11 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
   if (!rect.gameObject().activeInHierarchy()) return true;
-  for (ILayoutIgnorer* ignorer : rect.gameObject().GetComponents<ILayoutIgnorer>()) {
-    auto* component = dynamic_cast<Component*>(ignorer);
-    if ((component == nullptr || component->isActiveAndEnabled()) && ignorer->ignoreLayout()) return true;
-  }
-  return false;
+  bool ignored = false;
+  rect.gameObject().ForEachComponent<ILayoutIgnorer>([&](ILayoutIgnorer& ignorer, Component& component) {
+    if (!ignored && component.isActiveAndEnabled() && ignorer.ignoreLayout()) ignored = true;
+  });
+  return ignored;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "data/enums/DomainEnums.h"
 #include "data/json/Fields.h"
 #include "data/records/ContractDto.h"
+#include "data/records/MatchRecords.h"
 #include "data/records/PlayerDto.h"
 #include "data/records/RecordSupport.h"
 #include "data/records/RewardRecords.h"
@@ -57,6 +58,8 @@ struct Season3X3TeamDto {
   SharedList<std::shared_ptr<ResultModels::Dtos::ContractDto>> PlaceholdersContracts;
   SharedList<Season3x3SlotInfo> SlotsMeta;
   SharedList<JQW::Domain::Models::Enums::Role> SlotRoles;
+  // The 3x3 match under way, if any.
+  std::shared_ptr<JQW::Application::Managers::DTOs::Battles::Match> ActiveMatch;
   // Rates by the wins, by the matches and by the goals, in that order.
   SharedList<double> PointsRate;
 
@@ -75,7 +78,8 @@ struct Season3X3TeamDto {
         Field<&T::Section>("Section"), Field<&T::SectionsTotal>("SectionsTotal"), Field<&T::EndAt>("EndAt"),
         Field<&T::PlaceholderPlayers>("PlaceholderPlayers"),
         Field<&T::PlaceholdersContracts>("PlaceholdersContracts"), Field<&T::SlotsMeta>("SlotsMeta"),
-        Field<&T::SlotRoles>("SlotRoles"), Field<&T::PointsRate>("PointsRate"));
+        Field<&T::SlotRoles>("SlotRoles"), Field<&T::ActiveMatch>("ActiveMatch"),
+        Field<&T::PointsRate>("PointsRate"));
   }
 };
 

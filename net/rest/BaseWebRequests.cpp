@@ -30,7 +30,7 @@ HttpResponse MadeUp(int status) {
 BaseWebRequests::BaseWebRequests(std::string baseDomain, Network::RetryPolicy retryPolicy)
     : clientPool(std::move(baseDomain), std::nullopt, std::move(retryPolicy)) {}
 
-BaseWebRequests::~BaseWebRequests() = default;
+BaseWebRequests::~BaseWebRequests() { stop_.Stop(); }
 
 int BaseWebRequests::GetTimeout() const { return 10000; }
 
@@ -41,7 +41,10 @@ bool BaseWebRequests::GetLogging() const { return true; }
 std::string BaseWebRequests::GetHttpMethod() const { return "POST"; }
 
 std::unique_ptr<HttpClient> BaseWebRequests::GetClient() {
-  return clientPool.GetClient(PermitWait, std::nullopt, std::chrono::milliseconds(GetTimeout()), nullptr);
+  auto client =
+      clientPool.GetClient(PermitWait, std::nullopt, std::chrono::milliseconds(GetTimeout()), nullptr);
+  if (client) client->Stop(&stop_);
+  return client;
 }
 
 void BaseWebRequests::FreeClient(std::unique_ptr<HttpClient> client, HttpResponse* response) {
@@ -101,15 +104,17 @@ HttpSendResult BaseWebRequests::SafeSendRequest(HttpClient& client, const HttpRe
 HttpResponse BaseWebRequests::SendWithRetries(HttpClient& client, HttpRequestMessage message) {
   bool firstAttempt = true;
   HttpRequestMessage current = std::move(message);
-  HttpSendResult outcome = clientPool.RetryPolicy().Execute([&](int) {
-    // A message is sent once; every retry sends a fresh copy with the same bytes and headers.
-    if (firstAttempt) {
-      firstAttempt = false;
-    } else {
-      current = CloneHttpRequestMessageAsync(current);
-    }
-    return SafeSendRequest(client, current);
-  });
+  HttpSendResult outcome = clientPool.RetryPolicy().Execute(
+      [&](int) {
+        // A message is sent once; every retry sends a fresh copy with the same bytes and headers.
+        if (firstAttempt) {
+          firstAttempt = false;
+        } else {
+          current = CloneHttpRequestMessageAsync(current);
+        }
+        return SafeSendRequest(client, current);
+      },
+      &stop_);
   if (!outcome.Response) {
     throw RequestPipelineError(fmt::format("{} failed: {}", current.RequestUri, outcome.ErrorText));
   }
@@ -141,8 +146,9 @@ void BaseWebRequests::LogRequestResult(const HttpClient& client, const HttpReque
 }
 
 std::string BaseWebRequests::ReportFailure(const std::string& url, const std::string& reason) {
-  const std::string kept =
-      RequestLogBlock::IsCredentialAddress(url) ? std::string("details withheld for a credential call") : reason;
+  const std::string kept = RequestLogBlock::IsCredentialAddress(url)
+                               ? std::string("details withheld for a credential call")
+                               : reason;
   engine::Log::Error("Request {} failed: {}", url, kept);
   return kept;
 }

@@ -34,6 +34,8 @@ class BaseWebRequests {
   // this constructor would not reach the derived class.
   explicit BaseWebRequests(std::string baseDomain = DefaultBaseDomain,
                            Network::RetryPolicy retryPolicy = Network::RetryPolicy());
+  // Requests still under way make no further attempt and give up their
+  // transfer; each ends in its one (failed) callback before the destructor returns.
   virtual ~BaseWebRequests();
   BaseWebRequests(const BaseWebRequests&) = delete;
   BaseWebRequests& operator=(const BaseWebRequests&) = delete;
@@ -107,7 +109,8 @@ class BaseWebRequests {
   // Logs the failure as an error and returns the reason to keep in the envelope;
   // for a credential call the details (which may quote the reply) are withheld.
   static std::string ReportFailure(const std::string& url, const std::string& reason);
-  static constexpr const char* kNoClient = "no client: no free request slot within 200 ms or an invalid default header";
+  static constexpr const char* kNoClient =
+      "no client: no free request slot within 200 ms or an invalid default header";
   void RunInBackground(std::function<void()> task);
 
   template <class TResult>
@@ -124,6 +127,7 @@ class BaseWebRequests {
   static void DefaultPostToMain(std::function<void()> action);
 
   HttpClientPool clientPool;
+  StopSignal stop_;
   // Declared last: its destructor waits for running requests, which use the pool.
   RequestRunner runner_;
 };

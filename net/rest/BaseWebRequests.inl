@@ -27,8 +27,10 @@ void BaseWebRequests::RunCallbackRequest(const std::string& url, const Configura
     std::optional<TResult> result;
     try {
       result.emplace(core(*client, std::move(message)));
-    } catch (const RequestPipelineError& error) {
+    } catch (const std::exception& error) {
       result.emplace(envelopes::Failed<TResult>(ReportFailure(url, error.what())));
+    } catch (...) {
+      result.emplace(envelopes::Failed<TResult>(ReportFailure(url, "unknown failure")));
     }
     // The callback forms hand the envelope on with its response; only the client and permit go back.
     FreeClient(std::move(client));
@@ -62,7 +64,7 @@ std::future<TResult> BaseWebRequests::RunAwaitableRequest(
           TResult result = core(*client, std::move(message));
           FreeClient(std::move(client), dispose ? envelopes::Response(result) : nullptr);
           promise->set_value(std::move(result));
-        } catch (const RequestPipelineError& error) {
+        } catch (const std::exception& error) {
           ReportFailure(url, error.what());
           FreeClient(std::move(client));
           promise->set_exception(std::current_exception());

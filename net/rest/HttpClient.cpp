@@ -41,6 +41,7 @@ HttpSendResult HttpClient::Send(const HttpRequestMessage& message) const {
   HttpSendContext context;
   context.Address = std::move(*address);
   context.Timeout = timeout_;
+  context.Stop = stop_;
   context.Headers = defaultHeaders_;
   context.Headers.insert(context.Headers.end(), message.Headers.begin(), message.Headers.end());
   return handler_->Send(message, context);

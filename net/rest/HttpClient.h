@@ -31,6 +31,8 @@ class HttpClient {
     return defaultHeaders_;
   }
   const std::shared_ptr<HttpMessageHandler>& Handler() const { return handler_; }
+  // A signal that gives up a transfer under way; it must outlive the client.
+  void Stop(const StopSignal* stop) { stop_ = stop; }
 
   // Sends the message to its address resolved against the base address and
   // waits for the whole reply within the time-out.
@@ -47,6 +49,7 @@ class HttpClient {
   std::chrono::milliseconds timeout_;
   std::vector<std::pair<std::string, std::string>> defaultHeaders_;
   Permit permit_;
+  const StopSignal* stop_ = nullptr;
 };
 
 }  // namespace Network

@@ -53,6 +53,11 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   return bytes;
 }
 
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto* stop = static_cast<const StopSignal*>(user);
+  return stop->Stopped() ? 1 : 0;
+}
+
 struct EasyDeleter {
   void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
@@ -75,6 +80,7 @@ std::string UrlPart(CURLU* url, CURLUPart part) {
 HttpSendError Classify(CURLcode code) {
   switch (code) {
     case CURLE_OPERATION_TIMEDOUT: return HttpSendError::Timeout;
+    case CURLE_ABORTED_BY_CALLBACK:
     case CURLE_URL_MALFORMAT:
     case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_WRITE_ERROR:
@@ -193,6 +199,12 @@ HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const 
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+
+  if (context.Stop != nullptr) {
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<StopSignal*>(context.Stop));
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  }
 
   const CURLcode code = curl_easy_perform(handle);
   if (transfer.overLimit) {

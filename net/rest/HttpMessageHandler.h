@@ -8,6 +8,7 @@
 
 #include "net/rest/HttpRequestMessage.h"
 #include "net/rest/HttpResponse.h"
+#include "net/rest/StopSignal.h"
 
 namespace Network {
 
@@ -39,6 +40,8 @@ struct HttpSendContext {
   std::string Address;
   std::vector<std::pair<std::string, std::string>> Headers;
   std::chrono::milliseconds Timeout{60000};
+  // When raised, a transfer under way is given up (a Failure).
+  const StopSignal* Stop = nullptr;
 };
 
 // The transport stage under a client. Handlers are stateless between sends

@@ -9,10 +9,8 @@ std::vector<std::chrono::milliseconds> RetryPolicy::DefaultWaits() {
   return {2000ms, 4000ms, 8000ms};
 }
 
-void RetryPolicy::RealSleep(std::chrono::milliseconds wait) { std::this_thread::sleep_for(wait); }
-
 RetryPolicy::RetryPolicy(std::vector<std::chrono::milliseconds> waits, Sleeper sleeper)
-    : waits_(std::move(waits)), sleeper_(sleeper ? std::move(sleeper) : Sleeper(&RealSleep)) {}
+    : waits_(std::move(waits)), sleeper_(std::move(sleeper)) {}
 
 bool RetryPolicy::IsTransient(const HttpSendResult& outcome) {
   if (outcome.Response) {
@@ -22,11 +20,19 @@ bool RetryPolicy::IsTransient(const HttpSendResult& outcome) {
   return outcome.Error == HttpSendError::Transport || outcome.Error == HttpSendError::Timeout;
 }
 
-HttpSendResult RetryPolicy::Execute(const std::function<HttpSendResult(int attempt)>& attempt) const {
+HttpSendResult RetryPolicy::Execute(const std::function<HttpSendResult(int attempt)>& attempt,
+                                    const StopSignal* stop) const {
   for (std::size_t retry = 0;; ++retry) {
     HttpSendResult outcome = attempt(static_cast<int>(retry));
     if (!IsTransient(outcome) || retry >= waits_.size()) return outcome;
-    sleeper_(waits_[retry]);
+    if (stop != nullptr && stop->Stopped()) return outcome;
+    if (sleeper_) {
+      sleeper_(waits_[retry]);
+    } else if (stop != nullptr) {
+      if (stop->WaitFor(waits_[retry])) return outcome;
+    } else {
+      std::this_thread::sleep_for(waits_[retry]);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/rest/HttpMessageHandler.h"
+#include "net/rest/StopSignal.h"
 
 namespace Network {
 
@@ -17,15 +18,16 @@ class RetryPolicy {
   using Sleeper = std::function<void(std::chrono::milliseconds)>;
 
   static std::vector<std::chrono::milliseconds> DefaultWaits();
-  // Sleeps on the calling thread.
-  static void RealSleep(std::chrono::milliseconds wait);
-
+  // Without a sleeper of its own the policy sleeps on the calling thread, a
+  // sleep that a stop signal cuts short.
   explicit RetryPolicy(std::vector<std::chrono::milliseconds> waits = DefaultWaits(),
-                       Sleeper sleeper = &RealSleep);
+                       Sleeper sleeper = nullptr);
 
   // Runs the attempt until its outcome is not transient or the waits are used up.
-  // The attempt learns its number (0 for the first).
-  HttpSendResult Execute(const std::function<HttpSendResult(int attempt)>& attempt) const;
+  // The attempt learns its number (0 for the first). Once `stop` is raised no
+  // further attempt is made and the last outcome is returned.
+  HttpSendResult Execute(const std::function<HttpSendResult(int attempt)>& attempt,
+                         const StopSignal* stop = nullptr) const;
 
   static bool IsTransient(const HttpSendResult& outcome);
   const std::vector<std::chrono::milliseconds>& Waits() const { return waits_; }

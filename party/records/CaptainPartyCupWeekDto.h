@@ -42,7 +42,8 @@ struct CaptainPartyCupParticipant {
     double FootballPower = 0;
 
     Member() = default;
-    explicit Member(const MemberForEvent& member) : UserId(member.UserId), FootballPower(member.FootballPower) {}
+    explicit Member(const MemberForEvent& member)
+        : UserId(member.UserId), FootballPower(member.FootballPower) {}
 
     static constexpr auto JsonFields() {
       using namespace data::json;
@@ -70,9 +71,10 @@ struct CaptainPartyCupParticipant {
     using T = CaptainPartyCupParticipant;
     return Fields(Field<&T::PartyId>("PartyId"), Field<&T::PartyName>("PartyName"),
                   Field<&T::MemberUsers>("MemberUsers"), Field<&T::RoomN>("RoomN"), Field<&T::IsBot>("IsBot"),
-                  Field<&T::TotalGoals>("TotalGoals"), Field<&T::PassedGoals>("PassedGoals"), Field<&T::Wins>("Wins"),
-                  Field<&T::WinsBullites>("WinsBullites"), Field<&T::Lost>("Lost"),
-                  Field<&T::LostBullites>("LostBullites"), Field<&T::Points>("Points"), Field<&T::Number>("Number"));
+                  Field<&T::TotalGoals>("TotalGoals"), Field<&T::PassedGoals>("PassedGoals"),
+                  Field<&T::Wins>("Wins"), Field<&T::WinsBullites>("WinsBullites"), Field<&T::Lost>("Lost"),
+                  Field<&T::LostBullites>("LostBullites"), Field<&T::Points>("Points"),
+                  Field<&T::Number>("Number"));
   }
 };
 

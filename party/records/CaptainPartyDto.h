@@ -34,10 +34,11 @@ struct CaptainPartyPlayerDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = CaptainPartyPlayerDto;
-    return Fields(Field<&T::StaticId>("StaticId"), Field<&T::State>("State"), Field<&T::CaptainLevel>("CaptainLevel"),
-                  Field<&T::Id>("Id"), Field<&T::Rarity>("Rarity"), Field<&T::Role>("Role"),
-                  Field<&T::PartySlot>("PartySlot"), Field<&T::PlatinumStudy>("PlatinumStudy"),
-                  Field<&T::TalentCardLevel>("TalentCardLevel"), Field<&T::Face>("Face"));
+    return Fields(Field<&T::StaticId>("StaticId"), Field<&T::State>("State"),
+                  Field<&T::CaptainLevel>("CaptainLevel"), Field<&T::Id>("Id"), Field<&T::Rarity>("Rarity"),
+                  Field<&T::Role>("Role"), Field<&T::PartySlot>("PartySlot"),
+                  Field<&T::PlatinumStudy>("PlatinumStudy"), Field<&T::TalentCardLevel>("TalentCardLevel"),
+                  Field<&T::Face>("Face"));
   }
 };
 
@@ -68,8 +69,9 @@ struct CaptainPartyMemberDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = CaptainPartyMemberDto;
-    return Fields(Field<&T::IsLeader>("IsLeader"), Field<&T::UserId>("UserId"), Field<&T::TeamName>("TeamName"),
-                  Field<&T::FootballPower>("FootballPower"), Field<&T::LogoId>("LogoId"), Field<&T::Results>("Results"),
+    return Fields(Field<&T::IsLeader>("IsLeader"), Field<&T::UserId>("UserId"),
+                  Field<&T::TeamName>("TeamName"), Field<&T::FootballPower>("FootballPower"),
+                  Field<&T::LogoId>("LogoId"), Field<&T::Results>("Results"),
                   Field<&T::CaptainModel>("CaptainModel"));
   }
 };
@@ -98,7 +100,8 @@ struct CaptainPartyMissionDto {
                   Field<&T::AvgCapLevelMin>("AvgCapLevelMin"), Field<&T::AvgCapLevelMax>("AvgCapLevelMax"),
                   Field<&T::PowerOfBots>("PowerOfBots"), Field<&T::RewardMoney>("RewardMoney"),
                   Field<&T::RewardGold>("RewardGold"), Field<&T::RewardSoloTokens>("RewardSoloTokens"),
-                  Field<&T::RewardCityOlymp>("RewardCityOlymp"), Field<&T::RewardPartyMaterial>("RewardPartyMaterial"),
+                  Field<&T::RewardCityOlymp>("RewardCityOlymp"),
+                  Field<&T::RewardPartyMaterial>("RewardPartyMaterial"),
                   Field<&T::RewardCaptainExp>("RewardCaptainExp"),
                   Field<&T::RewardCaptainExpCommon>("RewardCaptainExpCommon"),
                   Field<&T::RewardFactorPerGoal>("RewardFactorPerGoal"));
@@ -152,9 +155,10 @@ struct CaptainPartyDto {
                   Field<&T::RegularState>("RegularState"), Field<&T::MissionId>("MissionId"),
                   Field<&T::MissionEnd>("MissionEnd"), Field<&T::AllMissions>("AllMissions"),
                   Field<&T::NewRoleOfDayAt>("NewRoleOfDayAt"), Field<&T::PrimaryRole>("PrimaryRole"),
-                  Field<&T::SecondaryRole>("SecondaryRole"), Field<&T::ActivePrimaryRole>("ActivePrimaryRole"),
-                  Field<&T::ActiveSecondaryRole>("ActiveSecondaryRole"), Field<&T::AverageLevel>("AverageLevel"),
-                  Field<&T::SumPower>("SumPower"));
+                  Field<&T::SecondaryRole>("SecondaryRole"),
+                  Field<&T::ActivePrimaryRole>("ActivePrimaryRole"),
+                  Field<&T::ActiveSecondaryRole>("ActiveSecondaryRole"),
+                  Field<&T::AverageLevel>("AverageLevel"), Field<&T::SumPower>("SumPower"));
   }
 };
 

@@ -28,9 +28,9 @@ struct GlobalInvite {
     using namespace data::json;
     using T = GlobalInvite;
     return Fields(Field<&T::Id>("Id"), Field<&T::UserId>("UserId"), Field<&T::UnionType>("UnionType"),
-                  Field<&T::ExpireTime>("ExpireTime"), Field<&T::TeamName>("TeamName"), Field<&T::LogoId>("LogoId"),
-                  Field<&T::CaptainFace>("CaptainFace"), Field<&T::CaptainRole>("CaptainRole"),
-                  Field<&T::CaptainRarity>("CaptainRarity"));
+                  Field<&T::ExpireTime>("ExpireTime"), Field<&T::TeamName>("TeamName"),
+                  Field<&T::LogoId>("LogoId"), Field<&T::CaptainFace>("CaptainFace"),
+                  Field<&T::CaptainRole>("CaptainRole"), Field<&T::CaptainRarity>("CaptainRarity"));
   }
 };
 

@@ -27,10 +27,11 @@ struct PartyMissionTaskDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = PartyMissionTaskDto;
-    return Fields(Field<&T::Id>("Id"), Field<&T::Activities>("Activities"), Field<&T::MatchPlays>("MatchPlays"),
-                  Field<&T::MatchWins>("MatchWins"), Field<&T::RatingMatchPlays>("RatingMatchPlays"),
-                  Field<&T::RatingMatchWins>("RatingMatchWins"), Field<&T::TournamentPlays>("TournamentPlays"),
-                  Field<&T::TournamentWins>("TournamentWins"), Field<&T::Goals>("Goals"));
+    return Fields(
+        Field<&T::Id>("Id"), Field<&T::Activities>("Activities"), Field<&T::MatchPlays>("MatchPlays"),
+        Field<&T::MatchWins>("MatchWins"), Field<&T::RatingMatchPlays>("RatingMatchPlays"),
+        Field<&T::RatingMatchWins>("RatingMatchWins"), Field<&T::TournamentPlays>("TournamentPlays"),
+        Field<&T::TournamentWins>("TournamentWins"), Field<&T::Goals>("Goals"));
   }
 };
 
@@ -58,15 +59,16 @@ struct MissionDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = MissionDto;
-    return Fields(Field<&T::Id>("Id"), Field<&T::DurationMinutes>("DurationMinutes"),
-                  Field<&T::RewardPoints>("RewardPoints"), Field<&T::RewardExp>("RewardExp"),
-                  Field<&T::RewardsCount>("RewardsCount"), Field<&T::RewardMaterialChance>("RewardMaterialChance"),
-                  Field<&T::RewardMaterialMin>("RewardMaterialMin"), Field<&T::RewardMaterialMax>("RewardMaterialMax"),
-                  Field<&T::Money>("Money"), Field<&T::Gold>("Gold"), Field<&T::LeagueCurrency>("LeagueCurrency"),
-                  Field<&T::SoloTokens>("SoloTokens"), Field<&T::CityTokens>("CityTokens"),
-                  Field<&T::CityVouchers>("CityVouchers"), Field<&T::CityOlymp>("CityOlymp"),
-                  Field<&T::CityFans>("CityFans"), Field<&T::CityBucks>("CityBucks"),
-                  Field<&T::AvailableTasks>("AvailableTasks"));
+    return Fields(
+        Field<&T::Id>("Id"), Field<&T::DurationMinutes>("DurationMinutes"),
+        Field<&T::RewardPoints>("RewardPoints"), Field<&T::RewardExp>("RewardExp"),
+        Field<&T::RewardsCount>("RewardsCount"), Field<&T::RewardMaterialChance>("RewardMaterialChance"),
+        Field<&T::RewardMaterialMin>("RewardMaterialMin"), Field<&T::RewardMaterialMax>("RewardMaterialMax"),
+        Field<&T::Money>("Money"), Field<&T::Gold>("Gold"), Field<&T::LeagueCurrency>("LeagueCurrency"),
+        Field<&T::SoloTokens>("SoloTokens"), Field<&T::CityTokens>("CityTokens"),
+        Field<&T::CityVouchers>("CityVouchers"), Field<&T::CityOlymp>("CityOlymp"),
+        Field<&T::CityFans>("CityFans"), Field<&T::CityBucks>("CityBucks"),
+        Field<&T::AvailableTasks>("AvailableTasks"));
   }
 };
 
@@ -97,14 +99,15 @@ struct PartyMemberDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = PartyMemberDto;
-    return Fields(Field<&T::IsLeader>("IsLeader"), Field<&T::UserId>("UserId"), Field<&T::TeamName>("TeamName"),
-                  Field<&T::LogoId>("LogoId"), Field<&T::LogoColor>("LogoColor"),
-                  Field<&T::LogoSaturation>("LogoSaturation"), Field<&T::BoostUnlocked>("BoostUnlocked"),
-                  Field<&T::BoostExpUnlocked>("BoostExpUnlocked"), Field<&T::Stage2Unlocked>("Stage2Unlocked"),
-                  Field<&T::Stage3Unlocked>("Stage3Unlocked"), Field<&T::TaskId>("TaskId"),
-                  Field<&T::IsTaskCompleted>("IsTaskCompleted"), Field<&T::Activities>("Activities"),
-                  Field<&T::MatchPlays>("MatchPlays"), Field<&T::MatchWins>("MatchWins"),
-                  Field<&T::RatingMatchPlays>("RatingMatchPlays"), Field<&T::RatingMatchWins>("RatingMatchWins"),
+    return Fields(Field<&T::IsLeader>("IsLeader"), Field<&T::UserId>("UserId"),
+                  Field<&T::TeamName>("TeamName"), Field<&T::LogoId>("LogoId"),
+                  Field<&T::LogoColor>("LogoColor"), Field<&T::LogoSaturation>("LogoSaturation"),
+                  Field<&T::BoostUnlocked>("BoostUnlocked"), Field<&T::BoostExpUnlocked>("BoostExpUnlocked"),
+                  Field<&T::Stage2Unlocked>("Stage2Unlocked"), Field<&T::Stage3Unlocked>("Stage3Unlocked"),
+                  Field<&T::TaskId>("TaskId"), Field<&T::IsTaskCompleted>("IsTaskCompleted"),
+                  Field<&T::Activities>("Activities"), Field<&T::MatchPlays>("MatchPlays"),
+                  Field<&T::MatchWins>("MatchWins"), Field<&T::RatingMatchPlays>("RatingMatchPlays"),
+                  Field<&T::RatingMatchWins>("RatingMatchWins"),
                   Field<&T::TournamentPlays>("TournamentPlays"), Field<&T::TournamentWins>("TournamentWins"),
                   Field<&T::Goals>("Goals"));
   }
@@ -133,13 +136,14 @@ struct PartyDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = PartyDto;
-    return Fields(Field<&T::Id>("Id"), Field<&T::Points>("Points"), Field<&T::Name>("Name"),
-                  Field<&T::Members>("Members"), Field<&T::Invites>("Invites"), Field<&T::WeekMode>("WeekMode"),
-                  Field<&T::EndAt>("EndAt"), Field<&T::MetaBoostChance>("MetaBoostChance"),
-                  Field<&T::MetaBoostRevenue>("MetaBoostRevenue"), Field<&T::MetaBoostReward>("MetaBoostReward"),
-                  Field<&T::MetaBoostExpChance>("MetaBoostExpChance"),
-                  Field<&T::MetaBoostExpReward>("MetaBoostExpReward"), Field<&T::MissionId>("MissionId"),
-                  Field<&T::MissionEnd>("MissionEnd"), Field<&T::AllMissions>("AllMissions"));
+    return Fields(
+        Field<&T::Id>("Id"), Field<&T::Points>("Points"), Field<&T::Name>("Name"),
+        Field<&T::Members>("Members"), Field<&T::Invites>("Invites"), Field<&T::WeekMode>("WeekMode"),
+        Field<&T::EndAt>("EndAt"), Field<&T::MetaBoostChance>("MetaBoostChance"),
+        Field<&T::MetaBoostRevenue>("MetaBoostRevenue"), Field<&T::MetaBoostReward>("MetaBoostReward"),
+        Field<&T::MetaBoostExpChance>("MetaBoostExpChance"),
+        Field<&T::MetaBoostExpReward>("MetaBoostExpReward"), Field<&T::MissionId>("MissionId"),
+        Field<&T::MissionEnd>("MissionEnd"), Field<&T::AllMissions>("AllMissions"));
   }
 };
 

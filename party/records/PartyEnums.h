@@ -54,7 +54,9 @@ inline constexpr data::json::EnumEntry<CurrencyType> kCurrencyTypeNames[] = {
     {CurrencyType::CaptainExp, "CaptainExp"},
     {CurrencyType::SoloTokens, "SoloTokens"},
     {CurrencyType::CareerCurrency, "CareerCurrency"}};
-constexpr std::span<const data::json::EnumEntry<CurrencyType>> EnumNames(CurrencyType) { return kCurrencyTypeNames; }
+constexpr std::span<const data::json::EnumEntry<CurrencyType>> EnumNames(CurrencyType) {
+  return kCurrencyTypeNames;
+}
 HOCKEY_FLAG_SET(CurrencyType)
 
 }  // namespace Network::Data::DataModels::Party

@@ -23,8 +23,8 @@ struct PartyInviteDto {
     using namespace data::json;
     using T = PartyInviteDto;
     return Fields(Field<&T::Id>("Id"), Field<&T::PartyId>("PartyId"), Field<&T::PartyName>("PartyName"),
-                  Field<&T::UserId>("UserId"), Field<&T::UserName>("UserName"), Field<&T::UserLogoId>("UserLogoId"),
-                  Field<&T::SendTime>("SendTime"));
+                  Field<&T::UserId>("UserId"), Field<&T::UserName>("UserName"),
+                  Field<&T::UserLogoId>("UserLogoId"), Field<&T::SendTime>("SendTime"));
   }
 };
 

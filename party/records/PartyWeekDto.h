@@ -47,8 +47,9 @@ struct PartyWeekDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = PartyWeekDto;
-    return Fields(Field<&T::Leaderboard>("Leaderboard"), Field<&T::LeaderboardRewardsMeta>("LeaderboardRewardsMeta"),
-                  Field<&T::Rewards>("Rewards"),                   Field<&T::RewardLevels>("RewardLevels"));
+    return Fields(Field<&T::Leaderboard>("Leaderboard"),
+                  Field<&T::LeaderboardRewardsMeta>("LeaderboardRewardsMeta"), Field<&T::Rewards>("Rewards"),
+                  Field<&T::RewardLevels>("RewardLevels"));
   }
 };
 

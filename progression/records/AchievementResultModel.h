@@ -24,8 +24,8 @@ struct RewardInfoModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = RewardInfoModel;
-    return Fields(Field<&T::Type>("Type"), Field<&T::Id>("Id"), Field<&T::Money>("Money"), Field<&T::Gold>("Gold"),
-                  Field<&T::LeagueCurrency>("LeagueCurrency"));
+    return Fields(Field<&T::Type>("Type"), Field<&T::Id>("Id"), Field<&T::Money>("Money"),
+                  Field<&T::Gold>("Gold"), Field<&T::LeagueCurrency>("LeagueCurrency"));
   }
 };
 
@@ -36,7 +36,8 @@ struct RewardAgentInfoModel {
 
   static constexpr auto JsonFields() {
     using namespace data::json;
-    return Fields(Field<&RewardAgentInfoModel::Level>("Level"), Field<&RewardAgentInfoModel::Reward>("Reward"));
+    return Fields(Field<&RewardAgentInfoModel::Level>("Level"),
+                  Field<&RewardAgentInfoModel::Reward>("Reward"));
   }
 };
 

@@ -4,6 +4,9 @@
 
 #include "data/enums/DataEnums.h"
 #include "data/json/Fields.h"
+#include "data/records/RecordSupport.h"
+#include "team/records/UserTeamPlayerCardDataModel.h"
+#include "team/records/UserTeamPlayerDataModel.h"
 
 namespace BrelloqDraskel::Data::QueryModels {
 
@@ -23,6 +26,8 @@ struct TakeCampaignRewardQueryModel {
 namespace BrelloqDraskel::Data::ResultModels {
 
 struct TakeCampaignRewardResultModel {
+  Network::Data::SharedList<DataModels::UserTeamPlayerCardDataModel> Cards;
+  Network::Data::SharedList<DataModels::UserTeamPlayerDataModel> Players;
   std::optional<int> Gold;
   std::optional<int> Coins;
   std::optional<int> Stone;
@@ -31,8 +36,8 @@ struct TakeCampaignRewardResultModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = TakeCampaignRewardResultModel;
-    return Fields(Field<&T::Gold>("Gold"), Field<&T::Coins>("Coins"), Field<&T::Stone>("Stone"),
-                  Field<&T::Silver>("Silver"));
+    return Fields(Field<&T::Cards>("Cards"), Field<&T::Players>("Players"), Field<&T::Gold>("Gold"),
+                  Field<&T::Coins>("Coins"), Field<&T::Stone>("Stone"), Field<&T::Silver>("Silver"));
   }
 };
 

@@ -28,8 +28,9 @@ struct TakedRewardResultModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = TakedRewardResultModel;
-    return Fields(Field<&T::Money>("Money"), Field<&T::Gold>("Gold"), Field<&T::LeagueCurrency>("LeagueCurrency"),
-                  Field<&T::CityOlymp>("CityOlymp"), Field<&T::CityFans>("CityFans"), Field<&T::CityBucks>("CityBucks"),
+    return Fields(Field<&T::Money>("Money"), Field<&T::Gold>("Gold"),
+                  Field<&T::LeagueCurrency>("LeagueCurrency"), Field<&T::CityOlymp>("CityOlymp"),
+                  Field<&T::CityFans>("CityFans"), Field<&T::CityBucks>("CityBucks"),
                   Field<&T::PartyMaterial>("PartyMaterial"), Field<&T::CaptainExp>("CaptainExp"),
                   Field<&T::CityTokens>("CityTokens"), Field<&T::SoloTokens>("SoloTokens"),
                   Field<&T::CityVouchers>("CityVouchers"), Field<&T::Players>("Players"),

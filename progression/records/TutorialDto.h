@@ -25,8 +25,8 @@ struct TutorialStepDto {
     using T = TutorialStepDto;
     return Fields(Field<&T::Id>("Id"), Field<&T::Type>("Type"), Field<&T::IsCompleted>("IsCompleted"),
                   Field<&T::IsRewardCollected>("IsRewardCollected"), Field<&T::MoneyReward>("MoneyReward"),
-                  Field<&T::GoldReward>("GoldReward"), Field<&T::CityReward>("CityReward"), Field<&T::Value>("Value"),
-                  Field<&T::Target>("Target"));
+                  Field<&T::GoldReward>("GoldReward"), Field<&T::CityReward>("CityReward"),
+                  Field<&T::Value>("Value"), Field<&T::Target>("Target"));
   }
 };
 

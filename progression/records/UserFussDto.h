@@ -25,11 +25,12 @@ struct FussStepDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = FussStepDto;
-    return Fields(Field<&T::Id>("Id"), Field<&T::Activities>("Activities"), Field<&T::MatchPlays>("MatchPlays"),
-                  Field<&T::MatchWins>("MatchWins"), Field<&T::RatingMatchPlays>("RatingMatchPlays"),
-                  Field<&T::RatingMatchWins>("RatingMatchWins"), Field<&T::TournamentPlays>("TournamentPlays"),
-                  Field<&T::TournamentWins>("TournamentWins"), Field<&T::QuestsComplete>("QuestsComplete"),
-                  Field<&T::Goals>("Goals"));
+    return Fields(Field<&T::Id>("Id"), Field<&T::Activities>("Activities"),
+                  Field<&T::MatchPlays>("MatchPlays"), Field<&T::MatchWins>("MatchWins"),
+                  Field<&T::RatingMatchPlays>("RatingMatchPlays"),
+                  Field<&T::RatingMatchWins>("RatingMatchWins"),
+                  Field<&T::TournamentPlays>("TournamentPlays"), Field<&T::TournamentWins>("TournamentWins"),
+                  Field<&T::QuestsComplete>("QuestsComplete"), Field<&T::Goals>("Goals"));
   }
 };
 
@@ -76,10 +77,11 @@ struct UserFussDto {
     using T = UserFussDto;
     return Fields(Field<&T::LastCompletedStep>("LastCompletedStep"), Field<&T::Activities>("Activities"),
                   Field<&T::MatchPlays>("MatchPlays"), Field<&T::MatchWins>("MatchWins"),
-                  Field<&T::RatingMatchPlays>("RatingMatchPlays"), Field<&T::RatingMatchWins>("RatingMatchWins"),
+                  Field<&T::RatingMatchPlays>("RatingMatchPlays"),
+                  Field<&T::RatingMatchWins>("RatingMatchWins"),
                   Field<&T::TournamentPlays>("TournamentPlays"), Field<&T::TournamentWins>("TournamentWins"),
-                  Field<&T::Goals>("Goals"), Field<&T::QuestsComplete>("QuestsComplete"), Field<&T::HasPrem>("HasPrem"),
-                  Field<&T::Steps>("Steps"), Field<&T::Rewards>("Rewards"));
+                  Field<&T::Goals>("Goals"), Field<&T::QuestsComplete>("QuestsComplete"),
+                  Field<&T::HasPrem>("HasPrem"), Field<&T::Steps>("Steps"), Field<&T::Rewards>("Rewards"));
   }
 };
 

@@ -42,7 +42,8 @@ struct RegularQuestDataModel {
     using namespace data::json;
     using T = RegularQuestDataModel;
     return Fields(Field<&T::Id>("Id"), Field<&T::MatchPlays>("MatchPlays"), Field<&T::MatchWins>("MatchWins"),
-                  Field<&T::RatingMatchPlays>("RatingMatchPlays"), Field<&T::RatingMatchWins>("RatingMatchWins"),
+                  Field<&T::RatingMatchPlays>("RatingMatchPlays"),
+                  Field<&T::RatingMatchWins>("RatingMatchWins"),
                   Field<&T::TournamentPlays>("TournamentPlays"), Field<&T::TournamentWins>("TournamentWins"),
                   Field<&T::Goals>("Goals"), Field<&T::Activities>("Activities"), Field<&T::Reward>("Reward"),
                   Field<&T::ResetTime>("ResetTime"));
@@ -71,13 +72,14 @@ struct UserRegularQuestDataModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = UserRegularQuestDataModel;
-    return Fields(Field<&T::QuestId>("QuestId"), Field<&T::State>("State"), Field<&T::MatchPlays>("MatchPlays"),
-                  Field<&T::MatchWins>("MatchWins"), Field<&T::RatingMatchPlays>("RatingMatchPlays"),
-                  Field<&T::RatingMatchWins>("RatingMatchWins"), Field<&T::TournamentPlays>("TournamentPlays"),
-                  Field<&T::TournamentWin>("TournamentWin"), Field<&T::Goals>("Goals"),
-                  Field<&T::Activities>("Activities"), Field<&T::GoldTaken>("GoldTaken"),
-                  Field<&T::MoneyTaken>("MoneyTaken"), Field<&T::ExpTaken>("ExpTaken"),
-                  Field<&T::CurrentQuest>("CurrentQuest"), Field<&T::FussEndTIme>("FussEndTIme"));
+    return Fields(
+        Field<&T::QuestId>("QuestId"), Field<&T::State>("State"), Field<&T::MatchPlays>("MatchPlays"),
+        Field<&T::MatchWins>("MatchWins"), Field<&T::RatingMatchPlays>("RatingMatchPlays"),
+        Field<&T::RatingMatchWins>("RatingMatchWins"), Field<&T::TournamentPlays>("TournamentPlays"),
+        Field<&T::TournamentWin>("TournamentWin"), Field<&T::Goals>("Goals"),
+        Field<&T::Activities>("Activities"), Field<&T::GoldTaken>("GoldTaken"),
+        Field<&T::MoneyTaken>("MoneyTaken"), Field<&T::ExpTaken>("ExpTaken"),
+        Field<&T::CurrentQuest>("CurrentQuest"), Field<&T::FussEndTIme>("FussEndTIme"));
   }
 };
 

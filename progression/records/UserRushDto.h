@@ -22,8 +22,8 @@ struct UserRushDto {
     using namespace data::json;
     using T = UserRushDto;
     return Fields(Field<&T::StartAt>("StartAt"), Field<&T::EndAt>("EndAt"), Field<&T::Points>("Points"),
-                  Field<&T::Stage2Unlocked>("Stage2Unlocked"), Field<&T::Stage3Unlocked>("Stage3Unlocked"), Field<&T::Rewards>("Rewards"),
-                  Field<&T::RewardLevels>("RewardLevels"));
+                  Field<&T::Stage2Unlocked>("Stage2Unlocked"), Field<&T::Stage3Unlocked>("Stage3Unlocked"),
+                  Field<&T::Rewards>("Rewards"), Field<&T::RewardLevels>("RewardLevels"));
   }
 };
 

@@ -18,8 +18,8 @@ struct AllHistories {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = AllHistories;
-    return Fields(Field<&T::PrivateRooms>("PrivateRooms"), Field<&T::Main>("Main"), Field<&T::League>("League"),
-                  Field<&T::Party>("Party"), Field<&T::CapParty>("CapParty"));
+    return Fields(Field<&T::PrivateRooms>("PrivateRooms"), Field<&T::Main>("Main"),
+                  Field<&T::League>("League"), Field<&T::Party>("Party"), Field<&T::CapParty>("CapParty"));
   }
 };
 

@@ -5,10 +5,18 @@
 #include "data/json/Fields.h"
 #include "engine/types/Guid.h"
 
+namespace Tamvire::Game::Models {
+class TeamInfoModel;
+}
+
 namespace BrelloqDraskel::Data::DataModels {
 
 // A blacklisted player.
 struct BlackListUserDataModel {
+  BlackListUserDataModel() = default;
+  // The entry of a team the player blocks: both names are the team's name.
+  explicit BlackListUserDataModel(const Tamvire::Game::Models::TeamInfoModel& team);
+
   engine::Guid Id;
   std::string Name;
   std::string CommonName;

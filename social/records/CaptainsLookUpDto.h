@@ -29,11 +29,12 @@ struct CaptainsLookUpDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = CaptainsLookUpDto;
-    return Fields(Field<&T::FaceOval>("FaceOval"), Field<&T::FaceLips>("FaceLips"), Field<&T::FaceHair>("FaceHair"),
-                  Field<&T::FaceBeard>("FaceBeard"), Field<&T::FaceEyes>("FaceEyes"), Field<&T::FaceNose>("FaceNose"),
-                  Field<&T::FaceColor>("FaceColor"), Field<&T::UserId>("UserId"), Field<&T::Name>("Name"),
-                  Field<&T::Role>("Role"), Field<&T::Rarity>("Rarity"), Field<&T::FootballPower>("FootballPower"),
-                  Field<&T::CaptainExp>("CaptainExp"), Field<&T::CaptainLevel>("CaptainLevel"));
+    return Fields(
+        Field<&T::FaceOval>("FaceOval"), Field<&T::FaceLips>("FaceLips"), Field<&T::FaceHair>("FaceHair"),
+        Field<&T::FaceBeard>("FaceBeard"), Field<&T::FaceEyes>("FaceEyes"), Field<&T::FaceNose>("FaceNose"),
+        Field<&T::FaceColor>("FaceColor"), Field<&T::UserId>("UserId"), Field<&T::Name>("Name"),
+        Field<&T::Role>("Role"), Field<&T::Rarity>("Rarity"), Field<&T::FootballPower>("FootballPower"),
+        Field<&T::CaptainExp>("CaptainExp"), Field<&T::CaptainLevel>("CaptainLevel"));
   }
 };
 

@@ -25,8 +25,8 @@ struct ChatMessageDto {
     using namespace data::json;
     using T = ChatMessageDto;
     return Fields(Field<&T::Id>("Id"), Field<&T::FromId>("FromId"), Field<&T::ChatName>("ChatName"),
-                  Field<&T::FromTeamName>("FromTeamName"), Field<&T::Message>("Message"), Field<&T::Time>("Time"),
-                  Field<&T::LeagueId>("LeagueId"));
+                  Field<&T::FromTeamName>("FromTeamName"), Field<&T::Message>("Message"),
+                  Field<&T::Time>("Time"), Field<&T::LeagueId>("LeagueId"));
   }
 };
 

@@ -29,8 +29,8 @@ bool Lies(const GameObject* child, const GameObject& holder) {
 const engine::NumberFormatInfo& PowerNumberFormat() {
   static const engine::NumberFormatInfo format = [] {
     engine::NumberFormatInfo info = engine::CultureInfo::EnUs().NumberFormat();
-    info.NumberGroupSeparator = "'";
-    info.PercentGroupSeparator = "'";
+    info.NumberGroupSeparator = std::string(1, '\'');
+    info.PercentGroupSeparator = std::string(1, '\'');
     info.NumberDecimalDigits = 0;
     info.PercentDecimalDigits = 0;
     return info;
@@ -110,9 +110,7 @@ void ExtensionMethods::RemoveChildren(Transform& holder, std::string_view exeptC
   }
 }
 
-Bounds ExtensionMethods::GetBounds(const Transform&) {
-  return Bounds{{0.5f, 0.5f, 0.5f}, {1, 1, 1}};
-}
+Bounds ExtensionMethods::GetBounds(const Transform&) { return Bounds{{0.5f, 0.5f, 0.5f}, {1, 1, 1}}; }
 
 Bounds ExtensionMethods::GetBounds(const Transform& holder, std::string_view childName) {
   const GameObject* found = holder.Find(childName);
@@ -120,21 +118,13 @@ Bounds ExtensionMethods::GetBounds(const Transform& holder, std::string_view chi
 }
 
 std::string ExtensionMethods::AddPrefix(std::string_view s, std::string_view sign) {
-  std::string out(sign);
-  out += s;
-  return out;
+  return fmt::format("{}{}", sign, s);
 }
-std::string ExtensionMethods::AddPrefix(std::string_view s, char sign) {
-  return AddPrefix(s, std::string_view(&sign, 1));
-}
+std::string ExtensionMethods::AddPrefix(std::string_view s, char sign) { return fmt::format("{}{}", sign, s); }
 std::string ExtensionMethods::AddPostfix(std::string_view s, std::string_view sign) {
-  std::string out(s);
-  out += sign;
-  return out;
+  return fmt::format("{}{}", s, sign);
 }
-std::string ExtensionMethods::AddPostfix(std::string_view s, char sign) {
-  return AddPostfix(s, std::string_view(&sign, 1));
-}
+std::string ExtensionMethods::AddPostfix(std::string_view s, char sign) { return fmt::format("{}{}", s, sign); }
 
 std::string ExtensionMethods::GetUITextSizeFormated(std::string_view s, int size) {
   return fmt::format("<size='{}'>{}</size>", size, s);
@@ -142,7 +132,9 @@ std::string ExtensionMethods::GetUITextSizeFormated(std::string_view s, int size
 std::string ExtensionMethods::GetUITextSizeFormated(ExternalText s, int size) {
   return GetUITextSizeFormated(engine::EscapeRichText(s.Text), size);
 }
-std::string ExtensionMethods::GetUITextBoldFormated(std::string_view s) { return fmt::format("<b>{}</b>", s); }
+std::string ExtensionMethods::GetUITextBoldFormated(std::string_view s) {
+  return fmt::format("<b>{}</b>", s);
+}
 std::string ExtensionMethods::GetUITextBoldFormated(ExternalText s) {
   return GetUITextBoldFormated(engine::EscapeRichText(s.Text));
 }
@@ -188,6 +180,6 @@ std::string ExtensionMethods::FormatPower(double power) {
 }
 
 FaceTuple ExtensionMethods::UnpackFace(std::int32_t pack) {
-  return {FaceCode::ShortOval(pack), FaceCode::Lips(pack),  FaceCode::Hair(pack), FaceCode::Beard(pack),
+  return {FaceCode::ShortOval(pack), FaceCode::Lips(pack), FaceCode::Hair(pack), FaceCode::Beard(pack),
           FaceCode::Eyes(pack),      FaceCode::Nose(pack), FaceCode::Color(pack)};
 }

@@ -32,7 +32,8 @@ std::optional<int> GameExtensions::TryToIdx(Rarity rarity) {
 
 int GameExtensions::ToIdx(Rarity rarity) {
   if (auto index = TryToIdx(rarity)) return *index;
-  throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'rarity')"
-                          " Actual value was " +
-                          std::to_string(static_cast<int>(rarity)) + ".");
+  throw std::out_of_range(
+      "Specified argument was out of the range of valid values. (Parameter 'rarity')"
+      " Actual value was " +
+      std::to_string(static_cast<int>(rarity)) + ".");
 }

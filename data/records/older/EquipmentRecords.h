@@ -33,9 +33,9 @@ struct EquipmentDataModel {
     using M = EquipmentDataModel;
     return Fields(Field<&M::Id>("Id"), Field<&M::Attack>("Attack"), Field<&M::Defence>("Defence"),
                   Field<&M::Set>("Set"), Field<&M::Rank>("Rank"), Field<&M::Skill>("Skill"),
-                  Field<&M::SkillEffectSize>("SkillEffectSize"), Field<&M::NeedProfileLevel>("NeedProfileLevel"),
-                  Field<&M::NeedTeamLevel>("NeedTeamLevel"), Field<&M::CraftPrice>("CraftPrice"),
-                  Field<&M::SellPrice>("SellPrice"));
+                  Field<&M::SkillEffectSize>("SkillEffectSize"),
+                  Field<&M::NeedProfileLevel>("NeedProfileLevel"), Field<&M::NeedTeamLevel>("NeedTeamLevel"),
+                  Field<&M::CraftPrice>("CraftPrice"), Field<&M::SellPrice>("SellPrice"));
   }
 };
 

@@ -8,8 +8,11 @@
 
 #include "data/json/Fields.h"
 #include "data/records/older/PlayerBattleInfoModel.h"
+#include "data/records/older/TaskRecords.h"
+#include "engine/types/DateTime.h"
 #include "engine/types/Guid.h"
 #include "matches/records/TeamRatingResultModel.h"
+#include "progression/records/UserDailyQuestsDto.h"
 #include "team/records/FreePackDataModel.h"
 #include "team/records/UserTeamPlayerCardDataModel.h"
 #include "team/records/UserTeamPlayerDataModel.h"
@@ -183,6 +186,23 @@ struct TrainingsBonusResult {
     using namespace data::json;
     using M = TrainingsBonusResult;
     return Fields(Field<&M::AttackBonus>("AttackBonus"), Field<&M::DefenceBonus>("DefenceBonus"));
+  }
+};
+
+}  // namespace BrelloqDraskel::Data::ResultModels
+
+namespace BrelloqDraskel::Data::ResultModels {
+
+struct UserDailyTasksResultModel {
+  std::optional<engine::DateTime> DailyTasksReset;
+  std::shared_ptr<std::vector<DataModels::UserDailyTaskDataModel>> DailyTasks;
+  std::shared_ptr<std::vector<DataModels::UserActivityDataModel>> Activities;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    using M = UserDailyTasksResultModel;
+    return Fields(Field<&M::DailyTasksReset>("DailyTasksReset"), Field<&M::DailyTasks>("DailyTasks"),
+                  Field<&M::Activities>("Activities"));
   }
 };
 

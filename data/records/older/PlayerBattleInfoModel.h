@@ -46,22 +46,19 @@ struct PlayerBattleInfoModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using M = PlayerBattleInfoModel;
-    return Fields(Field<&M::Id>("Id"), Field<&M::IsAttaker>("IsAttaker"), Field<&M::UserId>("UserId"),
-                  Field<&M::TeamName>("TeamName"), Field<&M::LogoId>("LogoId"),
-                  Field<&M::LogoColor>("LogoColor"), Field<&M::LogoSaturation>("LogoSaturation"),
-                  Field<&M::IsReady>("IsReady"), Field<&M::IsWin>("IsWin"),
-                  Field<&M::IsBullites>("IsBullites"), Field<&M::Goals>("Goals"), Field<&M::Level>("Level"),
-                  Field<&M::Attack>("Attack"), Field<&M::Deffence>("Deffence"),
-                  Field<&M::Stamina>("Stamina"), Field<&M::Speed>("Speed"), Field<&M::Throw>("Throw"),
-                  Field<&M::Dribbling>("Dribbling"), Field<&M::PowerReception>("PowerReception"),
-                  Field<&M::FaceOff>("FaceOff"), Field<&M::Reaction>("Reaction"),
-                  Field<&M::Reliability>("Reliability"), Field<&M::Steal>("Steal"),
-                  Field<&M::Discipline>("Discipline"), Field<&M::Catcher>("Catcher"),
-                  Field<&M::PuckControl>("PuckControl"), Field<&M::EmployeeAttack>("EmployeeAttack"),
-                  Field<&M::EmployeeDeffence>("EmployeeDeffence"),
-                  Field<&M::EmployeeGoalkeeper>("EmployeeGoalkeeper"),
-                  Field<&M::EmployeeMotivation>("EmployeeMotivation"),
-                  Field<&M::EmployeePhysical>("EmployeePhysical"));
+    return Fields(
+        Field<&M::Id>("Id"), Field<&M::IsAttaker>("IsAttaker"), Field<&M::UserId>("UserId"),
+        Field<&M::TeamName>("TeamName"), Field<&M::LogoId>("LogoId"), Field<&M::LogoColor>("LogoColor"),
+        Field<&M::LogoSaturation>("LogoSaturation"), Field<&M::IsReady>("IsReady"), Field<&M::IsWin>("IsWin"),
+        Field<&M::IsBullites>("IsBullites"), Field<&M::Goals>("Goals"), Field<&M::Level>("Level"),
+        Field<&M::Attack>("Attack"), Field<&M::Deffence>("Deffence"), Field<&M::Stamina>("Stamina"),
+        Field<&M::Speed>("Speed"), Field<&M::Throw>("Throw"), Field<&M::Dribbling>("Dribbling"),
+        Field<&M::PowerReception>("PowerReception"), Field<&M::FaceOff>("FaceOff"),
+        Field<&M::Reaction>("Reaction"), Field<&M::Reliability>("Reliability"), Field<&M::Steal>("Steal"),
+        Field<&M::Discipline>("Discipline"), Field<&M::Catcher>("Catcher"),
+        Field<&M::PuckControl>("PuckControl"), Field<&M::EmployeeAttack>("EmployeeAttack"),
+        Field<&M::EmployeeDeffence>("EmployeeDeffence"), Field<&M::EmployeeGoalkeeper>("EmployeeGoalkeeper"),
+        Field<&M::EmployeeMotivation>("EmployeeMotivation"), Field<&M::EmployeePhysical>("EmployeePhysical"));
   }
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/enums/DataEnums.h"
 #include "data/json/Fields.h"
@@ -94,6 +95,61 @@ struct PlayerDailyTaskDataModel {
     using namespace data::json;
     using M = PlayerDailyTaskDataModel;
     return Fields(Field<&M::DailyTaskInfo>("DailyTaskInfo"), Field<&M::Value>("Value"));
+  }
+};
+
+}  // namespace BrelloqDraskel::Data::DataModels
+
+namespace BrelloqDraskel::Data::InfoModels {
+
+// The configuration row of one older daily task.
+struct DailyTaskItemModel {
+  std::string Id;
+  std::int32_t Target = 0;
+  std::int32_t Value = 0;
+  bool Taken = false;
+  std::int32_t RewardMoney = 0;
+  std::int32_t RewardGold = 0;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    using M = DailyTaskItemModel;
+    return Fields(Field<&M::Id>("Id"), Field<&M::Target>("Target"), Field<&M::Value>("Value"),
+                  Field<&M::Taken>("Taken"), Field<&M::RewardMoney>("RewardMoney"),
+                  Field<&M::RewardGold>("RewardGold"));
+  }
+};
+
+// The older daily task list with the time it was issued.
+struct DailyTaskInfoModel {
+  std::shared_ptr<std::vector<DailyTaskItemModel>> Tasks;
+  std::int64_t Time = 0;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    using M = DailyTaskInfoModel;
+    return Fields(Field<&M::Tasks>("Tasks"), Field<&M::Time>("Time"));
+  }
+};
+
+}  // namespace BrelloqDraskel::Data::InfoModels
+
+namespace BrelloqDraskel::Data::DataModels {
+
+// A user's progress in an activity of the older daily tasks.
+struct UserActivityDataModel {
+  engine::Guid Id;
+  engine::Guid UserId;
+  Enums::ActivityTypeEnum Type{};
+  std::int32_t Target = 0;
+  std::int32_t Value = 0;
+  bool Taken = false;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    using M = UserActivityDataModel;
+    return Fields(Field<&M::Id>("Id"), Field<&M::UserId>("UserId"), Field<&M::Type>("Type"),
+                  Field<&M::Target>("Target"), Field<&M::Value>("Value"), Field<&M::Taken>("Taken"));
   }
 };
 

@@ -57,10 +57,9 @@ struct TournamentPlayerDataModel {
                   Field<&M::TotalGoals>("TotalGoals"), Field<&M::PassedGoals>("PassedGoals"),
                   Field<&M::Wins>("Wins"), Field<&M::WinsBullites>("WinsBullites"), Field<&M::Lost>("Lost"),
                   Field<&M::LostBullites>("LostBullites"), Field<&M::Points>("Points"),
-                  Field<&M::Number>("Number"), Field<&M::Opponents>("Opponents"),
-                  Field<&M::LogoId>("LogoId"), Field<&M::LogoColor>("LogoColor"),
-                  Field<&M::LogoSaturation>("LogoSaturation"), Field<&M::Name>("Name"),
-                  Field<&M::CurrentViewResult>("CurrentViewResult"));
+                  Field<&M::Number>("Number"), Field<&M::Opponents>("Opponents"), Field<&M::LogoId>("LogoId"),
+                  Field<&M::LogoColor>("LogoColor"), Field<&M::LogoSaturation>("LogoSaturation"),
+                  Field<&M::Name>("Name"), Field<&M::CurrentViewResult>("CurrentViewResult"));
   }
 };
 

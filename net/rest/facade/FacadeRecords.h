@@ -15,7 +15,14 @@
 #include "engine/types/Guid.h"
 
 // Account.
+#include "account/records/CapchaResetResultModel.h"
+#include "account/records/RegisterNotificationQueryModel.h"
+#include "account/records/SignInQueryModel.h"
+#include "data/records/SignInResultModel.h"
 #include "data/records/TacticDto.h"
+#include "data/records/UnpauseDto.h"
+#include "data/records/UserRecords.h"
+#include "shell/records/SetTeamDataQueryModel.h"
 
 // Club.
 #include "data/records/CardDto.h"
@@ -24,6 +31,7 @@
 #include "data/records/PackDto.h"
 #include "data/records/PlayerDto.h"
 #include "data/records/PresidentDto.h"
+#include "data/records/TeamDetailsDataModel.h"
 #include "data/records/TeamDto.h"
 #include "data/records/TeamParts.h"
 #include "data/records/TrainerDto.h"
@@ -35,6 +43,8 @@
 
 // Matches and tournaments.
 #include "competitions/records/TournamentHistoryDto.h"
+#include "data/records/MatchRecords.h"
+#include "data/records/RoomRecords.h"
 #include "matches/records/MatchHistoryDto.h"
 
 namespace Assets::Scripts::Network {
@@ -43,7 +53,19 @@ using engine::Guid;
 using ::JQW::Domain::Models::Enums::Role;
 using ::Network::Data::ResultModels::TacticDto;
 
+using ::BrelloqDraskel::Data::DataModels::UserDataModel;
+using ::BrelloqDraskel::Data::QueryModels::ConfirmAccountQueryModel;
+using ::BrelloqDraskel::Data::QueryModels::DeviceSignInQueryModel;
+using ::BrelloqDraskel::Data::QueryModels::ExternalSignInQueryModel;
+using ::BrelloqDraskel::Data::QueryModels::PasswordSignInQueryModel;
+using ::BrelloqDraskel::Data::QueryModels::RegisterNotificationQueryModel;
+using ::BrelloqDraskel::Data::QueryModels::SetTeamDataQueryModel;
+using ::BrelloqDraskel::Data::ResultModels::CapchaResetResultModel;
+using ::BrelloqDraskel::Data::ResultModels::SignInResultModel;
+using ::Network::Data::DataModels::UnpauseDto;
+
 using ::BrelloqDraskel::Data::DataModels::ReplacementResultModel;
+using ::BrelloqDraskel::Data::DataModels::TeamDetailsDataModel;
 using ::JQW::Application::Managers::DTOs::CardDto;
 using ::JQW::Application::Managers::DTOs::EquipmentDto;
 using ::JQW::Application::Managers::DTOs::PlayerDto;
@@ -62,6 +84,9 @@ using ::Network::Data::ResultModels::Dtos::SoloTokensInfo;
 using ::Network::Data::ResultModels::Dtos::StatisticDto;
 using ::Network::Data::ResultModels::Dtos::TourDto;
 
+using ::JQW::Application::Managers::DTOs::Battles::Match;
+using ::Network::Data::ResultModels::Dtos::BattleRoomDto;
+using ::Network::Data::ResultModels::Dtos::BreakQueueResponse;
 using ::Network::Data::ResultModels::Dtos::MatchHistoryDto;
 using ::Network::Data::ResultModels::Dtos::TournamentHistoryDto;
 

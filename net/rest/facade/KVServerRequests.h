@@ -31,6 +31,7 @@
 
 #include "net/rest/BaseWebRequests.h"
 #include "net/rest/HttpRequestResult.h"
+#include "net/rest/facade/FacadeAreaRecords.h"
 #include "net/rest/facade/FacadeRecords.h"
 #include "net/rest/facade/RequestBody.h"
 
@@ -93,10 +94,22 @@ class KVServerRequests : public ::Network::BaseWebRequests {
 #include "net/rest/facade/KVServerRequestsAccount.inc"
 #include "net/rest/facade/KVServerRequestsClub.inc"
 #include "net/rest/facade/KVServerRequestsRooms.inc"
+#include "net/rest/facade/KVServerRequestsRating.inc"
+#include "net/rest/facade/KVServerRequestsRegularCup.inc"
+#include "net/rest/facade/KVServerRequestsSeason.inc"
+#include "net/rest/facade/KVServerRequestsRewards.inc"
+#include "net/rest/facade/KVServerRequestsLeague.inc"
+#include "net/rest/facade/KVServerRequestsParty.inc"
+#include "net/rest/facade/KVServerRequestsCity.inc"
+#include "net/rest/facade/KVServerRequestsChat.inc"
+#include "net/rest/facade/KVServerRequestsDevelopment.inc"
+#include "net/rest/facade/KVServerRequestsAdmin.inc"
 
  protected:
   enum class Mode { Announcing, Silent };
-  static constexpr Mode Background(bool isBackground) { return isBackground ? Mode::Silent : Mode::Announcing; }
+  static constexpr Mode Background(bool isBackground) {
+    return isBackground ? Mode::Silent : Mode::Announcing;
+  }
 
   // Sends through SendRequest when announcing, straight through SafeRequest when silent.
   template <class... TData>
@@ -127,6 +140,7 @@ class KVServerRequests : public ::Network::BaseWebRequests {
 
   // Empties the rooms cache and the tactics lists.
   static void ResetStateForTests();
+  static void ClearRoomsCache();
 
  private:
   explicit KVServerRequests(std::string baseDomain);

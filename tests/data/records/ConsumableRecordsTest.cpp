@@ -74,8 +74,8 @@ TEST_F(ConsumableRecords, EquipmentEffectLinesStandTwoToALine) {
     std::string text;
   };
   const Case cases[] = {
-      {"one bonus stays plain even for a speciality",
-       WithBonuses({{E::Skills::Strength, 12.26}}), E::Role::RightDefender, "Strength +12.3"},
+      {"one bonus stays plain even for a speciality", WithBonuses({{E::Skills::Strength, 12.26}}),
+       E::Role::RightDefender, "Strength +12.3"},
       {"two bonuses, both specialities", WithBonuses({{E::Skills::Strength, 12}, {E::Skills::Stamina, 0.04}}),
        E::Role::LeftDefender, green + "Strength +12</color>\n" + green + "Stamina +0</color>"},
       {"two bonuses without a role", WithBonuses({{E::Skills::Strength, 1}, {E::Skills::Speed, 2}}),
@@ -108,7 +108,8 @@ TEST_F(ConsumableRecords, CardEffectTextsAndContracts) {
   talent.TalentBonus.reset();
   EXPECT_EQ(talent.GetTextEffectsMultiline(std::nullopt), "Talent +");
 
-  EXPECT_EQ(data::json::Deserialize<ContractDto>(kContract).Value.GetTextEffectsMultiline(E::Role::Doctor), "");
+  EXPECT_EQ(data::json::Deserialize<ContractDto>(kContract).Value.GetTextEffectsMultiline(E::Role::Doctor),
+            "");
 }
 
 TEST(ConsumableColours, RarityTableWithNeutralFallback) {
@@ -118,8 +119,10 @@ TEST(ConsumableColours, RarityTableWithNeutralFallback) {
     engine::Color card, equipment;
   };
   const Case cases[] = {
-      {E::Rarity::Green, ConsumableText::ConsumableBronze.ToColor(), ConsumableText::ConsumableBronze.ToColor()},
-      {E::Rarity::Blue, ConsumableText::ConsumableSilver.ToColor(), ConsumableText::ConsumableSilver.ToColor()},
+      {E::Rarity::Green, ConsumableText::ConsumableBronze.ToColor(),
+       ConsumableText::ConsumableBronze.ToColor()},
+      {E::Rarity::Blue, ConsumableText::ConsumableSilver.ToColor(),
+       ConsumableText::ConsumableSilver.ToColor()},
       {E::Rarity::Yellow, ConsumableText::ConsumableGold.ToColor(), ConsumableText::ConsumableGold.ToColor()},
       {E::Rarity::Violet, ConsumableText::ConsumableRed.ToColor(), ConsumableText::ConsumableRed.ToColor()},
       {E::Rarity::Platinum, ConsumableText::ConsumableViolet.ToColor(),
@@ -140,7 +143,8 @@ TEST(ConsumableColours, RarityTableWithNeutralFallback) {
     EXPECT_EQ(equipment.GetColorType(), c.equipment);
     EXPECT_EQ(contract.GetColorType(), c.equipment);
   }
-  EXPECT_EQ(ConsumableText::ConsumableRed.ToColor(), (engine::Color{247 / 255.0f, 82 / 255.0f, 83 / 255.0f, 1}));
+  EXPECT_EQ(ConsumableText::ConsumableRed.ToColor(),
+            (engine::Color{247 / 255.0f, 82 / 255.0f, 83 / 255.0f, 1}));
 }
 
 TEST(ConsumableRefreshes, CopyTheirListedMembers) {

@@ -12,6 +12,7 @@
 #include "data/records/TacticDto.h"
 #include "data/records/TeamDto.h"
 #include "data/records/TeamParts.h"
+#include "data/records/UnpauseDto.h"
 #include "tests/data/records/RecordsTestSupport.h"
 
 namespace {
@@ -49,7 +50,8 @@ constexpr std::string_view kEnemyTeam =
     R"("u":3,"z":1,"x":2,"c":-1,"v":4,"b":5,"n":6,"m":7}],"k":null,"l":null,"b3x3":false,"i3x3":true,)"
     R"("i3x3Tmr":false,"r3x3":1500,"p3x3":88.5,"c3x3":null,"prt":0,"prtC":0})";
 
-constexpr std::string_view kTeamQueue = R"({"Name":"Mine","mqt":4,"Vip":{"Experience":1},"Players":[{"q":1}]})";
+constexpr std::string_view kTeamQueue =
+    R"({"Name":"Mine","mqt":4,"Vip":{"Experience":1},"Players":[{"q":1}]})";
 
 std::shared_ptr<CardDto> Card() { return std::make_shared<CardDto>(); }
 
@@ -206,6 +208,12 @@ TEST(SmallRecords, SlotCopyAndVoucher) {
       R"({"Text":"cheating","BlockExpired":1700000000})");
   ASSERT_TRUE(blocked);
   EXPECT_EQ(blocked.Value.BlockExpired, 1700000000);
+  auto unpause = data::json::Deserialize<Network::Data::DataModels::UnpauseDto>(
+      R"({"Chats":null,"UserRegularQuestDto":{},"Energy":12,"Timestamp":1798624800})");
+  ASSERT_TRUE(unpause) << unpause.Error;
+  EXPECT_FALSE(unpause.Value.Chats);
+  EXPECT_TRUE(unpause.Value.UserRegularQuestDto);
+  EXPECT_EQ(unpause.Value.Timestamp, 1798624800);
   EXPECT_EQ(Network::Data::Enums::ErrorCodeKeys::GenericError, "");
   EXPECT_EQ(Network::Data::Enums::ErrorCodeKeys::LeaguePenalty, "penalty");
 }

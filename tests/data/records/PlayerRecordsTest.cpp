@@ -50,13 +50,14 @@ constexpr std::string_view kPresident =
 
 // The members whose values differ between two player records. Shared lists
 // and objects count as changed when the holder points elsewhere.
-#define HOCKEY_PLAYER_MEMBERS(X)                                                                         \
-  X(Id) X(StaticId) X(Slot) X(State) X(Courage) X(FootballPower) X(Rarity) X(Role) X(PlatinumStudy)      \
-  X(Number) X(Attendance) X(Season) X(Tour) X(TourNumber) X(IsPlaceholder) X(Rating) X(SellPrice)         \
-  X(IsCame) X(GivenAsMVP) X(Skills) X(IsSeason) X(CaptainExp) X(CaptainLevel) X(CaptainPoints)            \
-  X(PlayerFormationStateS3x3) X(Season3x3Slot) X(FootballPower3X3) X(CityEchelon) X(CitySlot)             \
-  X(CityOlympSlot) X(CityOlympFootballPower) X(FaceOval) X(FaceLips) X(FaceHair) X(FaceBeard) X(FaceEyes) \
-  X(FaceNose) X(FaceColor)
+#define HOCKEY_PLAYER_MEMBERS(X)                                                                          \
+  X(Id)                                                                                                   \
+  X(StaticId) X(Slot) X(State) X(Courage) X(FootballPower) X(Rarity) X(Role) X(PlatinumStudy) X(Number)   \
+      X(Attendance) X(Season) X(Tour) X(TourNumber) X(IsPlaceholder) X(Rating) X(SellPrice) X(IsCame)     \
+          X(GivenAsMVP) X(Skills) X(IsSeason) X(CaptainExp) X(CaptainLevel) X(CaptainPoints)              \
+              X(PlayerFormationStateS3x3) X(Season3x3Slot) X(FootballPower3X3) X(CityEchelon) X(CitySlot) \
+                  X(CityOlympSlot) X(CityOlympFootballPower) X(FaceOval) X(FaceLips) X(FaceHair)          \
+                      X(FaceBeard) X(FaceEyes) X(FaceNose) X(FaceColor)
 
 Names Changed(const PlayerDto& a, const PlayerDto& b) {
   Names changed;
@@ -68,10 +69,11 @@ Names Changed(const PlayerDto& a, const PlayerDto& b) {
   return changed;
 }
 
-#define HOCKEY_STAFF_MEMBERS(X)                                                                      \
-  X(Id) X(StaticId) X(Slot) X(State) X(Rarity) X(Role) X(PlatinumStudy) X(SellPrice) X(Tour)         \
-  X(TourNumber) X(MediaPower) X(IsCame) X(FaceOval) X(FaceLips) X(FaceHair) X(FaceBeard) X(FaceEyes) \
-  X(FaceNose) X(FaceColor)
+#define HOCKEY_STAFF_MEMBERS(X)                                                                        \
+  X(Id)                                                                                                \
+  X(StaticId) X(Slot) X(State) X(Rarity) X(Role) X(PlatinumStudy) X(SellPrice) X(Tour) X(TourNumber)   \
+      X(MediaPower) X(IsCame) X(FaceOval) X(FaceLips) X(FaceHair) X(FaceBeard) X(FaceEyes) X(FaceNose) \
+          X(FaceColor)
 
 Names Changed(const TrainerDto& a, const TrainerDto& b) {
   Names changed;
@@ -88,10 +90,10 @@ Names Changed(const PresidentDto& a, const PresidentDto& b) {
   Names changed;
 #define HOCKEY_COMPARE(m) \
   if (!(a.m == b.m)) changed.insert(#m);
-  HOCKEY_STAFF_MEMBERS(HOCKEY_COMPARE) HOCKEY_COMPARE(AttendanceBonus) HOCKEY_COMPARE(EnergyRecoveryBonus)
-      HOCKEY_COMPARE(PlatinumRecoveryBonus)
+  HOCKEY_STAFF_MEMBERS(HOCKEY_COMPARE)
+  HOCKEY_COMPARE(AttendanceBonus) HOCKEY_COMPARE(EnergyRecoveryBonus) HOCKEY_COMPARE(PlatinumRecoveryBonus)
 #undef HOCKEY_COMPARE
-          if (a.IsLoaded() != b.IsLoaded()) changed.insert("IsLoaded");
+      if (a.IsLoaded() != b.IsLoaded()) changed.insert("IsLoaded");
   return changed;
 }
 
@@ -188,15 +190,30 @@ TEST(PlayerRecords, ConstructionsAndRefreshesCopyTheirListedMembers) {
   // From a blank record, members at their defaults stay unnoticed, so these
   // fixtures set every member the operation copies to a non-default value.
   Names fromLight = Changed(blank, PlayerDto(light));
-  EXPECT_EQ(fromLight, with(Names{"Id", "StaticId", "State", "Courage", "Rarity", "Role", "PlatinumStudy",
-                                  "Rating", "SellPrice", "IsSeason", "CaptainPoints", "CityEchelon", "CitySlot",
-                                  "CityOlympSlot", "CityOlympFootballPower", "IsPlaceholder",
-                                  "PlayerFormationStateS3x3", "Season3x3Slot", "FootballPower3X3", "Skills"},
+  EXPECT_EQ(fromLight, with(Names{"Id",
+                                  "StaticId",
+                                  "State",
+                                  "Courage",
+                                  "Rarity",
+                                  "Role",
+                                  "PlatinumStudy",
+                                  "Rating",
+                                  "SellPrice",
+                                  "IsSeason",
+                                  "CaptainPoints",
+                                  "CityEchelon",
+                                  "CitySlot",
+                                  "CityOlympSlot",
+                                  "CityOlympFootballPower",
+                                  "IsPlaceholder",
+                                  "PlayerFormationStateS3x3",
+                                  "Season3x3Slot",
+                                  "FootballPower3X3",
+                                  "Skills"},
                             faces));
-  EXPECT_EQ(Changed(blank, PlayerDto(enemy)),
-            with(Names{"Id", "Rarity", "Role", "Slot", "FootballPower", "CaptainLevel", "Rating",
-                       "PlatinumStudy"},
-                 faces));
+  EXPECT_EQ(Changed(blank, PlayerDto(enemy)), with(Names{"Id", "Rarity", "Role", "Slot", "FootballPower",
+                                                         "CaptainLevel", "Rating", "PlatinumStudy"},
+                                                   faces));
   EXPECT_EQ(Changed(blank, PlayerDto::CopyOf(full)),
             (Names{"Id", "StaticId", "Slot", "State", "Rarity", "Role", "PlatinumStudy", "Number", "Courage",
                    "FootballPower", "Attendance", "Season", "Tour", "Rating", "PlayerFormationStateS3x3",
@@ -215,9 +232,9 @@ TEST(PlayerRecords, ConstructionsAndRefreshesCopyTheirListedMembers) {
   target = before;
   target.Parse(light);
   EXPECT_EQ(Changed(before, target),
-            (Names{"Slot", "State", "Courage", "Rarity", "PlatinumStudy", "CitySlot", "CityEchelon", "IsSeason",
-                   "CaptainExp", "CaptainLevel", "CaptainPoints", "CityOlympSlot", "CityOlympFootballPower",
-                   "IsPlaceholder", "FootballPower", "Skills"}));
+            (Names{"Slot", "State", "Courage", "Rarity", "PlatinumStudy", "CitySlot", "CityEchelon",
+                   "IsSeason", "CaptainExp", "CaptainLevel", "CaptainPoints", "CityOlympSlot",
+                   "CityOlympFootballPower", "IsPlaceholder", "FootballPower", "Skills"}));
 }
 
 TEST(PlayerRecords, LightConstructionBuildsPowerSkillAndFace) {
@@ -261,7 +278,7 @@ TEST(StaffRecords, RefreshesCopyTheirListedMembersAndRaiseTheEvent) {
   lightTrainer.Face = 1 << 27;
 
   const TrainerDto blank;
-  const Names lightMembers{"Id",   "StaticId", "Slot",          "State",     "Rarity",
+  const Names lightMembers{"Id",   "StaticId",   "Slot",          "State",     "Rarity",
                            "Role", "MediaPower", "PlatinumStudy", "SellPrice", "Bonuses"};
   Names built = lightMembers;
   built.insert("FaceOval");

@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "account/records/AccountQueryModels.h"
+#include "account/records/CapchaResetResultModel.h"
+#include "account/records/RegisterNotificationQueryModel.h"
 #include "account/records/SignInQueryModel.h"
 #include "data/json/Json.h"
 #include "net/records/UpdateVipStatusMessage.h"
+#include "shell/records/SetTeamDataQueryModel.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ TEST(AccountRecordsTest, SignInBodiesWriteOwnKeysFirstAndUnsetTextsAsNull) {
   device.DeviceId = "dev";
   device.Ip = "127.0.0.1";
   EXPECT_EQ(Serialize(device),
-            R"({"DeviceOS":"Linux","DeviceName":"box (pc)","Version":"1.2","LoginType":4,"DeviceId":"dev",)"
+            R"j({"DeviceOS":"Linux","DeviceName":"box (pc)","Version":"1.2","LoginType":4,"DeviceId":"dev",)j"
             R"("Ip":"127.0.0.1"})");
 
   Query::PasswordSignInQueryModel password;

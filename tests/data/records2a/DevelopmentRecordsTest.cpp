@@ -164,12 +164,14 @@ TEST_F(StudySlotLabelTest, TrainingListReadsEventsAndTellsARunningTraining) {
   EXPECT_EQ(running.Effects[0].Value, -5);
   EXPECT_EQ(running.GetName(), "Sprint");
 
+  const std::int64_t before = GameTimer::TimeStamp();
   const std::int64_t end = GameTimer::ToUnixTimeStamp(*running.EndEventTime);
   GameTimer::TimeStamp(end - 1);
   EXPECT_TRUE(running.IsUpgrading());
   GameTimer::TimeStamp(end);
   EXPECT_FALSE(running.IsUpgrading());
   EXPECT_FALSE(list.Value.Events[1].IsUpgrading());
+  GameTimer::TimeStamp(before);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/json/Json.h"
+#include "matches/records/CallMatch.h"
 #include "matches/records/MatchHistoryDto.h"
 #include "matches/records/SeasonInfoResponse.h"
 #include "matches/records/TacticVariantInfoModel.h"
@@ -23,7 +24,7 @@ constexpr const char* kSeasonReply =
     R"("Season3X3":{"TotalFootballPower":300,"SlotLevels":[1,0,2],"NextTokenTime":null,)"
     R"("SlotsMeta":[{"Level":1,"BonusPercent":2.5,"Price":100}],"SlotRoles":[16,512,32],)"
     R"("Rewards":[{"Id":4,"RewardType":2,"IsCollected":true}],"PointsRate":[0.5,0.25,1],)"
-    R"("EndAt":"2027-01-03T00:00:00Z"}})";
+    R"("EndAt":"2027-01-03T00:00:00Z","ActiveMatch":{"StartTime":77}}})";
 
 TEST(SeasonRecordsTest, SeasonReplyReadsBothSeasonsAndWritesBackTheSameDocument) {
   auto reply = Deserialize<Dtos::SeasonInfoResponse>(kSeasonReply);
@@ -48,6 +49,12 @@ TEST(SeasonRecordsTest, SeasonReplyReadsBothSeasonsAndWritesBackTheSameDocument)
   EXPECT_TRUE((*trio.Rewards)[0]->IsCollected);
   EXPECT_FALSE(trio.NextTokenTime);
   EXPECT_FALSE(trio.SlotBonuses);
+  ASSERT_TRUE(trio.ActiveMatch);
+  EXPECT_EQ(trio.ActiveMatch->StartTime, 77);
+
+  // A match appends the ends it reads to the three it is built with, so it is
+  // left out of the comparison of the written documents.
+  reply.Value.Season3X3->ActiveMatch = nullptr;
 
   const std::string written = Serialize(reply.Value);
   auto again = Deserialize<Dtos::SeasonInfoResponse>(written);
@@ -89,6 +96,24 @@ TEST(SeasonRecordsTest, SeasonParseKeepsListsTheReplyLeavesOutAndConvertsLightPl
 
   model.Parse(nullptr);
   EXPECT_FALSE(model.Results);
+}
+
+TEST(SeasonRecordsTest, CurrentMatchReadsTheMatchAndBothRatingChanges) {
+  auto call = Deserialize<Dtos::CallMatch>(
+      R"({"Id":"11111111-2222-3333-4444-555555555555","StartTime":5,"MaxPlayers":3,"IsBullites":true,)"
+      R"("Delta":1.5,"DeltaOp":-1.5,"Rating":1010,"RatingOp":null})");
+  ASSERT_TRUE(call.Ok()) << call.Error;
+  EXPECT_EQ(call.Value.Id, *engine::Guid::TryParse("11111111-2222-3333-4444-555555555555"));
+  EXPECT_EQ(call.Value.MaxPlayers, 3);
+  EXPECT_TRUE(call.Value.IsBullites);
+  EXPECT_EQ(call.Value.Delta, 1.5);
+  EXPECT_EQ(call.Value.DeltaOp, -1.5);
+  EXPECT_EQ(call.Value.Rating, 1010);
+  EXPECT_FALSE(call.Value.RatingOp);
+  const std::string written = Serialize(call.Value);
+  EXPECT_NE(written.find(R"("IsBullites":true,"Delta":1.5,"DeltaOp":-1.5,"Rating":1010,"RatingOp":null})"),
+            std::string::npos)
+      << written;
 }
 
 TEST(SeasonRecordsTest, SmallMatchRecordsKeepTheirKeysAndWidths) {

@@ -55,7 +55,6 @@ TEST_F(CountdownTest, ReportsEverySecondThenEndsOnceAndUnsubscribes) {
   EXPECT_EQ(reported, (std::vector<std::int64_t>{3, 2, 1, 0}));
   EXPECT_EQ(model.endCalls, 1);
   EXPECT_TRUE(model.UpgradeTimerComplete());
-  EXPECT_FALSE(model.IsTimerRunning());
   EXPECT_EQ(GameTimer::OnSecondsChanged().Count(), 0U);
 }
 
@@ -112,11 +111,10 @@ TEST_F(CountdownTest, UpdateStopsACountdownOnlyOnceTheUpgradeIsGone) {
   ASSERT_TRUE(model.StartUpgradeTimer());
 
   model.Update();
-  EXPECT_TRUE(model.IsTimerRunning());
+  EXPECT_EQ(GameTimer::OnSecondsChanged().Count(), 1U);
 
   model.end.reset();
   model.Parse(data::json::ValueRecord{});
-  EXPECT_FALSE(model.IsTimerRunning());
   EXPECT_TRUE(model.UpgradeTimerComplete());
   EXPECT_EQ(model.endCalls, 0);
   EXPECT_EQ(changes, 2);
@@ -131,7 +129,6 @@ TEST_F(CountdownTest, ListenerThatRefreshesTheModelDuringATickIsSafe) {
     model.Update();
   });
   ASSERT_TRUE(model.StartUpgradeTimer());
-  EXPECT_FALSE(model.IsTimerRunning());
   EXPECT_EQ(GameTimer::OnSecondsChanged().Count(), 0U);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "data/json/Json.h"
 #include "data/records/older/ChatRecords.h"
@@ -17,6 +18,7 @@
 #include "data/records/older/TourneyRecords.h"
 #include "data/records/older/UnexchangedRecords.h"
 #include "data/records/older/UserRecords.h"
+#include "data/records/older/UserRewardInfoModel.h"
 #include "data/records/older/WSDataModel.h"
 #include "engine/util/Random.h"
 
@@ -56,7 +58,8 @@ TEST(RandomEventsTest, SmallLengthTakesTheFirstAvailableKind) {
   };
   for (const auto& c : cases) {
     RandomEventsUsersInfoModel model = Make(c.before);
-    EXPECT_EQ(model.GetNewRandomEvent(), c.kind) << c.before.strong << c.before.offside << c.before.forwarding;
+    EXPECT_EQ(model.GetNewRandomEvent(), c.kind)
+        << c.before.strong << c.before.offside << c.before.forwarding;
     EXPECT_EQ(model.StrongReception, c.after.strong);
     EXPECT_EQ(model.Offside, c.after.offside);
     EXPECT_EQ(model.Forwarding, c.after.forwarding);
@@ -108,7 +111,8 @@ TEST(OlderRecordsTest, RewardIdsOfLevelEntries) {
   EXPECT_EQ(level.RewardId(), 12);
   const std::string text = data::json::Serialize(skates);
   EXPECT_NE(text.find(R"("RewardId":40007)"), std::string::npos) << text;
-  auto back = data::json::Deserialize<EquipmentUpgradeInfoModel>(R"({"Level":2,"EquipmentId":1,"RewardId":5})");
+  auto back =
+      data::json::Deserialize<EquipmentUpgradeInfoModel>(R"({"Level":2,"EquipmentId":1,"RewardId":5})");
   ASSERT_TRUE(back.Ok()) << back.Error;
   EXPECT_EQ(back.Value.RewardId(), 10002);
 }
@@ -156,6 +160,55 @@ TEST(OlderRecordsTest, CostInterfaceMembersTravelUnderTheirNames) {
   EXPECT_EQ(cost.Fans(), 7);
   contract.Value.Gold(6);
   EXPECT_EQ(data::json::Serialize(contract.Value), R"({"Money":100,"Gold":6,"Fans":7})");
+}
+
+// Every record of the older layer reads back what it writes, starting from its
+// construction: a wrong kind or a key used twice in a field table shows here.
+template <class... Records>
+void ExpectEachReadsBackItsConstruction() {
+  const auto check = []<class Record>(Record*) {
+    const std::string text = data::json::Serialize(Record{});
+    auto back = data::json::Deserialize<Record>(text);
+    ASSERT_TRUE(back.Ok()) << typeid(Record).name() << ": " << back.Error;
+    EXPECT_EQ(data::json::Serialize(back.Value), text) << typeid(Record).name();
+  };
+  (check(static_cast<Records*>(nullptr)), ...);
+}
+
+TEST(OlderRecordsTest, EveryRecordReadsBackItsConstruction) {
+  namespace DM = BrelloqDraskel::Data::DataModels;
+  namespace IM = BrelloqDraskel::Data::InfoModels;
+  namespace QM = BrelloqDraskel::Data::QueryModels;
+  namespace RM = BrelloqDraskel::Data::ResultModels;
+  namespace NI = Assets::Scripts::Network::Data::InfoModels;
+  namespace NR = Assets::Scripts::Network::Data::ResultModels;
+  ExpectEachReadsBackItsConstruction<
+      DM::AchievementDataModel, IM::ActivityInfoModel, IM::ActivityRewardInfoModel, DM::AnalyticsDataModel,
+      IM::CharacterRareCardEffectInfoModel, DM::ChatBlacklistDataModel, DM::ChatUserDataModel,
+      DM::CurrencyOperationHistoryDataModel, DM::DailyTaskInfoModel, IM::DailyTaskInfoModel,
+      DM::DailyTaskReward, DM::EquipmentDataModel, IM::EquipmentInfoModel,
+      IM::EquipmentItemViewStateInfoModel, IM::EquipmentUpgradeInfoModel, IM::EquipmentViewStateInfoModel,
+      IM::PackCardInfoModel, IM::PackCardLuckyInfoModel, DM::PlayerDailyTaskDataModel,
+      IM::PlayerPopularityInfo, DM::PrivateMessageDataModel, DM::QuestUserDataModel,
+      IM::RandomEventsUsersInfoModel, DM::RegularTournamentCupIdDataModel, DM::RegularTournamentDataModel,
+      IM::ShopContractInfoModel, DM::StatisticDataModel, DM::TeamRatingDataModel,
+      DM::TeamRatingDetailsDataModel, DM::TourneyPlayerDataModel, DM::UserAchievementDataModel,
+      DM::UserEquipmentDataModel, IM::UserLevelInfoModel, DM::UserOffersDataModel, IM::UserRewardInfoModel,
+      IM::VoteForPlayerInfo, DM::WSDataModel>();
+  ExpectEachReadsBackItsConstruction<
+      QM::CalculateBattleQueryModel, QM::CalculateVisualGoalsQueryModel, QM::ChatMessageQueryModel,
+      QM::CreateLeagueQueryModel, QM::EmployeeUpgradeQueryModel, QM::ExchangeCurrencyQueryModel,
+      QM::PrivateMessageQueryModel, QM::ReplacementTeamPlayerQueryModel, QM::SellCardQueryModel,
+      QM::SetMainCouchSkillBonusQueryModel, QM::SetMainCouchSkillsQueryModel, QM::TakeRewardQueryModel,
+      QM::UpdateCardQueryModel, QM::VoteForPlayerQueryModel, RM::AreaChancesResultModel,
+      RM::BattleResultModel, RM::BuyVirtualGoodResult, RM::LeaderboardResultModel,
+      RM::LooserPenaltyResultModel, RM::ModeratorCandidateResultModel, RM::OfferLookupResultModel,
+      RM::StatisticResultModel, RM::ThrowsResultModel, RM::TrainingsBonusResult,
+      RM::UserDailyTasksResultModel, NI::AreaPositionResultModel, NI::AssistanceResultModel, NR::TeamToAttack,
+      NR::TeamsToAttackResultModel, Network::Data::DataModels::CitySlotsRequest,
+      Network::Data::DataModels::PlayerInfo, Network::Data::ResultModels::CastlingResultModel,
+      JQW::Application::Managers::DTOs::Tournaments::TournamentPair,
+      JQW::Application::Managers::DTOs::Tournaments::TournamentSettings>();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -61,6 +63,19 @@ TEST(ParticleSystemTest, StartColourOnInactiveObjectsAndPlayOnAwake) {
   ASSERT_GT(system->particleCount(), 0);
   EXPECT_EQ(system->particles().front().color, Color::Red());
   EXPECT_FLOAT_EQ(system->particles().front().size, 2);
+}
+
+TEST(ParticleSystemTest, EffectIsDestroyedTwoSecondsAfterCreation) {
+  TestDriver driver;
+  UiSystem::Install();
+  GameObject* effect = GameObject::Create("Sparkle");
+  effect->AddComponent<ParticleSystem>();
+  Handle<GameObject> handle(effect);
+  DestroyAfter(effect, 2);
+  driver.Step(99, 0.02);
+  EXPECT_TRUE(handle);
+  driver.Step(2, 0.02);
+  EXPECT_FALSE(handle);
 }
 
 }  // namespace

@@ -203,7 +203,6 @@ TEST_F(UiRenderTest, TreeRendersToAPngForTools) {
   std::filesystem::remove(file);
 }
 
-
 TEST_F(UiRenderTest, TurnedImagesAreDrawnTurned) {
   // A 100 x 100 square turned by 45 degrees about its centre (100, 100):
   // its corners point up, down, left and right, 70 px from the centre.
@@ -219,7 +218,6 @@ TEST_F(UiRenderTest, TurnedImagesAreDrawnTurned) {
   EXPECT_TRUE(At(55, 55, PaintColor{0, 0, 0, 1}));
   EXPECT_TRUE(At(145, 145, PaintColor{0, 0, 0, 1}));
 }
-
 
 struct LitPixels {
   int left = 0;
@@ -261,7 +259,6 @@ TEST_F(UiRenderTest, LabelAlignmentPlacesTheTextAndRunsKeepTheirColour) {
   EXPECT_EQ(lit.right, 0);
   EXPECT_GT(lit.green, 10);
 }
-
 
 TEST_F(UiRenderTest, InlineSpritesOfRichTextAreDrawnOnTheLine) {
   namespace fs = std::filesystem;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
@@ -141,6 +142,14 @@ TEST_F(PointerRoutingTest, CanvasOrderMasksAndNestedGroups) {
   inner->gameObject().AddComponent<CanvasGroup>();
   Target("Deep", inner);
   EXPECT_EQ(EventSystem::current().RaycastAll({620, 960}).front().name, "Low");
+
+  // Alphas multiply down the tree; a group that ignores its parents starts afresh.
+  outer->gameObject().GetComponent<CanvasGroup>()->alpha(0.5f);
+  inner->gameObject().GetComponent<CanvasGroup>()->alpha(0.5f);
+  EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(inner->gameObject()), 0.25f);
+  inner->gameObject().GetComponent<CanvasGroup>()->ignoreParentGroups(true);
+  EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(inner->gameObject()), 0.5f);
+  EXPECT_EQ(EventSystem::current().RaycastAll({620, 960}).front().name, "Deep");
 }
 
 TEST_F(PointerRoutingTest, DragBeyondThresholdSuppressesTheClick) {
@@ -218,6 +227,40 @@ TEST_F(PointerRoutingTest, ScrollViewInsideAButtonListScrollsInsteadOfClicking) 
   EXPECT_GT(content->anchoredPosition().y, 90);
 }
 
+TEST_F(PointerRoutingTest, CameraCanvasConvertsThroughItsCamera) {
+  canvas_->gameObject().SetActive(false);
+  GameObject* eye = GameObject::Create("Camera");
+  eye->tag("MainCamera");
+  auto* camera = eye->AddComponent<Camera>();
+  camera->orthographicSize(9.6f);  // 0.01 world units per pixel on a 1920 px screen
+  eye->position({100, 50, -10});
+  RectTransform* root = RectTransform::Create("World Canvas");
+  auto* worldCanvas = root->gameObject().AddComponent<Canvas>();
+  worldCanvas->renderMode(Canvas::RenderMode::ScreenSpaceCamera);
+  worldCanvas->worldCamera(camera);
+  worldCanvas->UpdateScreenPlacement();
+  EXPECT_EQ(Camera::main(), camera);
+  EXPECT_NEAR(root->transform().position().x, 100, 1e-3);
+  EXPECT_NEAR(root->rect().width, 1080, 1e-2);  // canvas units stay pixels of the reference
+  RectTransform* target = Target("Far", root);
+  target->anchoredPosition({300, 0});  // its centre lands on screen (840, 960)
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*target, {840, 980}, camera, local));
+  EXPECT_NEAR(local.x, 0, 1e-2);
+  EXPECT_NEAR(local.y, 20, 1e-2);
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*target, {900, 960}, camera));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*target, {960, 960}, camera));
+  const Rect screen = RectTransformUtility::GetScreenRect(*target, camera);
+  EXPECT_NEAR(screen.x, 740, 1e-2);
+  EXPECT_NEAR(screen.width, 200, 1e-2);
+  auto hits = EventSystem::current().RaycastAll({840, 960});
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].name, "Far");
+  EXPECT_EQ(hits[0].eventCamera.Get(), camera);
+  Tap({840, 960});
+  EXPECT_EQ(log_.back(), "Far click");
+}
+
 TEST_F(PointerRoutingTest, TouchesHavePhasesAndClickLikeTheMouse) {
   Target("Item");
   Input::FeedTouch(3, TouchPhase::Began, {540, 960});
@@ -236,7 +279,8 @@ TEST_F(PointerRoutingTest, TouchesHavePhasesAndClickLikeTheMouse) {
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
   Frames(1);
   EXPECT_EQ(Input::touchCount(), 0);
-  EXPECT_EQ(log_, (std::vector<std::string>{"Item enter", "Item down", "Item up", "Item click", "Item exit"}));
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{"Item enter", "Item down", "Item up", "Item click", "Item exit"}));
 
   Input::FeedKey(KeyCode::Escape, true);
   Frames(1);

@@ -106,6 +106,18 @@ TEST_F(RecyclingListViewTest, PositionKeptAndRestoredRefreshAndDataSource) {
     int GetItemCount() { return 3; }
     void SetCell(GameObject& cell, int index) { cell.name("Cell " + std::to_string(index)); }
   };
+  // A new row template replaces the whole pool; the rows in view are built again.
+  list_->rowTemplate(Template("Wide row", [](GameObject& root) {
+    root.AddComponent<RectTransform>();
+    RectTransform::Create("Text", &root)->gameObject().AddComponent<Label>();
+    RectTransform::Create("Badge", &root);
+  }));
+  Frames(1);
+  EXPECT_EQ(list_->poolSize(), 12);
+  ASSERT_NE(list_->RowAt(500), nullptr);
+  EXPECT_NE(list_->RowAt(500)->Find("Badge"), nullptr);
+  ExpectVisibleRowsFilled();
+
   auto* source = list_->gameObject().AddComponent<Source>();
   list_->DataSource(source);
   EXPECT_EQ(list_->RowCount(), 3);

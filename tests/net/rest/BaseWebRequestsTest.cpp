@@ -333,6 +333,27 @@ TEST_F(BaseWebRequestsTest, ManyRequestsInFlightAllComeBack) {
   EXPECT_EQ(calls, Network::HttpClientPool::MaxParrallelRequestCount);
 }
 
+TEST_F(BaseWebRequestsTest, DestroyingTheLayerEndsRequestsInRetryWaitsAndTransfers) {
+  server.Route("Down", Status(500));
+  ScriptedAnswer silent;
+  silent.silent = true;
+  server.Route("Hang", silent);
+  std::vector<bool> successes;
+  {
+    // The real sleeper and the ten-second time-out: only the stop can end these soon.
+    Network::BaseWebRequests requests(server.BaseUrl());
+    for (const char* path : {"Down", "Hang"}) {
+      requests.SafeRequest(path, [&](HttpRequestResult<> r) { successes.push_back(r.IsSuccess()); });
+    }
+    ASSERT_TRUE(server.WaitForRequests(2, 5s));
+  }
+  EXPECT_EQ(queue.Posted(), 2u);
+  queue.Drain();
+  EXPECT_EQ(successes, std::vector<bool>(2, false));
+  EXPECT_EQ(server.Requests("Down").size(), 1u);
+  EXPECT_EQ(server.Requests("Hang").size(), 1u);
+}
+
 // The one test that waits for real (14 s): the policy's own sleeper between four 500 replies.
 TEST_F(BaseWebRequestsTest, RealRetryWaitsAreTwoFourAndEightSeconds) {
   server.Route("Down", Status(500));
@@ -391,7 +412,8 @@ TEST(BaseWebRequestsMainThreadTest, CallbacksWaitInTheEnginesMainThreadQueue) {
   rest_test::TestRequests requests(server.BaseUrl(), sleeper.Sleeper());
   bool called = false;
   requests.SafeRequest("Ping", [&](Network::HttpRequestResult<> r) { called = r.IsSuccess(); });
-  for (int i = 0; i < 5000 && engine::MainThreadQueue::PendingCount() == 0; ++i) std::this_thread::sleep_for(1ms);
+  for (int i = 0; i < 5000 && engine::MainThreadQueue::PendingCount() == 0; ++i)
+    std::this_thread::sleep_for(1ms);
   ASSERT_EQ(engine::MainThreadQueue::PendingCount(), 1u);
   EXPECT_FALSE(called);
   engine::MainThreadQueue::Drain();

@@ -1,0 +1,106 @@
+#include <benchmark/benchmark.h>
+
+#include <boost/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "data/json/Json.h"
+#include "data/records/SignInResultModel.h"
+
+#ifdef HOCKEY_BENCH_SIMDJSON
+#include <simdjson.h>
+#endif
+
+namespace {
+
+using BrelloqDraskel::Data::ResultModels::SignInResultModel;
+
+const std::string& Fixture() {
+  static const std::string text = [] {
+    std::ifstream in(HOCKEY_SIGNIN_FIXTURE);
+    std::stringstream body;
+    body << in.rdbuf();
+    return body.str();
+  }();
+  return text;
+}
+
+// The fixture with its lists repeated until the reply is about 1 MB, as a
+// long-lived account's reply grows.
+const std::string& Large() {
+  static const std::string text = [] {
+    auto model = data::json::Deserialize<SignInResultModel>(Fixture()).Value;
+    auto grow = [](auto& list) {
+      if (!list || list->empty()) return;
+      auto original = *list;
+      list->insert(list->end(), original.begin(), original.end());
+    };
+    std::string out;
+    while (out.size() < 1'000'000) {
+      grow(model.ConfigurationInfo);
+      grow(model.PlatinumStudyItems);
+      grow(model.EnergyLots);
+      grow(model.RankInfo);
+      grow(model.PlayerCards);
+      grow(model.PlayerTeams);
+      grow(model.VipLevels);
+      grow(model.InGamePrices);
+      out = data::json::Serialize(model);
+    }
+    return out;
+  }();
+  return text;
+}
+
+void ReportSize(benchmark::State& state, const std::string& text) {
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+void Decode(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    auto reply = data::json::Deserialize<std::shared_ptr<SignInResultModel>>(text);
+    benchmark::DoNotOptimize(reply);
+    if (!reply) state.SkipWithError(reply.Error.c_str());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  ReportSize(state, text);
+}
+
+void BoostDom(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    boost::json::value value = boost::json::parse(text);
+    benchmark::DoNotOptimize(value);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_SignInDecode(benchmark::State& state) { Decode(state, Fixture()); }
+void BM_SignInDecodeLarge(benchmark::State& state) { Decode(state, Large()); }
+void BM_SignInBoostDom(benchmark::State& state) { BoostDom(state, Fixture()); }
+void BM_SignInBoostDomLarge(benchmark::State& state) { BoostDom(state, Large()); }
+
+BENCHMARK(BM_SignInDecode);
+BENCHMARK(BM_SignInDecodeLarge);
+BENCHMARK(BM_SignInBoostDom);
+BENCHMARK(BM_SignInBoostDomLarge);
+
+#ifdef HOCKEY_BENCH_SIMDJSON
+void SimdDom(benchmark::State& state, const std::string& text) {
+  simdjson::dom::parser parser;
+  simdjson::padded_string padded(text);
+  for (auto _ : state) {
+    auto document = parser.parse(padded);
+    benchmark::DoNotOptimize(document);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+void BM_SignInSimdDom(benchmark::State& state) { SimdDom(state, Fixture()); }
+void BM_SignInSimdDomLarge(benchmark::State& state) { SimdDom(state, Large()); }
+BENCHMARK(BM_SignInSimdDom);
+BENCHMARK(BM_SignInSimdDomLarge);
+#endif
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "data/json/FieldTable.h"
+
+#include "data/json/EnumTable.h"
+
+namespace data::json {
+namespace {
+
+// Up to this many fields a linear scan beats hashing the key.
+constexpr std::size_t kLinearScanFields = 8;
+
+}  // namespace
+
+void FieldTable::Add(const FieldEntry& entry) {
+  entries_.push_back(entry);
+  if (entries_.size() > kLinearScanFields) Rehash();
+}
+
+std::uint32_t FieldTable::Hash(std::string_view key) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : key) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+void FieldTable::Rehash() {
+  std::size_t size = 16;
+  while (size < entries_.size() * 2) size *= 2;
+  buckets_.assign(size, 0);
+  const std::size_t mask = size - 1;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    // A repeated key keeps its first field, as the linear scan would.
+    if (FindExact(entries_[i].Key) != entries_.size()) continue;
+    std::size_t place = Hash(entries_[i].Key) & mask;
+    while (buckets_[place] != 0) place = (place + 1) & mask;
+    buckets_[place] = static_cast<std::uint32_t>(i + 1);
+  }
+}
+
+std::size_t FieldTable::FindExact(std::string_view key) const {
+  if (buckets_.empty()) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (SameKey(entries_[i].Key, key)) return i;
+    }
+    return entries_.size();
+  }
+  const std::size_t mask = buckets_.size() - 1;
+  for (std::size_t place = Hash(key) & mask; buckets_[place] != 0; place = (place + 1) & mask) {
+    const std::size_t index = buckets_[place] - 1;
+    if (SameKey(entries_[index].Key, key)) return index;
+  }
+  return entries_.size();
+}
+
+const FieldEntry* FieldTable::FindElsewhere(std::string_view key, std::size_t& cursor) const {
+  const std::size_t exact = FindExact(key);
+  if (exact != entries_.size()) {
+    cursor = exact + 1;
+    return &entries_[exact];
+  }
+  for (const FieldEntry& entry : entries_) {
+    if (detail::EqualsIgnoreCase(entry.Key, key)) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace data::json

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace data::json {
+
+class ValueType;
+
+// One member of a record: its wire key, how its value is read and where it
+// lives inside the record.
+struct FieldEntry {
+  std::string_view Key;
+  const ValueType* Type;
+  // The member's distance from the start of the record, in bytes.
+  std::ptrdiff_t Offset;
+
+  void* Locate(void* record) const { return static_cast<char*>(record) + Offset; }
+};
+
+// The runtime key table of one record type, built once when the record type is
+// first used. Finding a key tries, in this order: the field after the last
+// match (keys mostly arrive in declaration order), the exact wire name, and
+// the same name in another letter case. Computed fields are not in the table,
+// so their keys are skipped.
+class FieldTable {
+ public:
+  void Add(const FieldEntry& entry);
+
+  const FieldEntry* Find(std::string_view key, std::size_t& cursor) const {
+    if (cursor < entries_.size()) {
+      const FieldEntry& next = entries_[cursor];
+      if (SameKey(next.Key, key)) {
+        ++cursor;
+        return &next;
+      }
+    }
+    return FindElsewhere(key, cursor);
+  }
+
+  std::size_t Size() const { return entries_.size(); }
+
+ private:
+  // Wire keys are short: comparing them in place is quicker than a call.
+  static bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() > 16) return a == b;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+  const FieldEntry* FindElsewhere(std::string_view key, std::size_t& cursor) const;
+  std::size_t FindExact(std::string_view key) const;
+  static std::uint32_t Hash(std::string_view key);
+  void Rehash();
+
+  std::vector<FieldEntry> entries_;
+  // Open addressing over the exact keys (entry index + 1, 0 for a free
+  // place); only built for tables too long for a quick linear scan.
+  std::vector<std::uint32_t> buckets_;
+};
+
+}  // namespace data::json

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "account/records/SignInQueryModel.h"
+#include "competitions/records/TournamentInfoModel.h"
+#include "competitions/records/UserLeagueDto.h"
+#include "data/json/Fields.h"
+#include "data/json/Json.h"
+#include "data/records/ConfigurationRecords.h"
+#include "data/records/RecordSupport.h"
+#include "data/records/RoomRecords.h"
+#include "data/records/UserRecords.h"
+#include "development/records/PlatinumStudyMetaModel.h"
+#include "development/records/SkillInfoModel.h"
+#include "development/records/UpgradeLevelTables.h"
+#include "engine/types/DateTime.h"
+#include "engine/types/Guid.h"
+#include "matches/records/TacticVariantInfoModel.h"
+#include "party/records/CaptainPartyDto.h"
+#include "party/records/PartyDto.h"
+#include "progression/records/AchievementResultModel.h"
+#include "progression/records/UserDailyQuestsDto.h"
+#include "progression/records/UserRegularQuestDataModel.h"
+#include "progression/records/VipLevelDto.h"
+#include "social/records/AllHistories.h"
+#include "team/records/FreePackDataModel.h"
+#include "team/records/UserTeamPlayerCardDataModel.h"
+#include "team/records/UserTeamPlayerDataModel.h"
+
+namespace Network::Data::ResultModels {
+
+// One energy offer that can be bought for gold.
+struct UserEnergyLot {
+  int Limit = 0;
+  int LimitUsed = 0;
+  int Price = 0;
+  int Amount = 0;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    return Fields(Field<&UserEnergyLot::Limit>("Limit"), Field<&UserEnergyLot::LimitUsed>("LimitUsed"),
+                  Field<&UserEnergyLot::Price>("Price"), Field<&UserEnergyLot::Amount>("Amount"));
+  }
+};
+
+}  // namespace Network::Data::ResultModels
+
+namespace BrelloqDraskel::Data::QueryModels {
+
+// The body of "Account/ExternalSignIn": its own keys, then the device facts.
+// Token is the provider's credential and never reaches the log.
+struct ExternalSignInQueryModel : SignInQueryModel {
+  std::optional<std::string> Provider;
+  std::optional<std::string> UserId;
+  std::optional<std::string> Token;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    using T = ExternalSignInQueryModel;
+    return std::tuple_cat(
+        Fields(Field<&T::Provider>("Provider"), Field<&T::UserId>("UserId"), Field<&T::Token>("Token")),
+        SignInQueryModel::JsonFields());
+  }
+};
+
+}  // namespace BrelloqDraskel::Data::QueryModels
+
+namespace BrelloqDraskel::Data::ResultModels {
+
+// The reply of the sign-in endpoints. Token is the bearer secret: it stays in
+// memory and never reaches the log.
+struct SignInResultModel {
+  template <class T>
+  using List = Network::Data::SharedList<T>;
+  template <class T>
+  using Records = Network::Data::SharedList<std::shared_ptr<T>>;
+  using EPS = Tamvire::Game::Models::EPS::PlatinumStudyMetaModel;
+
+  engine::Guid Id;
+  std::string Token;
+  std::string TeamName;
+  bool New = false;
+  bool PasswordSignAttached = false;
+  std::string UserName;
+  bool EmailConfirmed = false;
+  bool Blocked = false;
+  bool PushAttached = false;
+  std::optional<int> NextLevelExp;
+  int Gold = 0;
+  int Money = 0;
+  int PartyMaterial = 0;
+  int Energy = 0;
+  List<Network::Data::ResultModels::UserEnergyLot> EnergyLots;
+  int LotsRestorePrice = 0;
+  std::optional<int> LogoId;
+  std::optional<engine::DateTime> RegularkaEndRegistration;
+  std::shared_ptr<::UserLeagueDto> UserLeague;
+  // Must be present (it may be empty).
+  List<InfoModels::ConfigurationInfoModel> ConfigurationInfo;
+  // Must be present.
+  Records<EPS> PlatinumStudyItems;
+  Records<EPS> PlatinumStaffStudyItems;
+  Records<Tamvire::Game::Models::EPS::CardUpgradeLevel> CardUpgradeLevels;
+  Records<Tamvire::Game::Models::EPS::TalentCardUpgradeLevel> TalentCardUpgradeLevels;
+  List<InfoModels::RankInfoModel> RankInfo;
+  std::shared_ptr<InfoModels::SaleOfferLegendaryInfoModel> SaleOfferLegendaryInfo;
+  std::shared_ptr<InfoModels::SkillInfoModel> SkillInfo;
+  Records<InfoModels::TournamentInfoModel> TournamentInfo;
+  // Must be present whenever SkillInfo is.
+  List<InfoModels::CostRareCardInfoModel> CostRareCardInfo;
+  List<InfoModels::EquipmentRareInfoModel> EquipmentRareInfo;
+  Records<InfoModels::RewardAgentInfoModel> RewardAgentInfo;
+  List<InfoModels::EquipmentViewInfoModel> EquipmentViewInfo;
+  std::shared_ptr<DataModels::UserDataModel> Player;
+  Records<DataModels::UserTeamPlayerCardDataModel> PlayerCards;
+  Records<InfoModels::TacticVariantInfoModel> TacticVariants;
+  Records<DataModels::CardEffectDataModel> PlayerCardEffects;
+  Records<DataModels::UserTeamPlayerDataModel> PlayerTeams;
+  std::int64_t CurrentTime = 0;
+  int RewardsCount = 0;
+  std::optional<int> TutorialCount;
+  std::shared_ptr<DataModels::FreePackDataModel> FreePack;
+  std::shared_ptr<DataModels::RegularQuestDataModel> QuestInfo;
+  std::shared_ptr<DataModels::UserRegularQuestDataModel> UserQuestInfo;
+  Records<Network::Data::ResultModels::Dtos::VipLevelDto> VipLevels;
+  List<int> CaptainPartyCupsRewards;
+  std::shared_ptr<Network::Data::DataModels::AllHistories> AllChatsHistories;
+  std::shared_ptr<Network::Data::ResultModels::Dtos::UserDailyQuestsDto> UserDailyQuestsDto;
+  List<Network::Data::ResultModels::Dtos::ProductPriceDto> InGamePrices;
+  std::shared_ptr<Network::Data::DataModels::Party::CaptainPartyDto> CaptainParty;
+  std::shared_ptr<Network::Data::DataModels::Party::PartyDto> Party;
+
+  // The name of the first key that must be present and is not, if any.
+  std::optional<std::string_view> MissingRequiredKey() const;
+
+  // Reads a sign-in reply. A reply that does not read, or lacks a key that
+  // must be present, is a failed sign-in: the error names the cause and is
+  // logged, and the caller retries as for any failure.
+  static data::json::DecodeResult<std::shared_ptr<SignInResultModel>> Decode(std::string_view body);
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    using T = SignInResultModel;
+    return std::tuple_cat(
+        Fields(Field<&T::Id>("Id"), Field<&T::Token>("Token"), Field<&T::TeamName>("TeamName"),
+               Field<&T::New>("New"), Field<&T::PasswordSignAttached>("PasswordSignAttached"),
+               Field<&T::UserName>("UserName"), Field<&T::EmailConfirmed>("EmailConfirmed"),
+               Field<&T::Blocked>("Blocked"), Field<&T::PushAttached>("PushAttached"),
+               Field<&T::NextLevelExp>("NextLevelExp"), Field<&T::Gold>("Gold"), Field<&T::Money>("Money"),
+               Field<&T::PartyMaterial>("PartyMaterial"), Field<&T::Energy>("Energy"),
+               Field<&T::EnergyLots>("EnergyLots"), Field<&T::LotsRestorePrice>("LotsRestorePrice"),
+               Field<&T::LogoId>("LogoId"), Field<&T::RegularkaEndRegistration>("RegularkaEndRegistration"),
+               Field<&T::UserLeague>("UserLeague"), Field<&T::ConfigurationInfo>("ConfigurationInfo"),
+               Field<&T::PlatinumStudyItems>("PlatinumStudyItems"),
+               Field<&T::PlatinumStaffStudyItems>("PlatinumStaffStudyItems"),
+               Field<&T::CardUpgradeLevels>("CardUpgradeLevels"),
+               Field<&T::TalentCardUpgradeLevels>("TalentCardUpgradeLevels"), Field<&T::RankInfo>("RankInfo"),
+               Field<&T::SaleOfferLegendaryInfo>("SaleOfferLegendaryInfo"), Field<&T::SkillInfo>("SkillInfo"),
+               Field<&T::TournamentInfo>("TournamentInfo")),
+        Fields(Field<&T::CostRareCardInfo>("CostRareCardInfo"),
+               Field<&T::EquipmentRareInfo>("EquipmentRareInfo"),
+               Field<&T::RewardAgentInfo>("RewardAgentInfo"),
+               Field<&T::EquipmentViewInfo>("EquipmentViewInfo"), Field<&T::Player>("Player"),
+               Field<&T::PlayerCards>("PlayerCards"), Field<&T::TacticVariants>("TacticVariants"),
+               Field<&T::PlayerCardEffects>("PlayerCardEffects"), Field<&T::PlayerTeams>("PlayerTeams"),
+               Field<&T::CurrentTime>("CurrentTime"), Field<&T::RewardsCount>("rc"),
+               Field<&T::TutorialCount>("tc"), Field<&T::FreePack>("fpd"), Field<&T::QuestInfo>("rqi"),
+               Field<&T::UserQuestInfo>("uqi"), Field<&T::VipLevels>("vip"),
+               Field<&T::CaptainPartyCupsRewards>("cprw"), Field<&T::AllChatsHistories>("chst"),
+               Field<&T::UserDailyQuestsDto>("day"), Field<&T::InGamePrices>("igp"),
+               Field<&T::CaptainParty>("pc"), Field<&T::Party>("p")));
+  }
+};
+
+}  // namespace BrelloqDraskel::Data::ResultModels

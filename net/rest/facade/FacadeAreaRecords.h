@@ -1,0 +1,196 @@
+#pragma once
+
+// The records of the rating, cup, season, progression, league, party, city,
+// chat, development and administration operations, made visible under their
+// short names inside the facade's namespace. Included by the facade's header
+// next to FacadeRecords.h.
+
+#include "city/records/CareerDto.h"
+#include "city/records/CityDto.h"
+#include "city/records/CityOlympInfoResponse.h"
+#include "city/records/CityReplies.h"
+#include "city/records/CityRivalDto.h"
+#include "city/records/CityUpgradeSlotResultModel.h"
+#include "city/records/NewOlympDto.h"
+#include "city/records/RatingDto.h"
+#include "competitions/records/AcademySkillDto.h"
+#include "competitions/records/LeagueBattleDto.h"
+#include "competitions/records/LeagueCallDto.h"
+#include "competitions/records/LeagueDto.h"
+#include "competitions/records/LeagueInviteDto.h"
+#include "competitions/records/RegularCupWeekDto.h"
+#include "competitions/records/UserLeagueDto.h"
+#include "data/enums/DataEnums.h"
+#include "data/enums/DtoEnums.h"
+#include "data/enums/NetworkEnums.h"
+#include "data/records/CupRecords.h"
+#include "data/records/RewardRecords.h"
+#include "data/records/RoomRecords.h"
+#include "data/records/SmallNetworkRecords.h"
+#include "data/records/TeamParts.h"
+#include "development/records/ClubEventsListDto.h"
+#include "development/records/ExcellenceRecords.h"
+#include "matches/records/CallMatch.h"
+#include "matches/records/SeasonInfoResponse.h"
+#include "matches/records/SeasonRecords.h"
+#include "party/records/CaptainPartyCupWeekDto.h"
+#include "party/records/CaptainPartyDto.h"
+#include "party/records/GlobalInvite.h"
+#include "party/records/PartyDto.h"
+#include "party/records/PartyInviteDto.h"
+#include "party/records/PartyWeekDto.h"
+#include "progression/records/AchievementResultModel.h"
+#include "progression/records/CinemaRewardDto.h"
+#include "progression/records/CinemaUserInfoDto.h"
+#include "progression/records/TakeCampaignRewardQueryModel.h"
+#include "progression/records/TakedRewardResultModel.h"
+#include "progression/records/TutorialDto.h"
+#include "progression/records/UserDailyQuestsDto.h"
+#include "progression/records/UserFussDto.h"
+#include "progression/records/UserRegularQuestDataModel.h"
+#include "progression/records/UserRewardDataModel.h"
+#include "progression/records/UserRushDto.h"
+#include "progression/records/VipLevelDto.h"
+#include "social/records/AllHistories.h"
+#include "social/records/BlackListUserDataModel.h"
+#include "social/records/CaptainsLookUpDto.h"
+#include "social/records/ChatMessageDto.h"
+#include "social/records/PrivateChatRoomDataModel.h"
+#include "team/records/FreePackDataModel.h"
+#include "team/records/ReplacementRecords.h"
+
+// The administration records. The administration operations never read or
+// build them, so their declarations are enough here.
+namespace Network::Admin {
+struct AdminAddPersonToUserTeamRequest;
+struct AdminChangeCurrencyRequest;
+struct AdminCompensationRequest;
+struct AdminCreatePromocodeRequest;
+struct AdminCurrencyOperationDto;
+struct AdminMarketTransactionsRequest;
+struct AdminPersonOperationDto;
+struct AdminPromocodeUsageStatisticsDto;
+struct AdminRewardDto;
+struct AdminSearchUserDto;
+struct AdminSummaryTransactionsDto;
+struct AdminUserMarketTransactionsRequest;
+struct AuthLogItem;
+struct CreateRewardPromocodeRequest;
+}  // namespace Network::Admin
+
+namespace Assets::Scripts::Network {
+
+using ::BrelloqDraskel::Data::Enums::CurrencyTypeEnum;
+using ::BrelloqDraskel::Data::Enums::DailyTaskType;
+using ::Network::Data::Enums::BuildingType;
+using ::Network::Data::Enums::GlobalInviteTypes;
+using ::Network::Data::ResultModels::Dtos::TutorialStepType;
+
+// Rating, regular cup and season.
+using ::LeagueLookUpDto;
+using ::JQW::Application::Managers::DTOs::ReplacementPlayerQueryModel;
+using ::Network::Data::ResultModels::Dtos::CallMatch;
+using ::Network::Data::ResultModels::Dtos::CaptainsLookUpDto;
+using ::Network::Data::ResultModels::Dtos::RatingDto;
+using ::Network::Data::ResultModels::Dtos::RatingEnemyDto;
+using ::Network::Data::ResultModels::Dtos::RatingMatchInfoDto;
+using ::Network::Data::ResultModels::Dtos::RatingMatchTopListItemDto;
+using ::Network::Data::ResultModels::Dtos::RegularCupDto;
+using ::Network::Data::ResultModels::Dtos::RegularCupWeekDto;
+using ::Network::Data::ResultModels::Dtos::Season3X3RatingDto;
+using ::Network::Data::ResultModels::Dtos::SeasonBotResult;
+using ::Network::Data::ResultModels::Dtos::SeasonInfoResponse;
+using ::Network::Data::ResultModels::Dtos::SeasonMatchInfoDto;
+using ::Network::Data::ResultModels::Dtos::SeasonRewardDto;
+using ::Network::Data::ResultModels::Dtos::TeamLookUpDto;
+
+// Rewards, quests, events, shop data, energy and tutorial.
+using ::BrelloqDraskel::Data::DataModels::RegularQuestDataModel;
+using ::BrelloqDraskel::Data::DataModels::UserRegularQuestDataModel;
+using ::BrelloqDraskel::Data::DataModels::UserRewardDataModel;
+using ::BrelloqDraskel::Data::QueryModels::TakeCampaignRewardQueryModel;
+using ::BrelloqDraskel::Data::ResultModels::AchievementResultModel;
+using ::BrelloqDraskel::Data::ResultModels::TakeCampaignRewardResultModel;
+using ::BrelloqDraskel::Data::ResultModels::TakedRewardResultModel;
+using ::JQW::Application::Managers::DTOs::ChangeCurrencyDto;
+using ::Network::Data::ResultModels::Dtos::ProductPriceDto;
+using ::Network::Data::ResultModels::Dtos::RushTakenRewardDto;
+using ::Network::Data::ResultModels::Dtos::TutorialDto;
+using ::Network::Data::ResultModels::Dtos::UserDailyQuestsDto;
+using ::Network::Data::ResultModels::Dtos::UserRushDto;
+using ::Network::Data::ResultModels::Dtos::VipLevelDto;
+
+// League.
+using ::UserLeagueDto;
+using ::Network::Data::DataModels::AcademySkillDto;
+using ::Network::Data::DataModels::LeagueBattleDto;
+using ::Network::Data::DataModels::LeagueBattleMatchInfoDto;
+using ::Network::Data::DataModels::LeagueCallDto;
+using ::Network::Data::DataModels::LeagueDto;
+using ::Network::Data::DataModels::LeagueInviteDto;
+using ::Network::Data::QueryModels::CreateLeagueRequest;
+using ::Network::Data::ResultModels::Dtos::UpgradeAcademySkillRequest;
+
+// Party and union.
+using ::Network::Data::DataModels::GlobalInvite;
+using ::Network::Data::DataModels::Party::CaptainPartyCupDto;
+using ::Network::Data::DataModels::Party::CaptainPartyCupWeekDto;
+using ::Network::Data::DataModels::Party::CaptainPartyDto;
+using ::Network::Data::DataModels::Party::CaptainPartyMatchInfo;
+using ::Network::Data::DataModels::Party::CaptainPartySwapResult;
+using ::Network::Data::DataModels::Party::PartyDto;
+using ::Network::Data::DataModels::Party::PartyInviteDto;
+using ::Network::Data::DataModels::Party::PartyWeekDto;
+using ::Network::Data::ResultModels::Dtos::CaptainPartyCupWeekHistoryItemDto;
+
+// City, olymp and career.
+using ::Network::Data::CityOlympInfoResponse;
+using ::Network::Data::CityOlympMatchResult;
+using ::Network::Data::DataModels::BuildingDto;
+using ::Network::Data::DataModels::CityDto;
+using ::Network::Data::DataModels::CityGainTokensResponse;
+using ::Network::Data::DataModels::CityMatchResult;
+using ::Network::Data::DataModels::CityRivalDto;
+using ::Network::Data::DataModels::IncomeCollectResponse;
+using ::Network::Data::DataModels::VoucherDto;
+using ::Network::Data::DataModels::Career::CareerDto;
+using ::Network::Data::DataModels::Career::MatchInfoDto;
+using ::Network::Data::ResultModels::CityUpgradeSlotResultModel;
+using ::Network::Data::ResultModels::Dtos::NewOlympDto;
+using ::Network::Data::ResultModels::Dtos::OlympMatchInfoDto;
+using ::Network::Data::ResultModels::Dtos::OlympTeamDto;
+
+// Chat.
+using ::BrelloqDraskel::Data::DataModels::BlackListUserDataModel;
+using ::BrelloqDraskel::Data::DataModels::PrivateChatRoomDataModel;
+using ::Network::Data::DataModels::AllHistories;
+using ::Network::Data::DataModels::ChatMessageDto;
+
+// Development, rewards and packs.
+using ::BrelloqDraskel::Data::DataModels::ClubEventsListDto;
+using ::BrelloqDraskel::Data::DataModels::FreePackDataModel;
+using ::Network::Data::DataModels::Career::ExcellencePlayerUpgradeData;
+using ::Network::Data::ResultModels::Dtos::CinemaRewardDto;
+using ::Network::Data::ResultModels::Dtos::CinemaUserInfoDto;
+using ::Network::Data::ResultModels::Dtos::CinemaVideoWatchedRequest;
+using ::Network::Data::ResultModels::Dtos::ExcellenceOpenBranchRequest;
+using ::Network::Data::ResultModels::Dtos::UserFussDto;
+
+// Administration.
+using ::JQW::Application::Managers::DTOs::VipStatusDto;
+using ::Network::Admin::AdminAddPersonToUserTeamRequest;
+using ::Network::Admin::AdminChangeCurrencyRequest;
+using ::Network::Admin::AdminCompensationRequest;
+using ::Network::Admin::AdminCreatePromocodeRequest;
+using ::Network::Admin::AdminCurrencyOperationDto;
+using ::Network::Admin::AdminMarketTransactionsRequest;
+using ::Network::Admin::AdminPersonOperationDto;
+using ::Network::Admin::AdminPromocodeUsageStatisticsDto;
+using ::Network::Admin::AdminRewardDto;
+using ::Network::Admin::AdminSearchUserDto;
+using ::Network::Admin::AdminSummaryTransactionsDto;
+using ::Network::Admin::AdminUserMarketTransactionsRequest;
+using ::Network::Admin::AuthLogItem;
+using ::Network::Admin::CreateRewardPromocodeRequest;
+
+}  // namespace Assets::Scripts::Network
