@@ -1,7 +1,10 @@
 #include "app/ClientOptions.h"
 
 #include <fmt/format.h>
+
 #include <charconv>
+
+#include "net/rest/HttpClientHandler.h"
 
 namespace app {
 
@@ -29,9 +32,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
-bool IsLoopbackHost(const std::string& host) {
-  return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
-}
 
 }  // namespace
 
@@ -59,7 +59,7 @@ std::optional<std::string> NormalizeServerUrl(const std::string& url, std::strin
     error = fmt::format("--server address \"{}\" has no host", url);
     return std::nullopt;
   }
-  if (kind != "https" && !(kind == "http" && IsLoopbackHost(host))) {
+  if (kind != "https" && !(kind == "http" && Network::HttpClientHandler::IsLoopbackHost(url))) {
     error = fmt::format("--server address \"{}\" must use https:// (http:// only to this machine)", url);
     return std::nullopt;
   }

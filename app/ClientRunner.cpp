@@ -13,6 +13,7 @@
 #include "engine/render/RenderHost.h"
 #include "engine/render/audio/SdlMixerAudioBackend.h"
 #include "engine/ui/UiSystem.h"
+#include "net/rest/facade/KVServerRequests.h"
 
 namespace app {
 
@@ -56,6 +57,9 @@ int RunClient(const ClientOptions& options) {
   if (audio) engine::AudioBackend::SetCurrent(audio);
   engine::UiSystem::Install();
   host->AttachToFrameLoop();
+  // The address was checked when the options were read; the request facade
+  // takes it before its first request.
+  if (!Assets::Scripts::Network::KVServerRequests::ConfigureHost(options.serverUrl)) return 2;
   engine::Log::Info("hockey-client: server {}, data folder {}, {} {}x{}", options.serverUrl,
                     engine::PlatformPaths::PersistentDataPath().string(), window ? "window" : "headless",
                     options.width, options.height);

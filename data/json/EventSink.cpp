@@ -35,42 +35,6 @@ bool EventSink::NextElement(Frame& frame, Slot& slot) {
   return frame.Type->Element(frame.Object, slot, context_) || Failed();
 }
 
-bool EventSink::Null() {
-  Slot slot;
-  if (!Next(slot)) return false;
-  return slot.Type == nullptr || slot.Type->Null(slot.Object, context_) || Failed();
-}
-
-bool EventSink::Bool(bool value) {
-  Slot slot;
-  if (!Next(slot)) return false;
-  return slot.Type == nullptr || slot.Type->Bool(slot.Object, value, context_) || Failed();
-}
-
-bool EventSink::Int(std::int64_t value) {
-  Slot slot;
-  if (!Next(slot)) return false;
-  return slot.Type == nullptr || slot.Type->Int(slot.Object, value, context_) || Failed();
-}
-
-bool EventSink::Uint(std::uint64_t value) {
-  Slot slot;
-  if (!Next(slot)) return false;
-  return slot.Type == nullptr || slot.Type->Uint(slot.Object, value, context_) || Failed();
-}
-
-bool EventSink::Double(double value, std::string_view text) {
-  Slot slot;
-  if (!Next(slot)) return false;
-  return slot.Type == nullptr || slot.Type->Double(slot.Object, value, text, context_) || Failed();
-}
-
-bool EventSink::String(std::string_view value) {
-  Slot slot;
-  if (!Next(slot)) return false;
-  return slot.Type == nullptr || slot.Type->String(slot.Object, value, context_) || Failed();
-}
-
 bool EventSink::Open(bool isArray) {
   if (stack_.size() >= context_.Options().MaxDepth) {
     context_.Fail("nesting deeper than " + std::to_string(context_.Options().MaxDepth) + " levels");
@@ -93,32 +57,7 @@ bool EventSink::Open(bool isArray) {
   return true;
 }
 
-bool EventSink::Close() {
-  stack_.pop_back();
-  pendingType_ = nullptr;
-  return true;
-}
-
-bool EventSink::BeginObject() { return Open(false); }
-bool EventSink::BeginArray() { return Open(true); }
-bool EventSink::EndObject() { return Close(); }
-bool EventSink::EndArray() { return Close(); }
-
-bool EventSink::Key(std::string_view key) {
-  Frame& frame = stack_.back();
-  if (frame.Fields != nullptr) {
-    // The object's type is a record: its table is searched here, saving the
-    // call through the type.
-    if (const FieldEntry* field = frame.Fields->Find(key, frame.Cursor)) {
-      pendingType_ = field->Type;
-      pendingObject_ = field->Locate(frame.Object);
-      frame.Name = field->Key;
-    } else {
-      pendingType_ = nullptr;
-      frame.Name = {};
-    }
-    return true;
-  }
+bool EventSink::KeyThroughType(Frame& frame, std::string_view key) {
   pendingType_ = nullptr;
   if (frame.Type == nullptr) return true;
   frame.Name = {};

@@ -21,17 +21,46 @@ class EventSink {
  public:
   EventSink(const Slot& root, ReadContext& context) : root_(root), context_(context) { stack_.reserve(16); }
 
-  bool Null();
-  bool Bool(bool value);
-  bool Int(std::int64_t value);
-  bool Uint(std::uint64_t value);
-  bool Double(double value, std::string_view text);
-  bool String(std::string_view value);
-  bool BeginObject();
-  bool Key(std::string_view key);
-  bool EndObject();
-  bool BeginArray();
-  bool EndArray();
+  // The value events are defined here so that the parser's handler can take
+  // them in without a call each.
+  bool Null() {
+    return Value([&](const Slot& slot) { return slot.Type->Null(slot.Object, context_); });
+  }
+  bool Bool(bool value) {
+    return Value([&](const Slot& slot) { return slot.Type->Bool(slot.Object, value, context_); });
+  }
+  bool Int(std::int64_t value) {
+    return Value([&](const Slot& slot) { return slot.Type->Int(slot.Object, value, context_); });
+  }
+  bool Uint(std::uint64_t value) {
+    return Value([&](const Slot& slot) { return slot.Type->Uint(slot.Object, value, context_); });
+  }
+  bool Double(double value, std::string_view text) {
+    return Value([&](const Slot& slot) { return slot.Type->Double(slot.Object, value, text, context_); });
+  }
+  bool String(std::string_view value) {
+    return Value([&](const Slot& slot) { return slot.Type->String(slot.Object, value, context_); });
+  }
+  bool BeginObject() { return Open(false); }
+  bool BeginArray() { return Open(true); }
+  bool EndObject() { return Close(); }
+  bool EndArray() { return Close(); }
+
+  bool Key(std::string_view key) {
+    Frame& frame = stack_.back();
+    if (frame.Fields == nullptr) return KeyThroughType(frame, key);
+    // The object's type is a record: its table is searched here, saving the
+    // call through the type.
+    if (const FieldEntry* field = frame.Fields->Find(key, frame.Cursor)) {
+      pendingType_ = field->Type;
+      pendingObject_ = field->Locate(frame.Object);
+      frame.Name = field->Key;
+    } else {
+      pendingType_ = nullptr;
+      frame.Name = {};
+    }
+    return true;
+  }
 
   ReadContext& Context() { return context_; }
 
@@ -61,10 +90,22 @@ class EventSink {
     pendingType_ = nullptr;
     return true;
   }
+  // Hands the coming value to its slot's type; a slot without a type skips it.
+  template <class Deliver>
+  bool Value(const Deliver& deliver) {
+    Slot slot;
+    if (!Next(slot)) return false;
+    return slot.Type == nullptr || deliver(slot) || Failed();
+  }
   bool NextRoot(Slot& slot);
   bool NextElement(Frame& frame, Slot& slot);
+  bool KeyThroughType(Frame& frame, std::string_view key);
   bool Open(bool isArray);
-  bool Close();
+  bool Close() {
+    stack_.pop_back();
+    pendingType_ = nullptr;
+    return true;
+  }
   // Adds the path to the failure and returns false.
   bool Failed();
   std::string PathText() const;

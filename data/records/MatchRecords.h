@@ -114,7 +114,7 @@ struct VisualArea {
     return Fields(Field<&T::Type>("Type"), Field<&T::TypeEvent>("TypeEvent"),
                   Field<&T::TeamPlayerId>("TeamPlayerId"), Field<&T::Time>("Time"),
                   Field<&T::PlayerId>("PlayerId"), Field<&T::PlayersOp>("PlayersOp"),
-                  Field<&T::IndexThrow>("IndexThrow"));
+                  Field<&T::IndexThrow>("IndexThrow"), Computed<&T::GeneratedTime>("GeneratedTime"));
   }
 
  private:

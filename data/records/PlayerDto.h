@@ -79,20 +79,21 @@ struct PlayerDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = PlayerDto;
-    return Fields(Field<&T::Id>("Id"), Field<&T::StaticId>("p"), Field<&T::Slot>("t"), Field<&T::State>("a"),
-                  Field<&T::Courage>("s"), Field<&T::FootballPower>("d"), Field<&T::Rarity>("q"),
-                  Field<&T::Role>("r"), Field<&T::PlatinumStudy>("y"), Field<&T::Number>("f"),
-                  Field<&T::Attendance>("k"), Field<&T::Season>("Season"), Field<&T::Tour>("g"),
-                  Field<&T::TourNumber>("w"), Field<&T::IsPlaceholder>("iph"), Field<&T::Rating>("h"),
-                  Field<&T::SellPrice>("j"), Field<&T::IsCame>("z"), Field<&T::GivenAsMVP>("x"),
-                  Field<&T::Skills>("l"), Field<&T::IsSeason>("is"), Field<&T::CaptainExp>("ce"),
-                  Field<&T::CaptainLevel>("cl"), Field<&T::CaptainPoints>("cp"),
-                  Field<&T::PlayerFormationStateS3x3>("x3f"), Field<&T::Season3x3Slot>("x3s"),
-                  Field<&T::FootballPower3X3>("x3p"), Field<&T::CityEchelon>("uce"),
-                  Field<&T::CitySlot>("ucs"), Field<&T::CityOlympSlot>("ucos"),
-                  Field<&T::CityOlympFootballPower>("ucfp"), Field<&T::FaceOval>("fo"),
-                  Field<&T::FaceLips>("fl"), Field<&T::FaceHair>("fh"), Field<&T::FaceBeard>("fb"),
-                  Field<&T::FaceEyes>("fe"), Field<&T::FaceNose>("fn"), Field<&T::FaceColor>("fc"));
+    return Fields(
+        Field<&T::Id>("Id"), Field<&T::StaticId>("p"), Field<&T::Slot>("t"), Field<&T::State>("a"),
+        Field<&T::Courage>("s"), Field<&T::FootballPower>("d"), Field<&T::Rarity>("q"), Field<&T::Role>("r"),
+        Field<&T::PlatinumStudy>("y"), Field<&T::Number>("f"), Field<&T::Attendance>("k"),
+        Field<&T::Season>("Season"), Field<&T::Tour>("g"), Field<&T::TourNumber>("w"),
+        Field<&T::IsPlaceholder>("iph"), Field<&T::Rating>("h"), Field<&T::SellPrice>("j"),
+        Field<&T::IsCame>("z"), Field<&T::GivenAsMVP>("x"), Field<&T::Skills>("l"), Field<&T::IsSeason>("is"),
+        Field<&T::CaptainExp>("ce"), Field<&T::CaptainLevel>("cl"), Field<&T::CaptainPoints>("cp"),
+        Field<&T::PlayerFormationStateS3x3>("x3f"), Field<&T::Season3x3Slot>("x3s"),
+        Field<&T::FootballPower3X3>("x3p"), Field<&T::CityEchelon>("uce"), Field<&T::CitySlot>("ucs"),
+        Field<&T::CityOlympSlot>("ucos"), Field<&T::CityOlympFootballPower>("ucfp"),
+        Field<&T::FaceOval>("fo"), Field<&T::FaceLips>("fl"), Field<&T::FaceHair>("fh"),
+        Field<&T::FaceBeard>("fb"), Field<&T::FaceEyes>("fe"), Field<&T::FaceNose>("fn"),
+        Field<&T::FaceColor>("fc"), Computed<&T::IsLoaded>("IsLoaded"), Computed<&T::IsCaptain>("IsCaptain"),
+        Computed<&T::MediaPower>("MediaPower"), Computed<&T::IsStuff>("IsStuff"));
   }
 
  private:

@@ -49,7 +49,8 @@ struct TrainerBonusDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     return Fields(Field<&TrainerBonusDto::Type>("z"), Field<&TrainerBonusDto::Points>("x"),
-                  Field<&TrainerBonusDto::PlatinumBonus>("PlatinumBonus"));
+                  Field<&TrainerBonusDto::PlatinumBonus>("PlatinumBonus"),
+                  Computed<&TrainerBonusDto::TotalPoints>("TotalPoints"));
   }
 };
 

@@ -57,7 +57,8 @@ struct ClubEventDto {
     return Fields(Field<&T::Id>("Id"), Field<&T::StaticId>("StaticId"), Field<&T::EventTime>("EventTime"),
                   Field<&T::EnergyCost>("EnergyCost"), Field<&T::CaptainExp>("CaptainExp"),
                   Field<&T::InstantPrice>("InstantPrice"), Field<&T::EndEventTime>("EndEventTime"),
-                  Field<&T::Effects>("Effects"));
+                  Field<&T::Effects>("Effects"), Computed<&T::EventTimeSeconds>("EventTimeSeconds"),
+                  Computed<&T::IsUpgrading>("IsUpgrading"));
   }
 };
 

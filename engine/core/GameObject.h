@@ -186,7 +186,9 @@ std::size_t GameObject::ScanMatches() const {
   const std::size_t first = lookups_.size();
   for (const auto& c : components_) {
     if (c->IsDestroyed()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) lookups_.push_back(TypeMatch{type, c.get(), static_cast<void*>(const_cast<std::remove_const_t<T>*>(t))});
+    if (auto* t = dynamic_cast<T*>(c.get()))
+      lookups_.push_back(
+          TypeMatch{type, c.get(), static_cast<void*>(const_cast<std::remove_const_t<T>*>(t))});
   }
   if (lookups_.size() == first) lookups_.push_back(TypeMatch{type, nullptr, nullptr});
   return first;
@@ -225,10 +227,11 @@ void GameObject::ForEachComponent(F&& visit) const {
   const TypeMatch* list = inlineCopy.data();
   const std::size_t count = end - at;
   if (count <= kInline) {
-    std::copy(lookups_.begin() + static_cast<std::ptrdiff_t>(at), lookups_.begin() + static_cast<std::ptrdiff_t>(end),
-              inlineCopy.begin());
+    std::copy(lookups_.begin() + static_cast<std::ptrdiff_t>(at),
+              lookups_.begin() + static_cast<std::ptrdiff_t>(end), inlineCopy.begin());
   } else {
-    heapCopy.assign(lookups_.begin() + static_cast<std::ptrdiff_t>(at), lookups_.begin() + static_cast<std::ptrdiff_t>(end));
+    heapCopy.assign(lookups_.begin() + static_cast<std::ptrdiff_t>(at),
+                    lookups_.begin() + static_cast<std::ptrdiff_t>(end));
     list = heapCopy.data();
   }
   for (std::size_t i = 0; i < count; ++i) visit(*static_cast<T*>(list[i].cast), *list[i].component);

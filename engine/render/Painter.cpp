@@ -80,8 +80,9 @@ void Painter::FillDirect(PixelBox box, const SDL_Color& color) {
 
 void Painter::ClearPendingRows(float y0, float y1) {
   if (!pending_) return;
-  // Shapes drawn through a changed viewport or scale land elsewhere: everything is owed then.
-  if (!DirectTarget()) {
+  // Shapes drawn through a changed viewport or scale land elsewhere, and a
+  // shape with broken coordinates has no rows: everything is owed then.
+  if (!DirectTarget() || !std::isfinite(y0) || !std::isfinite(y1)) {
     ClearPendingRows(0, target_->h);
     return;
   }
@@ -89,7 +90,8 @@ void Painter::ClearPendingRows(float y0, float y1) {
   const float lo = std::floor(std::min(y0, y1)) - 1.0f;
   const float hi = std::ceil(std::max(y0, y1)) + 2.0f;
   const float limit = static_cast<float>(target_->h);
-  ClearPendingRows(static_cast<int>(std::clamp(lo, 0.0f, limit)), static_cast<int>(std::clamp(hi, 0.0f, limit)));
+  ClearPendingRows(static_cast<int>(std::clamp(lo, 0.0f, limit)),
+                   static_cast<int>(std::clamp(hi, 0.0f, limit)));
 }
 
 void Painter::ClearPendingRows(int y0, int y1) {
@@ -132,12 +134,17 @@ void Painter::DrawQuad(SDL_Texture* texture, const PixelRect& rect, const UvRect
                       uv.u0 + s1 * (uv.u1 - uv.u0), uv.v0 + t1 * (uv.v1 - uv.v0)};
   if (texture == nullptr) {
     // An opaque flat fill replaces the pixels: the same result as blending, without its cost.
-    if (color.a == 255 && DirectTarget()) {
+    // Coordinates far outside any target (or broken ones) are left to SDL.
+    constexpr float kFar = 1.0e8f;
+    const bool representable = std::abs(part.x) < kFar && std::abs(part.y) < kFar &&
+                               std::abs(part.w) < kFar && std::abs(part.h) < kFar;
+    if (color.a == 255 && representable && DirectTarget()) {
       // SDL's software renderer truncates the corner and the size separately
       // and draws at least one pixel each way; the same rule keeps the edges.
       const int x0 = static_cast<int>(part.x);
       const int y0 = static_cast<int>(part.y);
-      PixelBox box{x0, y0, x0 + std::max(static_cast<int>(part.w), 1), y0 + std::max(static_cast<int>(part.h), 1)};
+      PixelBox box{x0, y0, x0 + std::max(static_cast<int>(part.w), 1),
+                   y0 + std::max(static_cast<int>(part.h), 1)};
       if (!clips_.empty()) {
         box = PixelBox{std::max(box.x0, clipPixels_.x0), std::max(box.y0, clipPixels_.y0),
                        std::min(box.x1, clipPixels_.x1), std::min(box.y1, clipPixels_.y1)};

@@ -19,7 +19,8 @@ struct FreePackDataModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = FreePackDataModel;
-    return Fields(Field<&T::AvailableTimer>("AvailableTimer"), Field<&T::IsAvailable>("IsAvailable"));
+    return Fields(Field<&T::AvailableTimer>("AvailableTimer"), Field<&T::IsAvailable>("IsAvailable"),
+                  Computed<&T::AvailableVideoShow>("AvailableVideoShow"));
   }
 };
 

@@ -14,7 +14,7 @@
 // The tours album: each tour is a fixed set of people whose cards the club
 // collects. The three person records also answer the album's card view; the
 // members the server does not send (Rating of staff, IsStuff, MediaPower of a
-// player) are computed and never travel.
+// player) are computed: written after the fields, never read.
 namespace Network::Data::ResultModels::Dtos {
 
 namespace DomainEnums = JQW::Domain::Models::Enums;
@@ -49,7 +49,8 @@ struct TourPlayerDto {
         Field<&T::Role>("Role"), Field<&T::Photo>("Photo"), Field<&T::Number>("Number"),
         Field<&T::FirstName>("FirstName"), Field<&T::LastName>("LastName"), Field<&T::Nickname>("Nickname"),
         Field<&T::SocialNetwork>("SocialNetwork"), Field<&T::Club>("Club"), Field<&T::Season>("Season"),
-        Field<&T::Rating>("Rating"), Field<&T::Attendance>("Attendance"), Field<&T::Skills>("Skills"));
+        Field<&T::Rating>("Rating"), Field<&T::Attendance>("Attendance"), Field<&T::Skills>("Skills"),
+        Computed<&T::IsStuff>("IsStuff"), Computed<&T::MediaPower>("MediaPower"));
   }
 };
 
@@ -73,12 +74,12 @@ struct TourPresidentDto {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = TourPresidentDto;
-    return Fields(Field<&T::StaticId>("StaticId"), Field<&T::Collected>("Collected"),
-                  Field<&T::Rarity>("Rarity"), Field<&T::Role>("Role"), Field<&T::Photo>("Photo"),
-                  Field<&T::FirstName>("FirstName"), Field<&T::LastName>("LastName"),
-                  Field<&T::Nickname>("Nickname"), Field<&T::MediaPower>("MediaPower"),
-                  Field<&T::AttendanceBonus>("AttendanceBonus"),
-                  Field<&T::EnergyRecoveryBonus>("EnergyRecoveryBonus"), Field<&T::Club>("Club"));
+    return Fields(
+        Field<&T::StaticId>("StaticId"), Field<&T::Collected>("Collected"), Field<&T::Rarity>("Rarity"),
+        Field<&T::Role>("Role"), Field<&T::Photo>("Photo"), Field<&T::FirstName>("FirstName"),
+        Field<&T::LastName>("LastName"), Field<&T::Nickname>("Nickname"), Field<&T::MediaPower>("MediaPower"),
+        Field<&T::AttendanceBonus>("AttendanceBonus"), Field<&T::EnergyRecoveryBonus>("EnergyRecoveryBonus"),
+        Field<&T::Club>("Club"), Computed<&T::Rating>("Rating"), Computed<&T::IsStuff>("IsStuff"));
   }
 };
 
@@ -105,7 +106,8 @@ struct TourTrainerDto {
                   Field<&T::Rarity>("Rarity"), Field<&T::Role>("Role"), Field<&T::Photo>("Photo"),
                   Field<&T::FirstName>("FirstName"), Field<&T::LastName>("LastName"),
                   Field<&T::Nickname>("Nickname"), Field<&T::MediaPower>("MediaPower"),
-                  Field<&T::Bonuses>("Bonuses"), Field<&T::Club>("Club"));
+                  Field<&T::Bonuses>("Bonuses"), Field<&T::Club>("Club"), Computed<&T::Rating>("Rating"),
+                  Computed<&T::IsStuff>("IsStuff"));
   }
 };
 

@@ -38,10 +38,13 @@
 #include "party/records/GlobalInvite.h"
 #include "party/records/PartyDto.h"
 #include "party/records/PartyInviteDto.h"
+#include "party/records/PartyLeadersResponse.h"
+#include "party/records/PartyRushRewardTakenDto.h"
 #include "party/records/PartyWeekDto.h"
 #include "progression/records/AchievementResultModel.h"
 #include "progression/records/CinemaRewardDto.h"
 #include "progression/records/CinemaUserInfoDto.h"
+#include "progression/records/MarketPromotionsDto.h"
 #include "progression/records/TakeCampaignRewardQueryModel.h"
 #include "progression/records/TakedRewardResultModel.h"
 #include "progression/records/TutorialDto.h"
@@ -113,6 +116,7 @@ using ::BrelloqDraskel::Data::ResultModels::AchievementResultModel;
 using ::BrelloqDraskel::Data::ResultModels::TakeCampaignRewardResultModel;
 using ::BrelloqDraskel::Data::ResultModels::TakedRewardResultModel;
 using ::JQW::Application::Managers::DTOs::ChangeCurrencyDto;
+using ::Network::Data::ResultModels::Dtos::MarketPromotionsDto;
 using ::Network::Data::ResultModels::Dtos::ProductPriceDto;
 using ::Network::Data::ResultModels::Dtos::RushTakenRewardDto;
 using ::Network::Data::ResultModels::Dtos::TutorialDto;
@@ -140,8 +144,10 @@ using ::Network::Data::DataModels::Party::CaptainPartyMatchInfo;
 using ::Network::Data::DataModels::Party::CaptainPartySwapResult;
 using ::Network::Data::DataModels::Party::PartyDto;
 using ::Network::Data::DataModels::Party::PartyInviteDto;
+using ::Network::Data::DataModels::Party::PartyRushRewardTakenDto;
 using ::Network::Data::DataModels::Party::PartyWeekDto;
 using ::Network::Data::ResultModels::Dtos::CaptainPartyCupWeekHistoryItemDto;
+using ::Network::Data::ResultModels::Dtos::PartyLeadersResponse;
 
 // City, olymp and career.
 using ::Network::Data::CityOlympInfoResponse;

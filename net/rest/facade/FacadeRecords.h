@@ -42,6 +42,7 @@
 #include "team/records/TourDto.h"
 
 // Matches and tournaments.
+#include "competitions/records/Tournament.h"
 #include "competitions/records/TournamentHistoryDto.h"
 #include "data/records/MatchRecords.h"
 #include "data/records/RoomRecords.h"
@@ -85,6 +86,7 @@ using ::Network::Data::ResultModels::Dtos::StatisticDto;
 using ::Network::Data::ResultModels::Dtos::TourDto;
 
 using ::JQW::Application::Managers::DTOs::Battles::Match;
+using ::JQW::Application::Managers::DTOs::Tournaments::Tournament;
 using ::Network::Data::ResultModels::Dtos::BattleRoomDto;
 using ::Network::Data::ResultModels::Dtos::BreakQueueResponse;
 using ::Network::Data::ResultModels::Dtos::MatchHistoryDto;

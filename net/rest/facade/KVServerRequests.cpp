@@ -1,5 +1,7 @@
 #include "net/rest/facade/KVServerRequests.h"
 
+#include "net/rest/HttpClientHandler.h"
+
 #include <mutex>
 
 #include "engine/log/Log.h"
@@ -17,26 +19,6 @@ std::mutex& HostMutex() {
 std::string& HostValue() {
   static std::string host = KVServerRequests::DefaultHost;
   return host;
-}
-
-// localhost, [::1] or an IPv4 literal 127.a.b.c; a name that merely starts with "127." is not.
-bool IsLoopbackHost(const std::string& host) {
-  if (host == "localhost" || host == "[::1]") return true;
-  if (host.rfind("127.", 0) != 0) return false;
-  int parts = 1;
-  std::size_t digits = 0;
-  for (const char c : host) {
-    if (c == '.') {
-      if (digits == 0) return false;
-      ++parts;
-      digits = 0;
-    } else if (c >= '0' && c <= '9' && digits < 3) {
-      ++digits;
-    } else {
-      return false;
-    }
-  }
-  return parts == 4 && digits > 0;
 }
 
 // The host part of an address "scheme://host[:port]/...", without the port.
@@ -79,10 +61,14 @@ bool KVServerRequests::ConfigureHost(std::string baseAddress) {
   const std::string scheme =
       schemeEnd == std::string::npos ? std::string() : baseAddress.substr(0, schemeEnd);
   const std::string host = schemeEnd == std::string::npos ? std::string() : HostOf(baseAddress, schemeEnd);
-  const bool allowed = scheme == "https" || (scheme == "http" && IsLoopbackHost(host));
+  const bool allowed =
+      scheme == "https" || (scheme == "http" && ::Network::HttpClientHandler::IsLoopbackHost(baseAddress));
   if (host.empty() || !allowed || baseAddress.find_first_of("?# \t\r\n@") != std::string::npos) {
+    // An address with user information may carry a password: it is not echoed.
+    const bool secret = baseAddress.find('@') != std::string::npos;
     engine::Log::Warning(
-        "KVServerRequests: server address \"{}\" refused (https, or http to this machine only)", baseAddress);
+        "KVServerRequests: server address \"{}\" refused (https, or http to this machine only)",
+        secret ? std::string("<with user information>") : baseAddress);
     return false;
   }
   if (baseAddress.back() != '/') baseAddress += '/';

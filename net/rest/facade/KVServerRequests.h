@@ -17,6 +17,7 @@
 //        RequestBody::Value(x)            one bare JSON value, or a record whole
 //        RequestBody::Object({RequestBody::Key("itemId", itemId), ...})
 //                                         an object with these keys in this order
+//      A new area's declaration file is included in the class body below.
 //   3. Records the area carries go into FacadeRecords.h under their short names.
 //   4. Add the operation's row to the table of tests/net/facade/.
 // Operations are called on the main thread; their callbacks run there too.
@@ -92,18 +93,18 @@ class KVServerRequests : public ::Network::BaseWebRequests {
 
   // The operations and their paths, one declaration file per server area.
 #include "net/rest/facade/KVServerRequestsAccount.inc"
+#include "net/rest/facade/KVServerRequestsAdmin.inc"
+#include "net/rest/facade/KVServerRequestsChat.inc"
+#include "net/rest/facade/KVServerRequestsCity.inc"
 #include "net/rest/facade/KVServerRequestsClub.inc"
-#include "net/rest/facade/KVServerRequestsRooms.inc"
-#include "net/rest/facade/KVServerRequestsRating.inc"
-#include "net/rest/facade/KVServerRequestsRegularCup.inc"
-#include "net/rest/facade/KVServerRequestsSeason.inc"
-#include "net/rest/facade/KVServerRequestsRewards.inc"
+#include "net/rest/facade/KVServerRequestsDevelopment.inc"
 #include "net/rest/facade/KVServerRequestsLeague.inc"
 #include "net/rest/facade/KVServerRequestsParty.inc"
-#include "net/rest/facade/KVServerRequestsCity.inc"
-#include "net/rest/facade/KVServerRequestsChat.inc"
-#include "net/rest/facade/KVServerRequestsDevelopment.inc"
-#include "net/rest/facade/KVServerRequestsAdmin.inc"
+#include "net/rest/facade/KVServerRequestsRating.inc"
+#include "net/rest/facade/KVServerRequestsRegularCup.inc"
+#include "net/rest/facade/KVServerRequestsRewards.inc"
+#include "net/rest/facade/KVServerRequestsRooms.inc"
+#include "net/rest/facade/KVServerRequestsSeason.inc"
 
  protected:
   enum class Mode { Announcing, Silent };

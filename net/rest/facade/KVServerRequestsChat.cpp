@@ -1,10 +1,7 @@
 #include "net/rest/facade/KVServerRequests.h"
 
 // Chat operations, one statement each, in the order of the
-// declaration file. They are compiled once the class body includes
-// KVServerRequestsChat.inc, which defines HOCKEY_FACADE_DECLARES_CHAT.
-
-#ifdef HOCKEY_FACADE_DECLARES_CHAT
+// declaration file.
 
 namespace Assets::Scripts::Network {
 
@@ -63,5 +60,3 @@ void KVServerRequests::ChatRemoveFromBlacklist(Guid playerId, OnResult<> onResul
 }
 
 }  // namespace Assets::Scripts::Network
-
-#endif  // HOCKEY_FACADE_DECLARES_CHAT

@@ -1,10 +1,7 @@
 #include "net/rest/facade/KVServerRequests.h"
 
 // City, olymp ladder and career ladder operations, one statement each, in the order of the
-// declaration file. They are compiled once the class body includes
-// KVServerRequestsCity.inc, which defines HOCKEY_FACADE_DECLARES_CITY.
-
-#ifdef HOCKEY_FACADE_DECLARES_CITY
+// declaration file.
 
 namespace Assets::Scripts::Network {
 
@@ -137,5 +134,3 @@ void KVServerRequests::CareerAttack(OnResult<Ptr<MatchInfoDto>> onResult) {
 }
 
 }  // namespace Assets::Scripts::Network
-
-#endif  // HOCKEY_FACADE_DECLARES_CITY

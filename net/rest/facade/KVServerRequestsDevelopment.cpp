@@ -1,10 +1,7 @@
 #include "net/rest/facade/KVServerRequests.h"
 
 // Training, excellence upgrade, cinema, season pass and pack operations, one statement each, in the order of
-// the declaration file. They are compiled once the class body includes KVServerRequestsDevelopment.inc, which
-// defines HOCKEY_FACADE_DECLARES_DEVELOPMENT.
-
-#ifdef HOCKEY_FACADE_DECLARES_DEVELOPMENT
+// the declaration file.
 
 namespace Assets::Scripts::Network {
 
@@ -106,5 +103,3 @@ void KVServerRequests::OpenMVP(int season, OnResult<Ptr<PlayerDto>> onResult) {
 }
 
 }  // namespace Assets::Scripts::Network
-
-#endif  // HOCKEY_FACADE_DECLARES_DEVELOPMENT

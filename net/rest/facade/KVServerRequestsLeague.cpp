@@ -1,10 +1,7 @@
 #include "net/rest/facade/KVServerRequests.h"
 
 // League operations, one statement each, in the order of the
-// declaration file. They are compiled once the class body includes
-// KVServerRequestsLeague.inc, which defines HOCKEY_FACADE_DECLARES_LEAGUE.
-
-#ifdef HOCKEY_FACADE_DECLARES_LEAGUE
+// declaration file.
 
 namespace Assets::Scripts::Network {
 
@@ -83,5 +80,3 @@ void KVServerRequests::LeagueUpgradeAcademySkill(const UpgradeAcademySkillReques
 }
 
 }  // namespace Assets::Scripts::Network
-
-#endif  // HOCKEY_FACADE_DECLARES_LEAGUE

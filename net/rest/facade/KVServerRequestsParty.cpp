@@ -1,10 +1,7 @@
 #include "net/rest/facade/KVServerRequests.h"
 
 // Party, captain party and union board operations, one statement each, in the order of the
-// declaration file. They are compiled once the class body includes
-// KVServerRequestsParty.inc, which defines HOCKEY_FACADE_DECLARES_PARTY.
-
-#ifdef HOCKEY_FACADE_DECLARES_PARTY
+// declaration file.
 
 namespace Assets::Scripts::Network {
 
@@ -48,6 +45,11 @@ void KVServerRequests::PartySelectMission(int missionId, OnResult<Ptr<PartyDto>>
 
 void KVServerRequests::PartyWeekGet(OnResult<Ptr<PartyWeekDto>> onResult) {
   Send<Ptr<PartyWeekDto>>(Mode::Silent, PartyWeekGetUrl, std::move(onResult));
+}
+
+void KVServerRequests::PartyTakeReward(int rewardId, OnResult<Ptr<PartyRushRewardTakenDto>> onResult) {
+  Send<Ptr<PartyRushRewardTakenDto>>(Mode::Silent, PartyTakeRewardUrl, std::move(onResult),
+                                     B::Value(rewardId));
 }
 
 void KVServerRequests::PartyGainCard(OnResult<Ptr<CardDto>> onResult) {
@@ -100,6 +102,10 @@ void KVServerRequests::CapPartyPlay(int botId, OnResult<Ptr<CaptainPartyMatchInf
   Send<Ptr<CaptainPartyMatchInfo>>(Mode::Silent, CapPartyPlayUrl, std::move(onResult), B::Value(botId));
 }
 
+void KVServerRequests::CapPartyGetLeaderboard(OnResult<Ptr<PartyLeadersResponse>> onResult) {
+  Send<Ptr<PartyLeadersResponse>>(Mode::Silent, CapPartyGetLeaderboardUrl, std::move(onResult));
+}
+
 void KVServerRequests::CaptainsCupsGetCurrentWeek(bool isBackground, bool prev,
                                                   OnResult<Ptr<CaptainPartyCupWeekDto>> onResult) {
   Send<Ptr<CaptainPartyCupWeekDto>>(Background(isBackground), CaptainsCupsGetCurrentWeekUrl,
@@ -150,5 +156,3 @@ void KVServerRequests::FindUnionInvite(Guid unionId, bool sendPM, OnResult<std::
 }
 
 }  // namespace Assets::Scripts::Network
-
-#endif  // HOCKEY_FACADE_DECLARES_PARTY

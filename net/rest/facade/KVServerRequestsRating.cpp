@@ -1,10 +1,7 @@
 #include "net/rest/facade/KVServerRequests.h"
 
 // Rating olymp and rating-list operations, one statement each, in the order of the
-// declaration file. They are compiled once the class body includes
-// KVServerRequestsRating.inc, which defines HOCKEY_FACADE_DECLARES_RATING.
-
-#ifdef HOCKEY_FACADE_DECLARES_RATING
+// declaration file.
 
 namespace Assets::Scripts::Network {
 
@@ -55,5 +52,3 @@ void KVServerRequests::TopSearch(const std::string& name, OnResult<List<TeamLook
 }
 
 }  // namespace Assets::Scripts::Network
-
-#endif  // HOCKEY_FACADE_DECLARES_RATING

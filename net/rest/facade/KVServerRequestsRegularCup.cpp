@@ -1,10 +1,7 @@
 #include "net/rest/facade/KVServerRequests.h"
 
 // Regular cup operations, one statement each, in the order of the
-// declaration file. They are compiled once the class body includes
-// KVServerRequestsRegularCup.inc, which defines HOCKEY_FACADE_DECLARES_REGULARCUP.
-
-#ifdef HOCKEY_FACADE_DECLARES_REGULARCUP
+// declaration file.
 
 namespace Assets::Scripts::Network {
 
@@ -29,5 +26,3 @@ void KVServerRequests::RegularkaParticipate(OnResult<int> onResult) {
 }
 
 }  // namespace Assets::Scripts::Network
-
-#endif  // HOCKEY_FACADE_DECLARES_REGULARCUP

@@ -1,10 +1,7 @@
 #include "net/rest/facade/KVServerRequests.h"
 
 // Achievement, reward, quest, campaign, rush, shop data, energy and tutorial operations, one statement each,
-// in the order of the declaration file. They are compiled once the class body includes
-// KVServerRequestsRewards.inc, which defines HOCKEY_FACADE_DECLARES_REWARDS.
-
-#ifdef HOCKEY_FACADE_DECLARES_REWARDS
+// in the order of the declaration file.
 
 namespace Assets::Scripts::Network {
 
@@ -85,6 +82,10 @@ void KVServerRequests::ActivatePromoCode(const std::string& promocode,
                                B::Object({B::Key("promocode", promocode)}));
 }
 
+void KVServerRequests::GetPromoCodeLots(OnResult<Ptr<MarketPromotionsDto>> onResult) {
+  Send<Ptr<MarketPromotionsDto>>(Mode::Silent, GetPromoCodeLotsUrl, std::move(onResult));
+}
+
 void KVServerRequests::UpdateEnergyList(OnResult<int> onResult) {
   Send<int>(Mode::Silent, UpdateEnergyUrl, std::move(onResult));
 }
@@ -118,5 +119,3 @@ void KVServerRequests::TutorialUpdateCurrentStep(std::int16_t step, OnResult<> o
 }
 
 }  // namespace Assets::Scripts::Network
-
-#endif  // HOCKEY_FACADE_DECLARES_REWARDS

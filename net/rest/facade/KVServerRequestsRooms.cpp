@@ -107,8 +107,29 @@ void KVServerRequests::CupReadyToBattle(Guid tournamentId, OnResult<> onResult) 
   Send<>(Mode::Silent, CupReadyToBattleUrl, std::move(onResult), B::Value(tournamentId));
 }
 
+void KVServerRequests::CupSetTactic(Guid tournamentId, const std::optional<std::string>& tacticId,
+                                    OnResult<Ptr<Tournament>> onResult) {
+  Send<Ptr<Tournament>>(Mode::Announcing, CupSetTacticUrl, std::move(onResult),
+                        B::Object({B::Key("tournamentId", tournamentId), B::Key("tacticId", tacticId)}));
+}
+
+void KVServerRequests::CupReplacement(Guid tournamentId, Guid newPlayerId, Guid oldPlayerId,
+                                      OnResult<Ptr<Tournament>> onResult) {
+  Send<Ptr<Tournament>>(Mode::Announcing, CupReplacementUrl, std::move(onResult),
+                        B::Object({B::Key("tournamentId", tournamentId), B::Key("newPlayerId", newPlayerId),
+                                   B::Key("oldPlayerId", oldPlayerId)}));
+}
+
+void KVServerRequests::CupCurrentState(OnResult<Ptr<Tournament>> onResult, bool isBackground) {
+  Send<Ptr<Tournament>>(Background(isBackground), CupCurrentStateUrl, std::move(onResult));
+}
+
 void KVServerRequests::CupGetHistory(OnResult<List<TournamentHistoryDto>> onResult) {
   Send<List<TournamentHistoryDto>>(Mode::Announcing, CupGetHistoryUrl, std::move(onResult));
+}
+
+void KVServerRequests::CupGetHistoryDetails(Guid id, OnResult<Ptr<Tournament>> onResult) {
+  Send<Ptr<Tournament>>(Mode::Announcing, CupGetHistoryDetailsUrl, std::move(onResult), B::Value(id));
 }
 
 void KVServerRequests::BreakCupsQueue(OnResult<Ptr<BreakQueueResponse>> onResult) {

@@ -1,10 +1,7 @@
 #include "net/rest/facade/KVServerRequests.h"
 
 // Season and 3x3 season operations, one statement each, in the order of the
-// declaration file. They are compiled once the class body includes
-// KVServerRequestsSeason.inc, which defines HOCKEY_FACADE_DECLARES_SEASON.
-
-#ifdef HOCKEY_FACADE_DECLARES_SEASON
+// declaration file.
 
 namespace Assets::Scripts::Network {
 
@@ -67,5 +64,3 @@ void KVServerRequests::Season3X3GetCurrentMatch(OnResult<Ptr<CallMatch>> onResul
 }
 
 }  // namespace Assets::Scripts::Network
-
-#endif  // HOCKEY_FACADE_DECLARES_SEASON

@@ -165,6 +165,10 @@ TEST(MatchRecord, VisualTimeLabelsWithASeededSource) {
   b.Time = 910;
   b.RegenerateTime(ends, 60, 1200);
   EXPECT_EQ(a.GeneratedTime(), b.GeneratedTime()) << "the same seed gives the same label";
+  // The label is written after the fields and never read back.
+  const std::string written = data::json::Serialize(a);
+  EXPECT_NE(written.find(R"("GeneratedTime":")" + a.GeneratedTime() + R"("})"), std::string::npos) << written;
+  EXPECT_EQ(data::json::Deserialize<VisualArea>(written).Value.GeneratedTime(), "");
 }
 
 TEST(CupRecords, ConversionsToMatchSidesAndLeagueRows) {

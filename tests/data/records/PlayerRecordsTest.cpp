@@ -27,7 +27,8 @@ constexpr std::string_view kFullPlayer =
     R"("y":2,"f":17,"k":{"x":0.75},"Season":5,"g":2,"w":7,"iph":null,"h":4.5,"j":1200.0,"z":true,"x":false,)"
     R"("l":[{"a":16,"b":1.0,"c":2.0,"d":null},{"a":1048576,"b":10.0,"c":55.5,"d":2.5}],"is":false,)"
     R"("ce":12.5,"cl":3,"cp":[1,2,3],"x3f":4,"x3s":null,"x3p":30.5,"uce":1,"ucs":2,"ucos":null,"ucfp":null,)"
-    R"("fo":1,"fl":2,"fh":3,"fb":4,"fe":5,"fn":6,"fc":7})";
+    R"("fo":1,"fl":2,"fh":3,"fb":4,"fe":5,"fn":6,"fc":7,)"
+    R"("IsLoaded":false,"IsCaptain":true,"MediaPower":55.5,"IsStuff":false})";
 
 constexpr std::string_view kLightPlayer =
     R"({"q":202,"w":4,"e":3.5,"r":2.25,"t":null,"y":900.0,"u":null,"i":true,"o":null,"p":null,"a":[4,5],)"
@@ -40,24 +41,32 @@ constexpr std::string_view kEnemyPlayer =
 
 constexpr std::string_view kTrainer =
     R"({"Id":"3e8b5f2d-4a6c-4b9e-9d0f-2a3b4c5d6e7f","StaticId":12,"t":0,"xq":2,"q":8,"r":1,"y":null,)"
-    R"("xe":300.0,"xr":1,"w":2,"xw":15.5,"xt":[{"z":1,"x":5.0,"PlatinumBonus":null},)"
-    R"({"z":8,"x":2.0,"PlatinumBonus":1.5}],"IsCame":true,"fo":0,"fl":1,"fh":-1,"fb":-1,"fe":2,"fn":3,"fc":4})";
+    R"("xe":300.0,"xr":1,"w":2,"xw":15.5,"xt":[{"z":1,"x":5.0,"PlatinumBonus":null,"TotalPoints":5.0},)"
+    R"({"z":8,"x":2.0,"PlatinumBonus":1.5,"TotalPoints":3.5}],"IsCame":true,)"
+    R"("fo":0,"fl":1,"fh":-1,"fb":-1,"fe":2,"fn":3,"fc":4,)"
+    R"("IsLoaded":false,"IsSeason":false,"CitySlot":null,"CityEchelon":null,"Season3x3Slot":null,)"
+    R"("CaptainLevel":null,"FootballPower3X3":0.0,"IsCaptain":false,"Rating":-1.0,"Number":-1,"IsStuff":true,)"
+    R"("Attendance":null,"GivenAsMVP":false,"Courage":0.0,"FootballPower":-1.0})";
 
 constexpr std::string_view kPresident =
     R"({"Id":"4f9c6a3e-5b7d-4c0f-8e1a-3b4c5d6e7f80","zq":31,"t":1,"zw":2,"q":16,"r":8,"y":4,"zu":null,)"
     R"("zi":null,"w":null,"ze":21.0,"zr":3.5,"zt":0.5,"zy":null,"IsCame":false,)"
-    R"("fo":2,"fl":2,"fh":2,"fb":2,"fe":2,"fn":2,"fc":2})";
+    R"("fo":2,"fl":2,"fh":2,"fb":2,"fe":2,"fn":2,"fc":2,)"
+    R"("IsLoaded":false,"IsSeason":false,"CitySlot":null,"CityEchelon":null,"Season3x3Slot":null,)"
+    R"("CaptainLevel":null,"FootballPower3X3":0.0,"IsCaptain":false,"Rating":-1.0,"Number":-1,"IsStuff":true,)"
+    R"("Attendance":null,"GivenAsMVP":false,"Courage":0.0,"FootballPower":-1.0})";
 
 // The members whose values differ between two player records. Shared lists
 // and objects count as changed when the holder points elsewhere.
-#define HOCKEY_PLAYER_MEMBERS(X)                                                                          \
-  X(Id)                                                                                                   \
-  X(StaticId) X(Slot) X(State) X(Courage) X(FootballPower) X(Rarity) X(Role) X(PlatinumStudy) X(Number)   \
-      X(Attendance) X(Season) X(Tour) X(TourNumber) X(IsPlaceholder) X(Rating) X(SellPrice) X(IsCame)     \
-          X(GivenAsMVP) X(Skills) X(IsSeason) X(CaptainExp) X(CaptainLevel) X(CaptainPoints)              \
-              X(PlayerFormationStateS3x3) X(Season3x3Slot) X(FootballPower3X3) X(CityEchelon) X(CitySlot) \
-                  X(CityOlympSlot) X(CityOlympFootballPower) X(FaceOval) X(FaceLips) X(FaceHair)          \
-                      X(FaceBeard) X(FaceEyes) X(FaceNose) X(FaceColor)
+#define HOCKEY_PLAYER_MEMBERS(X)                                                                           \
+  X(Id)                                                                                                    \
+  X(StaticId)                                                                                              \
+  X(Slot) X(State) X(Courage) X(FootballPower) X(Rarity) X(Role) X(PlatinumStudy) X(Number) X(Attendance)  \
+      X(Season) X(Tour) X(TourNumber) X(IsPlaceholder) X(Rating) X(SellPrice) X(IsCame) X(GivenAsMVP)      \
+          X(Skills) X(IsSeason) X(CaptainExp) X(CaptainLevel) X(CaptainPoints) X(PlayerFormationStateS3x3) \
+              X(Season3x3Slot) X(FootballPower3X3) X(CityEchelon) X(CitySlot) X(CityOlympSlot)             \
+                  X(CityOlympFootballPower) X(FaceOval) X(FaceLips) X(FaceHair) X(FaceBeard) X(FaceEyes)   \
+                      X(FaceNose) X(FaceColor)
 
 Names Changed(const PlayerDto& a, const PlayerDto& b) {
   Names changed;
@@ -71,9 +80,9 @@ Names Changed(const PlayerDto& a, const PlayerDto& b) {
 
 #define HOCKEY_STAFF_MEMBERS(X)                                                                        \
   X(Id)                                                                                                \
-  X(StaticId) X(Slot) X(State) X(Rarity) X(Role) X(PlatinumStudy) X(SellPrice) X(Tour) X(TourNumber)   \
-      X(MediaPower) X(IsCame) X(FaceOval) X(FaceLips) X(FaceHair) X(FaceBeard) X(FaceEyes) X(FaceNose) \
-          X(FaceColor)
+  X(StaticId)                                                                                          \
+  X(Slot) X(State) X(Rarity) X(Role) X(PlatinumStudy) X(SellPrice) X(Tour) X(TourNumber) X(MediaPower) \
+      X(IsCame) X(FaceOval) X(FaceLips) X(FaceHair) X(FaceBeard) X(FaceEyes) X(FaceNose) X(FaceColor)
 
 Names Changed(const TrainerDto& a, const TrainerDto& b) {
   Names changed;
@@ -91,7 +100,8 @@ Names Changed(const PresidentDto& a, const PresidentDto& b) {
 #define HOCKEY_COMPARE(m) \
   if (!(a.m == b.m)) changed.insert(#m);
   HOCKEY_STAFF_MEMBERS(HOCKEY_COMPARE)
-  HOCKEY_COMPARE(AttendanceBonus) HOCKEY_COMPARE(EnergyRecoveryBonus) HOCKEY_COMPARE(PlatinumRecoveryBonus)
+  HOCKEY_COMPARE(AttendanceBonus)
+  HOCKEY_COMPARE(EnergyRecoveryBonus) HOCKEY_COMPARE(PlatinumRecoveryBonus)
 #undef HOCKEY_COMPARE
       if (a.IsLoaded() != b.IsLoaded()) changed.insert("IsLoaded");
   return changed;
@@ -158,6 +168,28 @@ TEST(PlayerRecords, FixturesDecodeAndEncodeUnderTheirShortKeys) {
   EXPECT_EQ((*trainer.Bonuses)[1].TotalPoints(), 3.5);
   auto president = DecodeCanonical<PresidentDto>(kPresident);
   EXPECT_FALSE(president.IsCame);
+}
+
+TEST(PlayerRecords, ComputedMembersAreWrittenFromTheRecordAndNeverRead) {
+  PlayerDto loaded;
+  loaded.SetAsLoaded();
+  const std::string written = data::json::Serialize(loaded);
+  EXPECT_NE(written.find(R"("fc":0,"IsLoaded":true,"IsCaptain":false,"MediaPower":0.0,"IsStuff":false})"),
+            std::string::npos)
+      << written;
+
+  // Values the record cannot hold: the reader skips them and the writer
+  // answers from the record's own state.
+  PlayerDto read;
+  ASSERT_EQ(
+      data::json::Populate(R"({"IsLoaded":true,"IsCaptain":true,"MediaPower":99.0,"IsStuff":true})", read),
+      "");
+  EXPECT_FALSE(read.IsLoaded());
+  EXPECT_FALSE(read.IsCaptain());
+  EXPECT_EQ(read.MediaPower(), 0);
+  EXPECT_NE(data::json::Serialize(read).find(
+                R"("IsLoaded":false,"IsCaptain":false,"MediaPower":0.0,"IsStuff":false})"),
+            std::string::npos);
 }
 
 TEST(PlayerRecords, MissingKeysKeepTheConstructionValues) {

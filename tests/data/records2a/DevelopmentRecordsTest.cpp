@@ -168,6 +168,7 @@ TEST_F(StudySlotLabelTest, TrainingListReadsEventsAndTellsARunningTraining) {
   const std::int64_t end = GameTimer::ToUnixTimeStamp(*running.EndEventTime);
   GameTimer::TimeStamp(end - 1);
   EXPECT_TRUE(running.IsUpgrading());
+  EXPECT_NE(Serialize(running).find(R"("EventTimeSeconds":1800,"IsUpgrading":true})"), std::string::npos);
   GameTimer::TimeStamp(end);
   EXPECT_FALSE(running.IsUpgrading());
   EXPECT_FALSE(list.Value.Events[1].IsUpgrading());

@@ -117,7 +117,7 @@ TEST(TeamRecordsTest, RepliesLeaveAbsentPartsEmpty) {
   ASSERT_TRUE(pack.Ok()) << pack.Error;
   EXPECT_TRUE(pack.Value.IsAvailable);
   EXPECT_EQ(pack.Value.AvailableVideoShow(), 0);
-  EXPECT_EQ(Serialize(pack.Value).find("AvailableVideoShow"), std::string::npos);
+  EXPECT_NE(Serialize(pack.Value).find(R"("AvailableVideoShow":0})"), std::string::npos);
 }
 
 TEST(TeamRecordsTest, TourAlbumReadsPeopleAndAnswersTheCardView) {
@@ -147,6 +147,10 @@ TEST(TeamRecordsTest, TourAlbumReadsPeopleAndAnswersTheCardView) {
   EXPECT_EQ(tour.Team[2].MediaPower(), 0);
   ASSERT_TRUE(tour.Mvp);
   EXPECT_EQ(tour.Mvp->MediaPower(), 0);
+
+  // The card-view answers are written after the fields.
+  EXPECT_NE(Serialize(tour.Team[0]).find(R"("IsStuff":false,"MediaPower":7.0})"), std::string::npos);
+  EXPECT_NE(Serialize(*tour.President).find(R"("Club":"","Rating":-1.0,"IsStuff":true})"), std::string::npos);
 }
 
 }  // namespace

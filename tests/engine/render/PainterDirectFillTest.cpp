@@ -56,14 +56,14 @@ struct FillCase {
 TEST(PainterDirectFillTest, OpaqueFillsMatchSdlPixelForPixel) {
   const std::vector<FillCase> cases{
       {{10, 10, 20, 15}, std::nullopt},
-      {{2.4f, 3.6f, 10.7f, 5.2f}, std::nullopt},        // fractional corner and size
-      {{-0.6f, -3.5f, 8.9f, 9.9f}, std::nullopt},       // off the top-left edge
-      {{50, 40, 30, 30}, std::nullopt},                 // off the bottom-right edge
-      {{5, 5, 0.3f, 0.4f}, std::nullopt},               // thinner than a pixel
-      {{-20, -20, 10, 10}, std::nullopt},               // wholly outside
+      {{2.4f, 3.6f, 10.7f, 5.2f}, std::nullopt},   // fractional corner and size
+      {{-0.6f, -3.5f, 8.9f, 9.9f}, std::nullopt},  // off the top-left edge
+      {{50, 40, 30, 30}, std::nullopt},            // off the bottom-right edge
+      {{5, 5, 0.3f, 0.4f}, std::nullopt},          // thinner than a pixel
+      {{-20, -20, 10, 10}, std::nullopt},          // wholly outside
       {{0, 0, 64, 48}, PixelRect{8.4f, 6.5f, 20.2f, 17.5f}},
-      {{20, 0, 10, 48}, PixelRect{25, 10, 30, 10}},     // clip cuts one side
-      {{0, 0, 64, 48}, PixelRect{30, 30, 0, 5}},        // empty clip draws nothing
+      {{20, 0, 10, 48}, PixelRect{25, 10, 30, 10}},  // clip cuts one side
+      {{0, 0, 64, 48}, PixelRect{30, 30, 0, 5}},     // empty clip draws nothing
   };
   for (const FillCase& c : cases) {
     Pair pair;
@@ -129,18 +129,18 @@ TEST(PainterDirectFillTest, DeferredFrameClearLeavesTheSamePixelsAsClearingFirst
   const PaintColor background{0.3f, 0.1f, 0.2f, 1};
   for (int frame = 0; frame < 2; ++frame) {
     const auto draw = [&](Painter& p, SDL_Texture* texture) {
-      p.FillRect({0, 20, 30, 3}, kBlue);                      // from the left edge, not to the right one
-      p.FillRect({0, 0, 64, 6}, kBlue);                       // whole rows
-      p.FillRect({0, 4, 64, 4}, PaintColor{1, 1, 1, 0.5f});   // blended over covered and owed rows
-      p.FillRect({0, 10.5f, 64, 5.2f}, kOrange);              // whole rows, fractional edges
-      p.FillRect({3, 14, 20, 6}, kBlue);                      // part of a row, partly owed
+      p.FillRect({0, 20, 30, 3}, kBlue);                     // from the left edge, not to the right one
+      p.FillRect({0, 0, 64, 6}, kBlue);                      // whole rows
+      p.FillRect({0, 4, 64, 4}, PaintColor{1, 1, 1, 0.5f});  // blended over covered and owed rows
+      p.FillRect({0, 10.5f, 64, 5.2f}, kOrange);             // whole rows, fractional edges
+      p.FillRect({3, 14, 20, 6}, kBlue);                     // part of a row, partly owed
       p.DrawImage(texture, {10, 18, 30, 7}, UvRect{}, PaintColor{0, 1, 0, 0.5f});
-      p.DrawFilled(nullptr, {40, 24, 16, 12}, UvRect{}, PaintFill::Radial360, PaintFillOrigin::Top, 0.6f, true,
-                   kOrange);
+      p.DrawFilled(nullptr, {40, 24, 16, 12}, UvRect{}, PaintFill::Radial360, PaintFillOrigin::Top, 0.6f,
+                   true, kOrange);
       p.DrawImageQuad(texture, {PixelPoint{5, 44}, PixelPoint{8, 30}, PixelPoint{20, 33}, PixelPoint{17, 47}},
                       UvRect{}, PaintColor{1, 0, 0, 0.7f});
       p.PushClip({0, 36, 32, 12});
-      p.FillRect({0, 36, 64, 4}, kBlue);                      // clipped: no longer edge to edge
+      p.FillRect({0, 36, 64, 4}, kBlue);  // clipped: no longer edge to edge
       p.PopClip();
       p.FillRect({0, 40 + static_cast<float>(frame), 64, 3}, kOrange);
     };

@@ -7,9 +7,7 @@
 
 #include "tests/net/facade2/EndpointTable.h"
 
-#ifdef HOCKEY_FACADE_DECLARES_ADMIN
-
-namespace facade_test {
+namespace facade2_test {
 namespace {
 
 using namespace Assets::Scripts::Network;
@@ -19,7 +17,7 @@ using namespace Assets::Scripts::Network;
 // and its delegate is the only one that runs. The operations that take an
 // administration request record are left out: that record is only declared
 // in this client, so no caller can build one.
-TEST_F(EndpointTableTest, AdministrationOperationsAreInert) {
+TEST_F(FacadeAreaTableTest, AdministrationOperationsAreInert) {
   const Done done = Counter();
   Facade::AdminGetUsersCount(done);
   Facade::AdminRenameParty(kGuid, std::string(), done);
@@ -73,6 +71,4 @@ TEST_F(EndpointTableTest, AdministrationOperationsAreInert) {
 }
 
 }  // namespace
-}  // namespace facade_test
-
-#endif
+}  // namespace facade2_test

@@ -11,7 +11,10 @@
 #include "engine/types/Guid.h"
 #include "tests/net/facade/FacadeFixture.h"
 
-namespace facade_test {
+namespace facade2_test {
+
+using facade_test::Done;
+using facade_test::Facade;
 
 inline const engine::Guid kGuid = engine::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
 
@@ -38,7 +41,7 @@ struct EndpointRow {
   bool announcing = false;
 };
 
-class EndpointTableTest : public FacadeTest {
+class FacadeAreaTableTest : public facade_test::FacadeTest {
  protected:
   void Check(const EndpointRow& row) {
     SCOPED_TRACE(row.label);
@@ -72,4 +75,4 @@ class EndpointTableTest : public FacadeTest {
   }
 };
 
-}  // namespace facade_test
+}  // namespace facade2_test

@@ -11,13 +11,12 @@
 // progression, league, party, city, chat and development areas: its literal
 // path, its exact body and whether it announces itself.
 
-namespace facade_test {
+namespace facade2_test {
 namespace {
 
 using namespace Assets::Scripts::Network;
 
-#ifdef HOCKEY_FACADE_DECLARES_RATING
-TEST_F(EndpointTableTest, RatingOperations) {
+TEST_F(FacadeAreaTableTest, RatingOperations) {
   const std::vector<EndpointRow> rows = {
       {"OlympBuyTokens", [](Done done) { Facade::OlympBuyTokens(3, done); }, "Rating/BuyTokens", "3", true},
       {"OlympAttack", [](Done done) { Facade::OlympAttack(kGuid, done); }, "Rating/AttackEnemyTeam",
@@ -45,10 +44,8 @@ TEST_F(EndpointTableTest, RatingOperations) {
   };
   for (const EndpointRow& row : rows) Check(row);
 }
-#endif
 
-#ifdef HOCKEY_FACADE_DECLARES_REGULARCUP
-TEST_F(EndpointTableTest, RegularCupOperations) {
+TEST_F(FacadeAreaTableTest, RegularCupOperations) {
   const std::vector<EndpointRow> rows = {
       {"RegularkaGetRewards", [](Done done) { Facade::RegularkaGetRewards(done); }, "RegularCup/GetRewards",
        std::nullopt, false},
@@ -65,10 +62,8 @@ TEST_F(EndpointTableTest, RegularCupOperations) {
   };
   for (const EndpointRow& row : rows) Check(row);
 }
-#endif
 
-#ifdef HOCKEY_FACADE_DECLARES_SEASON
-TEST_F(EndpointTableTest, SeasonOperations) {
+TEST_F(FacadeAreaTableTest, SeasonOperations) {
   const std::vector<EndpointRow> rows = {
       {"SeasonAttack", [](Done done) { Facade::SeasonAttack(12, done); }, "Season/AttackBot", "12", false},
       {"SeasonGetUserInfo isBackground=true",
@@ -108,10 +103,8 @@ TEST_F(EndpointTableTest, SeasonOperations) {
   };
   for (const EndpointRow& row : rows) Check(row);
 }
-#endif
 
-#ifdef HOCKEY_FACADE_DECLARES_REWARDS
-TEST_F(EndpointTableTest, RewardQuestShopEnergyAndTutorialOperations) {
+TEST_F(FacadeAreaTableTest, RewardQuestShopEnergyAndTutorialOperations) {
   const std::vector<EndpointRow> rows = {
       {"GetAchievementsList isBackgroundRequest=true",
        [](Done done) { Facade::GetAchievementsList(true, done); }, "Quests/GetAchievements", std::nullopt,
@@ -160,6 +153,8 @@ TEST_F(EndpointTableTest, RewardQuestShopEnergyAndTutorialOperations) {
       {"GetVipLevels", [](Done done) { Facade::GetVipLevels(done); }, "Data/vip-levels", std::nullopt, false},
       {"ActivatePromoCode", [](Done done) { Facade::ActivatePromoCode(std::string("HOCKEY"), done); },
        "Market/ActivatePromocode", R"({"promocode":"HOCKEY"})", true},
+      {"GetPromoCodeLots", [](Done done) { Facade::GetPromoCodeLots(done); }, "Market/GetPromocodeLots",
+       std::nullopt, false},
       {"UpdateEnergyList", [](Done done) { Facade::UpdateEnergyList(done); }, "Energy/UpdateEnergy",
        std::nullopt, false},
       {"BuyEnergy", [](Done done) { Facade::BuyEnergy(done); }, "Energy/BuyEnergy", std::nullopt, false},
@@ -182,10 +177,8 @@ TEST_F(EndpointTableTest, RewardQuestShopEnergyAndTutorialOperations) {
   };
   for (const EndpointRow& row : rows) Check(row);
 }
-#endif
 
-#ifdef HOCKEY_FACADE_DECLARES_LEAGUE
-TEST_F(EndpointTableTest, LeagueOperations) {
+TEST_F(FacadeAreaTableTest, LeagueOperations) {
   const std::vector<EndpointRow> rows = {
       {"LeagueGetInfo", [](Done done) { Facade::LeagueGetInfo(kGuid, done); }, "League/GetLeagueInfo",
        Quoted(kGuid), false},
@@ -224,10 +217,8 @@ TEST_F(EndpointTableTest, LeagueOperations) {
   };
   for (const EndpointRow& row : rows) Check(row);
 }
-#endif
 
-#ifdef HOCKEY_FACADE_DECLARES_PARTY
-TEST_F(EndpointTableTest, PartyAndUnionOperations) {
+TEST_F(FacadeAreaTableTest, PartyAndUnionOperations) {
   const std::vector<EndpointRow> rows = {
       {"PartyGet", [](Done done) { Facade::PartyGet(done); }, "Party/GetParty", std::nullopt, false},
       {"PartyOtherGet", [](Done done) { Facade::PartyOtherGet(kGuid, done); }, "Party/GetOtherParty",
@@ -246,6 +237,8 @@ TEST_F(EndpointTableTest, PartyAndUnionOperations) {
       {"PartySelectMission", [](Done done) { Facade::PartySelectMission(6, done); }, "Party/SelectMission",
        "6", false},
       {"PartyWeekGet", [](Done done) { Facade::PartyWeekGet(done); }, "Party/GetWeek", std::nullopt, false},
+      {"PartyTakeReward", [](Done done) { Facade::PartyTakeReward(5, done); }, "Party/TakeReward", "5",
+       false},
       {"PartyGainCard", [](Done done) { Facade::PartyGainCard(done); }, "Party/GainCard", std::nullopt,
        false},
       {"CapPartyGet", [](Done done) { Facade::CapPartyGet(done); }, "CaptainParty/GetParty", std::nullopt,
@@ -270,6 +263,8 @@ TEST_F(EndpointTableTest, PartyAndUnionOperations) {
        R"({"slotA":1,"slotB":3})", true},
       {"CapPartyPlay", [](Done done) { Facade::CapPartyPlay(8, done); }, "CaptainParty/PlayMatch", "8",
        false},
+      {"CapPartyGetLeaderboard", [](Done done) { Facade::CapPartyGetLeaderboard(done); },
+       "CaptainParty/GetLeaderboardV2", std::nullopt, false},
       {"CaptainsCupsGetCurrentWeek isBackground=true",
        [](Done done) { Facade::CaptainsCupsGetCurrentWeek(true, true, done); }, "CaptainParty/GetCurrent",
        "true", false},
@@ -299,15 +294,13 @@ TEST_F(EndpointTableTest, PartyAndUnionOperations) {
   };
   for (const EndpointRow& row : rows) Check(row);
 }
-#endif
 
-#ifdef HOCKEY_FACADE_DECLARES_CITY
-TEST_F(EndpointTableTest, CityOlympAndCareerOperations) {
+TEST_F(FacadeAreaTableTest, CityOlympAndCareerOperations) {
   const std::vector<EndpointRow> rows = {
       {"CityGetMap includeMeta=true", [](Done done) { Facade::CityGetMap(true, done); }, "City/GetCityMap",
        "true", true},
       {"CityGetMap includeMeta=false", [](Done done) { Facade::CityGetMap(false, done); }, "City/GetCityMap",
-       "true", false},
+       "false", false},
       {"CityCollectIncome", [](Done done) { Facade::CityCollectIncome(static_cast<BuildingType>(3), done); },
        "City/CollectIncome", "3", false},
       {"CityUpgradeBuilding",
@@ -373,10 +366,8 @@ TEST_F(EndpointTableTest, CityOlympAndCareerOperations) {
   };
   for (const EndpointRow& row : rows) Check(row);
 }
-#endif
 
-#ifdef HOCKEY_FACADE_DECLARES_CHAT
-TEST_F(EndpointTableTest, ChatOperations) {
+TEST_F(FacadeAreaTableTest, ChatOperations) {
   const std::vector<EndpointRow> rows = {
       {"ChatHistoryAll", [](Done done) { Facade::ChatHistoryAll(done); }, "Chat/GetMainChatHistory",
        std::nullopt, false},
@@ -405,10 +396,8 @@ TEST_F(EndpointTableTest, ChatOperations) {
   };
   for (const EndpointRow& row : rows) Check(row);
 }
-#endif
 
-#ifdef HOCKEY_FACADE_DECLARES_DEVELOPMENT
-TEST_F(EndpointTableTest, DevelopmentRewardAndPackOperations) {
+TEST_F(FacadeAreaTableTest, DevelopmentRewardAndPackOperations) {
   const std::vector<EndpointRow> rows = {
       {"RefreshTrainings isBackground=true", [](Done done) { Facade::RefreshTrainings(true, done, true); },
        "ClubEvent/GetTrainings", "true", false},
@@ -460,7 +449,6 @@ TEST_F(EndpointTableTest, DevelopmentRewardAndPackOperations) {
   };
   for (const EndpointRow& row : rows) Check(row);
 }
-#endif
 
 }  // namespace
-}  // namespace facade_test
+}  // namespace facade2_test

@@ -13,7 +13,7 @@
 #include "engine/text/CultureInfo.h"
 #include "engine/ui/RichText.h"
 #include "toolkit/extensions/ExtensionMethods.h"
-#include "toolkit/extensions/GameExtensions.h"
+#include "data/enums/GameExtensions.h"
 
 namespace {
 

@@ -13,9 +13,7 @@ namespace engine {
 class Component;
 }
 
-// Localised texts from any component and the index of a rarity. The rarity
-// type is the data layer's header-only enumeration; nothing of the data
-// library is linked.
+// Localised texts from any component and the index of a rarity.
 class GameExtensions {
  public:
   // `holder` is not used; the call reads as a member of the component.

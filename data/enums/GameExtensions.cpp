@@ -1,4 +1,4 @@
-#include "toolkit/extensions/GameExtensions.h"
+#include "data/enums/GameExtensions.h"
 
 #include <stdexcept>
 #include <string>
