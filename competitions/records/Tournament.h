@@ -138,18 +138,18 @@ struct Tournament {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = Tournament;
-    return Fields(Field<&T::Id>("Id"), Field<&T::RoomNumber>("RoomNumber"),
-                  Field<&T::StartPreparing>("StartPreparing"), Field<&T::StartTournament>("StartTournament"),
-                  Field<&T::EndTournament>("EndTournament"), Field<&T::Participants>("Participants"),
-                  Field<&T::Hidden>("Hidden"), Field<&T::PlayersIds>("PlayersIds"), Field<&T::Name>("Name"),
-                  Field<&T::MaxPlayers>("MaxPlayers"), Field<&T::ExpiryTimeSeconds>("ExpiryTimeSeconds"),
-                  Field<&T::RoundTimeSeconds>("RoundTimeSeconds"), Field<&T::PeriodTimeReal>("PeriodTimeReal"),
-                  Field<&T::PeriodTimeVisual>("PeriodTimeVisual"), Field<&T::EndExpiryTime>("EndExpiryTime"),
-                  Field<&T::State>("State"), Field<&T::EndPlayTime>("EndPlayTime"),
-                  Field<&T::StartTime>("StartTime"), Field<&T::TotalSteps>("TotalSteps"),
-                  Field<&T::Steps>("Steps"), Field<&T::EndStepTime>("EndStepTime"),
-                  Field<&T::EnergyCost>("EnergyCost"), Field<&T::ResultsBattles>("ResultsBattles"),
-                  Field<&T::FullResultsBattles>("FullResultsBattles"), Field<&T::Tactic>("Tactic"));
+    return Fields(
+        Field<&T::Id>("Id"), Field<&T::RoomNumber>("RoomNumber"), Field<&T::StartPreparing>("StartPreparing"),
+        Field<&T::StartTournament>("StartTournament"), Field<&T::EndTournament>("EndTournament"),
+        Field<&T::Participants>("Participants"), Field<&T::Hidden>("Hidden"),
+        Field<&T::PlayersIds>("PlayersIds"), Field<&T::Name>("Name"), Field<&T::MaxPlayers>("MaxPlayers"),
+        Field<&T::ExpiryTimeSeconds>("ExpiryTimeSeconds"), Field<&T::RoundTimeSeconds>("RoundTimeSeconds"),
+        Field<&T::PeriodTimeReal>("PeriodTimeReal"), Field<&T::PeriodTimeVisual>("PeriodTimeVisual"),
+        Field<&T::EndExpiryTime>("EndExpiryTime"), Field<&T::State>("State"),
+        Field<&T::EndPlayTime>("EndPlayTime"), Field<&T::StartTime>("StartTime"),
+        Field<&T::TotalSteps>("TotalSteps"), Field<&T::Steps>("Steps"), Field<&T::EndStepTime>("EndStepTime"),
+        Field<&T::EnergyCost>("EnergyCost"), Field<&T::ResultsBattles>("ResultsBattles"),
+        Field<&T::FullResultsBattles>("FullResultsBattles"), Field<&T::Tactic>("Tactic"));
   }
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct LifecycleCase {
   std::function<void(Tree&)> action;
   Lines afterAction;
   Lines nextFrame;
+
+  // Test reports name the case instead of dumping its bytes.
+  friend void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LifecycleOrder : public ::testing::TestWithParam<LifecycleCase> {};
