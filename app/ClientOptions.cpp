@@ -32,7 +32,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
-
 }  // namespace
 
 std::optional<std::string> NormalizeServerUrl(const std::string& url, std::string& error) {

@@ -120,11 +120,15 @@ Bounds ExtensionMethods::GetBounds(const Transform& holder, std::string_view chi
 std::string ExtensionMethods::AddPrefix(std::string_view s, std::string_view sign) {
   return fmt::format("{}{}", sign, s);
 }
-std::string ExtensionMethods::AddPrefix(std::string_view s, char sign) { return fmt::format("{}{}", sign, s); }
+std::string ExtensionMethods::AddPrefix(std::string_view s, char sign) {
+  return fmt::format("{}{}", sign, s);
+}
 std::string ExtensionMethods::AddPostfix(std::string_view s, std::string_view sign) {
   return fmt::format("{}{}", s, sign);
 }
-std::string ExtensionMethods::AddPostfix(std::string_view s, char sign) { return fmt::format("{}{}", s, sign); }
+std::string ExtensionMethods::AddPostfix(std::string_view s, char sign) {
+  return fmt::format("{}{}", s, sign);
+}
 
 std::string ExtensionMethods::GetUITextSizeFormated(std::string_view s, int size) {
   return fmt::format("<size='{}'>{}</size>", size, s);

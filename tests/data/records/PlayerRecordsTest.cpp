@@ -58,14 +58,15 @@ constexpr std::string_view kPresident =
 
 // The members whose values differ between two player records. Shared lists
 // and objects count as changed when the holder points elsewhere.
-#define HOCKEY_PLAYER_MEMBERS(X)                                                                           \
-  X(Id)                                                                                                    \
-  X(StaticId)                                                                                              \
-  X(Slot) X(State) X(Courage) X(FootballPower) X(Rarity) X(Role) X(PlatinumStudy) X(Number) X(Attendance)  \
-      X(Season) X(Tour) X(TourNumber) X(IsPlaceholder) X(Rating) X(SellPrice) X(IsCame) X(GivenAsMVP)      \
-          X(Skills) X(IsSeason) X(CaptainExp) X(CaptainLevel) X(CaptainPoints) X(PlayerFormationStateS3x3) \
-              X(Season3x3Slot) X(FootballPower3X3) X(CityEchelon) X(CitySlot) X(CityOlympSlot)             \
-                  X(CityOlympFootballPower) X(FaceOval) X(FaceLips) X(FaceHair) X(FaceBeard) X(FaceEyes)   \
+#define HOCKEY_PLAYER_MEMBERS(X)                                                                            \
+  X(Id)                                                                                                     \
+  X(StaticId)                                                                                               \
+  X(Slot)                                                                                                   \
+  X(State) X(Courage) X(FootballPower) X(Rarity) X(Role) X(PlatinumStudy) X(Number) X(Attendance) X(Season) \
+      X(Tour) X(TourNumber) X(IsPlaceholder) X(Rating) X(SellPrice) X(IsCame) X(GivenAsMVP) X(Skills)       \
+          X(IsSeason) X(CaptainExp) X(CaptainLevel) X(CaptainPoints) X(PlayerFormationStateS3x3)            \
+              X(Season3x3Slot) X(FootballPower3X3) X(CityEchelon) X(CitySlot) X(CityOlympSlot)              \
+                  X(CityOlympFootballPower) X(FaceOval) X(FaceLips) X(FaceHair) X(FaceBeard) X(FaceEyes)    \
                       X(FaceNose) X(FaceColor)
 
 Names Changed(const PlayerDto& a, const PlayerDto& b) {
@@ -78,11 +79,12 @@ Names Changed(const PlayerDto& a, const PlayerDto& b) {
   return changed;
 }
 
-#define HOCKEY_STAFF_MEMBERS(X)                                                                        \
-  X(Id)                                                                                                \
-  X(StaticId)                                                                                          \
-  X(Slot) X(State) X(Rarity) X(Role) X(PlatinumStudy) X(SellPrice) X(Tour) X(TourNumber) X(MediaPower) \
-      X(IsCame) X(FaceOval) X(FaceLips) X(FaceHair) X(FaceBeard) X(FaceEyes) X(FaceNose) X(FaceColor)
+#define HOCKEY_STAFF_MEMBERS(X)                                                                          \
+  X(Id)                                                                                                  \
+  X(StaticId)                                                                                            \
+  X(Slot)                                                                                                \
+  X(State) X(Rarity) X(Role) X(PlatinumStudy) X(SellPrice) X(Tour) X(TourNumber) X(MediaPower) X(IsCame) \
+      X(FaceOval) X(FaceLips) X(FaceHair) X(FaceBeard) X(FaceEyes) X(FaceNose) X(FaceColor)
 
 Names Changed(const TrainerDto& a, const TrainerDto& b) {
   Names changed;
@@ -101,7 +103,8 @@ Names Changed(const PresidentDto& a, const PresidentDto& b) {
   if (!(a.m == b.m)) changed.insert(#m);
   HOCKEY_STAFF_MEMBERS(HOCKEY_COMPARE)
   HOCKEY_COMPARE(AttendanceBonus)
-  HOCKEY_COMPARE(EnergyRecoveryBonus) HOCKEY_COMPARE(PlatinumRecoveryBonus)
+  HOCKEY_COMPARE(EnergyRecoveryBonus)
+  HOCKEY_COMPARE(PlatinumRecoveryBonus)
 #undef HOCKEY_COMPARE
       if (a.IsLoaded() != b.IsLoaded()) changed.insert("IsLoaded");
   return changed;

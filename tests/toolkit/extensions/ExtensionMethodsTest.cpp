@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "data/enums/GameExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TestDriver.h"
 #include "engine/text/CultureInfo.h"
 #include "engine/ui/RichText.h"
 #include "toolkit/extensions/ExtensionMethods.h"
-#include "data/enums/GameExtensions.h"
 
 namespace {
 
