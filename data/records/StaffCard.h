@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "data/json/Fields.h"
 #include "data/records/PlayerParts.h"
 #include "data/records/RecordSupport.h"
 
@@ -29,6 +30,21 @@ class StaffCard {
   bool GivenAsMVP() const { return false; }
   double Courage() const { return 0; }
   double FootballPower() const { return -1; }
+
+  // The constants above as written on the wire (never read), after a staff
+  // record's own fields.
+  static constexpr auto ConstantFields() {
+    using namespace data::json;
+    using T = StaffCard;
+    return Fields(Computed<&T::IsLoaded>("IsLoaded"), Computed<&T::IsSeason>("IsSeason"),
+                  Computed<&T::CitySlot>("CitySlot"), Computed<&T::CityEchelon>("CityEchelon"),
+                  Computed<&T::Season3x3Slot>("Season3x3Slot"), Computed<&T::CaptainLevel>("CaptainLevel"),
+                  Computed<&T::FootballPower3X3>("FootballPower3X3"), Computed<&T::IsCaptain>("IsCaptain"),
+                  Computed<&T::Rating>("Rating"), Computed<&T::Number>("Number"),
+                  Computed<&T::IsStuff>("IsStuff"), Computed<&T::Attendance>("Attendance"),
+                  Computed<&T::GivenAsMVP>("GivenAsMVP"), Computed<&T::Courage>("Courage"),
+                  Computed<&T::FootballPower>("FootballPower"));
+  }
 
  protected:
   bool isLoaded_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
 #include "data/enums/DomainEnums.h"
 #include "data/json/Fields.h"
@@ -47,20 +48,15 @@ struct TrainerDto : StaffCard {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = TrainerDto;
-    return Fields(
-        Field<&T::Id>("Id"), Field<&T::StaticId>("StaticId"), Field<&T::Slot>("t"), Field<&T::State>("xq"),
-        Field<&T::Rarity>("q"), Field<&T::Role>("r"), Field<&T::PlatinumStudy>("y"),
-        Field<&T::SellPrice>("xe"), Field<&T::Tour>("xr"), Field<&T::TourNumber>("w"),
-        Field<&T::MediaPower>("xw"), Field<&T::Bonuses>("xt"), Field<&T::IsCame>("IsCame"),
-        Field<&T::FaceOval>("fo"), Field<&T::FaceLips>("fl"), Field<&T::FaceHair>("fh"),
-        Field<&T::FaceBeard>("fb"), Field<&T::FaceEyes>("fe"), Field<&T::FaceNose>("fn"),
-        Field<&T::FaceColor>("fc"), Computed<&T::IsLoaded>("IsLoaded"), Computed<&T::IsSeason>("IsSeason"),
-        Computed<&T::CitySlot>("CitySlot"), Computed<&T::CityEchelon>("CityEchelon"),
-        Computed<&T::Season3x3Slot>("Season3x3Slot"), Computed<&T::CaptainLevel>("CaptainLevel"),
-        Computed<&T::FootballPower3X3>("FootballPower3X3"), Computed<&T::IsCaptain>("IsCaptain"),
-        Computed<&T::Rating>("Rating"), Computed<&T::Number>("Number"), Computed<&T::IsStuff>("IsStuff"),
-        Computed<&T::Attendance>("Attendance"), Computed<&T::GivenAsMVP>("GivenAsMVP"),
-        Computed<&T::Courage>("Courage"), Computed<&T::FootballPower>("FootballPower"));
+    return std::tuple_cat(
+        Fields(Field<&T::Id>("Id"), Field<&T::StaticId>("StaticId"), Field<&T::Slot>("t"),
+               Field<&T::State>("xq"), Field<&T::Rarity>("q"), Field<&T::Role>("r"),
+               Field<&T::PlatinumStudy>("y"), Field<&T::SellPrice>("xe"), Field<&T::Tour>("xr"),
+               Field<&T::TourNumber>("w"), Field<&T::MediaPower>("xw"), Field<&T::Bonuses>("xt"),
+               Field<&T::IsCame>("IsCame"), Field<&T::FaceOval>("fo"), Field<&T::FaceLips>("fl"),
+               Field<&T::FaceHair>("fh"), Field<&T::FaceBeard>("fb"), Field<&T::FaceEyes>("fe"),
+               Field<&T::FaceNose>("fn"), Field<&T::FaceColor>("fc")),
+        StaffCard::ConstantFields());
   }
 
  private:
