@@ -1,7 +1,7 @@
 #include "data/models/BaseGameEntityModel.h"
 
 #include "engine/log/Log.h"
-#include "shell/timer/GameTimer.h"
+#include "toolkit/timer/GameTimer.h"
 
 namespace Tamvire::Game::Models::Base {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "data/enums/IRegularCupOpponent.h"
-#include "party/records/CaptainPartyCupWeekDto.h"
+#include "data/records/party/CaptainPartyCupWeekDto.h"
 
 namespace Network::Data::ResultModels::Dtos {
 

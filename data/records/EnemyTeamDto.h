@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "competitions/records/UserLeagueDto.h"
+#include "data/records/competitions/UserLeagueDto.h"
 #include "data/enums/DtoEnums.h"
 #include "data/json/Fields.h"
 #include "data/records/CardDto.h"

@@ -1,4 +1,4 @@
-#include "competitions/records/LeagueDto.h"
+#include "data/records/competitions/LeagueDto.h"
 #include "data/records/CupRecords.h"
 
 LeagueLookUpDto::LeagueLookUpDto(const Network::Data::DataModels::LeagueDto& league)

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "data/json/Fields.h"
-#include "progression/records/UserDailyQuestsDto.h"
-#include "progression/records/UserRegularQuestDataModel.h"
-#include "social/records/AllHistories.h"
+#include "data/records/progression/UserDailyQuestsDto.h"
+#include "data/records/progression/UserRegularQuestDataModel.h"
+#include "data/records/social/AllHistories.h"
 
 namespace Network::Data::DataModels {
 

@@ -11,11 +11,11 @@
 #include "data/records/older/TaskRecords.h"
 #include "engine/types/DateTime.h"
 #include "engine/types/Guid.h"
-#include "matches/records/TeamRatingResultModel.h"
-#include "progression/records/UserDailyQuestsDto.h"
-#include "team/records/FreePackDataModel.h"
-#include "team/records/UserTeamPlayerCardDataModel.h"
-#include "team/records/UserTeamPlayerDataModel.h"
+#include "data/records/matches/TeamRatingResultModel.h"
+#include "data/records/progression/UserDailyQuestsDto.h"
+#include "data/records/team/FreePackDataModel.h"
+#include "data/records/team/UserTeamPlayerCardDataModel.h"
+#include "data/records/team/UserTeamPlayerDataModel.h"
 
 // Result records of the older protocol that no operation of the client receives.
 namespace BrelloqDraskel::Data::ResultModels {

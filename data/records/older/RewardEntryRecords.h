@@ -6,7 +6,7 @@
 #include "data/enums/DataEnums.h"
 #include "data/enums/IRewardableEntry.h"
 #include "data/json/Fields.h"
-#include "progression/records/AchievementResultModel.h"
+#include "data/records/progression/AchievementResultModel.h"
 
 namespace BrelloqDraskel::Data::DataModels {
 

@@ -15,14 +15,14 @@
 #include "engine/types/Guid.h"
 
 // Account.
-#include "account/records/CapchaResetResultModel.h"
-#include "account/records/RegisterNotificationQueryModel.h"
-#include "account/records/SignInQueryModel.h"
+#include "data/records/account/CapchaResetResultModel.h"
+#include "data/records/account/RegisterNotificationQueryModel.h"
+#include "data/records/account/SignInQueryModel.h"
 #include "data/records/SignInResultModel.h"
 #include "data/records/TacticDto.h"
 #include "data/records/UnpauseDto.h"
 #include "data/records/UserRecords.h"
-#include "shell/records/SetTeamDataQueryModel.h"
+#include "data/records/shell/SetTeamDataQueryModel.h"
 
 // Club.
 #include "data/records/CardDto.h"
@@ -35,18 +35,18 @@
 #include "data/records/TeamDto.h"
 #include "data/records/TeamParts.h"
 #include "data/records/TrainerDto.h"
-#include "team/records/CaptainRequests.h"
-#include "team/records/ConsumableRequests.h"
-#include "team/records/ReplacementRecords.h"
-#include "team/records/SoloTokensInfo.h"
-#include "team/records/TourDto.h"
+#include "data/records/team/CaptainRequests.h"
+#include "data/records/team/ConsumableRequests.h"
+#include "data/records/team/ReplacementRecords.h"
+#include "data/records/team/SoloTokensInfo.h"
+#include "data/records/team/TourDto.h"
 
 // Matches and tournaments.
-#include "competitions/records/Tournament.h"
-#include "competitions/records/TournamentHistoryDto.h"
+#include "data/records/competitions/Tournament.h"
+#include "data/records/competitions/TournamentHistoryDto.h"
 #include "data/records/MatchRecords.h"
 #include "data/records/RoomRecords.h"
-#include "matches/records/MatchHistoryDto.h"
+#include "data/records/matches/MatchHistoryDto.h"
 
 namespace Assets::Scripts::Network {
 

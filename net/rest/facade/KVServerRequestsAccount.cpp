@@ -1,7 +1,7 @@
 #include "net/rest/facade/KVServerRequests.h"
 
 #include "engine/log/Log.h"
-#include "shell/timer/GameTimer.h"
+#include "toolkit/timer/GameTimer.h"
 
 // Account, captcha, notification and data operations.
 

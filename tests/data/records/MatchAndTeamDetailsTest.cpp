@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "competitions/records/LeagueDto.h"
+#include "data/records/competitions/LeagueDto.h"
 #include "data/json/Json.h"
 #include "data/records/CupRecords.h"
 #include "data/records/MatchRecords.h"

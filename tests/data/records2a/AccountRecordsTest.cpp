@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "account/records/CapchaResetResultModel.h"
-#include "account/records/RegisterNotificationQueryModel.h"
-#include "account/records/SignInQueryModel.h"
+#include "data/records/account/CapchaResetResultModel.h"
+#include "data/records/account/RegisterNotificationQueryModel.h"
+#include "data/records/account/SignInQueryModel.h"
 #include "data/json/Json.h"
-#include "net/records/UpdateVipStatusMessage.h"
-#include "shell/records/SetTeamDataQueryModel.h"
+#include "data/records/net/UpdateVipStatusMessage.h"
+#include "data/records/shell/SetTeamDataQueryModel.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "data/json/Json.h"
-#include "development/records/ClubEventsListDto.h"
-#include "development/records/ExcellenceRecords.h"
-#include "development/records/PlatinumStudyMetaModel.h"
-#include "development/records/SkillInfoModel.h"
-#include "development/records/UpgradeLevelTables.h"
+#include "data/records/development/ClubEventsListDto.h"
+#include "data/records/development/ExcellenceRecords.h"
+#include "data/records/development/PlatinumStudyMetaModel.h"
+#include "data/records/development/SkillInfoModel.h"
+#include "data/records/development/UpgradeLevelTables.h"
 #include "engine/platform/SettingsStore.h"
-#include "shell/timer/GameTimer.h"
+#include "toolkit/timer/GameTimer.h"
 #include "toolkit/locale/LocaleManager.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "data/json/Json.h"
-#include "matches/records/CallMatch.h"
-#include "matches/records/MatchHistoryDto.h"
-#include "matches/records/SeasonInfoResponse.h"
-#include "matches/records/TacticVariantInfoModel.h"
-#include "matches/records/TeamRatingResultModel.h"
+#include "data/records/matches/CallMatch.h"
+#include "data/records/matches/MatchHistoryDto.h"
+#include "data/records/matches/SeasonInfoResponse.h"
+#include "data/records/matches/TacticVariantInfoModel.h"
+#include "data/records/matches/TeamRatingResultModel.h"
 
 namespace {
 

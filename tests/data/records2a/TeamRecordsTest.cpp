@@ -3,13 +3,13 @@
 #include <string>
 
 #include "data/json/Json.h"
-#include "team/records/CaptainRequests.h"
-#include "team/records/ConsumableRequests.h"
-#include "team/records/FreePackDataModel.h"
-#include "team/records/ReplacementRecords.h"
-#include "team/records/SoloTokensInfo.h"
-#include "team/records/TourDto.h"
-#include "team/records/UserTeamPlayerDataModel.h"
+#include "data/records/team/CaptainRequests.h"
+#include "data/records/team/ConsumableRequests.h"
+#include "data/records/team/FreePackDataModel.h"
+#include "data/records/team/ReplacementRecords.h"
+#include "data/records/team/SoloTokensInfo.h"
+#include "data/records/team/TourDto.h"
+#include "data/records/team/UserTeamPlayerDataModel.h"
 
 namespace {
 

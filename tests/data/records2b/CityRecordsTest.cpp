@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "city/records/CareerDto.h"
-#include "city/records/CityDto.h"
-#include "city/records/CityOlympInfoResponse.h"
-#include "city/records/CityUpgradeSlotResultModel.h"
-#include "city/records/IOlympTokens.h"
-#include "city/records/IRatingPlayer.h"
-#include "city/records/NewOlympDto.h"
-#include "city/records/RatingDto.h"
+#include "data/records/city/CareerDto.h"
+#include "data/records/city/CityDto.h"
+#include "data/records/city/CityOlympInfoResponse.h"
+#include "data/records/city/CityUpgradeSlotResultModel.h"
+#include "data/records/city/IOlympTokens.h"
+#include "data/records/city/IRatingPlayer.h"
+#include "data/records/city/NewOlympDto.h"
+#include "data/records/city/RatingDto.h"
 #include "data/json/Json.h"
 
 namespace {

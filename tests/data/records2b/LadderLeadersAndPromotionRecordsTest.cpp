@@ -4,9 +4,9 @@
 
 #include "data/json/Json.h"
 #include "data/records/PackDto.h"
-#include "party/records/PartyLeadersResponse.h"
-#include "party/records/PartyRushRewardTakenDto.h"
-#include "progression/records/MarketPromotionsDto.h"
+#include "data/records/party/PartyLeadersResponse.h"
+#include "data/records/party/PartyRushRewardTakenDto.h"
+#include "data/records/progression/MarketPromotionsDto.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "city/records/CareerDto.h"
-#include "competitions/records/LeagueBattleDto.h"
-#include "competitions/records/LeagueCallDto.h"
-#include "competitions/records/RegularCupWeekDto.h"
-#include "competitions/records/TournamentInfoModel.h"
-#include "competitions/records/UserLeagueDto.h"
+#include "data/records/city/CareerDto.h"
+#include "data/records/competitions/LeagueBattleDto.h"
+#include "data/records/competitions/LeagueCallDto.h"
+#include "data/records/competitions/RegularCupWeekDto.h"
+#include "data/records/competitions/TournamentInfoModel.h"
+#include "data/records/competitions/UserLeagueDto.h"
 #include "data/json/Json.h"
 
 namespace {

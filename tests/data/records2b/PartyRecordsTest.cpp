@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/json/Json.h"
-#include "party/records/CaptainPartyCupWeekDto.h"
-#include "party/records/CaptainPartyDto.h"
-#include "party/records/PartyDto.h"
-#include "party/records/PartyWeekDto.h"
+#include "data/records/party/CaptainPartyCupWeekDto.h"
+#include "data/records/party/CaptainPartyDto.h"
+#include "data/records/party/PartyDto.h"
+#include "data/records/party/PartyWeekDto.h"
 
 namespace {
 

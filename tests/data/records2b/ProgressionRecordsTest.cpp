@@ -4,19 +4,19 @@
 #include <string>
 
 #include "data/json/Json.h"
-#include "progression/records/AchievementResultModel.h"
-#include "progression/records/CinemaRewardDto.h"
-#include "progression/records/CinemaUserInfoDto.h"
-#include "progression/records/RushRewardOf.h"
-#include "progression/records/TakeCampaignRewardQueryModel.h"
-#include "progression/records/TakedRewardResultModel.h"
-#include "progression/records/TutorialDto.h"
-#include "progression/records/UserDailyQuestsDto.h"
-#include "progression/records/UserFussDto.h"
-#include "progression/records/UserRegularQuestDataModel.h"
-#include "progression/records/UserRewardDataModel.h"
-#include "progression/records/UserRushDto.h"
-#include "progression/records/VipLevelDto.h"
+#include "data/records/progression/AchievementResultModel.h"
+#include "data/records/progression/CinemaRewardDto.h"
+#include "data/records/progression/CinemaUserInfoDto.h"
+#include "data/records/progression/RushRewardOf.h"
+#include "data/records/progression/TakeCampaignRewardQueryModel.h"
+#include "data/records/progression/TakedRewardResultModel.h"
+#include "data/records/progression/TutorialDto.h"
+#include "data/records/progression/UserDailyQuestsDto.h"
+#include "data/records/progression/UserFussDto.h"
+#include "data/records/progression/UserRegularQuestDataModel.h"
+#include "data/records/progression/UserRewardDataModel.h"
+#include "data/records/progression/UserRushDto.h"
+#include "data/records/progression/VipLevelDto.h"
 
 namespace {
 

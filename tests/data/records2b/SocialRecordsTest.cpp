@@ -4,9 +4,9 @@
 
 #include "data/json/Json.h"
 #include "data/models/TeamInfoModel.h"
-#include "social/records/AllHistories.h"
-#include "social/records/BlackListUserDataModel.h"
-#include "social/records/CaptainsLookUpDto.h"
+#include "data/records/social/AllHistories.h"
+#include "data/records/social/BlackListUserDataModel.h"
+#include "data/records/social/CaptainsLookUpDto.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "competitions/records/Tournament.h"
+#include "data/records/competitions/Tournament.h"
 #include "data/json/Json.h"
 #include "data/models/SignedInUser.h"
 

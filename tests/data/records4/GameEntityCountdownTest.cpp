@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/models/BaseGameEntityModel.h"
-#include "shell/timer/GameTimer.h"
+#include "toolkit/timer/GameTimer.h"
 
 namespace {
 

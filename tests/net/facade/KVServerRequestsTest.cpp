@@ -1,7 +1,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/timer/GameTimer.h"
+#include "toolkit/timer/GameTimer.h"
 #include "tests/net/facade/FacadeFixture.h"
 
 namespace {

@@ -1,0 +1,14 @@
+#include "data/records/team/TourDto.h"
+
+namespace Network::Data::ResultModels::Dtos {
+
+double TourPlayerDto::MediaPower() const {
+  for (const auto& skill : Skills) {
+    if (!skill.Type || *skill.Type == DomainEnums::Skills{} ||
+        HasFlag(*skill.Type, DomainEnums::Skills::PhysicalForm))
+      return skill.Points.value_or(0);
+  }
+  return 0;
+}
+
+}  // namespace Network::Data::ResultModels::Dtos
