@@ -1,0 +1,50 @@
+#include "toolkit/widgets/ShellFacts.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/log/Log.h"
+
+namespace Tamvire::Game::UI {
+namespace {
+
+struct Facts {
+  ShellFacts::MatchTimerUpdate matchTimerUpdate;
+  ShellFacts::TutorialPassed tutorialPassed;
+  std::optional<ShellFacts::StudyColors> studyColors;
+};
+
+Facts& State() {
+  static Facts facts;
+  return facts;
+}
+
+}  // namespace
+
+void ShellFacts::SetMatchTimerManualUpdate(MatchTimerUpdate update) {
+  State().matchTimerUpdate = std::move(update);
+}
+
+void ShellFacts::SetIsTutorialPassed(TutorialPassed passed) { State().tutorialPassed = std::move(passed); }
+
+void ShellFacts::SetPlatinumStudyColors(std::optional<StudyColors> colors) { State().studyColors = colors; }
+
+void ShellFacts::Reset() { State() = Facts{}; }
+
+void ShellFacts::MatchTimerManualUpdate(std::string_view mode) {
+  if (!State().matchTimerUpdate) {
+    engine::Log::Warning("MatchTimerManualUpdate(" + std::string(mode) + "): no match controller");
+    return;
+  }
+  State().matchTimerUpdate(mode);
+}
+
+bool ShellFacts::IsTutorialPassed() { return !State().tutorialPassed || State().tutorialPassed(); }
+
+engine::Color ShellFacts::PlatinumStudyColor(int index) {
+  const auto& colors = State().studyColors;
+  if (!colors || index < 0 || index >= static_cast<int>(colors->size())) return engine::Color::White();
+  return (*colors)[static_cast<std::size_t>(index)];
+}
+
+}  // namespace Tamvire::Game::UI
