@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,7 @@ class CustomDropDown : public engine::Component {
   engine::Handle<engine::Button> _globalCloser;
 
   DropDownEvent& onValueChanged() { return m_OnValueChanged; }
+  void onValueChanged(DropDownEvent value) { m_OnValueChanged = std::move(value); }
   const std::vector<OptionData>& options() const { return m_Options; }
   void options(std::vector<OptionData> value);
   int value() const { return m_Value; }
