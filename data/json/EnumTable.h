@@ -52,6 +52,14 @@ constexpr std::string_view Trim(std::string_view text) {
   return text;
 }
 
+// Drops the '+' a number in text may start with. False when no digit or
+// point follows it, so "+-5" or "+inf" are not numbers.
+constexpr bool DropPlus(std::string_view& text) {
+  if (text.empty() || text.front() != '+') return true;
+  text.remove_prefix(1);
+  return !text.empty() && ((text.front() >= '0' && text.front() <= '9') || text.front() == '.');
+}
+
 template <class E>
 std::optional<std::underlying_type_t<E>> ParseOneName(std::string_view text) {
   using U = std::underlying_type_t<E>;
@@ -63,7 +71,7 @@ std::optional<std::underlying_type_t<E>> ParseOneName(std::string_view text) {
     }
   }
   // A number in text form is accepted as the value itself, as for integers.
-  if (text.front() == '+') text.remove_prefix(1);
+  if (!DropPlus(text)) return std::nullopt;
   U value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -11,7 +11,7 @@ namespace {
 
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!DropPlus(text)) return std::nullopt;
   T value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
@@ -80,7 +80,14 @@ std::optional<F> ParseFloating(std::string_view text) {
     if (text == "NaN") return std::numeric_limits<F>::quiet_NaN();
     if (text == "Infinity") return std::numeric_limits<F>::infinity();
     if (text == "-Infinity") return -std::numeric_limits<F>::infinity();
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    // Only the three names above stand for non-finite values: the library's
+    // own spellings ("inf", "nan", "-nan") are not numbers here.
+    if (!DropPlus(text)) return std::nullopt;
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+    if (digits.empty() || !((digits.front() >= '0' && digits.front() <= '9') || digits.front() == '.')) {
+      return std::nullopt;
+    }
   }
   const auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);

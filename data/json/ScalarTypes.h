@@ -30,15 +30,43 @@ std::optional<double> ParseDouble(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 bool ParseBool(std::string_view text, bool& value);
 
-// Whole doubles are accepted for integers; anything with a fraction is not.
+// How a double fits an integer type: whole doubles are accepted, anything with
+// a fraction is not.
+enum class Whole { Fits, Fraction, OutOfRange };
+
 template <class T>
-bool WholeDouble(double value, T& out) {
-  if (!std::isfinite(value) || std::trunc(value) != value) return false;
-  if (value < static_cast<double>(std::numeric_limits<T>::min()) ||
-      value > static_cast<double>(std::numeric_limits<T>::max())) {
+Whole WholeDouble(double value, T& out) {
+  if (!std::isfinite(value)) return Whole::OutOfRange;
+  if (std::trunc(value) != value) return Whole::Fraction;
+  // The maximum of a 64-bit type has no double: converted, it rounds up to
+  // 2^63 or 2^64, which is already outside. The exclusive bound 2^digits and
+  // the minimum (zero or a power of two) are exact.
+  const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+  if (value < static_cast<double>(std::numeric_limits<T>::min()) || value >= limit) return Whole::OutOfRange;
+  out = static_cast<T>(value);
+  return Whole::Fits;
+}
+
+// Reads a finite number into T from its text, rounding once, straight to T's
+// precision. parsed is the same number as a double, used where the text
+// cannot be converted directly (a value too small for T becomes zero or the
+// nearest tiny value). A value beyond T's range is refused, never made infinite.
+template <std::floating_point T>
+bool FiniteNumber(std::string_view text, double parsed, T& out) {
+  std::optional<T> exact;
+  if constexpr (std::is_same_v<T, float>) {
+    exact = ParseFloat(text);
+  } else {
+    exact = ParseDouble(text);
+  }
+  if (exact && std::isfinite(*exact)) {
+    out = *exact;
+    return true;
+  }
+  if (!std::isfinite(parsed) || std::fabs(parsed) > static_cast<double>(std::numeric_limits<T>::max())) {
     return false;
   }
-  out = static_cast<T>(value);
+  out = static_cast<T>(parsed);
   return true;
 }
 
@@ -84,12 +112,14 @@ class IntegerType final : public ValueType {
   bool Uint(void* object, std::uint64_t value, ReadContext& context) const override {
     return Store(object, value, context);
   }
-  bool Double(void* object, double value, std::string_view, ReadContext& context) const override {
+  bool Double(void* object, double value, std::string_view text, ReadContext& context) const override {
     T result{};
-    if (!detail::WholeDouble(value, result))
-      return context.Fail("expected integer, found a fraction or out of range");
-    *static_cast<T*>(object) = result;
-    return true;
+    switch (detail::WholeDouble(value, result)) {
+      case detail::Whole::Fits: *static_cast<T*>(object) = result; return true;
+      case detail::Whole::OutOfRange: return context.Fail("integer out of range: " + std::string(text.substr(0, 64)));
+      case detail::Whole::Fraction: break;
+    }
+    return context.Fail("expected integer, found a fraction: " + std::string(text.substr(0, 64)));
   }
   bool String(void* object, std::string_view value, ReadContext& context) const override {
     if (auto number = detail::ParseInt64(value)) return Store(object, *number, context);
@@ -118,29 +148,20 @@ class FloatType final : public ValueType {
     *static_cast<T*>(object) = static_cast<T>(value);
     return true;
   }
-  bool Double(void* object, double value, std::string_view text, ReadContext&) const override {
-    // Re-reading the digits rounds once, straight to the target's precision.
-    std::optional<T> exact;
-    if constexpr (std::is_same_v<T, float>) {
-      exact = detail::ParseFloat(text);
-    } else {
-      exact = detail::ParseDouble(text);
-    }
-    *static_cast<T*>(object) = exact ? *exact : static_cast<T>(value);
-    return true;
+  bool Double(void* object, double value, std::string_view text, ReadContext& context) const override {
+    if (detail::FiniteNumber(text, value, *static_cast<T*>(object))) return true;
+    return context.Fail("number out of range: " + std::string(text.substr(0, 64)));
   }
   bool String(void* object, std::string_view value, ReadContext& context) const override {
+    const auto number = detail::ParseDouble(value);
+    if (!number) return context.Fail("expected number, found string");
     // Non-finite values travel as the strings "NaN", "Infinity" and "-Infinity".
-    if (auto number = detail::ParseDouble(value)) {
-      if constexpr (std::is_same_v<T, float>) {
-        if (std::isfinite(*number)) {
-          if (auto single = detail::ParseFloat(value)) number = *single;
-        }
-      }
+    if (!std::isfinite(*number)) {
       *static_cast<T*>(object) = static_cast<T>(*number);
       return true;
     }
-    return context.Fail("expected number, found string");
+    if (detail::FiniteNumber(value, *number, *static_cast<T*>(object))) return true;
+    return context.Fail("number out of range: " + std::string(value.substr(0, 64)));
   }
 };
 

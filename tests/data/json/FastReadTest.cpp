@@ -106,8 +106,13 @@ void ExpectSameAsFullConversion(const char* text) {
   };
   const std::string json = std::string(R"({"v":)") + text + "}";
   auto result = Deserialize<Holder>(json);
-  ASSERT_TRUE(result.Ok()) << json << ": " << result.Error;
   const F expected = Reference<F>(text);
+  if (std::isinf(expected)) {
+    // Beyond the type's range the value is refused instead of becoming infinite.
+    EXPECT_NE(result.Error.find("number out of range"), std::string::npos) << json << ": " << result.Error;
+    return;
+  }
+  ASSERT_TRUE(result.Ok()) << json << ": " << result.Error;
   EXPECT_EQ(std::signbit(result.Value.Value), std::signbit(expected)) << json;
   EXPECT_EQ(result.Value.Value, expected) << json;
 }

@@ -155,6 +155,74 @@ TEST(WireReaderTest, NumbersAndFlagsAreCheckedAgainstTheirType) {
   }
 }
 
+// Reads a bare body as T; gives the error, or the value written back.
+struct EdgeCase {
+  const char* body;
+  std::string (*read)(const char* body);
+  const char* expected;  // the value written back, or a part of the error
+  bool ok;
+};
+
+template <class T>
+std::string ReadAs(const char* body) {
+  auto result = Deserialize<T>(body);
+  return result.Ok() ? data::json::Serialize(result.Value) : result.Error;
+}
+
+TEST(WireReaderTest, NumbersAtTheEdgesOfTheirTypeAndLenientReadings) {
+  const EdgeCase cases[] = {
+      // Whole doubles at the 64-bit edges: the maximum has no double, 2^63 and 2^64 are outside.
+      {"9223372036854775807", ReadAs<std::int64_t>, "9223372036854775807", true},
+      {"-9223372036854775808.0", ReadAs<std::int64_t>, "-9223372036854775808", true},
+      {"9223372036854774784.0", ReadAs<std::int64_t>, "9223372036854774784", true},
+      {"9223372036854775808.0", ReadAs<std::int64_t>, "integer out of range", false},
+      {"-9223372036854777856.0", ReadAs<std::int64_t>, "integer out of range", false},
+      {"1e19", ReadAs<std::int64_t>, "integer out of range", false},
+      {"18446744073709551615", ReadAs<std::uint64_t>, "18446744073709551615", true},
+      {"18446744073709549568.0", ReadAs<std::uint64_t>, "18446744073709549568", true},
+      {"18446744073709551616", ReadAs<std::uint64_t>, "integer out of range", false},
+      {"18446744073709551616.0", ReadAs<std::uint64_t>, "integer out of range", false},
+      {"-1.0", ReadAs<std::uint64_t>, "integer out of range", false},
+      {"2147483648.0", ReadAs<std::int32_t>, "integer out of range", false},
+      {"-2147483648.0", ReadAs<std::int32_t>, "-2147483648", true},
+      {"2.5", ReadAs<std::int64_t>, "found a fraction", false},
+      // A '+' is read before digits only; the sign is not doubled.
+      {R"("+5")", ReadAs<int>, "5", true},
+      {R"("+-5")", ReadAs<int>, "expected integer, found string", false},
+      {R"("+-5")", ReadAs<std::uint64_t>, "expected integer, found string", false},
+      {R"("+-5")", ReadAs<double>, "expected number, found string", false},
+      {R"("+4")", ReadAs<Tint>, "4", true},
+      {R"("+-5")", ReadAs<Tint>, "unknown enumeration name", false},
+      {R"({"+-5":"x"})", ReadAs<std::map<int, std::string>>, "map key is not an integer", false},
+      {R"("+2.5")", ReadAs<double>, "2.5", true},
+      // Non-finite values have exactly three spellings.
+      {R"("NaN")", ReadAs<double>, R"("NaN")", true},
+      {R"("Infinity")", ReadAs<float>, R"("Infinity")", true},
+      {R"("-Infinity")", ReadAs<double>, R"("-Infinity")", true},
+      {R"("inf")", ReadAs<double>, "expected number, found string", false},
+      {R"("-inf")", ReadAs<double>, "expected number, found string", false},
+      {R"("+inf")", ReadAs<double>, "expected number, found string", false},
+      {R"("nan")", ReadAs<float>, "expected number, found string", false},
+      {R"("-nan")", ReadAs<double>, "expected number, found string", false},
+      {R"("infinity")", ReadAs<double>, "expected number, found string", false},
+      // A float takes what it can hold; beyond that the value is refused, not made infinite.
+      {"3.4028235e38", ReadAs<float>, "3.4028235E+38", true},
+      {"3.40282356e38", ReadAs<float>, "3.4028235E+38", true},
+      {"3.4028236e38", ReadAs<float>, "number out of range", false},
+      {"1e39", ReadAs<float>, "number out of range", false},
+      {"-1e39", ReadAs<float>, "number out of range", false},
+      {R"("1e39")", ReadAs<float>, "number out of range", false},
+      {"1e39", ReadAs<double>, "1E+39", true},
+      {"1e-50", ReadAs<float>, "0.0", true},
+  };
+  for (const auto& c : cases) {
+    const std::string outcome = c.read(c.body);
+    const bool ok = c.ok ? outcome == c.expected : outcome.find(c.expected) != std::string::npos;
+    EXPECT_TRUE(ok) << c.body << " gave " << outcome << ", expected " << (c.ok ? "" : "an error with ")
+                    << c.expected;
+  }
+}
+
 TEST(WireReaderTest, FloatingPointReadsRoundOnce) {
   auto result = Deserialize<Sample>(R"({"Ratio":0.1,"Single":0.1,"c":1})");
   ASSERT_TRUE(result.Ok()) << result.Error;
