@@ -114,7 +114,11 @@ class IntegerType final : public ValueType {
   }
   bool Double(void* object, double value, std::string_view text, ReadContext& context) const override {
     T result{};
-    switch (detail::WholeDouble(value, result)) {
+    // Digits without a point or exponent come as a double only when they are
+    // too long for 64 bits, and that double may round back into range
+    // (-9223372036854775809 becomes -2^63): such digits are out of range.
+    const bool wholeDigits = !text.empty() && text.find_first_of(".eE") == std::string_view::npos;
+    switch (wholeDigits ? detail::Whole::OutOfRange : detail::WholeDouble(value, result)) {
       case detail::Whole::Fits: *static_cast<T*>(object) = result; return true;
       case detail::Whole::OutOfRange: return context.Fail("integer out of range: " + std::string(text.substr(0, 64)));
       case detail::Whole::Fraction: break;

@@ -178,6 +178,7 @@ TEST(WireReaderTest, NumbersAtTheEdgesOfTheirTypeAndLenientReadings) {
       {"9223372036854775808.0", ReadAs<std::int64_t>, "integer out of range", false},
       {"-9223372036854777856.0", ReadAs<std::int64_t>, "integer out of range", false},
       {"1e19", ReadAs<std::int64_t>, "integer out of range", false},
+      {"-9223372036854775809", ReadAs<std::int64_t>, "integer out of range", false},
       {"18446744073709551615", ReadAs<std::uint64_t>, "18446744073709551615", true},
       {"18446744073709549568.0", ReadAs<std::uint64_t>, "18446744073709549568", true},
       {"18446744073709551616", ReadAs<std::uint64_t>, "integer out of range", false},
