@@ -26,6 +26,8 @@ struct DeviceFacts {
   std::string deviceModel;
   std::string deviceName;
   DeviceType deviceType = DeviceType::Desktop;
+  // Whether the screen takes touches; a desktop has none (its pointer is the mouse).
+  bool touchSupported = false;
   int processorCount = 1;
   // Megahertz; 0 when the system does not say.
   int processorFrequency = 0;

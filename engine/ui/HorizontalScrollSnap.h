@@ -23,6 +23,8 @@ class HorizontalScrollSnap : public Component, public IBeginDragHandler, public 
   void PreviousScreen() { GoToScreen(currentPage_ - 1); }
   // True while the view is easing onto a page (the settle flag).
   bool isSettling() const { return settling_; }
+  // Ends the easing where the view stands, for drivers that share one drag with the view.
+  void StopSettling() { settling_ = false; }
   float snapSpeed() const { return snapSpeed_; }
   void snapSpeed(float value) { snapSpeed_ = value; }
   // Horizontal speed, in pixels per second, above which a drag counts as a flick.

@@ -18,6 +18,7 @@ struct State {
   std::set<KeyCode> keysDown;
   std::set<KeyCode> keysUp;
   Vector2 mouse;
+  Vector2 mouseAtFrameStart;
   Vector2 wheel;
   std::string text;
   std::map<int, Touch> touches;
@@ -100,6 +101,7 @@ void Input::BeginFrame() {
   s.keysDown.clear();
   s.keysUp.clear();
   s.wheel = {0, 0};
+  s.mouseAtFrameStart = s.mouse;
   s.text.clear();
   // Touches that ended last frame are gone; the rest stand still until moved.
   std::erase_if(s.touches, [](const auto& entry) {
@@ -161,6 +163,14 @@ bool Input::GetMouseButtonDown(int button) { return S().buttonsDown.count(button
 bool Input::GetMouseButtonUp(int button) { return S().buttonsUp.count(button) > 0; }
 Vector2 Input::mousePosition() { return S().mouse; }
 Vector2 Input::mouseScrollDelta() { return S().wheel; }
+float Input::GetAxis(std::string_view name) {
+  constexpr float kAxisScale = 0.1f;
+  if (name == "Mouse ScrollWheel") return S().wheel.y * kAxisScale;
+  if (name == "Mouse X") return (S().mouse.x - S().mouseAtFrameStart.x) * kAxisScale;
+  if (name == "Mouse Y") return (S().mouse.y - S().mouseAtFrameStart.y) * kAxisScale;
+  return 0;
+}
+
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 
 Touch Input::GetTouch(int index) {

@@ -74,6 +74,10 @@ class Input {
   static bool GetMouseButtonUp(int button);
   static Vector2 mousePosition();
   static Vector2 mouseScrollDelta();
+  // Named axes of the frame: "Mouse ScrollWheel" gives 0.1 per wheel notch
+  // (positive away from the player), "Mouse X" and "Mouse Y" the pointer's
+  // movement this frame in pixels times 0.1; any other name gives 0.
+  static float GetAxis(std::string_view name);
   static int touchCount();
   static Touch GetTouch(int index);
   static bool GetKey(KeyCode key);

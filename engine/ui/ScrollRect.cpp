@@ -310,21 +310,32 @@ void ScrollRect::UpdateScrollbarVisibility() {
   };
   apply(hBar_.Get(), hVisibility_, horizontal_, hNeeded);
   apply(vBar_.Get(), vVisibility_, vertical_, vNeeded);
-  // Expand mode: the viewport covers the view, less the other bar while that one shows.
+  // Expand mode: the viewport covers the view, less each expanding bar's
+  // thickness plus spacing while that bar is needed; each expanding bar is
+  // shortened by the other bar's thickness plus spacing while both show.
+  Scrollbar* hBar = hBar_.Get();
+  Scrollbar* vBar = vBar_.Get();
+  const bool hExpand = hBar != nullptr && hVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport;
+  const bool vExpand = vBar != nullptr && vVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport;
+  if (!hExpand && !vExpand) return;
+  auto rectOf = [](Scrollbar* bar) { return bar->gameObject().GetComponent<RectTransform>(); };
+  const float vThickness = vBar != nullptr ? rectOf(vBar)->rect().width + vSpacing_ : 0;
+  const float hThickness = hBar != nullptr ? rectOf(hBar)->rect().height + hSpacing_ : 0;
+  const bool bothShow = hBar != nullptr && vBar != nullptr && hBar->gameObject().activeSelf() &&
+                        vBar->gameObject().activeSelf();
+  if (hExpand) {
+    RectTransform* bar = rectOf(hBar);
+    const float wanted = bothShow ? -vThickness : 0;
+    if (bar->sizeDelta().x != wanted) bar->sizeDelta({wanted, bar->sizeDelta().y});
+  }
+  if (vExpand) {
+    RectTransform* bar = rectOf(vBar);
+    const float wanted = bothShow ? -hThickness : 0;
+    if (bar->sizeDelta().y != wanted) bar->sizeDelta({bar->sizeDelta().x, wanted});
+  }
   RectTransform* view = viewport_.Get();
   if (view == nullptr) return;
-  Vector2 shrink{0, 0};
-  if (Scrollbar* bar = vBar_.Get();
-      bar != nullptr && vVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport) {
-    if (vNeeded) shrink.x = bar->gameObject().GetComponent<RectTransform>()->rect().width + vSpacing_;
-  } else if (vVisibility_ != ScrollbarVisibility::AutoHideAndExpandViewport) {
-    return;
-  }
-  if (Scrollbar* bar = hBar_.Get();
-      bar != nullptr && hVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport) {
-    if (hNeeded) shrink.y = bar->gameObject().GetComponent<RectTransform>()->rect().height + hSpacing_;
-  }
-  const Vector2 wanted{-shrink.x, -shrink.y};
+  const Vector2 wanted{vExpand && vNeeded ? -vThickness : 0, hExpand && hNeeded ? -hThickness : 0};
   if (view->anchorMin() != Vector2{0, 0} || view->anchorMax() != Vector2{1, 1} ||
       view->sizeDelta() != wanted) {
     view->anchorMin({0, 0});

@@ -85,5 +85,17 @@ TEST_F(HorizontalScrollSnapTest, FlickTurnsAPageAndGoToScreen) {
   EXPECT_EQ(settled_.back(), 0);
 }
 
+TEST_F(HorizontalScrollSnapTest, StopSettlingLeavesTheViewWhereItStands) {
+  Swipe(-150, 30);
+  ASSERT_TRUE(snap_->isSettling());
+  Frames(2);
+  const float at = X();
+  snap_->StopSettling();
+  EXPECT_FALSE(snap_->isSettling());
+  Frames(20);
+  EXPECT_FLOAT_EQ(X(), at);
+  EXPECT_TRUE(settled_.empty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -151,6 +151,51 @@ TEST_F(ScrollRectTest, ShortContentAndScrollbars) {
   EXPECT_TRUE(n == 0 || n == 1);
 }
 
+TEST_F(ScrollRectTest, ExpandingScrollbarsShrinkTheViewportAndShortenEachOther) {
+  RectTransform* viewport = Make("Viewport", view_, {400, 400});
+  content_->gameObject().SetParent(&viewport->gameObject(), false);
+  scroll_->viewport(viewport);
+  scroll_->horizontal(true);
+  content_->anchorMin({0, 1});
+  content_->anchorMax({0, 1});
+  content_->pivot({0, 1});
+  content_->sizeDelta({300, 1000});
+  RectTransform* hRect = Make("HBar", view_, {0, 20});
+  hRect->anchorMin({0, 0});
+  hRect->anchorMax({1, 0});
+  auto* hBar = hRect->gameObject().AddComponent<Scrollbar>();
+  RectTransform* vRect = Make("VBar", view_, {30, 0});
+  vRect->anchorMin({1, 0});
+  vRect->anchorMax({1, 1});
+  auto* vBar = vRect->gameObject().AddComponent<Scrollbar>();
+  scroll_->horizontalScrollbar(hBar);
+  scroll_->verticalScrollbar(vBar);
+  scroll_->horizontalScrollbarVisibility(ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
+  scroll_->verticalScrollbarVisibility(ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
+  scroll_->verticalScrollbarSpacing(5);
+  Frames(2, kFrame);
+  // Only the vertical bar is needed: the viewport loses its thickness and spacing.
+  EXPECT_FALSE(hRect->gameObject().activeSelf());
+  EXPECT_TRUE(vRect->gameObject().activeSelf());
+  EXPECT_EQ(viewport->sizeDelta(), (Vector2{-35, 0}));
+  EXPECT_FLOAT_EQ(vRect->sizeDelta().y, 0);
+
+  content_->sizeDelta({900, 1000});  // now both are needed
+  Frames(2, kFrame);
+  EXPECT_TRUE(hRect->gameObject().activeSelf());
+  EXPECT_EQ(viewport->sizeDelta(), (Vector2{-35, -20}));
+  EXPECT_FLOAT_EQ(hRect->sizeDelta().x, -35);
+  EXPECT_FLOAT_EQ(vRect->sizeDelta().y, -20);
+
+  // A horizontal bar alone in the expand mode still shrinks the viewport.
+  scroll_->verticalScrollbarVisibility(ScrollRect::ScrollbarVisibility::Permanent);
+  scroll_->verticalScrollbar(nullptr);
+  vRect->gameObject().SetActive(false);
+  Frames(2, kFrame);
+  EXPECT_EQ(viewport->sizeDelta(), (Vector2{0, -20}));
+  EXPECT_FLOAT_EQ(hRect->sizeDelta().x, 0);
+}
+
 TEST_F(ScrollRectTest, DisabledDragSwitchIgnoresTheFinger) {
   scroll_->dragEnabled(false);
   Drag(100, 4);
