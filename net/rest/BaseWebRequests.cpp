@@ -32,7 +32,7 @@ BaseWebRequests::BaseWebRequests(std::string baseDomain, Network::RetryPolicy re
 
 BaseWebRequests::~BaseWebRequests() { stop_.Stop(); }
 
-int BaseWebRequests::GetTimeout() const { return 10000; }
+int BaseWebRequests::GetTimeout() const { return static_cast<int>(DefaultTimeout.count()); }
 
 std::string BaseWebRequests::GetBaseDomain() const { return DefaultBaseDomain; }
 
@@ -40,9 +40,18 @@ bool BaseWebRequests::GetLogging() const { return true; }
 
 std::string BaseWebRequests::GetHttpMethod() const { return "POST"; }
 
-std::unique_ptr<HttpClient> BaseWebRequests::GetClient() {
-  auto client =
-      clientPool.GetClient(PermitWait, std::nullopt, std::chrono::milliseconds(GetTimeout()), nullptr);
+BaseWebRequests::RequestSettings BaseWebRequests::ReadSettings() const {
+  return {AttemptTimeout(GetTimeout()), GetLogging()};
+}
+
+std::chrono::milliseconds BaseWebRequests::AttemptTimeout(int milliseconds) {
+  return milliseconds > 0 ? std::chrono::milliseconds(milliseconds) : DefaultTimeout;
+}
+
+std::unique_ptr<HttpClient> BaseWebRequests::GetClient() { return ObtainClient(AttemptTimeout(GetTimeout())); }
+
+std::unique_ptr<HttpClient> BaseWebRequests::ObtainClient(std::chrono::milliseconds timeout) {
+  auto client = clientPool.GetClient(PermitWait, std::nullopt, timeout, nullptr);
   if (client) client->Stop(&stop_);
   return client;
 }
@@ -102,6 +111,10 @@ HttpSendResult BaseWebRequests::SafeSendRequest(HttpClient& client, const HttpRe
 }
 
 HttpResponse BaseWebRequests::SendWithRetries(HttpClient& client, HttpRequestMessage message) {
+  return SendWithRetries(client, std::move(message), GetLogging());
+}
+
+HttpResponse BaseWebRequests::SendWithRetries(HttpClient& client, HttpRequestMessage message, bool logging) {
   bool firstAttempt = true;
   HttpRequestMessage current = std::move(message);
   HttpSendResult outcome = clientPool.RetryPolicy().Execute(
@@ -118,13 +131,12 @@ HttpResponse BaseWebRequests::SendWithRetries(HttpClient& client, HttpRequestMes
   if (!outcome.Response) {
     throw RequestPipelineError(fmt::format("{} failed: {}", current.RequestUri, outcome.ErrorText));
   }
-  LogRequestResult(client, current, *outcome.Response);
+  if (logging) LogRequestResult(client, current, *outcome.Response);
   return std::move(*outcome.Response);
 }
 
 void BaseWebRequests::LogRequestResult(const HttpClient& client, const HttpRequestMessage& sent,
                                        const HttpResponse& result) const {
-  if (!GetLogging()) return;
   RequestLogBlock block;
   block.TimeOfDay = RequestLogBlock::CurrentTimeOfDay();
   block.Address = HttpClient::ResolveAddress(client.BaseAddress(), sent.RequestUri).value_or(sent.RequestUri);
@@ -171,7 +183,7 @@ void BaseWebRequests::PostToMain(std::function<void()> action) {
   }
 }
 
-void BaseWebRequests::RunInBackground(std::function<void()> task) { runner_.Run(std::move(task)); }
+bool BaseWebRequests::RunInBackground(std::function<void()> task) { return runner_.Run(std::move(task)); }
 
 }  // namespace Network
 
@@ -181,8 +193,8 @@ void BaseWebRequests::SafeRequest(const std::string& url, WebResponseDelegate<> 
                                   Configurator request) {
   RunCallbackRequest<HttpRequestResult<>>(
       url, request,
-      [this](HttpClient& client, HttpRequestMessage message) {
-        return SafeRequest(client, std::move(message));
+      [this](HttpClient& client, HttpRequestMessage message, bool logging) {
+        return SendUntyped(client, std::move(message), logging);
       },
       [onResult = std::move(onResult)](HttpRequestResult<> result) {
         SafeInvoke(std::move(result), onResult);
@@ -192,8 +204,9 @@ void BaseWebRequests::SafeRequest(const std::string& url, WebResponseDelegate<> 
 std::future<HttpRequestResult<>> BaseWebRequests::SafeRequestAsync(const std::string& url,
                                                                    Configurator request, bool dispose) {
   return RunAwaitableRequest<HttpRequestResult<>>(url, request, dispose,
-                                                  [this](HttpClient& client, HttpRequestMessage message) {
-                                                    return SafeRequest(client, std::move(message));
+                                                  [this](HttpClient& client, HttpRequestMessage message,
+                                                         bool logging) {
+                                                    return SendUntyped(client, std::move(message), logging);
                                                   });
 }
 
@@ -203,7 +216,11 @@ HttpRequestResult<> BaseWebRequests::SafeRequest(HttpClient& client, const std::
 }
 
 HttpRequestResult<> BaseWebRequests::SafeRequest(HttpClient& client, HttpRequestMessage message) {
-  return envelopes::FromStatus<HttpRequestResult<>>(SendWithRetries(client, std::move(message)));
+  return SendUntyped(client, std::move(message), GetLogging());
+}
+
+HttpRequestResult<> BaseWebRequests::SendUntyped(HttpClient& client, HttpRequestMessage message, bool logging) {
+  return envelopes::FromStatus<HttpRequestResult<>>(SendWithRetries(client, std::move(message), logging));
 }
 
 void BaseWebRequests::SafeInvoke(HttpRequestResult<> result, WebResponseDelegate<> onResult) {

@@ -29,6 +29,9 @@ class BaseWebRequests {
 
   static constexpr const char* DefaultBaseDomain = "http://127.0.0.1/";
   static constexpr std::chrono::milliseconds PermitWait{200};
+  // The time-out of an attempt when GetTimeout() gives 0 or less: the HTTP
+  // library would take 0 as no limit at all.
+  static constexpr std::chrono::milliseconds DefaultTimeout{10000};
 
   // The derived facade passes its own base address here: a virtual call from
   // this constructor would not reach the derived class.
@@ -40,7 +43,9 @@ class BaseWebRequests {
   BaseWebRequests(const BaseWebRequests&) = delete;
   BaseWebRequests& operator=(const BaseWebRequests&) = delete;
 
-  // Milliseconds per attempt, read whenever a client is obtained.
+  // Milliseconds per attempt. The request forms read it and GetLogging() once,
+  // on the calling thread; request threads never call a virtual member, so a
+  // request under way is safe while a derived part is being destroyed.
   virtual int GetTimeout() const;
   virtual std::string GetBaseDomain() const;
   virtual bool GetLogging() const;
@@ -84,6 +89,7 @@ class BaseWebRequests {
   std::future<void> SafeInvoke(TRequest requestData, std::future<HttpRequestResult<>> request,
                                WebResponseAction<TRequest> onResult);
 
+  // A client with the time-out of GetTimeout(), read on the calling thread.
   std::unique_ptr<HttpClient> GetClient();
   void FreeClient(std::unique_ptr<HttpClient> client, HttpResponse* response = nullptr);
   bool SetDefaultHeader(const std::string& name, std::optional<std::string> value);
@@ -103,6 +109,22 @@ class BaseWebRequests {
   static void PostToMain(std::function<void()> action);
 
  protected:
+  // The settings a request takes from the virtual members, read when it is given.
+  struct RequestSettings {
+    std::chrono::milliseconds Timeout = DefaultTimeout;
+    bool Logging = true;
+  };
+  template <class TResult>
+  using Core = std::function<TResult(HttpClient&, HttpRequestMessage, bool logging)>;
+
+  RequestSettings ReadSettings() const;
+  static std::chrono::milliseconds AttemptTimeout(int milliseconds);
+  std::unique_ptr<HttpClient> ObtainClient(std::chrono::milliseconds timeout);
+  HttpResponse SendWithRetries(HttpClient& client, HttpRequestMessage message, bool logging);
+  HttpRequestResult<> SendUntyped(HttpClient& client, HttpRequestMessage message, bool logging);
+  template <class TData>
+  HttpRequestResult<TData> SendTyped(HttpClient& client, HttpRequestMessage message, bool logging);
+
   HttpRequestMessage BuildMessage(const std::string& url, const Configurator& request) const;
   void LogRequestResult(const HttpClient& client, const HttpRequestMessage& sent,
                         const HttpResponse& result) const;
@@ -111,17 +133,19 @@ class BaseWebRequests {
   static std::string ReportFailure(const std::string& url, const std::string& reason);
   static constexpr const char* kNoClient =
       "no client: no free request slot within 200 ms or an invalid default header";
-  void RunInBackground(std::function<void()> task);
+  static constexpr const char* kNotRun =
+      "not run: the request layer is shutting down or could not start a request thread";
+  // False when the runner refused the task; the caller then ends the request itself.
+  [[nodiscard]] bool RunInBackground(std::function<void()> task);
 
   template <class TResult>
-  void RunCallbackRequest(const std::string& url, const Configurator& request,
-                          std::function<TResult(HttpClient&, HttpRequestMessage)> core,
+  void RunCallbackRequest(const std::string& url, const Configurator& request, Core<TResult> core,
                           std::function<void(TResult)> deliver);
   template <class TResult>
   std::future<void> WhenReady(std::future<TResult> request, std::function<void(TResult)> action);
   template <class TResult>
   std::future<TResult> RunAwaitableRequest(const std::string& url, const Configurator& request, bool dispose,
-                                           std::function<TResult(HttpClient&, HttpRequestMessage)> core);
+                                           Core<TResult> core);
 
  private:
   static void DefaultPostToMain(std::function<void()> action);

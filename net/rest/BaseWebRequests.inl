@@ -5,8 +5,7 @@
 namespace Network {
 
 template <class TResult>
-void BaseWebRequests::RunCallbackRequest(const std::string& url, const Configurator& request,
-                                         std::function<TResult(HttpClient&, HttpRequestMessage)> core,
+void BaseWebRequests::RunCallbackRequest(const std::string& url, const Configurator& request, Core<TResult> core,
                                          std::function<void(TResult)> deliver) {
   // The message and its body are built here, on the calling thread, so a record
   // changed after the call never reaches this request.
@@ -17,31 +16,34 @@ void BaseWebRequests::RunCallbackRequest(const std::string& url, const Configura
     deliver(envelopes::Failed<TResult>(ReportFailure(url, error.what())));
     return;
   }
-  RunInBackground([this, url, message = std::move(*message), core = std::move(core),
-                   deliver = std::move(deliver)]() mutable {
-    std::unique_ptr<HttpClient> client = GetClient();
-    if (!client) {
-      deliver(envelopes::Failed<TResult>(ReportFailure(url, kNoClient)));
-      return;
-    }
-    std::optional<TResult> result;
-    try {
-      result.emplace(core(*client, std::move(message)));
-    } catch (const std::exception& error) {
-      result.emplace(envelopes::Failed<TResult>(ReportFailure(url, error.what())));
-    } catch (...) {
-      result.emplace(envelopes::Failed<TResult>(ReportFailure(url, "unknown failure")));
-    }
-    // The callback forms hand the envelope on with its response; only the client and permit go back.
-    FreeClient(std::move(client));
-    deliver(std::move(*result));
-  });
+  const RequestSettings settings = ReadSettings();
+  // Shared with the task, so that a request the runner refuses still ends in its one callback.
+  auto finish = std::make_shared<std::function<void(TResult)>>(std::move(deliver));
+  const bool started = RunInBackground(
+      [this, url, settings, message = std::move(*message), core = std::move(core), finish]() mutable {
+        std::unique_ptr<HttpClient> client = ObtainClient(settings.Timeout);
+        if (!client) {
+          (*finish)(envelopes::Failed<TResult>(ReportFailure(url, kNoClient)));
+          return;
+        }
+        std::optional<TResult> result;
+        try {
+          result.emplace(core(*client, std::move(message), settings.Logging));
+        } catch (const std::exception& error) {
+          result.emplace(envelopes::Failed<TResult>(ReportFailure(url, error.what())));
+        } catch (...) {
+          result.emplace(envelopes::Failed<TResult>(ReportFailure(url, "unknown failure")));
+        }
+        // The callback forms hand the envelope on with its response; only the client and permit go back.
+        FreeClient(std::move(client));
+        (*finish)(std::move(*result));
+      });
+  if (!started) (*finish)(envelopes::Failed<TResult>(ReportFailure(url, kNotRun)));
 }
 
 template <class TResult>
-std::future<TResult> BaseWebRequests::RunAwaitableRequest(
-    const std::string& url, const Configurator& request, bool dispose,
-    std::function<TResult(HttpClient&, HttpRequestMessage)> core) {
+std::future<TResult> BaseWebRequests::RunAwaitableRequest(const std::string& url, const Configurator& request,
+                                                          bool dispose, Core<TResult> core) {
   auto promise = std::make_shared<std::promise<TResult>>();
   std::future<TResult> future = promise->get_future();
   std::optional<HttpRequestMessage> message;
@@ -52,24 +54,29 @@ std::future<TResult> BaseWebRequests::RunAwaitableRequest(
     promise->set_exception(std::current_exception());
     return future;
   }
-  RunInBackground(
-      [this, url, dispose, promise, message = std::move(*message), core = std::move(core)]() mutable {
-        std::unique_ptr<HttpClient> client = GetClient();
-        if (!client) {
-          ReportFailure(url, kNoClient);
-          promise->set_exception(std::make_exception_ptr(RequestPipelineError(kNoClient)));
-          return;
-        }
-        try {
-          TResult result = core(*client, std::move(message));
-          FreeClient(std::move(client), dispose ? envelopes::Response(result) : nullptr);
-          promise->set_value(std::move(result));
-        } catch (const std::exception& error) {
-          ReportFailure(url, error.what());
-          FreeClient(std::move(client));
-          promise->set_exception(std::current_exception());
-        }
-      });
+  const RequestSettings settings = ReadSettings();
+  const bool started = RunInBackground([this, url, dispose, settings, promise, message = std::move(*message),
+                                        core = std::move(core)]() mutable {
+    std::unique_ptr<HttpClient> client = ObtainClient(settings.Timeout);
+    if (!client) {
+      ReportFailure(url, kNoClient);
+      promise->set_exception(std::make_exception_ptr(RequestPipelineError(kNoClient)));
+      return;
+    }
+    try {
+      TResult result = core(*client, std::move(message), settings.Logging);
+      FreeClient(std::move(client), dispose ? envelopes::Response(result) : nullptr);
+      promise->set_value(std::move(result));
+    } catch (const std::exception& error) {
+      ReportFailure(url, error.what());
+      FreeClient(std::move(client));
+      promise->set_exception(std::current_exception());
+    }
+  });
+  if (!started) {
+    ReportFailure(url, kNotRun);
+    promise->set_exception(std::make_exception_ptr(RequestPipelineError(kNotRun)));
+  }
   return future;
 }
 
@@ -78,8 +85,8 @@ void BaseWebRequests::SafeRequest(const std::string& url, WebResponseDelegate<TD
                                   Configurator request) {
   RunCallbackRequest<HttpRequestResult<TData>>(
       url, request,
-      [this](HttpClient& client, HttpRequestMessage message) {
-        return SafeRequestTyped<TData>(client, std::move(message));
+      [this](HttpClient& client, HttpRequestMessage message, bool logging) {
+        return SendTyped<TData>(client, std::move(message), logging);
       },
       [onResult = std::move(onResult)](HttpRequestResult<TData> result) {
         SafeInvoke<TData>(std::move(result), onResult);
@@ -90,14 +97,19 @@ template <class TData>
 std::future<HttpRequestResult<TData>> BaseWebRequests::SafeRequestAsync(const std::string& url,
                                                                         Configurator request, bool dispose) {
   return RunAwaitableRequest<HttpRequestResult<TData>>(
-      url, request, dispose, [this](HttpClient& client, HttpRequestMessage message) {
-        return SafeRequestTyped<TData>(client, std::move(message));
+      url, request, dispose, [this](HttpClient& client, HttpRequestMessage message, bool logging) {
+        return SendTyped<TData>(client, std::move(message), logging);
       });
 }
 
 template <class TData>
 HttpRequestResult<TData> BaseWebRequests::SafeRequestTyped(HttpClient& client, HttpRequestMessage message) {
-  HttpResponse response = SendWithRetries(client, std::move(message));
+  return SendTyped<TData>(client, std::move(message), GetLogging());
+}
+
+template <class TData>
+HttpRequestResult<TData> BaseWebRequests::SendTyped(HttpClient& client, HttpRequestMessage message, bool logging) {
+  HttpResponse response = SendWithRetries(client, std::move(message), logging);
   if (response.IsSuccessStatus()) {
     TData data = envelopes::DecodeData<TData>(response);
     return envelopes::Typed<TData>(std::move(response), std::move(data));
@@ -120,19 +132,24 @@ std::future<void> BaseWebRequests::WhenReady(std::future<TResult> request,
   std::future<void> done = queued->get_future();
   // Held by a shared pointer because the task must be copyable and a future is not.
   auto awaited = std::make_shared<std::future<TResult>>(std::move(request));
-  RunInBackground([awaited, action = std::move(action), queued]() mutable {
+  const auto hand = [queued](TResult result, std::function<void(TResult)> then) {
+    if (then) {
+      PostToMain([result = std::move(result), then = std::move(then)]() mutable { then(std::move(result)); });
+    }
+    queued->set_value();
+  };
+  // Shared with the task, so that an await the runner refuses is still handed on, as a failure.
+  auto callback = std::make_shared<std::function<void(TResult)>>(std::move(action));
+  const bool started = RunInBackground([awaited, callback, hand]() mutable {
     std::optional<TResult> result;
     try {
       result.emplace(awaited->get());
     } catch (const std::exception& error) {
       result.emplace(envelopes::Failed<TResult>(error.what()));
     }
-    if (action) {
-      PostToMain(
-          [result = std::move(*result), action = std::move(action)]() mutable { action(std::move(result)); });
-    }
-    queued->set_value();
+    hand(std::move(*result), std::move(*callback));
   });
+  if (!started) hand(envelopes::Failed<TResult>(kNotRun), std::move(*callback));
   return done;
 }
 

@@ -13,13 +13,19 @@ bool SameName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
+// A time-out of 0 or less would mean no limit to the HTTP library: it takes the fallback instead.
+std::chrono::milliseconds PositiveOr(std::optional<std::chrono::milliseconds> timeout,
+                                     std::chrono::milliseconds fallback) {
+  return timeout && timeout->count() > 0 ? *timeout : fallback;
+}
+
 }  // namespace
 
 HttpClientPool::HttpClientPool(std::string baseUrl, std::optional<std::chrono::milliseconds> requestTimeout,
                                Network::RetryPolicy retryPolicy)
     : locker_(std::make_shared<Locker>()),
       baseUrl_(std::move(baseUrl)),
-      requestTimeout_(requestTimeout.value_or(defaultTimeout)),
+      requestTimeout_(PositiveOr(requestTimeout, defaultTimeout)),
       retryPolicy_(std::move(retryPolicy)) {}
 
 std::unique_ptr<HttpClient> HttpClientPool::GetClient(std::chrono::milliseconds timeout,
@@ -49,7 +55,7 @@ std::unique_ptr<HttpClient> HttpClientPool::GetClient(std::chrono::milliseconds 
     }
     headers = headerMap_;
     address = baseUrl ? std::move(*baseUrl) : baseUrl_;
-    clientTimeout = requestTimeout.value_or(requestTimeout_);
+    clientTimeout = PositiveOr(requestTimeout, requestTimeout_);
   }
   auto client =
       std::make_unique<HttpClient>(std::move(handler), std::move(address), clientTimeout, std::move(permit));

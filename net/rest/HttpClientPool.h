@@ -30,7 +30,8 @@ class HttpClientPool {
                           std::optional<std::chrono::milliseconds> requestTimeout = std::nullopt,
                           Network::RetryPolicy retryPolicy = Network::RetryPolicy());
 
-  // Waits at most `timeout` for a permit; none when no permit became free.
+  // Waits at most `timeout` for a permit; none when no permit became free. A
+  // request time-out of 0 or less, here or at construction, means the pool's own.
   // Without a custom handler the client gets the pool's handler settings:
   // no redirects, gzip asked for and decoded only while UseGZip is on.
   // Fails (none, with an error in the log) when a default header is invalid.

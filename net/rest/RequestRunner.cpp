@@ -6,23 +6,42 @@
 
 namespace Network {
 
+RequestRunner::RequestRunner(Spawner spawn) : spawn_(std::move(spawn)) {
+  if (!spawn_) spawn_ = [](std::function<void()> body) { return std::thread(std::move(body)); };
+}
+
 RequestRunner::~RequestRunner() {
+  // Once stopping is set no thread is added, so the threads taken here are all there will be.
+  std::vector<std::thread> threads;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    threads.swap(threads_);
   }
   wake_.notify_all();
-  for (auto& thread : threads_) thread.join();
+  for (auto& thread : threads) thread.join();
 }
 
-void RequestRunner::Run(std::function<void()> task) {
+bool RequestRunner::Run(std::function<void()> task) {
   {
     std::lock_guard lock(mutex_);
+    if (stopping_) return false;
     tasks_.push_back(std::move(task));
     // Idle threads already waiting take queued tasks first; grow only when there are too few.
-    if (idle_ < tasks_.size()) threads_.emplace_back([this] { Work(); });
+    if (idle_ < tasks_.size()) {
+      try {
+        threads_.reserve(threads_.size() + 1);
+        threads_.push_back(spawn_([this] { Work(); }));
+      } catch (const std::exception& error) {
+        // No thread took the task while the lock was held: it is still the last one.
+        tasks_.pop_back();
+        engine::Log::Error("RequestRunner: no thread could be started for a request: {}", error.what());
+        return false;
+      }
+    }
   }
   wake_.notify_one();
+  return true;
 }
 
 std::size_t RequestRunner::ThreadCount() const {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "engine/core/MainThreadQueue.h"
@@ -418,6 +422,89 @@ TEST(BaseWebRequestsMainThreadTest, CallbacksWaitInTheEnginesMainThreadQueue) {
   EXPECT_FALSE(called);
   engine::MainThreadQueue::Drain();
   EXPECT_TRUE(called);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BaseWebRequestsTest, AnAwaitHandedOverWhileTheLayerShutsDownEndsInOneFailedCallback) {
+  // Each callback handed over gives the next await from its request thread, until one is refused.
+  constexpr int kLongChain = 100000;
+  auto* requests = new TestRequests(server.BaseUrl(), sleeper.Sleeper());
+  std::atomic<int> given{0};
+  std::vector<bool> successes;
+  const auto give = [&] {
+    ++given;
+    std::promise<HttpRequestResult<int>> ready;
+    Network::HttpResponse ok;
+    ok.StatusCode = 200;
+    ready.set_value(HttpRequestResult<int>(ok, 1));
+    requests->SafeInvoke<int>(ready.get_future(),
+                              [&](HttpRequestResult<int> r) { successes.push_back(r.IsSuccess()); });
+  };
+  Network::BaseWebRequests::SetMainThreadPoster([&](std::function<void()> action) {
+    static thread_local bool giving = false;
+    queue.Post(std::move(action));
+    if (giving || given >= kLongChain) return;
+    giving = true;
+    give();
+    giving = false;
+  });
+  give();
+  ASSERT_TRUE(queue.WaitForPosted(10));
+  delete requests;
+  queue.Drain();
+  EXPECT_LT(given, kLongChain);
+  ASSERT_EQ(successes.size(), static_cast<std::size_t>(given.load()));
+  EXPECT_FALSE(successes.back());
+  EXPECT_EQ(std::count(successes.begin(), successes.end(), false), 1);
+}
+
+// Notes the threads on which its virtual settings are read.
+class WatchedRequests : public TestRequests {
+ public:
+  using TestRequests::TestRequests;
+  int GetTimeout() const override {
+    Note();
+    return TestRequests::GetTimeout();
+  }
+  bool GetLogging() const override {
+    Note();
+    return true;
+  }
+  std::set<std::thread::id> Readers() const {
+    std::lock_guard lock(mutex_);
+    return readers_;
+  }
+
+ private:
+  void Note() const {
+    std::lock_guard lock(mutex_);
+    readers_.insert(std::this_thread::get_id());
+  }
+  mutable std::mutex mutex_;
+  mutable std::set<std::thread::id> readers_;
+};
+
+TEST_F(BaseWebRequestsTest, SettingsAreReadOnTheCallingThreadAndATimeOutOfZeroOrLessIsTheDefault) {
+  server.Route("Data", Status(200, "5"));
+  WatchedRequests requests(server.BaseUrl(), sleeper.Sleeper());
+  ASSERT_TRUE(Call(requests, "Data"));
+  EXPECT_TRUE(requests.SafeRequestAsync<int>("Data", nullptr, false).get().IsSuccess());
+  EXPECT_EQ(requests.Readers(), std::set<std::thread::id>{std::this_thread::get_id()});
+  EXPECT_NE(log.All().find("ResponseContent = 5\r\n"), std::string::npos);
+
+  for (const auto& [given, used] : std::vector<std::pair<int, std::chrono::milliseconds>>{
+           {0, Network::BaseWebRequests::DefaultTimeout},
+           {-5, Network::BaseWebRequests::DefaultTimeout},
+           {150, 150ms}}) {
+    TestRequests timed(server.BaseUrl(), sleeper.Sleeper(), given);
+    EXPECT_EQ(timed.GetClient()->Timeout(), used) << given;
+  }
+  Network::HttpClientPool pool(server.BaseUrl(), 0ms);
+  EXPECT_EQ(pool.GetClient(1s)->Timeout(), Network::HttpClientPool::defaultTimeout);
+  EXPECT_EQ(pool.GetClient(1s, std::nullopt, -1ms)->Timeout(), Network::HttpClientPool::defaultTimeout);
 }
 
 }  // namespace
