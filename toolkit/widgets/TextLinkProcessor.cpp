@@ -6,6 +6,13 @@
 
 namespace Tamvire::Game::Views::Components {
 
+TextLinkProcessor* TextLinkProcessor::Create(engine::GameObject* parent, std::string name, engine::Vector2 size) {
+  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), parent);
+  rect->sizeDelta(size);
+  rect->gameObject().AddComponent<engine::Label>()->richText(true);
+  return rect->gameObject().AddComponent<TextLinkProcessor>();
+}
+
 void TextLinkProcessor::Start() {
   textField = GetComponent<engine::Label>();
   if (!holder) holder = GetComponent<engine::RectTransform>();

@@ -20,6 +20,9 @@ namespace Tamvire::Game::Views::Components {
 // page wrote; other players' text reaches labels escaped, so it holds none.
 class TextLinkProcessor : public engine::Component, public engine::IPointerClickHandler {
  public:
+  // A rich-text label of `size` under `parent` with the processor.
+  static TextLinkProcessor* Create(engine::GameObject* parent, std::string name, engine::Vector2 size);
+
   TextLinkEvent OnLinkClickEvent;
   // Empty: the camera of the label's canvas (none for an overlay canvas).
   engine::Handle<engine::Camera> cam;

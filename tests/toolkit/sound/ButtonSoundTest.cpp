@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "tests/engine/ui/UiFixture.h"
-#include "tests/toolkit/sound/TestSounds.h"
+#include "tests/toolkit/sound/SoundUiFixture.h"
 #include "toolkit/sound/ButtonSound.h"
 
 namespace ZRTools::Helpers {
@@ -19,17 +16,8 @@ using engine::Vector2;
 
 constexpr Vector2 kCentre{540, 960};
 
-class ButtonSoundTest : public engine::testing::UiFixture {
+class ButtonSoundTest : public toolkit_test::SoundUiFixture {
  protected:
-  void SetUp() override {
-    UiFixture::SetUp();
-    sounds_.emplace();
-  }
-  void TearDown() override {
-    sounds_.reset();
-    UiFixture::TearDown();
-  }
-
   // A 200 x 200 button in the middle of the screen with a sound for clicks.
   ButtonSound* MakeButton(ClickEventType type, bool withToggle = false) {
     engine::RectTransform* rect = Make("Button", nullptr, {200, 200});
@@ -48,7 +36,6 @@ class ButtonSoundTest : public engine::testing::UiFixture {
 
   int Clicks() const { return sounds_->Plays("click"); }
 
-  std::optional<toolkit_test::TestSounds> sounds_;
   engine::Button* button_ = nullptr;
   engine::Toggle* toggle_ = nullptr;
 };

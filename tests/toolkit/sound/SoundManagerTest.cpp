@@ -204,15 +204,17 @@ TEST_F(SoundManagerTest, MuteSoundsPausesAllAudioOnlyOnAChange) {
 }
 
 TEST_F(SoundManagerTest, OneManagerSurvivesScenesAndALaterDuplicateDestroysItself) {
-  SoundManager* later = nullptr;
-  engine::SceneManager::RegisterScene("Later", 1, [&later](engine::Scene&) {
-    later = TestSounds::Build("LaterSoundManager");
+  bool built = false;
+  engine::Handle<engine::GameObject> later;
+  engine::SceneManager::RegisterScene("Later", 1, [&](engine::Scene&) {
+    built = true;
+    later = &TestSounds::Build("LaterSoundManager")->gameObject();
   });
   ASSERT_TRUE(engine::SceneManager::LoadScene("Later"));
   driver_.Step();
-  ASSERT_NE(later, nullptr);
+  ASSERT_TRUE(built);
   EXPECT_EQ(SoundManager::Instance(), &manager_) << "the first manager survived the load";
-  EXPECT_EQ(engine::Handle<SoundManager>(later), nullptr) << "the duplicate destroyed its object";
+  EXPECT_EQ(later, nullptr) << "the duplicate destroyed its object";
 
   SoundManager::Initialized(false);
   EXPECT_EQ(SoundManager::Instance(), nullptr);

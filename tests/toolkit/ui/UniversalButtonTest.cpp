@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Slider.h"
-#include "tests/engine/ui/UiFixture.h"
-#include "tests/toolkit/sound/TestSounds.h"
+#include "tests/toolkit/sound/SoundUiFixture.h"
 #include "toolkit/ui/ClickEvent.h"
 #include "toolkit/ui/PointerClickHelper.h"
 #include "toolkit/ui/SimpleButton.h"
@@ -26,17 +24,8 @@ using UIComponents::UniversalButtonsToggleGroup;
 // Screen point of a canvas position (the canvas is the 1080 x 1920 screen at scale 1).
 Vector2 At(Vector2 anchored) { return {540 + anchored.x, 960 + anchored.y}; }
 
-class UniversalButtonTest : public engine::testing::UiFixture {
+class UniversalButtonTest : public toolkit_test::SoundUiFixture {
  protected:
-  void SetUp() override {
-    UiFixture::SetUp();
-    sounds_.emplace();
-  }
-  void TearDown() override {
-    sounds_.reset();
-    UiFixture::TearDown();
-  }
-
   // A 200 x 100 button centred at `anchored`, with a label and, beside the
   // button on its right, an icon.
   UniversalButton* Button(const std::string& id, Vector2 anchored, bool toggle = true) {
@@ -54,8 +43,6 @@ class UniversalButtonTest : public engine::testing::UiFixture {
     Input::FeedPointerUp(screen);
     Frames();
   }
-
-  std::optional<toolkit_test::TestSounds> sounds_;
 };
 
 class ToggleGroupTest : public UniversalButtonTest {

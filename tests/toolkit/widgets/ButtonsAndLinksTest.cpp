@@ -117,11 +117,8 @@ TEST_F(HoldPressButtonTest, CountsNothingWhileNotInteractable) {
 }
 
 TEST_F(ButtonsTest, MyButtonLabelFollowsTheStateColours) {
-  engine::RectTransform* rect = Make("Button", nullptr, {200, 200});
-  rect->gameObject().AddComponent<engine::Image>();
-  auto* label = Make("Label", rect)->gameObject().AddComponent<engine::Label>();
-  label->raycastTarget(false);
-  auto* button = rect->gameObject().AddComponent<MyButton>();
+  MyButton* button = MyButton::Create(&canvasRect_->gameObject(), "Button", {200, 200});
+  engine::Label* label = button->gameObject().Find("Label")->GetComponent<engine::Label>();
   engine::Selectable::ColorBlock colors;
   colors.normalColor = Color::Red();
   colors.highlightedColor = Color::Yellow();
@@ -206,10 +203,9 @@ class TextLinkTest : public ButtonsTest {
  protected:
   void SetUp() override {
     ButtonsTest::SetUp();
-    engine::RectTransform* rect = Make("Name", nullptr, {600, 40});
-    label_ = rect->gameObject().AddComponent<engine::Label>();
+    processor_ = TextLinkProcessor::Create(&canvasRect_->gameObject(), "Name", {600, 40});
+    label_ = processor_->GetComponent<engine::Label>();
     label_->fontSize(20);
-    processor_ = rect->gameObject().AddComponent<TextLinkProcessor>();
     processor_->OnLinkClickEvent.AddListener([this](TextLinkProcessor* p) { events_.push_back(p); });
     Frames();
   }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "tests/engine/ui/UiFixture.h"
-#include "tests/toolkit/sound/TestSounds.h"
+#include "tests/toolkit/sound/SoundUiFixture.h"
 #include "toolkit/widgets/NewToggleAnimated.h"
 #include "toolkit/widgets/ToggleBold.h"
 #include "toolkit/widgets/ToggleColor.h"
@@ -35,11 +33,10 @@ constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 // A tab (a 200 x 100 toggle in the middle of the screen) between two sibling
 // tabs, with a label and a content object of its own.
-class ToggleDecoratorsTest : public engine::testing::UiFixture {
+class ToggleDecoratorsTest : public toolkit_test::SoundUiFixture {
  public:
   void SetUp() override {
-    UiFixture::SetUp();
-    sounds_.emplace();
+    SoundUiFixture::SetUp();
     bar_ = Make("Bar", nullptr, {1080, 100});
     Make("Left", bar_)->anchoredPosition({-400, 0});
     tab_ = Make("Tab", bar_, {200, 100});
@@ -49,10 +46,6 @@ class ToggleDecoratorsTest : public engine::testing::UiFixture {
     toggle_->transition(engine::Selectable::Transition::None);
     label_ = Make("Label", tab_)->gameObject().AddComponent<engine::Label>();
     content_ = GameObject::Create("Content", &tab_->gameObject());
-  }
-  void TearDown() override {
-    sounds_.reset();
-    UiFixture::TearDown();
   }
 
   // Adds a decorator to `object` with its fields set before it wakes.
@@ -72,7 +65,6 @@ class ToggleDecoratorsTest : public engine::testing::UiFixture {
     Frames();
   }
 
-  std::optional<toolkit_test::TestSounds> sounds_;
   engine::RectTransform* bar_ = nullptr;
   engine::RectTransform* tab_ = nullptr;
   engine::Image* image_ = nullptr;
