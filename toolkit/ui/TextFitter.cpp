@@ -53,7 +53,7 @@ void TextFitter::Start() { FitToText(); }
 
 void TextFitter::OnEnable() {
   LocaleManager::Instance().LanguageChanged.Add(engine::Delegate<void()>(this, &TextFitter::OnLanguageChanged));
-  FitToText();
+  if (FitsWhenEnabled()) FitToText();
 }
 
 void TextFitter::OnDisable() {

@@ -36,6 +36,10 @@ class TextFitter : public engine::Component {
   void SetText(const std::string& value);
 
  protected:
+  // Whether enabling the fitter fits at once; fitters that keep the size an
+  // element was shown with until its text changes answer false.
+  virtual bool FitsWhenEnabled() const { return true; }
+
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

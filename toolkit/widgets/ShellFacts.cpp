@@ -12,6 +12,7 @@ struct Facts {
   ShellFacts::MatchTimerUpdate matchTimerUpdate;
   ShellFacts::TutorialPassed tutorialPassed;
   std::optional<ShellFacts::StudyColors> studyColors;
+  bool loadingScreenGone = false;
 };
 
 Facts& State() {
@@ -28,6 +29,10 @@ void ShellFacts::SetMatchTimerManualUpdate(MatchTimerUpdate update) {
 void ShellFacts::SetIsTutorialPassed(TutorialPassed passed) { State().tutorialPassed = std::move(passed); }
 
 void ShellFacts::SetPlatinumStudyColors(std::optional<StudyColors> colors) { State().studyColors = colors; }
+
+void ShellFacts::SetLoadingScreenGone(bool gone) { State().loadingScreenGone = gone; }
+
+bool ShellFacts::LoadingScreenGone() { return State().loadingScreenGone; }
 
 void ShellFacts::Reset() { State() = Facts{}; }
 

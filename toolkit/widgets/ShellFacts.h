@@ -10,8 +10,8 @@
 namespace Tamvire::Game::UI {
 
 // The few facts of the application shell that toolkit widgets need: the match
-// controller's timer update, the tutorial state and the platinum-study star
-// colours. The toolkit cannot reach the shell, so the shell fills these at
+// controller's timer update, the tutorial state, the platinum-study star
+// colours and whether the loading screen has gone. The toolkit cannot reach the shell, so the shell fills these at
 // start-up and tests set them. Each fact is filled on its own; an unfilled
 // fact answers as described at its reader. Main thread only.
 class ShellFacts {
@@ -25,6 +25,8 @@ class ShellFacts {
   static void SetMatchTimerManualUpdate(MatchTimerUpdate update);
   static void SetIsTutorialPassed(TutorialPassed passed);
   static void SetPlatinumStudyColors(std::optional<StudyColors> colors);
+  // Set by the main scene's loading screen when it goes.
+  static void SetLoadingScreenGone(bool gone);
   // Empties every fact (tests, reload).
   static void Reset();
 
@@ -36,6 +38,8 @@ class ShellFacts {
   // The star colour of study levels 1-5 (0), 6-10 (1) and 11 up (2). Unfilled
   // or out of range: white.
   static engine::Color PlatinumStudyColor(int index);
+  // Whether the main scene's loading screen has gone. Unfilled: false.
+  static bool LoadingScreenGone();
 };
 
 }  // namespace Tamvire::Game::UI
