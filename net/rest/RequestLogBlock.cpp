@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <ctime>
@@ -18,17 +19,38 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kStackHeader = "================STACK TRACE================";
 constexpr std::string_view kRedacted = "redacted";
 
+// Every call of the server interface whose bodies must stay out of the log,
+// with what it carries. A name is looked for anywhere in the address.
+constexpr std::array<std::string_view, 10> kCredentialNames = {
+    "PasswordSignIn",        // login and password; the reply carries the bearer token
+    "ExternalSignIn",        // the provider's token; the bearer token
+    "DeviceSignIn",          // the bearer token
+    "ConfirmAccount",        // e-mail address and confirmation code
+    "RestoreAccount",        // the same for a restore
+    "GetConfirmCode",        // the e-mail address (GetConfirmCodeForRestoreAccount too)
+    "DetachEmailFromUser",   // the reply names the address removed
+    "RegisterNotification",  // the push token
+    "ActivatePromocode",     // a promo code (rewards and market)
+    "GetPromocodeLots",      // the reply names the promo code activated
+};
+
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+  const auto found = std::search(text.begin(), text.end(), part.begin(), part.end(),
+                                 [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
+  return found != text.end();
+}
 
 }  // namespace
 
+std::span<const std::string_view> RequestLogBlock::CredentialNames() { return kCredentialNames; }
+
 bool RequestLogBlock::IsCredentialAddress(std::string_view address) {
-  static constexpr std::array<std::string_view, 5> kNames = {
-      "PasswordSignIn", "ExternalSignIn", "DeviceSignIn", "ConfirmAccount", "RestoreAccount"};
-  for (const auto name : kNames) {
-    if (address.find(name) != std::string_view::npos) return true;
-  }
-  return false;
+  return std::any_of(kCredentialNames.begin(), kCredentialNames.end(),
+                     [&](std::string_view name) { return ContainsIgnoringCase(address, name); });
 }
 
 std::string RequestLogBlock::CurrentTimeOfDay() {

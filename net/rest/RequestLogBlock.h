@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,10 @@ struct RequestLogBlock {
   // In a development run long replies are written whole in pieces; on a device they are cut.
   std::vector<std::string> Compose(bool developmentRun, std::string_view stack) const;
 
-  // True for the sign-in, account confirmation and restore calls.
+  // The names of the calls whose request or reply body carries a credential,
+  // a code, a token or an e-mail address.
+  static std::span<const std::string_view> CredentialNames();
+  // True when the address contains one of those names, in any letter case.
   static bool IsCredentialAddress(std::string_view address);
   static std::string CurrentTimeOfDay();
   // The calling thread's stack as raw return addresses, one a line: a few

@@ -260,3 +260,73 @@ TEST_F(FacadeTest, HostAcceptsHttpsAndLoopbackHttpOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every operation whose request or reply carries a credential, a code, a token
+// or an e-mail address: neither body reaches the log, nor does the text of a
+// reply that fails to decode.
+TEST_F(FacadeTest, CallsCarryingSecretsKeepBothBodiesOutOfTheLog) {
+  const std::string secret = "sec-req";
+  PasswordSignInQueryModel password;
+  password.Email = secret;
+  password.Password = secret;
+  ExternalSignInQueryModel external;
+  external.Token = secret;
+  DeviceSignInQueryModel device;
+  device.DeviceId = secret;
+  ConfirmAccountQueryModel confirm;
+  confirm.Email = secret;
+  confirm.Code = secret;
+  RegisterNotificationQueryModel push;
+  push.Token = secret;
+  struct Row {
+    std::string path;
+    std::function<void(Done)> call;
+  };
+  const std::vector<Row> rows = {
+      {Facade::PasswordSignInUrl, [&](Done d) { Facade::PasswordSignIn(password, d); }},
+      {Facade::ExternalSignInUrl, [&](Done d) { Facade::ExternalSignIn(external, d); }},
+      {Facade::DeviceSignInUrl, [&](Done d) { Facade::DeviceSignIn(device, d); }},
+      {Facade::ConfirmAccountUrl, [&](Done d) { Facade::ConfirmAccount(confirm, false, d); }},
+      {Facade::ConfirmAccountRestoreUrl, [&](Done d) { Facade::ConfirmAccount(confirm, true, d); }},
+      {Facade::GetConfirmCodeUrl, [&](Done d) { Facade::GetConfirmCode(secret, false, d); }},
+      {Facade::GetConfirmCodeRestoreUrl, [&](Done d) { Facade::GetConfirmCode(secret, true, d); }},
+      {Facade::DetachEmailUrl, [](Done d) { Facade::DetachEmail(engine::Guid(), d); }},
+      {Facade::RegisterNotificationUrl, [&](Done d) { Facade::RegisterNotification(push, d); }},
+      {Facade::ActivatePromocodeUrl, [&](Done d) { Facade::ActivatePromocode(secret, d); }},
+      {Facade::ActivatePromoCodeUrl, [&](Done d) { Facade::ActivatePromoCode(secret, d); }},
+      {Facade::GetPromoCodeLotsUrl, [](Done d) { Facade::GetPromoCodeLots(d); }},
+  };
+  // A reply that decodes, with every secret field a reply of these calls has; one whose
+  // reader error would quote a value (an identifier, a time, a number); one cut short.
+  const std::vector<std::string> replies = {
+      R"({"Token":"sec-reply","DetachedEmail":"sec-reply","ActivatedPromocode":"sec-reply"})",
+      R"({"Id":"sec-reply","UserId":"sec-reply","PromotionTimeEnd":"sec-reply","Money":"sec-reply"})",
+      R"({"Token":"sec-reply)"};
+  for (const Row& row : rows) {
+    for (const std::string& reply : replies) {
+      SCOPED_TRACE(row.path + " answered " + reply);
+      server.Route(row.path, Ok(reply));
+      Done done = Counter();
+      row.call(done);
+      ASSERT_TRUE(Deliver());
+      EXPECT_EQ(*done.calls, 1);
+      const std::string logged = log.All();
+      EXPECT_NE(logged.find("RequestUri = " + server.BaseUrl() + row.path +
+                            "\r\nRequestContent = redacted\r\nResultCode = OK\r\nResponseContent = redacted\r\n"),
+                std::string::npos)
+          << logged;
+      EXPECT_EQ(logged.find("sec-"), std::string::npos) << logged;
+    }
+  }
+  // The table names each call, so the bodies of its neighbours still show.
+  server.Route(Facade::CheckTeamNameUrl, Ok("{}"));
+  SetTeamDataQueryModel team;
+  team.Name = "Ice";
+  Facade::CheckTeamName(team, Counter());
+  ASSERT_TRUE(Deliver());
+  EXPECT_NE(log.All().find("RequestContent = \"Ice\"\r\n"), std::string::npos);
+}
+
+}  // namespace

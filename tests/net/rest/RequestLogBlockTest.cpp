@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
 #include "net/rest/RequestLogBlock.h"
 
 namespace {
@@ -64,12 +68,25 @@ TEST(RequestLogBlockTest, CharactersAreCountedAndCutAsWholeCodePoints) {
   EXPECT_EQ(RequestLogBlock::CodePointPrefix("a\xd0\x96z", 2), 3u);
 }
 
+std::string Cased(std::string_view text, int (*change)(int)) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(change(static_cast<unsigned char>(c)));
+  return out;
+}
+
 TEST(RequestLogBlockTest, CredentialCallsShowRedactedForBothBodies) {
-  for (const char* name :
-       {"PasswordSignIn", "ExternalSignIn", "DeviceSignIn", "ConfirmAccount", "RestoreAccount"}) {
-    EXPECT_TRUE(RequestLogBlock::IsCredentialAddress(std::string("https://h/Account/") + name)) << name;
+  // Every name of the table, in any letter case, wherever it stands in the address.
+  for (const std::string_view name : RequestLogBlock::CredentialNames()) {
+    for (const std::string& address :
+         {"https://h/Account/" + std::string(name), "https://h/" + Cased(name, ::tolower) + "?x=1",
+          "HTTPS://H/AREA/" + Cased(name, ::toupper)}) {
+      EXPECT_TRUE(RequestLogBlock::IsCredentialAddress(address)) << address;
+    }
   }
-  EXPECT_FALSE(RequestLogBlock::IsCredentialAddress("https://h/Account/current-time"));
+  for (const char* address : {"https://h/Account/current-time", "https://h/Club/GetTeamDetails",
+                              "https://h/Account/SetTeamData", "https://h/Packs/OpenDailyPack"}) {
+    EXPECT_FALSE(RequestLogBlock::IsCredentialAddress(address)) << address;
+  }
   auto block = Block(std::string(20000, 's'));
   block.IsCredentialCall = true;
   EXPECT_EQ(block.Compose(false, "at frame"),
