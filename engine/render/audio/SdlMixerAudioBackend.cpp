@@ -2,32 +2,66 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "engine/log/Log.h"
 
 namespace engine {
 
 namespace {
+
 constexpr int kChannels = 32;
+constexpr std::string_view kNoDevice = "Audio: no sound device; sounds are not played";
+
+// The shape of the ALSA library's error handler.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// The ALSA library writes its own diagnostics to standard error while SDL
+// probes and opens devices (on a machine without a sound card, several lines
+// about card 0). SDL reports every failure that matters through its error
+// text, so the library's messages are dropped. SDL loads the library at run
+// time; it is reached the same way here, so the client needs no ALSA headers
+// and runs where the library is missing.
+void QuietAlsaLibrary() {
+  void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return;
+  using SetHandler = int (*)(AlsaErrorHandler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+    set(&DropAlsaMessage);
+  }
+  // The handle stays open, so the handler stays in force for the library SDL uses.
 }
 
+}  // namespace
+
 std::shared_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create() {
+  QuietAlsaLibrary();
+  // No driver that works, or only the dummy one (CI): no sound device.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning("Audio: no sound device ({}); sounds are not played", SDL_GetError());
+    Log::Info(kNoDevice);
     return nullptr;
   }
   const char* driver = SDL_GetCurrentAudioDriver();
   if (driver == nullptr || std::strcmp(driver, "dummy") == 0) {
-    Log::Info("Audio: no sound device; sounds are not played");
+    Log::Info(kNoDevice);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Warning("Audio: the sound device could not be opened ({}); sounds are not played", Mix_GetError());
+    // A driver that lists no output device at all (ALSA without a card) has none to open.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+      Log::Info(kNoDevice);
+    } else {
+      Log::Warning("Audio: the sound device could not be opened ({}); sounds are not played", Mix_GetError());
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -19,7 +19,9 @@ namespace engine {
 class SdlMixerAudioBackend final : public AudioBackend {
  public:
   // Null (with the reason logged) when there is no audio device; the dummy
-  // driver (CI) counts as none, so callers keep the null backend.
+  // driver (CI) counts as none, so callers keep the null backend. Without a
+  // device the one line "Audio: no sound device; sounds are not played" is all
+  // that is written: the audio libraries' own diagnostics are kept quiet.
   static std::shared_ptr<SdlMixerAudioBackend> Create();
   ~SdlMixerAudioBackend() override;
   SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
