@@ -41,7 +41,14 @@ GameObject* GameObject::root() {
   return o;
 }
 
+bool GameObject::RefuseIfDestroyed(const char* setter) const {
+  if (!IsDestroyed()) return false;
+  Log::Warning("{}: '{}' is destroyed; its place in the tree stays as it is", setter, name_);
+  return true;
+}
+
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  if (RefuseIfDestroyed("SetParent")) return;
   if (parent == parent_ && (parent != nullptr || scene_ != nullptr)) return;
   if (parent != nullptr && (parent == this || parent->IsChildOf(*this))) {
     Log::Error("SetParent: '{}' cannot become a child of its own subtree", name_);
@@ -87,22 +94,28 @@ int GameObject::GetSiblingIndex() const {
   auto* list = World::Get().Container(*this);
   if (list == nullptr) return 0;
   auto it = std::find_if(list->begin(), list->end(), [this](const auto& p) { return p.get() == this; });
+  // An object destroyed at once is in no list any more.
+  if (it == list->end()) return 0;
   return static_cast<int>(it - list->begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {
+  if (RefuseIfDestroyed("SetSiblingIndex")) return;
   auto* list = World::Get().Container(*this);
   if (list == nullptr) return;
-  const int from = GetSiblingIndex();
+  auto it = std::find_if(list->begin(), list->end(), [this](const auto& p) { return p.get() == this; });
+  if (it == list->end()) return;
+  const int from = static_cast<int>(it - list->begin());
   const int last = static_cast<int>(list->size()) - 1;
   const int to = std::clamp(index, 0, last);
   if (from == to) return;
-  auto node = std::move((*list)[static_cast<std::size_t>(from)]);
-  list->erase(list->begin() + from);
+  auto node = std::move(*it);
+  list->erase(it);
   list->insert(list->begin() + to, std::move(node));
 }
 
 void GameObject::SetAsLastSibling() {
+  if (RefuseIfDestroyed("SetAsLastSibling")) return;
   auto* list = World::Get().Container(*this);
   if (list != nullptr) SetSiblingIndex(static_cast<int>(list->size()) - 1);
 }

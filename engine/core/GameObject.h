@@ -46,7 +46,8 @@ class GameObject final : public Object {
 
   Scene* scene() const;
 
-  // Hierarchy. Destroyed children stay listed until the end of the frame.
+  // Hierarchy. Destroyed children stay listed until the end of the frame; the
+  // setters of a destroyed object change nothing (and warn).
   GameObject* parent() const { return parent_; }
   GameObject* root();
   void SetParent(GameObject* parent, bool worldPositionStays = true);
@@ -120,6 +121,8 @@ class GameObject final : public Object {
 
   explicit GameObject(std::string name);
   Component* Attach(std::unique_ptr<Component> component);
+  // Hierarchy setters of a destroyed object do nothing; this warns and answers true then.
+  bool RefuseIfDestroyed(const char* setter) const;
   // Depth-first walk over live objects; the visitor returns true to stop.
   template <typename F>
   bool Walk(bool includeInactive, F&& visit) const;

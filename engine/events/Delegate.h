@@ -10,12 +10,14 @@
 
 #include "engine/core/ObjectId.h"
 #include "engine/events/DelegateIdentity.h"
+#include "engine/events/LifetimeToken.h"
 
 namespace engine {
 
 // A receiver whose lifetime the object registry tracks (every component): a
 // delegate bound to it holds its id, never relies on the pointer after the
-// receiver is destroyed, and is skipped from then on.
+// receiver is destroyed, and is skipped from then on. A plain object gets the
+// same by deriving from LifetimeToken.
 template <typename T>
 concept TrackedReceiver = requires(const T& t) {
   { t.Id() } -> std::convertible_to<ObjectId>;
@@ -35,7 +37,7 @@ class Delegate<R(Args...)> {
   Delegate() = default;
 
   // A member function of a receiver. The receiver must outlive the delegate
-  // unless it is a tracked receiver (a component).
+  // unless it is a tracked receiver (a component) or carries a LifetimeToken.
   template <typename C, typename M>
   requires std::is_member_function_pointer_v<M> && std::is_invocable_r_v<R, M, C*, Args...> Delegate(
       C* receiver, M method) {
@@ -45,6 +47,11 @@ class Delegate<R(Args...)> {
     identity_.receiverType = &typeid(C);
     if constexpr (TrackedReceiver<C>) {
       if (receiver != nullptr) identity_.receiverId = receiver->Id();
+    } else if constexpr (WatchedReceiver<C>) {
+      if (receiver != nullptr) {
+        identity_.watch = receiver->LifetimeWatch();
+        identity_.watched = true;
+      }
     }
     std::memcpy(identity_.operation.data(), &method, sizeof(M));
     if (receiver == nullptr) identity_.kind = DelegateIdentity::Kind::Empty;

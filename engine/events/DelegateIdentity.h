@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -30,6 +31,10 @@ struct DelegateIdentity {
   // Set for a receiver that lives in the object registry (a component) and for
   // a callable given an owner: the delegate is dead once this id is.
   ObjectId receiverId;
+  // Set for a plain receiver that carries a LifetimeToken: the delegate is
+  // dead once the token expires. Not part of the identity.
+  std::weak_ptr<const void> watch;
+  bool watched = false;
   OperationBytes operation{};
   const std::type_info* operationType = nullptr;
   const std::type_info* receiverType = nullptr;
@@ -38,8 +43,10 @@ struct DelegateIdentity {
   static std::uint64_t NextCallableSerial();
 
   bool IsEmpty() const { return kind == Kind::Empty; }
-  // False once a tracked receiver is destroyed; an untracked one is always alive.
-  bool IsAlive() const { return kind != Kind::Empty && (!receiverId || engine::IsAlive(receiverId)); }
+  // False once a tracked or watched receiver is destroyed; any other receiver is always alive.
+  bool IsAlive() const {
+    return kind != Kind::Empty && (!receiverId || engine::IsAlive(receiverId)) && (!watched || !watch.expired());
+  }
 
   std::size_t Hash() const;
   // Best-effort readable names for log lines: the operation's type and the

@@ -27,8 +27,16 @@ void TweenManager::Add(TweenPtr tween) {
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+  if (updating_) return;
+  struct Pass {
+    bool& flag;
+    explicit Pass(bool& f) : flag(f) { flag = true; }
+    ~Pass() { flag = false; }
+  } pass(updating_);
   // Tweens added by a callback during this pass join at the end of the list
   // and move from the next frame on: the pass walks only the first `count`.
+  // Callbacks never shrink the list while the pass runs: Kill and Clear only
+  // mark tweens inactive, and the sweep below removes them.
   const std::size_t count = tweens_.size();
   for (std::size_t i = 0; i < count; ++i) {
     TweenPtr tween = tweens_[i];
@@ -75,7 +83,7 @@ std::size_t TweenManager::ActiveCount() const {
 
 void TweenManager::Clear() {
   for (const auto& tween : tweens_) tween->KillSilently();
-  tweens_.clear();
+  if (!updating_) tweens_.clear();
 }
 
 SequencePtr MakeSequence() {

@@ -30,6 +30,7 @@ class TweenManager {
 
  private:
   std::vector<TweenPtr> tweens_;
+  bool updating_ = false;
 };
 
 // A running tween of any value reached through a getter and a setter.

@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 void RecyclingListView::rowTemplate(Template value) {
   template_ = std::move(value);
-  DestroyPool();
+  RebuildPool();
   Place(true);
 }
 
 void RecyclingListView::rowHeight(float value) {
   rowHeight_ = std::max(1.0f, value);
-  DestroyPool();
+  RebuildPool();
   UpdateContentSize();
   Place(true);
 }
@@ -104,6 +105,15 @@ void RecyclingListView::EnsurePool() {
   }
 }
 
+void RecyclingListView::RebuildPool() {
+  // The placement under way walks the pool; it is rebuilt once that is over.
+  if (placing_) {
+    rebuildPending_ = true;
+  } else {
+    DestroyPool();
+  }
+}
+
 void RecyclingListView::DestroyPool() {
   for (auto& slot : pool_) {
     if (GameObject* row = slot.row.Get()) Destroy(row);
@@ -112,8 +122,44 @@ void RecyclingListView::DestroyPool() {
 }
 
 void RecyclingListView::Place(bool force) {
+  if (placing_) {
+    // A row callback changed the list (its count, row height or template):
+    // the placement runs again once the current one is over.
+    placeAgain_ = true;
+    forceAgain_ = forceAgain_ || force;
+    return;
+  }
   if (!isActiveAndEnabled()) return;
+  placing_ = true;
+  for (int round = 0;; ++round) {
+    if (rebuildPending_) {
+      rebuildPending_ = false;
+      DestroyPool();
+    }
+    placeAgain_ = false;
+    forceAgain_ = false;
+    PlaceOnce(force);
+    if (!placeAgain_ || !isActiveAndEnabled() || IsDestroyed()) break;
+    if (round + 1 >= kMaxPlacementRounds) {
+      Log::Warning("RecyclingListView '{}': the row callback keeps changing the list; placing again next frame",
+                   gameObject().name());
+      lastPosition_ = -1;
+      break;
+    }
+    force = forceAgain_;
+  }
+  if (rebuildPending_) {
+    rebuildPending_ = false;
+    DestroyPool();
+  }
+  placing_ = false;
+  if (IsDestroyed()) pool_.clear();
+}
+
+void RecyclingListView::PlaceOnce(bool force) {
   EnsurePool();
+  // A callback may replace itself while it runs.
+  const RowCallback callback = callback_;
   const float position = ScrollPosition();
   const float viewHeight = ViewHeight();
   const float step = rowHeight_ + spacing_;
@@ -129,7 +175,7 @@ void RecyclingListView::Place(bool force) {
     if (slot.index >= 0 && slot.index < rowCount_ && offset >= 0 && offset < count &&
         !shown[static_cast<std::size_t>(offset)]) {
       shown[static_cast<std::size_t>(offset)] = true;
-      if (force && callback_ && slot.row) callback_(*slot.row, slot.index);
+      if (force && callback && slot.row) callback(*slot.row, slot.index);
     } else {
       free.push_back(&slot);
     }
@@ -144,7 +190,7 @@ void RecyclingListView::Place(bool force) {
     if (GameObject* row = slot.row.Get()) {
       row->SetActive(true);
       row->GetComponent<RectTransform>()->anchoredPosition({0, -RowTop(index)});
-      if (callback_) callback_(*row, index);
+      if (callback) callback(*row, index);
     }
   }
   for (; next < free.size(); ++next) {
@@ -169,6 +215,9 @@ void RecyclingListView::LateUpdate() {
   if (ScrollPosition() != lastPosition_ || ViewHeight() != lastViewHeight_) Place(false);
 }
 
-void RecyclingListView::OnDestroy() { pool_.clear(); }
+void RecyclingListView::OnDestroy() {
+  // A row callback may destroy the list while the placement walks the pool; the pool goes after it.
+  if (!placing_) pool_.clear();
+}
 
 }  // namespace engine

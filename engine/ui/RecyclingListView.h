@@ -68,11 +68,16 @@ class RecyclingListView : public Component {
     int index = -1;
   };
 
+  // A row callback may ask for this many placements in a row before the rest waits for the next frame.
+  static constexpr int kMaxPlacementRounds = 4;
+
   void EnsurePool();
+  void RebuildPool();
   void DestroyPool();
   void UpdateContentSize();
   void ClampPosition();
   void Place(bool force);
+  void PlaceOnce(bool force);
   float ViewHeight() const;
 
   Template template_;
@@ -84,6 +89,10 @@ class RecyclingListView : public Component {
   std::vector<Slot> pool_;
   float lastPosition_ = -1;
   float lastViewHeight_ = -1;
+  bool placing_ = false;
+  bool placeAgain_ = false;
+  bool forceAgain_ = false;
+  bool rebuildPending_ = false;
 };
 
 }  // namespace engine

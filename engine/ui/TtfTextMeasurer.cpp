@@ -29,15 +29,19 @@ TtfTextMeasurer::~TtfTextMeasurer() {
 void* TtfTextMeasurer::Font(float size, bool bold) {
   if (!initialised_) return nullptr;
   const int points = std::clamp(static_cast<int>(std::lround(size)), 1, 1000);
+  // Without the bold face, bold text is measured with the regular one. Bold
+  // requests then use the regular face's entries, so every handle in the
+  // table is owned by exactly one entry.
+  if (bold && boldMissing_) bold = false;
   const auto key = std::make_pair(points, bold);
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
   TTF_Font* font = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), points);
   if (font == nullptr && bold) {
-    // Without the bold face, measure bold text with the regular one.
-    font = static_cast<TTF_Font*>(Font(size, false));
-    fonts_[key] = font;
-    return font;
+    Log::Warning("Font {} could not be opened: {}; bold text is measured with the regular face", boldPath_,
+                 TTF_GetError());
+    boldMissing_ = true;
+    return Font(size, false);
   }
   if (font == nullptr) Log::Warning("Font {} could not be opened: {}", regularPath_, TTF_GetError());
   fonts_[key] = font;

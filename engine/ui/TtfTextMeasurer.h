@@ -35,6 +35,7 @@ class TtfTextMeasurer final : public TextMeasurer {
   std::string boldPath_;
   bool ok_ = false;
   bool initialised_ = false;
+  bool boldMissing_ = false;
   std::map<std::pair<int, bool>, void*> fonts_;
 };
 

@@ -39,9 +39,15 @@ class EventsManager {
            std::is_invocable_v<F&, const T&...>) void Add(std::string_view type, F&& callable) {
     Add(type, Handler(engine::Delegate<void(T...)>(std::forward<F>(callable))));
   }
+  // A raise walks a snapshot, so a handler removed by an earlier handler of the
+  // same raise still runs when its receiver lives; a receiver deleted meanwhile
+  // is never called. The bus therefore takes receivers whose lifetime it can
+  // see: components, and plain objects deriving from engine::LifetimeToken.
   template <typename C, typename M>
   requires std::is_member_function_pointer_v<M>
   void Add(std::string_view type, C* receiver, M method) {
+    static_assert(engine::TrackedReceiver<C> || engine::WatchedReceiver<C>,
+                  "a bus receiver is a component or derives from engine::LifetimeToken");
     Add(type, Handler(engine::MakeDelegate(receiver, method)));
   }
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 #include "engine/core/TestDriver.h"
 #include "tests/engine/core/Recorder.h"
 
@@ -91,6 +94,51 @@ TEST_F(Hierarchy, SiblingIndexAndPathLookup) {
   EXPECT_EQ(holder->Find("C/HBox/Indicator"), indicator);
   EXPECT_EQ(holder->Find("C/Missing"), nullptr);
   EXPECT_EQ(c->Find("HBox/Indicator"), indicator);
+}
+
+TEST_F(Hierarchy, TreeSettersOfADestroyedObjectChangeNothing) {
+  struct Case {
+    const char* what;
+    void (*set)(GameObject& doomed, GameObject& holder);
+  };
+  const Case cases[] = {
+      {"first sibling", [](GameObject& o, GameObject&) { o.SetAsFirstSibling(); }},
+      {"last sibling", [](GameObject& o, GameObject&) { o.SetAsLastSibling(); }},
+      {"sibling index", [](GameObject& o, GameObject&) { o.SetSiblingIndex(1); }},
+      {"parent", [](GameObject& o, GameObject& holder) { o.SetParent(&holder); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject::Create("A", holder);
+    GameObject* b = GameObject::Create("B", holder);
+    GameObject* later = GameObject::Create("Later", holder);
+    // Destroyed now: it is in no list any more.
+    GameObject* gone = GameObject::Create("Gone");
+    DestroyImmediate(gone);
+    c.set(*gone, *holder);
+    EXPECT_EQ(gone->GetSiblingIndex(), 0);
+    // Destroyed at the end of the frame: it is still listed until then.
+    Destroy(b);
+    c.set(*b, *holder);
+    EXPECT_EQ(Names(*holder), (std::vector<std::string>{"A", "B", "Later"}));
+    // While a template copy is built, a destroyed object's setters leave the copy alone.
+    Handle<GameObject> copy = Instantiate(Template("Row", [&](GameObject& root) {
+      GameObject::Create("Cell", &root);
+      GameObject* doomed = GameObject::Create("Doomed");
+      DestroyImmediate(doomed);
+      c.set(*doomed, *holder);
+      DestroyImmediate(later);
+      c.set(*later, *holder);
+    }));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->scene(), &SceneManager::GetActiveScene());
+    EXPECT_EQ(Names(*copy), (std::vector<std::string>{"Cell"}));
+    EXPECT_TRUE(driver.LogContains("place in the tree stays", LogType::Warning));
+    DestroyImmediate(holder);
+    DestroyImmediate(copy.Get());
+    driver.Step();
+  }
 }
 
 class Marker : public Component {

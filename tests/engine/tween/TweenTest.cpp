@@ -191,5 +191,20 @@ TEST_F(TweenTest, TweensAddedOrKilledFromCallbacks) {
   EXPECT_FLOAT_EQ(x, 42);
 }
 
+TEST_F(TweenTest, ClearFromACallbackStopsTheRestOfThePass) {
+  int ran = 0;
+  TweenPtr added;
+  DelayedCall(0.05f, [&] {
+    TweenManager::Instance().Clear();
+    added = DelayedCall(0.05f, [&] { ran += 100; });
+  });
+  for (int i = 0; i < 8; ++i) DelayedCall(0.05f, [&] { ++ran; });
+  Frames(1, 0.1f);
+  EXPECT_EQ(ran, 0) << "the tweens behind the clearing one were cleared too";
+  EXPECT_EQ(TweenManager::Instance().ActiveCount(), 1u) << "only the one added after the clear";
+  Frames(1, 0.1f);
+  EXPECT_EQ(ran, 100);
+}
+
 }  // namespace
 }  // namespace engine

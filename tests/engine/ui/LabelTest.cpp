@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "UiFixture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TtfTextMeasurer.h"
@@ -89,6 +91,17 @@ TEST(TtfTextMeasurerTest, DejaVuMeasuresLatinAndCyrillic) {
   TtfTextMeasurer missing("/nonexistent/font.ttf", "/nonexistent/bold.ttf");
   EXPECT_FALSE(missing.Ok());
   EXPECT_EQ(missing.Width("abc", 20, false), 0);
+}
+
+TEST(TtfTextMeasurerTest, MissingBoldFaceMeasuresWithTheRegularOne) {
+  auto measurer = std::make_unique<TtfTextMeasurer>(TtfTextMeasurer::kRegularPath, "/nonexistent/bold.ttf");
+  ASSERT_TRUE(measurer->Ok());
+  for (float size : {20.0f, 31.0f}) {
+    EXPECT_FLOAT_EQ(measurer->Width("Hello", size, true), measurer->Width("Hello", size, false));
+    EXPECT_FLOAT_EQ(measurer->LineHeight(size, true), measurer->LineHeight(size, false));
+  }
+  // Each font handle is closed once when the measurer goes.
+  measurer.reset();
 }
 
 }  // namespace

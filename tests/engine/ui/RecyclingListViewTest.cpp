@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "UiFixture.h"
 #include "engine/ui/Image.h"
@@ -41,6 +43,7 @@ class RecyclingListViewTest : public UiFixture {
       shownBy_[index] = row.Id();
       row.Find("Text")->GetComponent<Label>()->text("Row " + std::to_string(index));
       ++calls_;
+      if (index == actionRow_ && action_) std::exchange(action_, nullptr)();
     });
     list_->RowCount(1000);
     Frames(1);
@@ -49,15 +52,15 @@ class RecyclingListViewTest : public UiFixture {
   // Every row that overlaps the view is shown by a pooled row that was told its index.
   void ExpectVisibleRowsFilled() {
     const float top = list_->ScrollPosition();
-    const int first = static_cast<int>(std::floor(top / 40));
-    const int last = std::min(999, static_cast<int>(std::floor((top + 399.0f) / 40)));
+    const float step = list_->RowTop(1);
+    const int first = static_cast<int>(std::floor(top / step));
+    const int last = std::min(list_->RowCount() - 1, static_cast<int>(std::floor((top + 399.0f) / step)));
     for (int i = first; i <= last; ++i) {
       GameObject* row = list_->RowAt(i);
       ASSERT_NE(row, nullptr) << "row " << i << " at " << top;
       EXPECT_EQ(shownBy_[i], row->Id());
       EXPECT_EQ(row->Find("Text")->GetComponent<Label>()->text(), "Row " + std::to_string(i));
-      EXPECT_NEAR(row->GetComponent<RectTransform>()->anchoredPosition().y, -40.0f * static_cast<float>(i),
-                  1e-3);
+      EXPECT_NEAR(row->GetComponent<RectTransform>()->anchoredPosition().y, -list_->RowTop(i), 1e-3);
     }
   }
 
@@ -65,6 +68,9 @@ class RecyclingListViewTest : public UiFixture {
   RecyclingListView* list_ = nullptr;
   std::map<int, ObjectId> shownBy_;
   int calls_ = 0;
+  // Run once from inside the row callback, when it fills row `actionRow_`.
+  std::function<void()> action_;
+  int actionRow_ = -1;
 };
 
 TEST_F(RecyclingListViewTest, ThousandRowsWithADozenRowObjects) {
@@ -125,6 +131,51 @@ TEST_F(RecyclingListViewTest, PositionKeptAndRestoredRefreshAndDataSource) {
   ASSERT_NE(list_->RowAt(2), nullptr);
   EXPECT_EQ(list_->RowAt(2)->name(), "Cell 2");
   EXPECT_EQ(list_->RowAt(3), nullptr);
+}
+
+TEST_F(RecyclingListViewTest, RowCallbackThatChangesTheListDuringPlacement) {
+  const Template tallRow("Tall row", [](GameObject& root) {
+    root.AddComponent<RectTransform>();
+    RectTransform::Create("Text", &root)->gameObject().AddComponent<Label>();
+    RectTransform::Create("Badge", &root);
+  });
+  struct Case {
+    const char* what;
+    std::function<void(RecyclingListView&)> change;
+    int rows;
+    float rowHeight;
+  };
+  const Case cases[] = {
+      {"row height", [](RecyclingListView& list) { list.rowHeight(25); }, 1000, 25},
+      {"template", [&](RecyclingListView& list) { list.rowTemplate(tallRow); }, 1000, 40},
+      {"refresh", [](RecyclingListView& list) { list.Refresh(); }, 1000, 40},
+      {"row count", [](RecyclingListView& list) { list.RowCount(4); }, 4, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list_->rowHeight(40);
+    list_->RowCount(1000);
+    list_->ScrollToRow(20);
+    Frames(1);
+    // Scrolling brings row 31 into view, and filling it changes the list.
+    actionRow_ = 31;
+    action_ = [&] { c.change(*list_); };
+    list_->ScrollPosition(list_->RowTop(22));
+    EXPECT_FALSE(action_) << "the change did not run";
+    Frames(1);
+    EXPECT_EQ(list_->RowCount(), c.rows);
+    EXPECT_FLOAT_EQ(list_->rowHeight(), c.rowHeight);
+    EXPECT_EQ(list_->poolSize(), static_cast<int>(std::ceil(400 / c.rowHeight)) + 2);
+    ExpectVisibleRowsFilled();
+    for (GameObject* row : scroll_->content()->gameObject().Children()) {
+      if (row->IsDestroyed()) continue;
+      EXPECT_EQ(row->Find("Badge") != nullptr, c.what == std::string("template"));
+    }
+    list_->rowTemplate(Template("Row", [](GameObject& root) {
+      root.AddComponent<RectTransform>();
+      RectTransform::Create("Text", &root)->gameObject().AddComponent<Label>();
+    }));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/ObjectId.h"
+#include "engine/events/LifetimeToken.h"
 #include "tests/toolkit/LogCapture.h"
 #include "toolkit/events/EventsManager.h"
 
@@ -32,6 +33,14 @@ struct Page {
   void OnTick() { calls->push_back(name + ".tick"); }
   void OnCount(int n) { calls->push_back(name + ".count " + std::to_string(n)); }
   void OnFlag(bool b) { calls->push_back(name + (b ? ".flag true" : ".flag false")); }
+};
+
+// A plain object, not a component: its lifetime token lets the bus see it go.
+struct Panel : engine::LifetimeToken {
+  Panel(Calls* c, std::string n) : calls(c), name(std::move(n)) {}
+  Calls* calls;
+  std::string name;
+  void OnTick() { calls->push_back(name + ".tick"); }
 };
 
 struct ISlotPlayer {
@@ -150,6 +159,30 @@ TEST(EventsManager, HandlerOfADestroyedReceiverIsSkipped) {
   engine::ObjectRegistry::Release(gone.id);
   bus.Call("tick");
   EXPECT_THAT(calls, ElementsAre("kept.tick"));
+}
+
+TEST(EventsManager, HandlerRemovedDuringARaiseRunsOnlyWhileItsReceiverLives) {
+  EventsManager bus;
+  Calls calls;
+  auto doomedPanel = std::make_unique<Panel>(&calls, "doomed panel");
+  auto doomedPage = std::make_unique<Page>(&calls, "doomed page");
+  Panel removedPanel{&calls, "removed panel"};
+  bus.Add("tick", [&] {
+    calls.push_back("first");
+    bus.Remove("tick", doomedPanel.get(), &Panel::OnTick);
+    bus.Remove("tick", doomedPage.get(), &Page::OnTick);
+    bus.Remove("tick", &removedPanel, &Panel::OnTick);
+    doomedPanel.reset();
+    doomedPage.reset();
+  });
+  bus.Add("tick", doomedPanel.get(), &Panel::OnTick);
+  bus.Add("tick", doomedPage.get(), &Page::OnTick);
+  bus.Add("tick", &removedPanel, &Panel::OnTick);
+  bus.Call("tick");
+  EXPECT_THAT(calls, ElementsAre("first", "removed panel.tick"));
+  calls.clear();
+  bus.Call("tick");
+  EXPECT_THAT(calls, ElementsAre("first"));
 }
 
 TEST(EventsManager, ClearDropsHandlersAndDispatchersButKeepsListenerEvents) {
