@@ -27,8 +27,8 @@ class RecordingNetwork : public Network::Socket::IClient {
       std::lock_guard lock(mutex_);
       sent_.push_back(compiled);
       hook = onSend_;
+      changed_.notify_all();
     }
-    changed_.notify_all();
     if (hook) hook(compiled);
   }
   void Disconnect() override {

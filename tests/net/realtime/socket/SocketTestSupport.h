@@ -28,11 +28,10 @@ class QuickClient : public Network::Socket::BaseSocketNetworkClient {
 // Lines in the order they were added, from any thread.
 class EventLog {
  public:
+  // Notifies under the lock: a waiter that wakes may destroy the log at once.
   void Add(std::string line) {
-    {
-      std::lock_guard lock(mutex_);
-      lines_.push_back(std::move(line));
-    }
+    std::lock_guard lock(mutex_);
+    lines_.push_back(std::move(line));
     changed_.notify_all();
   }
   std::vector<std::string> Lines() const {
