@@ -10,7 +10,7 @@
 // The game's configuration as set on the server, carried by the sign-in reply.
 namespace BrelloqDraskel::Data::InfoModels {
 
-// One configuration setting; ConfigurationReader reads them by key.
+// One configuration setting; ConfigurationLoadingExtensions reads them by key.
 struct ConfigurationInfoModel {
   std::string Key;
   std::string Value;

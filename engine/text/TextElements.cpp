@@ -1,25 +1,35 @@
 #include "engine/text/TextElements.h"
 
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
+
+#include <climits>
+#include <memory>
+
 #include "engine/text/Utf8.h"
 
 namespace engine {
 
 namespace {
 
-constexpr char32_t kZeroWidthJoiner = 0x200D;
+struct BreakIteratorCloser {
+  void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
+};
+using BreakIteratorPtr = std::unique_ptr<UBreakIterator, BreakIteratorCloser>;
 
-bool InRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
-
-// Code points that never start an element of their own.
-bool Extends(char32_t c) {
-  return InRange(c, 0x0300, 0x036F) || InRange(c, 0x0483, 0x0489) || InRange(c, 0x0591, 0x05BD) ||
-         InRange(c, 0x0610, 0x061A) || InRange(c, 0x064B, 0x065F) || InRange(c, 0x1AB0, 0x1AFF) ||
-         InRange(c, 0x1DC0, 0x1DFF) || InRange(c, 0x20D0, 0x20FF) || InRange(c, 0xFE00, 0xFE0F) ||
-         InRange(c, 0xFE20, 0xFE2F) || InRange(c, 0x1F3FB, 0x1F3FF) || InRange(c, 0xE0020, 0xE007F) ||
-         InRange(c, 0xE0100, 0xE01EF) || c == kZeroWidthJoiner;
+// One character break iterator per thread: opening one loads the break rules,
+// which costs far more than splitting a chat message.
+UBreakIterator* CharacterBreaks() {
+  thread_local BreakIteratorPtr iterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    BreakIteratorPtr opened(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+    if (U_FAILURE(status)) opened.reset();
+    return opened;
+  }();
+  return iterator.get();
 }
 
-bool IsRegionalIndicator(char32_t c) { return InRange(c, 0x1F1E6, 0x1F1FF); }
+bool InRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
 
 bool IsPictograph(char32_t c) {
   return InRange(c, 0x1F000, 0x1FAFF) || InRange(c, 0x2600, 0x27BF) || InRange(c, 0x2300, 0x23FF) ||
@@ -29,28 +39,45 @@ bool IsPictograph(char32_t c) {
          c == 0x3299;
 }
 
+// Without the break rules (a damaged ICU data file) every code point is an element.
+std::vector<std::string_view> SplitByCodePoint(std::string_view text) {
+  std::vector<std::string_view> elements;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    Utf8::Decode(text, pos);
+    elements.push_back(text.substr(start, pos - start));
+  }
+  return elements;
+}
+
 }  // namespace
 
 std::vector<std::string_view> TextElements::Split(std::string_view text) {
   std::vector<std::string_view> elements;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t start = pos;
-    char32_t previous = Utf8::Decode(text, pos);
-    bool pairedIndicator = false;
-    while (pos < text.size()) {
-      std::size_t next = pos;
-      const char32_t c = Utf8::Decode(text, next);
-      const bool joins = (previous == '\r' && c == '\n' && next - start == 2) || Extends(c) ||
-                         previous == kZeroWidthJoiner ||
-                         (IsRegionalIndicator(previous) && IsRegionalIndicator(c) && !pairedIndicator);
-      if (!joins) break;
-      if (IsRegionalIndicator(previous) && IsRegionalIndicator(c)) pairedIndicator = true;
-      previous = c;
-      pos = next;
-    }
-    elements.push_back(text.substr(start, pos - start));
+  if (text.empty()) return elements;
+  UBreakIterator* breaks = CharacterBreaks();
+  if (breaks == nullptr || text.size() > static_cast<std::size_t>(INT32_MAX)) return SplitByCodePoint(text);
+
+  UErrorCode status = U_ZERO_ERROR;
+  UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+  if (U_FAILURE(status)) return SplitByCodePoint(text);
+  ubrk_setUText(breaks, utext, &status);
+  if (U_FAILURE(status)) {
+    utext_close(utext);
+    return SplitByCodePoint(text);
   }
+  // Over UTF-8 text the boundaries are byte offsets; an ill-formed byte
+  // sequence reads as U+FFFD and so becomes an element of its own.
+  std::size_t start = 0;
+  for (int32_t end = ubrk_next(breaks); end != UBRK_DONE; end = ubrk_next(breaks)) {
+    const auto stop = static_cast<std::size_t>(end);
+    if (stop <= start || stop > text.size()) continue;
+    elements.push_back(text.substr(start, stop - start));
+    start = stop;
+  }
+  if (start < text.size()) elements.push_back(text.substr(start));
+  // The iterator keeps a shallow copy of the text object, replaced at the next split.
+  utext_close(utext);
   return elements;
 }
 

@@ -5,10 +5,11 @@
 
 namespace engine {
 
-// User-perceived characters of UTF-8 text, best effort: a base code point
-// keeps the combining marks, variation selectors, skin-tone modifiers and
-// tags after it; a zero-width joiner binds the next code point; regional
-// indicators pair into flags; CR LF is one element.
+// User-perceived characters (extended grapheme clusters) of UTF-8 text, as
+// ICU's character break rules split it: a base keeps its combining marks,
+// variation selectors, skin-tone modifiers and tags; joined emoji sequences
+// and flag pairs are one element; CR LF is one element. An ill-formed byte
+// sequence is an element of its own.
 class TextElements {
  public:
   // Views into `text`, in order, covering all of it.

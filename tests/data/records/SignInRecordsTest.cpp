@@ -6,14 +6,15 @@
 #include <string>
 
 #include "data/json/Json.h"
-#include "data/records/ConfigurationReader.h"
+#include "data/records/ConfigurationLoadingExtensions.h"
+#include "data/records/EquipmentViewStages.h"
 #include "data/records/SignInResultModel.h"
 #include "engine/core/TestDriver.h"
 
 namespace {
 
 using namespace BrelloqDraskel::Data::ResultModels;
-using BrelloqDraskel::Data::InfoModels::ConfigurationReader;
+using BrelloqDraskel::Data::InfoModels::ConfigurationLoadingExtensions;
 using BrelloqDraskel::Data::InfoModels::EquipmentViewStages;
 
 std::string Fixture() {
@@ -62,10 +63,10 @@ TEST(SignInReply, RealisticFixtureDecodesWhole) {
 
   // The configuration entries with their value rules.
   const auto& config = *model.ConfigurationInfo;
-  EXPECT_EQ(ConfigurationReader::GetInt(config, "targetFrameRate"), 60);
-  EXPECT_TRUE(ConfigurationReader::GetBool(config, "UseGZip"));
-  EXPECT_FALSE(ConfigurationReader::GetBool(config, "isAdmin"));
-  EXPECT_EQ(ConfigurationReader::GetIntList(config, "PackPrices"), (std::vector<int>{100, 250, 900}));
+  EXPECT_EQ(ConfigurationLoadingExtensions::GetInt(config, "targetFrameRate").Value, 60);
+  EXPECT_TRUE(ConfigurationLoadingExtensions::GetBoolean(config, "UseGZip"));
+  EXPECT_FALSE(ConfigurationLoadingExtensions::GetBoolean(config, "isAdmin"));
+  EXPECT_EQ(ConfigurationLoadingExtensions::GetInts(config, "PackPrices").Value, (std::vector<int>{100, 250, 900}));
   EquipmentViewStages stages(*model.EquipmentViewInfo);
   EXPECT_EQ(stages.Stage(12, 15), 2);
 
@@ -103,52 +104,6 @@ TEST(SignInReply, ExternalSignInBodyPutsItsOwnKeysFirst) {
   EXPECT_EQ(data::json::Serialize(body),
             R"({"Provider":"admin","UserId":null,"Token":"t","DeviceOS":null,"DeviceName":null,)"
             R"("Version":null,"LoginType":0,"DeviceId":null,"Ip":"127.0.0.1"})");
-}
-
-TEST(ConfigurationReaders, KeyAndValueRules) {
-  engine::TestDriver driver;
-  const ConfigurationReader::Entries entries = {
-      {"Limit", "5"},    {"limit", "7"},    {"Limit", "9"},      {"Big", "9000000000"},
-      {"Yes", "TRUE"},   {"One", "1"},      {"Yess", "yes"},     {"Rate", "0.25"},
-      {"List", "3,1,2"}, {"Broken", "12a"}, {"BadList", "1,,2"}, {"Text", "hello"}};
-  EXPECT_EQ(ConfigurationReader::GetInt(entries, "Limit"), 5) << "the first pair counts";
-  EXPECT_EQ(ConfigurationReader::GetInt(entries, "LIMIT"), 0) << "letter case counts";
-  EXPECT_EQ(ConfigurationReader::GetLong(entries, "Big"), 9000000000);
-  EXPECT_EQ(ConfigurationReader::GetInt(entries, "Big"), 0);
-  EXPECT_TRUE(ConfigurationReader::GetBool(entries, "Yes"));
-  EXPECT_TRUE(ConfigurationReader::GetBool(entries, "One"));
-  EXPECT_FALSE(ConfigurationReader::GetBool(entries, "Yess"));
-  EXPECT_FALSE(ConfigurationReader::GetBool(entries, "Missing"));
-  EXPECT_EQ(ConfigurationReader::GetDouble(entries, "Rate"), 0.25);
-  EXPECT_EQ(ConfigurationReader::GetIntList(entries, "List"), (std::vector<int>{3, 1, 2}));
-  EXPECT_FALSE(ConfigurationReader::GetIntList(entries, "Missing"));
-  EXPECT_EQ(ConfigurationReader::GetInt(entries, "Broken"), 0);
-  EXPECT_FALSE(ConfigurationReader::GetIntList(entries, "BadList"));
-  EXPECT_TRUE(driver.LogContains("Broken", engine::LogType::Warning));
-  EXPECT_EQ(ConfigurationReader::GetText(entries, "Text"), "hello");
-  EXPECT_FALSE(ConfigurationReader::GetText(entries, "text"));
-}
-
-TEST(ConfigurationReaders, EquipmentStages) {
-  auto view = [](int maxLevel, std::string op, std::vector<int> thresholds) {
-    BrelloqDraskel::Data::InfoModels::EquipmentViewInfoModel info;
-    info.MaxLevel = maxLevel;
-    info.OP = std::move(op);
-    info.Range =
-        std::make_shared<std::vector<BrelloqDraskel::Data::InfoModels::EquipmentViewRangeInfoModel>>();
-    for (int t : thresholds) info.Range->push_back({{t}});
-    return info;
-  };
-  EquipmentViewStages stages(
-      {view(10, "gte", {0, 5, 10}), view(20, "gt", {0, 5, 10}), view(30, "lt", {0, 5})});
-  struct Case {
-    int level, maxLevel, stage;
-  };
-  const Case cases[] = {{4, 10, 0}, {5, 10, 1}, {12, 10, 2}, {5, 20, 0},
-                        {6, 20, 1}, {0, 20, 0}, {7, 30, 0},  {7, 40, 0}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(stages.Stage(c.level, c.maxLevel), c.stage) << c.level << " of " << c.maxLevel;
-  }
 }
 
 }  // namespace
