@@ -249,5 +249,34 @@ TEST_F(ZoomTest, MapPansWithOneFingerInsideTheFittedRange) {
   EXPECT_EQ(content_->anchoredPosition(), (Vector2{-50, 60}));
 }
 
+TEST_F(ZoomTest, StoppedScrollViewTakesNoDragAndDoesNotCoast) {
+  scroll_ = view_->gameObject().AddComponent<UI::CustomScrollRect>();
+  scroll_->content(content_);
+  Frames(1, kFrame);
+  auto drag = [this](float dy) {
+    Input::FeedPointerDown({540, 960});
+    Frames(1, kFrame);
+    for (int i = 1; i <= 5; ++i) {
+      Input::FeedPointerMove({540, 960 + dy * static_cast<float>(i) / 5});
+      Frames(1, kFrame);
+    }
+    Input::FeedPointerUp({540, 960 + dy});
+    Frames(1, kFrame);
+  };
+  scroll_->disableDrag = true;
+  drag(100);
+  EXPECT_EQ(content_->anchoredPosition(), (Vector2{0, 0}));
+  ASSERT_TRUE(scroll_->pointerData.has_value()) << "the enter is remembered";
+
+  scroll_->disableDrag = false;
+  drag(100);
+  const Vector2 released = content_->anchoredPosition();
+  ASSERT_GT(released.y, 50);
+  ASSERT_GT(scroll_->velocity().y, 100);
+  scroll_->disableDrag = true;
+  Frames(10, kFrame);
+  EXPECT_EQ(content_->anchoredPosition(), released) << "no coasting while stopped";
+}
+
 }  // namespace
 }  // namespace ZRTools
