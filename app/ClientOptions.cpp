@@ -80,10 +80,12 @@ std::string UsageText() {
       "  --headless         draw offscreen, no window (default without a display)\n"
       "  --window           open a window (default when DISPLAY or WAYLAND_DISPLAY is set)\n"
       "  --frames N         run N frames, then exit\n"
+      "  --until-scene NAME run until the scene NAME is active, then exit; fail (exit 1)\n"
+      "                     when the frame limit (--frames, default {}) passes first\n"
       "  --screenshot FILE  save the last frame as a PNG when the client exits\n"
       "  --size WxH         window or offscreen size in pixels (default {}x{})\n"
       "  --help             show this text\n",
-      kDefaultServerUrl, kDefaultWidth, kDefaultHeight);
+      kDefaultServerUrl, kUntilSceneFrames, kDefaultWidth, kDefaultHeight);
 }
 
 ParseResult ParseClientOptions(const std::vector<std::string>& args) {
@@ -121,6 +123,9 @@ ParseResult ParseClientOptions(const std::vector<std::string>& args) {
                 fmt::format("--frames needs a whole number from 1 to {}, got \"{}\"", kMaxFrames, v)};
       }
       options.frames = frames;
+    } else if (arg == "--until-scene") {
+      if (!value(v) || v.empty()) return {std::nullopt, "--until-scene needs a scene name"};
+      options.untilScene = v;
     } else if (arg == "--screenshot") {
       if (!value(v) || v.empty()) return {std::nullopt, "--screenshot needs a file name"};
       options.screenshot = std::filesystem::path(v);

@@ -16,6 +16,10 @@ inline constexpr const char* kDefaultServerUrl = HOCKEY_DEFAULT_SERVER_URL;
 
 inline constexpr int kDefaultWidth = 540;
 inline constexpr int kDefaultHeight = 960;
+// The frame limit of --until-scene without --frames: ten minutes of game time
+// at 45 frames per second. Headless frames do not wait for the network, so
+// the limit is a count of frames, not a time.
+inline constexpr long kUntilSceneFrames = 27'000;
 
 // What the command line asked for.
 struct ClientOptions {
@@ -25,6 +29,9 @@ struct ClientOptions {
   std::optional<std::filesystem::path> dataDir;
   Display display = Display::Auto;
   std::optional<long> frames;
+  // Run until this scene is active; fail when the frame limit (frames, or
+  // kUntilSceneFrames) passes first.
+  std::optional<std::string> untilScene;
   std::optional<std::filesystem::path> screenshot;
   int width = kDefaultWidth;
   int height = kDefaultHeight;

@@ -4,7 +4,9 @@
 #include <memory>
 #include <system_error>
 
+#include "app/composition/ClientComposition.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -14,12 +16,11 @@
 #include "engine/render/audio/SdlMixerAudioBackend.h"
 #include "engine/ui/UiSystem.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "shell/scenes/ShellScenes.h"
 
 namespace app {
 
 namespace {
-
-constexpr const char* kFirstScene = "PreloadScene";
 
 bool PrepareDataFolder(const ClientOptions& options) {
   if (options.dataDir) engine::PlatformPaths::Root(std::filesystem::absolute(*options.dataDir));
@@ -64,17 +65,24 @@ int RunClient(const ClientOptions& options) {
                     engine::PlatformPaths::PersistentDataPath().string(), window ? "window" : "headless",
                     options.width, options.height);
 
-  // The shell registers the real first scene; until it exists an empty one
-  // stands in, so the engine runs its frame loop on the same path.
-  if (!engine::SceneManager::HasScene(kFirstScene)) {
-    engine::SceneManager::RegisterScene(kFirstScene, 0, [](engine::Scene&) {});
+  ClientComposition::Install();
+  Tamvire::Game::ShellScenes::Register();
+  if (options.untilScene && !engine::SceneManager::HasScene(*options.untilScene)) {
+    engine::Log::Error("hockey-client: --until-scene names no scene: \"{}\"", *options.untilScene);
+    return 2;
   }
-  engine::SceneManager::LoadScene(kFirstScene);
+  engine::SceneManager::LoadScene(Tamvire::Game::ShellScenes::StartSceneIndex);
 
+  // 0: no limit.
+  const long frameLimit = options.frames.value_or(options.untilScene ? kUntilSceneFrames : 0);
+  const auto untilSceneActive = [&options] {
+    return options.untilScene && engine::SceneManager::GetActiveScene().name() == *options.untilScene;
+  };
   engine::FramePacer pacer(window, engine::Time::targetFrameRate());
   long frame = 0;
-  while (!engine::FrameLoop::QuitRequested() && (!options.frames || frame < *options.frames)) {
-    if (options.screenshot && options.frames && frame + 1 == *options.frames)
+  while (!engine::FrameLoop::QuitRequested() && !untilSceneActive() &&
+         (frameLimit == 0 || frame < frameLimit)) {
+    if (options.screenshot && !options.untilScene && frame + 1 == frameLimit)
       host->RequestScreenshot(*options.screenshot);
     pacer.TargetFrameRate(engine::Time::targetFrameRate());
     engine::FrameLoop::Tick(pacer.NextFrame());
@@ -82,6 +90,15 @@ int RunClient(const ClientOptions& options) {
   }
 
   int exitCode = 0;
+  if (options.untilScene) {
+    if (untilSceneActive()) {
+      engine::Log::Info("hockey-client: scene \"{}\" is active after {} frames", *options.untilScene, frame);
+    } else {
+      engine::Log::Error("hockey-client: scene \"{}\" was not active within {} frames", *options.untilScene,
+                         frame);
+      exitCode = 1;
+    }
+  }
   if (options.screenshot) {
     // Ended by a quit before the last frame (or no frame count): draw the
     // final state once more and save that.

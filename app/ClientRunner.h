@@ -4,10 +4,12 @@
 
 namespace app {
 
-// Starts the engine with the given options, opens the first scene and runs
-// frames until the frame count is reached or the client is asked to quit.
-// Returns the process exit code: 0, or 1 when the client could not start or
-// the screenshot could not be saved.
+// Starts the engine with the given options, installs the composition of the
+// feature controllers, opens the first scene and runs frames until the frame
+// count is reached, the --until-scene scene is active or the client is asked
+// to quit. Returns the process exit code: 0; 1 when the client could not
+// start, the screenshot could not be saved or the scene did not come within
+// the frame limit; 2 for an unknown --until-scene name.
 int RunClient(const ClientOptions& options);
 
 }  // namespace app

@@ -16,3 +16,20 @@ function(hockey_layer)
   add_library(${L_NAME} STATIC ${L_SOURCES})
   target_link_libraries(${L_NAME} PUBLIC project_options ${L_DEPS} PRIVATE ${L_PRIVATE_LIBS})
 endfunction()
+
+# Adds the library feature_<NAME> of a feature folder (all its .cpp files), on
+# top of the shell and the account layer. A folder of headers only gives an
+# interface library.
+function(hockey_feature NAME)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(_deps shell)
+  if(TARGET account AND NOT NAME STREQUAL "account")
+    list(APPEND _deps account)
+  endif()
+  if(_sources)
+    hockey_layer(NAME feature_${NAME} SOURCES ${_sources} DEPS ${_deps})
+  else()
+    add_library(feature_${NAME} INTERFACE)
+    target_link_libraries(feature_${NAME} INTERFACE project_options ${_deps})
+  endif()
+endfunction()

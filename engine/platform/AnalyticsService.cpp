@@ -11,6 +11,11 @@ void LocalAnalyticsService::Configure(std::chrono::seconds buffering, std::chron
             forcing.count());
 }
 
+void LocalAnalyticsService::Initialize(std::string_view accountKey, std::string_view dataRegion) {
+  Log::Info("Analytics (local): initialised {}, data region {}",
+            accountKey.empty() ? "without an account key" : "with the account key", dataRegion);
+}
+
 void LocalAnalyticsService::SetUserId(std::string_view) { Log::Info("Analytics (local): user id set"); }
 
 void LocalAnalyticsService::TrackRegistration() { Log::Info("Analytics (local): registration"); }

@@ -16,6 +16,9 @@ class IAnalyticsService {
   virtual ~IAnalyticsService() = default;
 
   virtual void Configure(std::chrono::seconds buffering, std::chrono::seconds forcing) = 0;
+  // Starts the tracker with its account key (a build setting, empty when the
+  // build has none) and the region its data is kept in.
+  virtual void Initialize(std::string_view accountKey, std::string_view dataRegion) = 0;
   virtual void SetUserId(std::string_view userId) = 0;
   virtual void TrackRegistration() = 0;
   virtual void TrackLogin() = 0;
@@ -27,6 +30,7 @@ class IAnalyticsService {
 class LocalAnalyticsService : public IAnalyticsService {
  public:
   void Configure(std::chrono::seconds buffering, std::chrono::seconds forcing) override;
+  void Initialize(std::string_view accountKey, std::string_view dataRegion) override;
   void SetUserId(std::string_view userId) override;
   void TrackRegistration() override;
   void TrackLogin() override;

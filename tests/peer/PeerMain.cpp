@@ -1,11 +1,14 @@
 // hockey-peer: serves a fixture folder on loopback for a client run by hand.
-//   hockey-peer --fixtures DIR [--port N] [--cert FILE --key FILE]
-// A POST to /Area/Name answers with DIR/Area/Name.json, or 404 when missing.
+//   hockey-peer --fixtures DIR [--overlay DIR] [--port N] [--cert FILE --key FILE]
+// A POST to /Area/Name answers with Area/Name.json (status 200, or the number
+// in Area/Name.status) from the overlay folder first, then the fixtures, or
+// 404 when neither has it.
 
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
@@ -18,7 +21,7 @@ volatile std::sig_atomic_t stopRequested = 0;
 void OnSignal(int) { stopRequested = 1; }
 
 int Usage() {
-  std::cerr << "usage: hockey-peer --fixtures DIR [--port N] [--cert FILE --key FILE]\n";
+  std::cerr << "usage: hockey-peer --fixtures DIR [--overlay DIR] [--port N] [--cert FILE --key FILE]\n";
   return 2;
 }
 
@@ -32,6 +35,8 @@ int main(int argc, char** argv) {
     const char* value = argv[++i];
     if (argument == "--fixtures") {
       options.fixtureFolder = value;
+    } else if (argument == "--overlay") {
+      options.overlayFolder = value;
     } else if (argument == "--port") {
       const long port = std::strtol(value, nullptr, 10);
       if (port < 0 || port > 65535) return Usage();
@@ -46,6 +51,12 @@ int main(int argc, char** argv) {
   }
   if (options.fixtureFolder.empty() || options.certificateFile.empty() != options.keyFile.empty())
     return Usage();
+  for (const auto* folder : {&options.fixtureFolder, &options.overlayFolder}) {
+    if (!folder->empty() && !std::filesystem::is_directory(*folder)) {
+      std::cerr << "hockey-peer: no folder " << *folder << "\n";
+      return 2;
+    }
+  }
 
   peer::PeerServer server(options);
   if (!server.Start()) return 1;

@@ -50,7 +50,8 @@ RecordedRequest ToRecord(const http::request<http::string_body>& request) {
 
 class PeerServer::Impl {
  public:
-  explicit Impl(PeerOptions options) : options_(std::move(options)), routes_(options_.fixtureFolder) {}
+  explicit Impl(PeerOptions options)
+      : options_(std::move(options)), routes_(options_.fixtureFolder, options_.overlayFolder) {}
 
   bool Start() {
     if (!options_.certificateFile.empty()) {

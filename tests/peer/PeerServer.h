@@ -59,8 +59,11 @@ struct PeerOptions {
   // TLS: a PEM certificate chain and key; plain HTTP when both are empty.
   std::filesystem::path certificateFile;
   std::filesystem::path keyFile;
-  // Answers for paths with no script: <fixtureFolder>/<path>.json as a 200 reply.
+  // Answers for paths with no script: <fixtureFolder>/<path>.json as a 200
+  // reply; a <path>.status file beside it (or alone) gives another status.
   std::filesystem::path fixtureFolder;
+  // Consulted before fixtureFolder, the same way: a scenario's answers.
+  std::filesystem::path overlayFolder;
   // 0 picks an ephemeral port.
   std::uint16_t port = 0;
   int threads = 2;
@@ -68,7 +71,8 @@ struct PeerOptions {
 
 // The stand-in game server. It listens on 127.0.0.1 only, answers each path
 // from its script (a sequence of answers, the last one repeating), then from
-// the fixture folder, else with 404, and records every request it reads.
+// the overlay folder, then from the fixture folder, else with 404, and
+// records every request it reads.
 // All members may be called from any thread while the server runs.
 class PeerServer {
  public:

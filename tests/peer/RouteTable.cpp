@@ -77,7 +77,8 @@ BodyShape ShapeOf(const std::string& body) {
   return body[first] == '{' ? BodyShape::Object : BodyShape::BareValue;
 }
 
-RouteTable::RouteTable(std::filesystem::path fixtureFolder) : fixtureFolder_(std::move(fixtureFolder)) {}
+RouteTable::RouteTable(std::filesystem::path fixtureFolder, std::filesystem::path overlayFolder)
+    : fixtureFolder_(std::move(fixtureFolder)), overlayFolder_(std::move(overlayFolder)) {}
 
 void RouteTable::Script(std::string path, std::vector<ScriptedAnswer> answers) {
   std::lock_guard lock(mutex_);
@@ -95,12 +96,14 @@ ScriptedAnswer RouteTable::NextAnswer(const std::string& path) {
       return script.answers[index];
     }
   }
-  if (auto fixture = FixtureAnswer(path)) return *fixture;
+  if (auto overlay = FolderAnswer(overlayFolder_, path)) return *overlay;
+  if (auto fixture = FolderAnswer(fixtureFolder_, path)) return *fixture;
   return ScriptedAnswer::Json(404, "");
 }
 
-std::optional<ScriptedAnswer> RouteTable::FixtureAnswer(const std::string& path) const {
-  if (fixtureFolder_.empty()) return std::nullopt;
+std::optional<ScriptedAnswer> RouteTable::FolderAnswer(const std::filesystem::path& folder,
+                                                       const std::string& path) {
+  if (folder.empty()) return std::nullopt;
   // Only plain names below the folder: no "..", ".", empty or hidden segments.
   std::filesystem::path relative;
   std::stringstream segments(path);
@@ -111,11 +114,15 @@ std::optional<ScriptedAnswer> RouteTable::FixtureAnswer(const std::string& path)
     relative /= segment;
   }
   if (relative.empty()) return std::nullopt;
-  std::ifstream file(fixtureFolder_ / (relative.string() + ".json"), std::ios::binary);
-  if (!file) return std::nullopt;
+  const std::filesystem::path base = folder / relative;
+  std::ifstream body(base.string() + ".json", std::ios::binary);
+  std::ifstream status(base.string() + ".status");
+  if (!body && !status) return std::nullopt;
+  int code = 200;
+  if (status && !(status >> code)) code = 500;
   std::ostringstream text;
-  text << file.rdbuf();
-  return ScriptedAnswer::Json(200, text.str());
+  if (body) text << body.rdbuf();
+  return ScriptedAnswer::Json(code, text.str());
 }
 
 void RouteTable::Release(const std::string& hold) {

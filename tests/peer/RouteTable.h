@@ -17,11 +17,11 @@ namespace peer {
 // the fixture folder and the record of requests. Thread-safe.
 class RouteTable {
  public:
-  explicit RouteTable(std::filesystem::path fixtureFolder);
+  explicit RouteTable(std::filesystem::path fixtureFolder, std::filesystem::path overlayFolder = {});
 
   void Script(std::string path, std::vector<ScriptedAnswer> answers);
   // The next answer for the path: the script's next entry (the last one repeats),
-  // else a fixture file, else 404.
+  // else an overlay file, else a fixture file, else 404.
   ScriptedAnswer NextAnswer(const std::string& path);
 
   void Release(const std::string& hold);
@@ -38,9 +38,11 @@ class RouteTable {
     std::vector<ScriptedAnswer> answers;
     std::size_t next = 0;
   };
-  std::optional<ScriptedAnswer> FixtureAnswer(const std::string& path) const;
+  static std::optional<ScriptedAnswer> FolderAnswer(const std::filesystem::path& folder,
+                                                    const std::string& path);
 
   std::filesystem::path fixtureFolder_;
+  std::filesystem::path overlayFolder_;
   mutable std::mutex mutex_;
   mutable std::condition_variable recorded_;
   std::map<std::string, ScriptState> scripts_;

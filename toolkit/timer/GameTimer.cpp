@@ -114,7 +114,9 @@ engine::DateTime GameTimer::ToDateTime(std::int64_t unixTimeStamp) {
   return engine::DateTime::FromUnixTimeSeconds(unixTimeStamp).ToLocalTime();
 }
 
-engine::DateTime GameTimer::GetUtcDateTime() { return engine::DateTime::UnixEpoch().AddSeconds(timeStampDouble_); }
+engine::DateTime GameTimer::GetUtcDateTime() {
+  return engine::DateTime::UnixEpoch().AddSeconds(timeStampDouble_);
+}
 
 engine::DateTime GameTimer::GetLocalDateTime() { return GetUtcDateTime().ToLocalTime(); }
 
@@ -126,8 +128,9 @@ std::int64_t GameTimer::ToUnixTimeStamp(const engine::DateTime& dateTime) {
 }
 
 std::string GameTimer::GetServerTimeString() {
-  const auto text = engine::DateTimeFormatter::Format(
-      ToDateTime(timeStamp_), "MM/dd/yyyy HH:mm:ss", engine::CultureInfo::InvariantCulture().DateTimeFormat());
+  const auto text =
+      engine::DateTimeFormatter::Format(ToDateTime(timeStamp_), "MM/dd/yyyy HH:mm:ss",
+                                        engine::CultureInfo::InvariantCulture().DateTimeFormat());
   return text.value_or(std::string());
 }
 
@@ -136,10 +139,12 @@ std::string GameTimer::GetGameTimeString(std::int64_t seconds) {
   const std::string secondsPart = seconds % kMinute != 0 ? Seconds(seconds % kMinute) : std::string();
   if (seconds < kMinute) return Seconds(seconds);
   if (seconds < kHour) return Minutes(seconds / kMinute) + " " + secondsPart;
-  if (seconds < kDay) return Hours(seconds / kHour) + " " + Minutes(seconds % kHour / kMinute) + " " + secondsPart;
+  if (seconds < kDay)
+    return Hours(seconds / kHour) + " " + Minutes(seconds % kHour / kMinute) + " " + secondsPart;
   if (seconds < kWeek) return Days(seconds / kDay) + " " + Hours(seconds % kDay / kHour);
   if (seconds <= kMonth) return Weeks(seconds / kWeek);
-  const double months = engine::Rounding::HalfToEven(static_cast<double>(seconds) / static_cast<double>(kMonth));
+  const double months =
+      engine::Rounding::HalfToEven(static_cast<double>(seconds) / static_cast<double>(kMonth));
   return Months(static_cast<std::int64_t>(months));
 }
 

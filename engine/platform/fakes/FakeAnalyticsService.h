@@ -13,11 +13,17 @@ namespace engine {
 class FakeAnalyticsService : public IAnalyticsService {
  public:
   std::string userId;
+  std::string accountKey;
+  std::string dataRegion;
   int registrations = 0;
   int logins = 0;
   std::vector<std::pair<std::string, AnalyticsParameters>> events;
 
   void Configure(std::chrono::seconds, std::chrono::seconds) override {}
+  void Initialize(std::string_view key, std::string_view region) override {
+    accountKey = std::string(key);
+    dataRegion = std::string(region);
+  }
   void SetUserId(std::string_view id) override { userId = std::string(id); }
   void TrackRegistration() override { ++registrations; }
   void TrackLogin() override { ++logins; }

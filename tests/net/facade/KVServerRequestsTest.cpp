@@ -109,7 +109,7 @@ TEST_F(FacadeTest, SignInInstallsBearerOnSuccessOnlyAndNeverLogsTheToken) {
 }
 
 TEST_F(FacadeTest, DeviceSignInEndToEndWithTheSignInFixture) {
-  std::ifstream file(std::string(HOCKEY_PEER_FIXTURES) + "/signin/SignInResult.json");
+  std::ifstream file(std::string(HOCKEY_PEER_FIXTURES) + "/Account/DeviceSignIn.json");
   ASSERT_TRUE(file.good());
   std::stringstream fixture;
   fixture << file.rdbuf();

@@ -1,0 +1,86 @@
+#include "app/composition/ClientComposition.h"
+
+#include "account/controllers/SettingsNewsController.h"
+#include "admin/controllers/GSAdminController.h"
+#include "admin/controllers/RatingController.h"
+#include "city/controllers/CareerController.h"
+#include "city/controllers/CityController.h"
+#include "city/controllers/NewOlympController.h"
+#include "city/controllers/OlympController.h"
+#include "competitions/controllers/LeagueController.h"
+#include "competitions/controllers/RegularCupsController.h"
+#include "competitions/controllers/TournamentBattleController.h"
+#include "competitions/controllers/TourneyController.h"
+#include "development/controllers/ExcellenceUpgradesController.h"
+#include "development/controllers/TrainingsController.h"
+#include "matches/controllers/MatchBattleController.h"
+#include "matches/controllers/SeasonController.h"
+#include "party/controllers/CaptainPartyController.h"
+#include "party/controllers/FindUnionController.h"
+#include "party/controllers/PartyController.h"
+#include "progression/controllers/CampaignController.h"
+#include "progression/controllers/DailyTasksController.h"
+#include "progression/controllers/FussController.h"
+#include "progression/controllers/QuestsController.h"
+#include "progression/controllers/RewardsAchievementsController.h"
+#include "progression/controllers/RushController.h"
+#include "progression/controllers/ShopController.h"
+#include "shell/root/GameRoot.h"
+#include "shell/session/GameData.h"
+#include "social/controllers/AgentController.h"
+#include "social/controllers/ChatController.h"
+#include "social/controllers/PrivateMessagesController.h"
+#include "team/controllers/AnalyticsController.h"
+#include "team/controllers/EPSController.h"
+#include "team/controllers/TeamController.h"
+#include "toolkit/widgets/ShellFacts.h"
+
+namespace app {
+
+using namespace Tamvire::Game::Controllers;
+
+namespace {
+
+template <class... T>
+std::vector<std::unique_ptr<IGameController>> Make() {
+  std::vector<std::unique_ptr<IGameController>> controllers;
+  controllers.reserve(sizeof...(T));
+  (controllers.push_back(std::make_unique<T>()), ...);
+  return controllers;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<IGameController>> ClientComposition::CreateControllers() {
+  return Make<TeamController, RewardsAchievementsController, EPSController, TrainingsController,
+              TournamentBattleController, MatchBattleController, ChatController, ShopController,
+              SettingsNewsController, GSAdminController, TourneyController, QuestsController,
+              PrivateMessagesController, LeagueController, AgentController, RatingController,
+              AnalyticsController, DailyTasksController, CampaignController, OlympController,
+              NewOlympController, RegularCupsController, RushController, SeasonController, CityController,
+              PartyController, CaptainPartyController, FindUnionController, CareerController,
+              ExcellenceUpgradesController, FussController>();
+}
+
+Tamvire::Game::GameSettingsData* ClientComposition::SettingsData(IGameRoot& root) {
+  auto* settings = root.GetController<SettingsNewsController>();
+  return settings != nullptr ? &settings->GameSettingsData() : nullptr;
+}
+
+void ClientComposition::ControllersInitialized(IGameRoot&) {
+  // Looked up at each call: a reload replaces the root and its registry.
+  Tamvire::Game::UI::ShellFacts::SetMatchTimerManualUpdate([](std::string_view mode) {
+    IGameRoot* root = Tamvire::Game::GameRoot::Instance();
+    if (auto* match = root != nullptr ? root->GetController<MatchBattleController>() : nullptr) {
+      match->MatchTimerManualUpdate(mode);
+    }
+  });
+  Tamvire::Game::UI::ShellFacts::SetIsTutorialPassed(
+      [] { return Tamvire::Game::GameData::IsTutorialPassed(); });
+}
+
+void ClientComposition::Install() {
+  Tamvire::Game::GameComposition::Install(std::make_shared<ClientComposition>());
+}
+
+}  // namespace app

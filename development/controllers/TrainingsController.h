@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "shell/controllers/ControllerStandIn.h"
+
+namespace Tamvire::Game::Controllers {
+
+// Stands in for the controller of trainings until that feature is built.
+class TrainingsController final : public ControllerStandIn,
+                                  public StandInResponceHandler<TrainingsController>,
+                                  public StandInMessageChecker<TrainingsController> {
+ public:
+  TrainingsController() : ControllerStandIn("TrainingsController") {}
+
+  // Asks the server: the stand-in does not call back.
+  void RefreshTrainings(bool, bool, std::function<void()>, bool) { LogCall("RefreshTrainings"); }
+};
+
+}  // namespace Tamvire::Game::Controllers

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "shell/controllers/ControllerStandIn.h"
+
+namespace Tamvire::Game::Controllers {
+
+// Stands in for the controller of the season modes until that feature is built.
+class SeasonController final : public ControllerStandIn {
+ public:
+  SeasonController() : ControllerStandIn("SeasonController") {}
+
+  // Asks the server: the stand-in does not call back.
+  void GetSeasonData(bool, bool, bool, bool, std::function<void()>) { LogCall("GetSeasonData"); }
+};
+
+}  // namespace Tamvire::Game::Controllers

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+namespace Tamvire::Game::Views::Pages {
+
+// The tutorial task page as far as the sign-in's data load needs it: the
+// count of open tasks, kept while no page exists. The page itself comes with
+// its feature; until then no page is ever open.
+class TutorialTasksPage {
+ public:
+  static inline std::optional<int> _count;
+
+  // The open page, or null.
+  static TutorialTasksPage* Instance() { return nullptr; }
+  // Asks the server for the task information; the stand-in asks nothing.
+  void UpdateData(bool) {}
+};
+
+}  // namespace Tamvire::Game::Views::Pages

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+namespace Tamvire::Game {
+
+// The scenes of the client, by build index:
+//   0 "StartScene"      opens index 1 on its first frame (the splash comes here later);
+//   1 "PreloadScene"    the persistent root object: the root, the sign-in
+//                       component, the log collector and the sound manager;
+//   2 "StartOnceScene"  team creation (a placeholder showing its name);
+//   3 "Main"            the game scene (a placeholder showing its name).
+// The executable and a reload load index 0; the account clean-up loads
+// "PreloadScene" by name. Registering again replaces the scenes.
+class ShellScenes {
+ public:
+  static constexpr std::string_view StartSceneName = "StartScene";
+  static constexpr int StartSceneIndex = 0;
+  static constexpr int PreloadSceneIndex = 1;
+
+  ShellScenes() = delete;
+  static void Register();
+};
+
+}  // namespace Tamvire::Game

@@ -1,0 +1,263 @@
+#include "shell/signin/GSAuthorizationBehavior.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/ProtectedStorage.h"
+#include "engine/platform/SettingsStore.h"
+#include "net/rest/facade/KVServerRequests.h"
+#include "shell/root/GameRoot.h"
+#include "shell/session/GlobalEventTypes.h"
+#include "shell/session/LogText.h"
+#include "shell/settings/DeviceSettings.h"
+#include "toolkit/events/EventsManager.h"
+#include "toolkit/sound/SoundManager.h"
+#include "toolkit/timer/GameTimer.h"
+
+namespace Tamvire::Game {
+
+using Assets::Scripts::Network::KVServerRequests;
+using BrelloqDraskel::Data::QueryModels::DeviceSignInQueryModel;
+using BrelloqDraskel::Data::QueryModels::ExternalSignInQueryModel;
+using BrelloqDraskel::Data::QueryModels::PasswordSignInQueryModel;
+using ZRTools::EventsSystem::EventsManager;
+
+namespace {
+
+constexpr int kExternalAccountSlot = 99;
+constexpr const char* kObsoleteVersion = "{obsolete_version}";
+constexpr const char* kMaintenance = "{server_has_maintenance_state}";
+constexpr const char* kUserBlocked = "{user_is_blocked}";
+constexpr const char* kAccountNotFound = "{account_not_found}";
+
+std::string_view TypeName(SocialAccountTypeEnum type) {
+  for (const auto& entry : BrelloqDraskel::Data::Enums::kSocialAccountTypeEnumNames) {
+    if (entry.Value == type) return entry.Name;
+  }
+  return "?";
+}
+
+int Status(const SignInResult& result) {
+  const ::Network::HttpResponse* response = result.MessageResponse();
+  return response != nullptr ? response->StatusCode : 0;
+}
+
+bool Holds(const std::vector<std::string>& list, std::string_view code) {
+  return std::find(list.begin(), list.end(), code) != list.end();
+}
+
+void Raise(std::string_view name) { EventsManager::Instance().Call(name); }
+
+// Raises the event of a service state in the general error list; true when
+// one was raised (the answer ends there).
+bool RaiseServiceState(const std::vector<std::string>& general) {
+  if (Holds(general, kObsoleteVersion)) {
+    Raise(GlobalEventTypes::ObsoleteVersion);
+    return true;
+  }
+  if (Holds(general, kMaintenance)) {
+    Raise(GlobalEventTypes::TechWorksActivated);
+    return true;
+  }
+  if (Holds(general, kUserBlocked)) {
+    Raise(GlobalEventTypes::YouBanned);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string GSAuthorizationBehavior::LoginPrefKey() {
+  return PrefsServerPrefix + std::to_string(GameRoot::AccountSelector) +
+         std::string(DeviceSettings::LoginSuffix);
+}
+
+std::string GSAuthorizationBehavior::PassPrefKey() {
+  return PrefsServerPrefix + std::to_string(GameRoot::AccountSelector) +
+         std::string(DeviceSettings::PassSuffix);
+}
+
+std::string GSAuthorizationBehavior::SocialAccountLoginTypePrefKey() {
+  return PrefsServerPrefix + std::to_string(GameRoot::AccountSelector) +
+         std::string(DeviceSettings::LoginTypeSuffix);
+}
+
+bool GSAuthorizationBehavior::IsAccepted(const SignInResult& result) {
+  return result.IsSuccess() && result.ErrorMessages().empty() && result.Data != nullptr;
+}
+
+void GSAuthorizationBehavior::Awake() {
+  instance_ = engine::Handle<GSAuthorizationBehavior>(this);
+  DeviceSettings::MigrateStoredLogin(LoginPrefKey(), PassPrefKey());
+  engine::Log::Info("<< {}", TypeName(restoreLoginType_));
+  if (restoreLoginType_ != SocialAccountTypeEnum::RestoreNone) {
+    loginType_ = restoreLoginType_;
+  } else {
+    LoadSaveLoginType(false);
+    if (loginType_ == SocialAccountTypeEnum::GooglePlayGames ||
+        loginType_ == SocialAccountTypeEnum::GameCenter) {
+      loginType_ = SocialAccountTypeEnum::None;
+      LoadSaveLoginType(true);
+    }
+  }
+  engine::Log::Info("Authentication type loaded: {}", TypeName(loginType_));
+}
+
+void GSAuthorizationBehavior::LoadSaveLoginType(bool reset) {
+  const std::string key = SocialAccountLoginTypePrefKey();
+  engine::SettingsStore& store = DeviceSettings::Store();
+  if (store.HasKey(key) && !reset) loginType_ = static_cast<SocialAccountTypeEnum>(store.GetInt(key));
+  DeviceSettings::SetInt(key, static_cast<std::int32_t>(loginType_));
+  engine::Log::Info("<color=#05f005>Authentication type setted: {}</color>; {}", TypeName(loginType_), key);
+}
+
+void GSAuthorizationBehavior::Login(SignInCallback callback, bool firstConnect) {
+  OnLoginResultCallback = [callback = std::move(callback), firstConnect](const SignInResult& result) {
+    if (callback) callback(result);
+    // Only an accepted first sign-in of an existing team loads the data: a
+    // result the manager retries must not start the load as well.
+    if (firstConnect && IsAccepted(result) && !result.Data->New) LoadAllData(result.Data);
+    if (result.Data) GameTimer::TimeStamp(result.Data->CurrentTime);
+  };
+  if (!firstConnect) deviceAuthtorizationComplete_ = false;
+  Login();
+}
+
+void GSAuthorizationBehavior::Login() {
+  engine::Log::Info("Login() _deviceAuthtorizationComplete: {} type: {}",
+                    BoolText(deviceAuthtorizationComplete_), TypeName(loginType_));
+  if (GameRoot::AccountSelector == kExternalAccountSlot) {
+    ExternalSignIn();
+  } else if (loginType_ == SocialAccountTypeEnum::LoginPass) {
+    PasswordSignIn();
+  } else if (!deviceAuthtorizationComplete_) {
+    deviceAuthtorizationComplete_ = true;
+    DeviceSignIn();
+  }
+  LoadSaveLoginType(true);
+}
+
+template <class TQuery>
+TQuery GSAuthorizationBehavior::BaseFields() const {
+  const engine::DeviceFacts& facts = engine::Device::Facts();
+  TQuery query;
+  query.DeviceOS = facts.operatingSystem;
+  query.DeviceName = facts.deviceName + " (" + facts.deviceModel + ")";
+  query.Version = facts.version;
+  query.LoginType = loginType_;
+  Controllers::IGameRoot* root = GameRoot::Instance();
+  query.DeviceId = root != nullptr ? root->DeviceId() : std::string();
+  query.Ip = "127.0.0.1";
+  return query;
+}
+
+void GSAuthorizationBehavior::DeviceSignIn() {
+  engine::Log::Info("gameroot >> DeviceAuthorization");
+  EventsManager::Instance().Call(GlobalEventTypes::ServerRequestSended, 0);
+  const engine::Handle<GSAuthorizationBehavior> self(this);
+  KVServerRequests::DeviceSignIn(BaseFields<DeviceSignInQueryModel>(), [self](SignInResult result) {
+    if (self) self->OnDeviceAnswer(result, false);
+  });
+  engine::Log::Info("GS: Login data:{}", TypeName(loginType_));
+}
+
+void GSAuthorizationBehavior::ExternalSignIn() {
+  engine::Log::Info("gameroot >> ExternalAuthorization");
+  EventsManager::Instance().Call(GlobalEventTypes::ServerRequestSended, 0);
+  ExternalSignInQueryModel query = BaseFields<ExternalSignInQueryModel>();
+  query.Provider = "admin";
+  query.Token = AuthToken;
+  const engine::Handle<GSAuthorizationBehavior> self(this);
+  KVServerRequests::ExternalSignIn(query, [self](SignInResult result) {
+    if (self) self->OnDeviceAnswer(result, true);
+  });
+  engine::Log::Info("GS: Login data:{}", TypeName(loginType_));
+}
+
+void GSAuthorizationBehavior::PasswordSignIn() {
+  PasswordSignInQueryModel query = BaseFields<PasswordSignInQueryModel>();
+  engine::IProtectedStorage& login = DeviceSettings::ProtectedLogin();
+  query.Email = login.Get(LoginPrefKey()).value_or(std::string());
+  query.Password = login.Get(PassPrefKey()).value_or(std::string());
+  const engine::Handle<GSAuthorizationBehavior> self(this);
+  KVServerRequests::PasswordSignIn(query, [self](SignInResult result) {
+    if (self) self->OnPasswordAnswer(result);
+  });
+}
+
+void GSAuthorizationBehavior::OnDeviceAnswer(const SignInResult& result, bool external) {
+  engine::Log::Info("Login DeviceSignIn response");
+  const int status = Status(result);
+  const std::vector<std::string> general =
+      status == 400 ? result.GetErrorMessages("") : std::vector<std::string>();
+  // Whatever the manager retries must be sent again: a result it does not
+  // accept (also a success status with an error message or no readable
+  // body) frees the device sign-in.
+  if (!external && !IsAccepted(result)) deviceAuthtorizationComplete_ = false;
+  if (status == 503) {
+    Raise(GlobalEventTypes::TechWorksActivated);
+    return;
+  }
+  if (RaiseServiceState(general)) return;
+  if (result.IsSuccess() && result.Data && result.Data->Blocked) Raise(GlobalEventTypes::YouBanned);
+  if (external && !result.IsSuccess()) return;
+  RunCallback(result);
+  EventsManager::Instance().Call(GlobalEventTypes::ServerResponceRecieved, 0);
+}
+
+void GSAuthorizationBehavior::OnPasswordAnswer(const SignInResult& result) {
+  const int status = Status(result);
+  if (status == 503) {
+    Raise(GlobalEventTypes::TechWorksActivated);
+    return;
+  }
+  if (result.IsSuccess()) {
+    EventsManager::Instance().Call(GlobalEventTypes::ServerResponceRecieved, 0);
+  } else if (result.ErrorMessages().count("") != 0) {
+    const std::vector<std::string> general = result.GetErrorMessages("");
+    if (RaiseServiceState(general)) return;
+    if (Holds(general, kAccountNotFound)) AccountNotFound();
+    RunCallback(result);
+    return;
+  } else if (result.Data && result.Data->Blocked) {
+    Raise(GlobalEventTypes::YouBanned);
+  } else {
+    EventsManager::Instance().Call(GlobalEventTypes::ServerResponceError, result.ErrorMessages());
+  }
+  RunCallback(result);
+}
+
+void GSAuthorizationBehavior::RunCallback(const SignInResult& result) {
+  SignInCallback callback = std::move(OnLoginResultCallback);
+  OnLoginResultCallback = nullptr;
+  if (callback) callback(result);
+}
+
+void GSAuthorizationBehavior::AccountNotFound() {
+  engine::Log::Warning(
+      "GSAuthorizationBehavior: the stored account is not known to the server; signing in by device");
+  engine::IProtectedStorage& login = DeviceSettings::ProtectedLogin();
+  login.Delete(LoginPrefKey());
+  login.Delete(PassPrefKey());
+  const std::string typeKey = SocialAccountLoginTypePrefKey();
+  DeviceSettings::Store().DeleteKey(typeKey);
+  DeviceSettings::SetInt(typeKey, static_cast<std::int32_t>(SocialAccountTypeEnum::None));
+  GameRoot::SetGameStarted(false);
+  for (engine::GameObject* root : engine::GameObject::AllRootObjects()) engine::Destroy(root);
+  ZRTools::SoundManager::SoundManager::Initialized(false);
+  engine::SceneManager::LoadScene(GameRoot::PreloadSceneName);
+}
+
+void GSAuthorizationBehavior::SetServer(int num) {
+  if (num == 1) PrefsServerPrefix = "dev_";
+  if (num == 2) PrefsServerPrefix = "lh_";
+  if (num == 0) PrefsServerPrefix.clear();
+  if (GSAuthorizationBehavior* instance = Instance()) instance->LoadSaveLoginType(false);
+}
+
+}  // namespace Tamvire::Game
