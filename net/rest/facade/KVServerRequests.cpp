@@ -35,9 +35,23 @@ bool* InstanceCreated() {
   return &created;
 }
 
+std::optional<std::vector<std::chrono::milliseconds>>& RetryWaitsSlot() {
+  static std::optional<std::vector<std::chrono::milliseconds>> waits;
+  return waits;
+}
+
 }  // namespace
 
-KVServerRequests::KVServerRequests(std::string baseDomain) : BaseWebRequests(std::move(baseDomain)) {}
+KVServerRequests::KVServerRequests(std::string baseDomain)
+    : BaseWebRequests(
+          std::move(baseDomain),
+          ::Network::RetryPolicy(RetryWaitsSlot().value_or(::Network::RetryPolicy::DefaultWaits()))) {}
+
+bool KVServerRequests::RetryWaitsForTests(std::vector<std::chrono::milliseconds> waits) {
+  if (*InstanceCreated()) return RetryWaitsSlot() == waits;
+  RetryWaitsSlot() = std::move(waits);
+  return true;
+}
 
 KVServerRequests& KVServerRequests::Instance() {
   // Deliberately never destroyed: requests may still be under way at exit.

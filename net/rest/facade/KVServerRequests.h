@@ -23,6 +23,7 @@
 // Operations are called on the main thread; their callbacks run there too.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,6 +70,11 @@ class KVServerRequests : public ::Network::BaseWebRequests {
   // is added. A refused address leaves the old one and logs a warning. Takes
   // effect for every request created afterwards.
   static bool ConfigureHost(std::string baseAddress);
+
+  // Tests: the waits between attempts of the retry policy (none: one attempt
+  // per request), taken when the instance is created. False when the instance
+  // already exists with other waits.
+  static bool RetryWaitsForTests(std::vector<std::chrono::milliseconds> waits);
 
   int GetTimeout() const override;
   std::string GetBaseDomain() const override;

@@ -1,0 +1,179 @@
+#include "tests/harness/ShellHarness.h"
+
+#include <unistd.h>
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/PlatformPaths.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/Reachability.h"
+#include "engine/platform/SettingsStore.h"
+#include "net/realtime/hub/WSChat.h"
+#include "net/rest/facade/KVServerRequests.h"
+#include "shell/network/GSManager.h"
+#include "shell/root/GameRoot.h"
+#include "shell/scenes/ShellScenes.h"
+#include "shell/session/GameData.h"
+#include "shell/signin/GSAuthorizationBehavior.h"
+#include "toolkit/events/EventsManager.h"
+#include "toolkit/locale/LocaleManager.h"
+#include "toolkit/timer/GameTimer.h"
+#include "toolkit/widgets/ShellFacts.h"
+
+#ifndef HOCKEY_PEER_FOLDER
+#error "HOCKEY_PEER_FOLDER must name the source tree's tests/peer folder"
+#endif
+
+namespace hockey_test {
+
+namespace {
+
+constexpr std::chrono::milliseconds kNetworkWait{20};
+
+engine::DeviceFacts TestFacts() {
+  engine::DeviceFacts facts;
+  facts.version = "1.2.3";
+  facts.operatingSystem = "Linux 6.1 test";
+  facts.deviceName = "bench";
+  facts.deviceModel = "Test Model";
+  facts.deviceUniqueIdentifier = "n/a";
+  return facts;
+}
+
+// The process-wide state of the client back to a first start.
+void ResetClientState() {
+  using namespace Tamvire::Game;
+  GameRoot::SetGameStarted(false);
+  GameRoot::AccountSelector = 1;
+  GSManager::VerboseLog = false;
+  GSAuthorizationBehavior::RestoreLoginType(SocialAccountTypeEnum::RestoreNone);
+  GSAuthorizationBehavior::AuthToken.clear();
+  GSAuthorizationBehavior::PrefsServerPrefix.clear();
+  GameData::ResetForTests();
+  GameTimer::ResetForTests();
+  ZRTools::EventsSystem::EventsManager::Instance().Clear();
+  WSChat::Destroy();
+  WSChat::ReportConnected(false);
+  Tamvire::Game::UI::ShellFacts::Reset();
+  ZRTools::Localization::LocaleManager::Instance(nullptr);
+  ZRTools::Localization::LocaleManager::ResetLocaleConfiguration();
+  engine::PlatformServices::Reset();
+}
+
+}  // namespace
+
+std::filesystem::path PeerFolder() { return HOCKEY_PEER_FOLDER; }
+
+NetworkResults::NetworkResults() {
+  ::Network::BaseWebRequests::SetMainThreadPoster([this](std::function<void()> action) {
+    engine::MainThreadQueue::Post(std::move(action));
+    {
+      std::lock_guard lock(mutex_);
+      ++count_;
+    }
+    posted_.notify_all();
+  });
+}
+
+NetworkResults::~NetworkResults() { ::Network::BaseWebRequests::SetMainThreadPoster(nullptr); }
+
+std::size_t NetworkResults::Posted() const {
+  std::lock_guard lock(mutex_);
+  return count_;
+}
+
+bool NetworkResults::WaitForMoreThan(std::size_t seen, std::chrono::milliseconds wait) const {
+  std::unique_lock lock(mutex_);
+  return posted_.wait_for(lock, wait, [&] { return count_ > seen; });
+}
+
+ShellHarness::ShellHarness(HarnessOptions options) : options_(std::move(options)) {
+  static int serial = 0;
+  dataFolder_ = std::filesystem::temp_directory_path() /
+                ("hockey-harness-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+  std::filesystem::remove_all(dataFolder_);
+  std::filesystem::create_directories(dataFolder_);
+  engine::PlatformPaths::Root(dataFolder_);
+  engine::SettingsStore::ResetInstance();
+  for (const auto& [key, value] : options_.storedInts) engine::SettingsStore::Instance().SetInt(key, value);
+  for (const auto& [key, value] : options_.storedStrings)
+    engine::SettingsStore::Instance().SetString(key, value);
+  engine::SettingsStore::Instance().Save();
+
+  driver_ = std::make_unique<engine::TestDriver>();
+  ResetClientState();
+  engine::Device::Facts(options_.facts.value_or(TestFacts()));
+  engine::Reachability::SetSource([] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
+  engine::Reachability::Invalidate();
+  // One attempt per request: the manager's own retries are what tests count.
+  Assets::Scripts::Network::KVServerRequests::RetryWaitsForTests({});
+  results_ = std::make_unique<NetworkResults>();
+
+  peer::PeerOptions peerOptions;
+  peerOptions.fixtureFolder = PeerFolder() / "fixtures";
+  if (!options_.scenario.empty()) peerOptions.overlayFolder = PeerFolder() / "scenarios" / options_.scenario;
+  peer_ = std::make_unique<peer::PeerServer>(peerOptions);
+  Tamvire::Game::GameComposition::Install(options_.composition);
+  Tamvire::Game::ShellScenes::Register();
+}
+
+ShellHarness::~ShellHarness() {
+  peer_->Stop();
+  driver_.reset();
+  results_.reset();
+  engine::MainThreadQueue::Clear();
+  Tamvire::Game::GameComposition::Install(nullptr);
+  ResetClientState();
+  engine::Reachability::SetSource(nullptr);
+  engine::Device::ResetFacts();
+  engine::SettingsStore::ResetInstance();
+  engine::PlatformPaths::Root(std::nullopt);
+  std::error_code ignored;
+  std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+bool ShellHarness::StartServer() {
+  return peer_->Start() && Assets::Scripts::Network::KVServerRequests::ConfigureHost(peer_->BaseUrl());
+}
+
+bool ShellHarness::Start() {
+  return StartServer() && engine::SceneManager::LoadScene(Tamvire::Game::ShellScenes::StartSceneIndex);
+}
+
+bool ShellHarness::StepUntil(const std::function<bool()>& done, int maxFrames, double delta) {
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if (done()) return true;
+    const std::size_t seen = results_->Posted();
+    driver_->Step(1, delta);
+    // A request the server has read but whose result has not come back yet.
+    const bool awaited = peer_->Requests().size() > results_->Posted();
+    if (!done() && awaited && engine::MainThreadQueue::PendingCount() == 0) {
+      results_->WaitForMoreThan(seen, kNetworkWait);
+    }
+  }
+  return done();
+}
+
+bool ShellHarness::StepUntilScene(std::string_view scene, int maxFrames) {
+  return StepUntil([&] { return ActiveScene() == scene; }, maxFrames);
+}
+
+bool ShellHarness::StartSignedIn() {
+  return Start() && StepUntilScene(Tamvire::Game::GameRoot::MainSceneName);
+}
+
+Tamvire::Game::Controllers::IGameRoot* ShellHarness::Root() const {
+  return Tamvire::Game::GameRoot::Instance();
+}
+
+std::string ShellHarness::ActiveScene() const { return engine::SceneManager::GetActiveScene().name(); }
+
+std::vector<std::string> ShellHarness::LogLines() {
+  std::vector<std::string> lines;
+  for (const engine::LogMessage& message : driver_->Logs()) lines.push_back(message.text);
+  return lines;
+}
+
+}  // namespace hockey_test

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/TestDriver.h"
+#include "engine/platform/DeviceFacts.h"
+#include "shell/controllers/IGameRoot.h"
+#include "shell/root/GameComposition.h"
+#include "tests/peer/PeerServer.h"
+
+namespace hockey_test {
+
+// Waits for the REST client's results: they reach the engine's main-thread
+// queue from request threads, and a headless frame does not wait for them.
+class NetworkResults {
+ public:
+  NetworkResults();
+  ~NetworkResults();
+  NetworkResults(const NetworkResults&) = delete;
+  NetworkResults& operator=(const NetworkResults&) = delete;
+
+  std::size_t Posted() const;
+  // Blocks until more than `seen` results were posted, or the wait ends.
+  bool WaitForMoreThan(std::size_t seen, std::chrono::milliseconds wait) const;
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::condition_variable posted_;
+  std::size_t count_ = 0;
+};
+
+struct HarnessOptions {
+  // The registry and hand-off under test; the application's composition in screen tests.
+  std::shared_ptr<Tamvire::Game::IGameComposition> composition;
+  // A folder of tests/peer/scenarios whose answers come before the fixtures.
+  std::string scenario;
+  // Device facts the sign-in sends; a stable default without an identifier.
+  std::optional<engine::DeviceFacts> facts;
+  // Settings stored before start-up (integers), as a previous run left them.
+  std::vector<std::pair<std::string, int>> storedInts;
+  std::vector<std::pair<std::string, std::string>> storedStrings;
+};
+
+// A headless client against the stand-in server: a fresh data folder, the
+// fixtures of tests/peer/fixtures (and a scenario), the shell's scenes and
+// the given composition, driven by the engine's test driver. Start() loads
+// the first scene; StepUntilScene("Main") runs the start-up through sign-in.
+// Screen tests then click through the pointer event system, read texts and
+// enabled states, and check the requests the server recorded.
+class ShellHarness {
+ public:
+  static constexpr double kFrame = 1.0 / 45.0;
+
+  explicit ShellHarness(HarnessOptions options);
+  ~ShellHarness();
+  ShellHarness(const ShellHarness&) = delete;
+  ShellHarness& operator=(const ShellHarness&) = delete;
+
+  // Starts the server and points the request facade at it.
+  bool StartServer();
+  // StartServer(), then loads the first scene.
+  bool Start();
+  // Runs frames until `done` holds, at most `maxFrames`. While a request is
+  // under way and its result has not arrived, a frame first waits a little
+  // for it, so simulated time does not race ahead of the network.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000, double delta = kFrame);
+  bool StepUntilScene(std::string_view scene, int maxFrames = 3000);
+  // Start(), then sign-in until "Main" is active.
+  bool StartSignedIn();
+
+  engine::TestDriver& Driver() { return *driver_; }
+  peer::PeerServer& Peer() { return *peer_; }
+  const std::filesystem::path& DataFolder() const { return dataFolder_; }
+  Tamvire::Game::Controllers::IGameRoot* Root() const;
+  std::string ActiveScene() const;
+  // Every log line written so far, one text each.
+  std::vector<std::string> LogLines();
+
+ private:
+  HarnessOptions options_;
+  std::filesystem::path dataFolder_;
+  std::unique_ptr<engine::TestDriver> driver_;
+  std::unique_ptr<NetworkResults> results_;
+  std::unique_ptr<peer::PeerServer> peer_;
+};
+
+// The source tree's tests/peer folder.
+std::filesystem::path PeerFolder();
+
+}  // namespace hockey_test
