@@ -30,7 +30,11 @@ namespace hockey_test {
 
 namespace {
 
-constexpr std::chrono::milliseconds kNetworkWait{20};
+// How long an idle frame waits for a result: longer while the server has read
+// a request whose result has not come back, briefly otherwise (the request
+// may not have reached the server yet).
+constexpr std::chrono::milliseconds kAwaitedWait{20};
+constexpr std::chrono::milliseconds kIdleWait{1};
 
 engine::DeviceFacts TestFacts() {
   engine::DeviceFacts facts;
@@ -147,11 +151,9 @@ bool ShellHarness::StepUntil(const std::function<bool()>& done, int maxFrames, d
     if (done()) return true;
     const std::size_t seen = results_->Posted();
     driver_->Step(1, delta);
-    // A request the server has read but whose result has not come back yet.
+    if (done() || engine::MainThreadQueue::PendingCount() != 0) continue;
     const bool awaited = peer_->Requests().size() > results_->Posted();
-    if (!done() && awaited && engine::MainThreadQueue::PendingCount() == 0) {
-      results_->WaitForMoreThan(seen, kNetworkWait);
-    }
+    results_->WaitForMoreThan(seen, awaited ? kAwaitedWait : kIdleWait);
   }
   return done();
 }

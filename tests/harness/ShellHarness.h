@@ -69,9 +69,9 @@ class ShellHarness {
   bool StartServer();
   // StartServer(), then loads the first scene.
   bool Start();
-  // Runs frames until `done` holds, at most `maxFrames`. While a request is
-  // under way and its result has not arrived, a frame first waits a little
-  // for it, so simulated time does not race ahead of the network.
+  // Runs frames until `done` holds, at most `maxFrames`. A frame after which
+  // nothing waits in the main-thread queue first waits a little for a network
+  // result, so simulated time does not race far ahead of the network.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000, double delta = kFrame);
   bool StepUntilScene(std::string_view scene, int maxFrames = 3000);
   // Start(), then sign-in until "Main" is active.
