@@ -76,5 +76,21 @@ TEST(SignInTest, AnswersToTheDeviceSignIn) {
   }
 }
 
+// The scenarios of scripts/run for the sign-in's service states.
+TEST(SignInTest, TheServiceScenariosRaiseTheirEvents) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"maintenance", "TechWorksActivated"}, {"banned", "YouBanned"}, {"obsolete", "ObsoleteVersion"}};
+  for (const auto& [scenario, event] : cases) {
+    SCOPED_TRACE(scenario);
+    RecordedClient client(WithScenario(scenario));
+    BusRecord bus;
+    ASSERT_TRUE(client.harness.Start());
+    ASSERT_TRUE(client.harness.StepUntil([&, event = event] { return bus.Count(event) == 1; }));
+    client.harness.Driver().Step(90);
+    EXPECT_EQ(client.harness.Peer().Requests("Account/DeviceSignIn").size(), 1u);
+    EXPECT_EQ(client.harness.ActiveScene(), "PreloadScene");
+  }
+}
+
 }  // namespace
 }  // namespace shell_test

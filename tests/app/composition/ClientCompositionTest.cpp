@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/controllers/SettingsNewsController.h"
+#include "app/composition/ClientComposition.h"
+#include "competitions/controllers/LeagueController.h"
+#include "matches/controllers/MatchBattleController.h"
+#include "shell/controllers/ControllerStandIn.h"
+#include "shell/controllers/IPauseHandler.h"
+#include "tests/harness/ShellHarness.h"
+#include "toolkit/widgets/ShellFacts.h"
+
+namespace app {
+namespace {
+
+using namespace Tamvire::Game::Controllers;
+
+const std::vector<std::string> kRegistry = {"TeamController",
+                                            "RewardsAchievementsController",
+                                            "EPSController",
+                                            "TrainingsController",
+                                            "TournamentBattleController",
+                                            "MatchBattleController",
+                                            "ChatController",
+                                            "ShopController",
+                                            "SettingsNewsController",
+                                            "GSAdminController",
+                                            "TourneyController",
+                                            "QuestsController",
+                                            "PrivateMessagesController",
+                                            "LeagueController",
+                                            "AgentController",
+                                            "RatingController",
+                                            "AnalyticsController",
+                                            "DailyTasksController",
+                                            "CampaignController",
+                                            "OlympController",
+                                            "NewOlympController",
+                                            "RegularCupsController",
+                                            "RushController",
+                                            "SeasonController",
+                                            "CityController",
+                                            "PartyController",
+                                            "CaptainPartyController",
+                                            "FindUnionController",
+                                            "CareerController",
+                                            "ExcellenceUpgradesController",
+                                            "FussController"};
+
+template <class Interface>
+std::vector<std::string> NamesOf(const std::vector<std::unique_ptr<IGameController>>& controllers) {
+  std::vector<std::string> names;
+  for (const auto& controller : controllers) {
+    if (dynamic_cast<Interface*>(controller.get()) != nullptr) {
+      names.push_back(dynamic_cast<ControllerStandIn&>(*controller).Name());
+    }
+  }
+  return names;
+}
+
+TEST(ClientCompositionTest, TheRegistryHoldsEachKindOnceInItsOrder) {
+  ClientComposition composition;
+  const auto controllers = composition.CreateControllers();
+  EXPECT_EQ(NamesOf<IGameController>(controllers), kRegistry);
+  EXPECT_EQ(NamesOf<IGSResponceHandler>(controllers),
+            (std::vector<std::string>{"TeamController", "RewardsAchievementsController", "EPSController",
+                                      "TrainingsController", "TournamentBattleController",
+                                      "MatchBattleController", "ChatController", "SettingsNewsController",
+                                      "TourneyController", "QuestsController", "LeagueController",
+                                      "AnalyticsController", "DailyTasksController", "CampaignController"}));
+  EXPECT_EQ(NamesOf<ICheckMessages>(controllers),
+            (std::vector<std::string>{"TeamController", "RewardsAchievementsController", "EPSController",
+                                      "TrainingsController", "TournamentBattleController",
+                                      "MatchBattleController", "ChatController", "TourneyController",
+                                      "QuestsController", "PrivateMessagesController", "AgentController",
+                                      "RatingController", "DailyTasksController", "CampaignController"}));
+  EXPECT_EQ(NamesOf<IPauseHandler>(controllers), std::vector<std::string>{"SettingsNewsController"});
+}
+
+// The whole start-up on the application's composition, against the stand-in
+// server: every stand-in initialised in registry order, the result handed
+// to the fourteen, "Main" active; the shell facts reach the match controller.
+TEST(ClientCompositionTest, StartsUpAndSignsInWithTheStandIns) {
+  hockey_test::HarnessOptions options;
+  options.composition = std::make_shared<ClientComposition>();
+  hockey_test::ShellHarness harness(options);
+  ASSERT_TRUE(harness.StartSignedIn());
+
+  std::vector<std::string> initialized;
+  std::vector<std::string> handed;
+  for (const std::string& line : harness.LogLines()) {
+    const auto dot = line.find('.');
+    if (line.ends_with(".Initialize (stand-in)")) initialized.push_back(line.substr(0, dot));
+    if (line.ends_with(".UpdateFromGSResponce (stand-in)")) handed.push_back(line.substr(0, dot));
+  }
+  EXPECT_EQ(initialized, kRegistry);
+  EXPECT_EQ(handed.size(), 14u);
+
+  IGameRoot* root = harness.Root();
+  ASSERT_NE(root, nullptr);
+  auto* league = root->GetController<LeagueController>();
+  ASSERT_NE(league, nullptr);
+  ASSERT_TRUE(league->LastSignInResult().has_value());
+  EXPECT_EQ(league->LastSignInResult()->Id.ToString(), "5d6e7f80-91a2-4b3c-8d4e-5f60718293a4");
+  Tamvire::Game::UI::ShellFacts::MatchTimerManualUpdate("accept");
+  EXPECT_EQ(root->GetController<MatchBattleController>()->lastTimerMode, "accept");
+  EXPECT_TRUE(Tamvire::Game::UI::ShellFacts::IsTutorialPassed());
+  // The settings record the root filled is the settings controller's.
+  EXPECT_FALSE(root->GetController<SettingsNewsController>()->GameSettingsData().antiBurnOut);
+}
+
+}  // namespace
+}  // namespace app
