@@ -1,5 +1,7 @@
 #include "app/composition/ControllerHandOff.h"
 
+#include "admin/controllers/GSAdminController.h"
+#include "competitions/controllers/RegularCupsController.h"
 #include "development/controllers/TrainingsController.h"
 #include "matches/controllers/SeasonController.h"
 #include "party/controllers/CaptainPartyController.h"
@@ -111,6 +113,14 @@ void ControllerHandOff::GetTasksData() {
 
 void ControllerHandOff::UpdateTutorialTasks() {
   if (TutorialTasksPage* page = TutorialTasksPage::Instance()) page->UpdateData(true);
+}
+
+void ControllerHandOff::ReadAdminConfiguration(const Result& result) {
+  if (auto* admin = Find<GSAdminController>()) admin->ReadConfiguration(result);
+}
+
+void ControllerHandOff::ReadRegularCupsConfiguration(const Result& result) {
+  if (auto* cups = Find<RegularCupsController>()) cups->ReadConfiguration(result);
 }
 
 }  // namespace app

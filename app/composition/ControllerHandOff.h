@@ -30,6 +30,8 @@ class ControllerHandOff final : public Tamvire::Game::ILoadAllDataHandOff {
   void LoadRewards() override;
   void GetTasksData() override;
   void UpdateTutorialTasks() override;
+  void ReadAdminConfiguration(const Result& result) override;
+  void ReadRegularCupsConfiguration(const Result& result) override;
 };
 
 }  // namespace app

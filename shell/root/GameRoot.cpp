@@ -16,9 +16,11 @@
 #include "shell/session/GameData.h"
 #include "shell/session/LogText.h"
 #include "shell/settings/DeviceSettings.h"
+#include "shell/settings/UISettings.h"
 #include "shell/signin/GSAuthorizationBehavior.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/sound/SoundManager.h"
+#include "toolkit/widgets/ShellFacts.h"
 
 #ifndef HOCKEY_ANALYTICS_ACCOUNT_KEY
 #define HOCKEY_ANALYTICS_ACCOUNT_KEY ""
@@ -92,6 +94,7 @@ void GameRoot::Start() {
   ApplyDeviceSettings();
   LocaleManager::SetDefaultLocale(LocaleType::EN);
   LocaleManager::AddSupportLocale(LocaleType::RU);
+  UI::ShellFacts::SetPlatinumStudyColors(UISettings::PlatinumStudyColors);
 
   netManager_ = engine::Handle<GSManager>(gameObject().AddComponent<GSManager>());
   authtorization_ = engine::Handle<GSAuthorizationBehavior>(GetComponent<GSAuthorizationBehavior>());

@@ -46,6 +46,12 @@ class ILoadAllDataHandOff {
   virtual void LoadRewards() = 0;
   virtual void GetTasksData() = 0;
   virtual void UpdateTutorialTasks() = 0;
+
+  // The server constants' read of every sign-in result: the administration
+  // controller takes "isAdmin" and "isMaintenance", the regular cups
+  // controller the end of the weekly cup's registration.
+  virtual void ReadAdminConfiguration(const Result& result) = 0;
+  virtual void ReadRegularCupsConfiguration(const Result& result) = 0;
 };
 
 }  // namespace Tamvire::Game

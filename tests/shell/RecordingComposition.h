@@ -129,6 +129,8 @@ class RecordingHandOff final : public Tamvire::Game::ILoadAllDataHandOff {
   void LoadRewards() override { record_->Add("LoadRewards"); }
   void GetTasksData() override { record_->Add("GetTasksData"); }
   void UpdateTutorialTasks() override { record_->Add("UpdateTutorialTasks"); }
+  void ReadAdminConfiguration(const Result&) override {}
+  void ReadRegularCupsConfiguration(const Result&) override {}
 
  private:
   std::shared_ptr<CallRecord> record_;

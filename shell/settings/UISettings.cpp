@@ -1,0 +1,69 @@
+#include "shell/settings/UISettings.h"
+
+#include <algorithm>
+
+#include "data/records/EquipmentViewStages.h"
+#include "engine/text/TextElements.h"
+#include "engine/text/Utf8.h"
+
+namespace Tamvire::Game {
+
+namespace {
+
+using BrelloqDraskel::Data::InfoModels::EquipmentViewStages;
+
+EquipmentViewStages& EquipmentStates() {
+  static EquipmentViewStages states;
+  return states;
+}
+
+const EquipmentViewStages& BuildingStates() {
+  static const EquipmentViewStages states;
+  return states;
+}
+
+// One well-formed code point of the basic plane: a single 16-bit code unit
+// where the text is UTF-16. A U+FFFD from an ill-formed byte takes one byte,
+// a real one three.
+bool IsSingleUnit(std::string_view element) {
+  std::size_t pos = 0;
+  const char32_t c = engine::Utf8::Decode(element, pos);
+  if (pos != element.size() || c > 0xFFFF) return false;
+  return c != engine::Utf8::Replacement || pos == 3;
+}
+
+}  // namespace
+
+const std::array<std::string_view, 15>& UISettings::SupportedEmoji() {
+  static constexpr std::array<std::string_view, 15> emoji = {
+      "\U0001F60A", "\U0001F60B", "\U0001F60D", "\U0001F60E", "\U0001F600", "\U0001F601", "\U0001F602", "\U0001F603",
+      "\U0001F604", "\U0001F605", "\U0001F62B", "\U0001F61C", "\U0001F923", "\U0001F641", "\u2639"};
+  return emoji;
+}
+
+std::string UISettings::RemoveEmoji(std::string_view input) {
+  std::string kept;
+  kept.reserve(input.size());
+  const auto& supported = SupportedEmoji();
+  for (std::string_view element : engine::TextElements::Split(input)) {
+    if (IsSingleUnit(element) || std::find(supported.begin(), supported.end(), element) != supported.end()) {
+      kept.append(element);
+    }
+  }
+  return kept;
+}
+
+void UISettings::SetViewDataEquipment(
+    const std::vector<BrelloqDraskel::Data::InfoModels::EquipmentViewInfoModel>& data) {
+  EquipmentStates() = EquipmentViewStages(data);
+}
+
+int UISettings::GetEquipmentState(int currentLevel, int maxLevel) {
+  return EquipmentStates().Stage(currentLevel, maxLevel);
+}
+
+int UISettings::GetBuildingState(int currentLevel, int maxLevel) { return BuildingStates().Stage(currentLevel, maxLevel); }
+
+void UISettings::ResetForTests() { EquipmentStates() = EquipmentViewStages(); }
+
+}  // namespace Tamvire::Game
