@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/network/GSClientLogger.h"
 #include "shell/root/GameRoot.h"
+#include "shell/settings/GameSettings.h"
 #include "shell/signin/GSAuthorizationBehavior.h"
 #include "toolkit/sound/SoundManagerTemplate.h"
 
@@ -38,6 +39,7 @@ void BuildPreloadScene(engine::Scene&) {
   root->AddComponent<GSAuthorizationBehavior>();
   root->AddComponent<GSClientLogger>();
   engine::Resources::Instantiate(ZRTools::SoundManager::kSoundManagerTemplate, root);
+  engine::GameObject::Create("GameSettings")->AddComponent<Settings::GameSettings>();
 }
 
 // A full-screen canvas with the scene's name in the middle.

@@ -10,6 +10,7 @@
 #include "net/realtime/hub/WSChat.h"
 #include "shell/constants/GS_Constants.h"
 #include "shell/session/GameData.h"
+#include "shell/settings/GameSettings.h"
 #include "shell/settings/UISettings.h"
 #include "tests/shell/ShellTestSupport.h"
 
@@ -197,6 +198,7 @@ TEST(GS_Constants, SignedInAgainstTheStandInServer) {
   EXPECT_TRUE(client.harness.Driver().LogContains("Target frame rate set to 60"));
   EXPECT_EQ(UISettings::GetEquipmentState(12, 15), 2);
   EXPECT_FALSE(client.harness.Driver().LogContains(constants.AccessToken()));
+  EXPECT_NE(Tamvire::Game::Settings::GameSettings::Instance(), nullptr) << "kept from the preload scene";
 }
 
 }  // namespace
