@@ -35,6 +35,8 @@ RecordedRequest ToRecord(const http::request<http::string_body>& request) {
   RecordedRequest record;
   record.method = std::string(request.method_string());
   record.path = NormalizePath(std::string(request.target()));
+  const std::string_view target = request.target();
+  if (const auto mark = target.find('?'); mark != std::string_view::npos) record.query = std::string(target.substr(mark));
   for (const auto& field : request) {
     std::string name(field.name_string());
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -38,6 +38,8 @@ struct ScriptedAnswer {
   // A 400 reply whose body maps each key to its list of texts, in the given order;
   // the error codes go under the empty key.
   static ScriptedAnswer BadRequest(const std::vector<std::pair<std::string, std::vector<std::string>>>& map);
+  // A 200 reply of the socket hub handshake: {Path, Session, Url}.
+  static ScriptedAnswer Handshake(const std::string& path, const std::string& session, const std::string& url);
 };
 
 enum class BodyShape { Absent, BareValue, Object };
@@ -45,6 +47,8 @@ enum class BodyShape { Absent, BareValue, Object };
 struct RecordedRequest {
   std::string method;
   std::string path;
+  // The query string as it arrived, "?" included; empty without one.
+  std::string query;
   // Header names in lower case, in the order they arrived.
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;

@@ -56,6 +56,17 @@ ScriptedAnswer ScriptedAnswer::BadRequest(
   return Json(400, std::move(body));
 }
 
+ScriptedAnswer ScriptedAnswer::Handshake(const std::string& path, const std::string& session, const std::string& url) {
+  std::string body = "{\"Path\":";
+  AppendJsonString(body, path);
+  body += ",\"Session\":";
+  AppendJsonString(body, session);
+  body += ",\"Url\":";
+  AppendJsonString(body, url);
+  body += '}';
+  return Json(200, std::move(body));
+}
+
 std::optional<std::string> RecordedRequest::Header(std::string_view name) const {
   const std::string wanted = Lower(name);
   for (const auto& [key, value] : headers) {

@@ -300,4 +300,58 @@ void SocketPeer::PutString16(SocketBytes& out, const std::string& text) {
   out.insert(out.end(), text.begin(), text.end());
 }
 
+
+void SocketPeer::AnswerSession(std::uint8_t answer) {
+  Answer(1, [frame = Frame(1, SocketBytes{answer})](const SocketPacket&) { return std::vector<SocketBytes>{frame}; });
+}
+
+SocketBytes SocketPeer::InvocationFrame(const std::string& method, const std::vector<std::string>& jsonArguments) {
+  SocketBytes payload;
+  PutString16(payload, method);
+  PutInt32(payload, static_cast<std::int32_t>(jsonArguments.size()));
+  for (const auto& argument : jsonArguments) PutString16(payload, argument);
+  return Frame(2, payload);
+}
+
+bool SocketPeer::ReadInvocation(const SocketBytes& payload, SocketInvocation& out) {
+  std::size_t at = 0;
+  const auto take = [&](std::size_t count) {
+    if (payload.size() - at < count) return false;
+    at += count;
+    return true;
+  };
+  const auto readString = [&](std::string& text) {
+    if (!take(2)) return false;
+    const std::size_t length = payload[at - 2] | (payload[at - 1] << 8);
+    if (!take(length)) return false;
+    text.assign(payload.begin() + static_cast<std::ptrdiff_t>(at - length), payload.begin() + static_cast<std::ptrdiff_t>(at));
+    return true;
+  };
+  out = SocketInvocation{};
+  if (!readString(out.method) || !take(4)) return false;
+  std::uint32_t count = 0;
+  for (int i = 0; i < 4; ++i) count |= static_cast<std::uint32_t>(payload[at - 4 + i]) << (8 * i);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::string argument;
+    if (!readString(argument)) return false;
+    out.arguments.push_back(std::move(argument));
+  }
+  return at == payload.size();
+}
+
+std::vector<SocketInvocation> SocketPeer::Invocations() const {
+  std::vector<SocketInvocation> found;
+  for (const auto& packet : Packets(2)) {
+    SocketInvocation invocation;
+    if (!ReadInvocation(packet.payload, invocation)) continue;
+    invocation.connection = packet.connection;
+    found.push_back(std::move(invocation));
+  }
+  return found;
+}
+
+bool SocketPeer::Invoke(const std::string& method, const std::vector<std::string>& jsonArguments) {
+  return Write(InvocationFrame(method, jsonArguments));
+}
+
 }  // namespace peer

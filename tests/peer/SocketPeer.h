@@ -19,6 +19,16 @@ struct SocketPacket {
   SocketBytes payload;
 };
 
+// One invocation (packet 2) of the hub protocol, read back.
+struct SocketInvocation {
+  int connection = 0;
+  std::string method;
+  // The JSON text of each argument, in order.
+  std::vector<std::string> arguments;
+
+  friend bool operator==(const SocketInvocation&, const SocketInvocation&) = default;
+};
+
 // What the peer writes back for a received packet, in order, one write each.
 using SocketResponder = std::function<std::vector<SocketBytes>(const SocketPacket&)>;
 
@@ -52,6 +62,14 @@ class SocketPeer {
   // for result 0, the session and keys.
   void AnswerRecovery(std::uint8_t result, const std::string& session = {}, const std::vector<std::string>& keys = {});
 
+  // Answers every hub session packet (1) with this byte.
+  void AnswerSession(std::uint8_t answer);
+  // The hub invocations (packet 2) received so far, in order; a payload that
+  // is not a well-formed invocation is left out.
+  std::vector<SocketInvocation> Invocations() const;
+  // Pushes an invocation to the newest connection.
+  bool Invoke(const std::string& method, const std::vector<std::string>& jsonArguments);
+
   // Writes raw bytes to the newest connection (after a reconnection, wait
   // for it with WaitForConnections first): at once (chunk 0) or in
   // writes of `chunk` bytes with a short pause between them. Returns once
@@ -76,6 +94,10 @@ class SocketPeer {
   static void PutInt32(SocketBytes& out, std::int32_t value);
   static void PutInt64(SocketBytes& out, std::int64_t value);
   static void PutString16(SocketBytes& out, const std::string& text);
+  // Packet 2: the method name, the argument count and each JSON text as String16.
+  static SocketBytes InvocationFrame(const std::string& method, const std::vector<std::string>& jsonArguments);
+  // Reads a packet 2 payload; false when it is not a well-formed one.
+  static bool ReadInvocation(const SocketBytes& payload, SocketInvocation& out);
 
   class Impl;
 
