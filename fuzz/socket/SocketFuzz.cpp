@@ -1,6 +1,8 @@
 // Feeds a byte stream, cut into chunks chosen by the input, through the
 // receive framing the transport uses, then hands every complete packet to the
-// system packet handlers or to a handler that reads every encoding. The bytes
+// system packet handlers, to the hub's session and invocation packets (over a
+// hub connection with handlers of several shapes) or to a handler that reads
+// every encoding. The bytes
 // of the receive array past the current packet are poisoned while a packet is
 // handled, so a read outside the packet is caught; the array must never grow
 // past its cap.
@@ -21,6 +23,9 @@
 #include "net/realtime/socket/ClientOptions.h"
 #include "net/realtime/socket/PacketFramer.h"
 #include "net/realtime/socket/PacketProtocolException.h"
+#include "net/realtime/sulvane/InvokePacket.h"
+#include "net/realtime/sulvane/SessionPacket.h"
+#include "net/realtime/sulvane/SulvaneHubConnection.h"
 
 namespace {
 
@@ -64,11 +69,52 @@ void ReadEveryEncoding(InputPacketBuffer& reader) {
   }
 }
 
+using Network::Sulvane::SulvaneSocketNetworkClient;
+
+// The hub's packets over a connection that never opens a socket: a forced
+// stop only changes its state, so every invocation is read and dispatched.
+struct HubHarness {
+  std::shared_ptr<Network::Sulvane::SulvaneHubConnection> connection =
+      Network::Sulvane::SulvaneHubConnection::Create(std::make_shared<Network::Sulvane::SulvaneConnectionOptions>());
+  std::shared_ptr<ClientOptions<SulvaneSocketNetworkClient>> options =
+      std::make_shared<ClientOptions<SulvaneSocketNetworkClient>>();
+  std::shared_ptr<SulvaneSocketNetworkClient> client = std::make_shared<SulvaneSocketNetworkClient>();
+  ClientOptions<SulvaneSocketNetworkClient>::HandleMap handles;
+
+  HubHarness() {
+    connection->On<>("a", [] {});
+    connection->On<int>("a", [](int) {});
+    connection->On<FuzzRecord, std::string>("b", [](const FuzzRecord&, const std::string&) {});
+    connection->On<std::vector<std::int64_t>, bool, double>("c", [](const auto&, bool, double) {});
+    connection->On<std::string, std::string, std::int64_t, std::optional<int>>(
+        "d", [](const std::string&, const std::string&, std::int64_t, std::optional<int>) {});
+    options->AddPacket(Network::Sulvane::SessionPacket::PacketId,
+                       std::make_shared<Network::Sulvane::SessionPacket>(*options, connection));
+    options->AddPacket(Network::Sulvane::InvokePacket::PacketId,
+                       std::make_shared<Network::Sulvane::InvokePacket>(*options));
+    handles = options->GetHandleMap();
+    client->connection(connection);
+    options->InitializeClient(client);
+  }
+
+  bool Dispatch(InputPacketBuffer& reader) {
+    const auto found = handles.find(reader.PacketId());
+    if (found == handles.end() || reader.PacketId() > 2) return false;
+    try {
+      found->second(client, reader);
+    } catch (const std::exception&) {
+    }
+    return true;
+  }
+};
+
 struct Harness {
   std::shared_ptr<ClientOptions<FuzzClient>> options = std::make_shared<ClientOptions<FuzzClient>>();
   ClientOptions<FuzzClient>::HandleMap handles = options->GetHandleMap();
+  HubHarness hub;
 
   void Dispatch(InputPacketBuffer& reader) {
+    if (hub.Dispatch(reader)) return;
     const auto client = std::make_shared<FuzzClient>();
     options->InitializeClient(client);
     const auto found = handles.find(reader.PacketId());
