@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "shell/popups/IPopup.h"
+#include "shell/popups/PopupType.h"
+
+namespace Tamvire::Game::Popups {
+
+// The one place through which every screen opens a dialog. It keeps the open
+// popups in one ordered stack whose first entry is the front, decides which
+// of them are shown, plays their opening sounds, closes and destroys them.
+// Popups are created as children of the manager's own object, so they are
+// drawn over the pages. Main thread only.
+class PopupsManager : public engine::Component {
+ public:
+  static constexpr std::string_view PopupAddedEvent = "PopupAddedEvent";
+  static constexpr std::string_view PopupRemovedEvent = "PopupRemovedEvent";
+  static constexpr std::string_view LastPopupRemoved = "LastPopupRemoved";
+
+  // The busy indicator under the manager's object; may be absent.
+  engine::Handle<engine::GameObject> preloaderPopup;
+
+  static PopupsManager* Instance() { return instance_.Get(); }
+
+  // Creates a popup of the type and puts it on the stack. Returns it whether
+  // it is shown now or waits, or none when the type has no template.
+  IPopup* AddPopup(PopupType type, bool closeOnApply = true, bool playSound = true, bool showOnTop = false);
+  // Removes that popup; with one not in the stack (or none) it only shows
+  // the front again.
+  void RemovePopup(IPopup* popup, bool instant = false);
+  // Removes the first popup of that type in the stack, if any.
+  void RemovePopup(PopupType type, bool instant = false);
+  // The most recently queued popup (the back of the stack), or none.
+  IPopup* GetCurrentPopup() const;
+  bool HasActivePopups() const { return _hasActivePopups; }
+  // The popups of the stack, front first.
+  std::vector<IPopup*> Stack() const;
+
+  // Whether the preloader is showing; popups added meanwhile on the shop page wait.
+  bool PreloaderShowing() const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // The close callback of a popup: closes the popup whose button was pressed.
+  void OnClosePopupHandler(const engine::Handle<IPopup>& pressed);
+  void ClosePopup(std::size_t index);
+  void ShowFront();
+  std::optional<std::size_t> IndexOf(const IPopup* popup) const;
+  bool HasCaptcha() const;
+  bool HasTemplate(PopupType type);
+  void PlayOpeningSound(PopupType type);
+  static void DestroyPopup(IPopup& popup);
+
+  static inline engine::Handle<PopupsManager> instance_;
+  bool _hasActivePopups = false;
+  // Whether each type's template was found, remembered after the first look-up.
+  std::map<PopupType, bool> _prefabsList;
+  std::vector<engine::Handle<IPopup>> _popupsList;
+};
+
+// The opening sound of a popup type.
+std::string_view OpeningSound(PopupType type);
+
+}  // namespace Tamvire::Game::Popups
