@@ -108,6 +108,7 @@ int RunClient(const ClientOptions& options) {
   }
   host->DetachFromFrameLoop();
   engine::UiSystem::Uninstall();
+  engine::FrameLoop::Shutdown();
   engine::AudioBackend::SetCurrent(nullptr);
   engine::Log::Info("hockey-client: stopped after {} frames", frame);
   engine::Log::DeliverPending();

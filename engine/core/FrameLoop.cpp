@@ -231,4 +231,6 @@ void FrameLoop::ResetForTests() {
   Resources::ResetForTests();
 }
 
+void FrameLoop::Shutdown() { World::Get().Reset(); }
+
 }  // namespace engine

@@ -60,6 +60,10 @@ class FrameLoop {
   // Tests: destroys every scene and object, clears every schedule, queue,
   // hook and clock. Used by TestDriver.
   static void ResetForTests();
+  // Destroys every scene and object (their disable and destroy hooks run)
+  // and clears every schedule, queue and hook. The executable calls it
+  // before it exits, so no object outlives the engine's registries.
+  static void Shutdown();
 };
 
 }  // namespace engine

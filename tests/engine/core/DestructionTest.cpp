@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TestDriver.h"
@@ -55,6 +57,24 @@ TEST_F(Destruction, HandlesReadNullAtOnceAndMemoryIsFreedAtTheEndOfTheFrame) {
   EXPECT_EQ(row->GetComponent<Recorder>(), nullptr) << "lookups skip destroyed components";
   driver.Step();
   EXPECT_TRUE(freed);
+}
+
+// What the executable does before it exits: every object of the scenes and
+// of the survivors goes, with its hooks, and its memory is freed at once.
+TEST_F(Destruction, ShutdownDestroysEveryObjectNow) {
+  bool freed = false;
+  GameObject* kept = GameObject::Create("Kept");
+  DontDestroyOnLoad(kept);
+  kept->AddComponent<Recorder>()->freed = &freed;
+  GameObject::Create("Page")->AddComponent<Recorder>();
+  driver.Step();
+  TakeJournal();
+  FrameLoop::Shutdown();
+  EXPECT_TRUE(freed);
+  EXPECT_TRUE(GameObject::AllRootObjects().empty());
+  const Lines journal = TakeJournal();
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "Kept.OnDestroy"), journal.end());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "Page.OnDestroy"), journal.end());
 }
 
 TEST_F(Destruction, HandleToASlotReusedByANewObjectStaysNull) {
