@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
+#include "net/realtime/component/MainThreadPacketMessage.h"
 #include "net/realtime/component/SingletonBaseNetwork.h"
 #include "tests/peer/SocketPeer.h"
 
@@ -22,6 +23,39 @@ class TestClient : public BaseSocketNetworkClient {};
 class TestNetwork : public SingletonBaseNetwork<TestClient, TestNetwork> {
  public:
   std::string ClientType() const override { return "Test"; }
+};
+
+// Packet 10 carries a signed 32-bit value; packet 11 nothing.
+class ValuePacket : public Network::Socket::MainThread::IPacketMessage<TestClient, std::int32_t> {
+ public:
+  using IPacketMessage::IPacketMessage;
+  using IClientPacket::Receive;
+  void Receive(Network::Socket::InputPacketBuffer& data) override { InvokeEvent(data.ReadInt32()); }
+};
+class SignalPacket : public Network::Socket::MainThread::IPacketMessage<TestClient> {
+ public:
+  using IPacketMessage::IPacketMessage;
+  using IClientPacket::Receive;
+  void Receive(Network::Socket::InputPacketBuffer&) override { InvokeEvent(); }
+};
+
+class PacketNetwork : public SingletonBaseNetwork<TestClient, PacketNetwork> {
+ public:
+  std::vector<std::string> heard;
+  std::thread::id listenerThread;
+
+ protected:
+  void LoadPackets() override {
+    auto value = std::make_shared<ValuePacket>(*SocketOptions);
+    value->SubscribeReceive([this](const std::int32_t& v) { 
+      listenerThread = std::this_thread::get_id();
+      heard.push_back("value " + std::to_string(v));
+    });
+    SocketOptions->AddPacket(10, value);
+    auto signal = std::make_shared<SignalPacket>(*SocketOptions);
+    signal->OnReceiveEvent = [this] { heard.push_back("signal"); };
+    SocketOptions->AddPacket(11, signal);
+  }
 };
 
 // Claims to be a TestNetwork without being one.
@@ -127,11 +161,34 @@ TEST(BaseNetwork, NotificationsOfTheSocketThreadsRunAtTheNextFixedStep) {
   }
 }
 
+TEST(BaseNetwork, DecodedMessagesReachTheirListenersOnTheMainThreadInOrder) {
+  engine::TestDriver driver;
+  peer::SocketPeer peer;
+  ASSERT_TRUE(peer.Start());
+  auto* network = Create<PacketNetwork>([&](PacketNetwork& n) {
+    n.LocalServer = true;
+    n.Port = peer.Port();
+    n.ConnectOnAwake = true;
+  });
+  ASSERT_TRUE(StepUntil(driver, [&] { return network->GetConnectionState(); }));
+  peer::SocketBytes payload;
+  peer::SocketPeer::PutInt32(payload, -5);
+  ASSERT_TRUE(peer.Write(peer::SocketPeer::Frame(10, payload)));
+  ASSERT_TRUE(peer.Write(peer::SocketPeer::Frame(11)));
+  ASSERT_TRUE(peer.Write(peer::SocketPeer::Frame(10, payload)));
+  EXPECT_TRUE(StepUntil(driver, [&] { return network->heard.size() == 3; }));
+  EXPECT_THAT(network->heard, ElementsAre("value -5", "signal", "value -5"));
+  EXPECT_EQ(network->listenerThread, std::this_thread::get_id());
+  network->NetworkClient->Disconnect();
+  peer.Stop();
+}
+
 TEST(BaseNetwork, DisconnectCallsTheOwnListenersOnlyWhenAsked) {
   for (const bool eventCall : {false, true}) {
     Connected c;
     ASSERT_TRUE(c.WaitConnected());
     std::vector<std::string> heard;
+  std::thread::id listenerThread;
     c.network->SocketOptions->OnClientDisconnectEvent.Subscribe([&](const auto&) { heard.push_back("options"); });
     c.network->AddOnClientDisconnectEvent([&](const std::shared_ptr<TestClient>& client) {
       heard.push_back(client ? "own" : "own without client");
