@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <boost/json/basic_parser_impl.hpp>
+#include <simdjson.h>
+
 #include <boost/json/parse.hpp>
 #include <cstdint>
 #include <map>
@@ -11,10 +12,6 @@
 #include <vector>
 
 #include "data/json/Json.h"
-
-#if HOCKEY_BENCH_SIMDJSON
-#include <simdjson.h>
-#endif
 
 namespace {
 
@@ -123,48 +120,7 @@ void BoostDomParse(benchmark::State& state) {
 }
 BENCHMARK(BoostDomParse);
 
-// The streaming parser with a handler that does nothing: the ceiling of any
-// reader built on it.
-struct NullHandler {
-  static constexpr std::size_t max_object_size = static_cast<std::size_t>(-1);
-  static constexpr std::size_t max_array_size = static_cast<std::size_t>(-1);
-  static constexpr std::size_t max_key_size = static_cast<std::size_t>(-1);
-  static constexpr std::size_t max_string_size = static_cast<std::size_t>(-1);
-  using ec = boost::json::error_code;
-  using sv = boost::json::string_view;
-  bool on_document_begin(ec&) { return true; }
-  bool on_document_end(ec&) { return true; }
-  bool on_object_begin(ec&) { return true; }
-  bool on_object_end(std::size_t, ec&) { return true; }
-  bool on_array_begin(ec&) { return true; }
-  bool on_array_end(std::size_t, ec&) { return true; }
-  bool on_key_part(sv, std::size_t, ec&) { return true; }
-  bool on_key(sv, std::size_t, ec&) { return true; }
-  bool on_string_part(sv, std::size_t, ec&) { return true; }
-  bool on_string(sv, std::size_t, ec&) { return true; }
-  bool on_number_part(sv, ec&) { return true; }
-  bool on_int64(std::int64_t, sv, ec&) { return true; }
-  bool on_uint64(std::uint64_t, sv, ec&) { return true; }
-  bool on_double(double, sv, ec&) { return true; }
-  bool on_bool(bool, ec&) { return true; }
-  bool on_null(ec&) { return true; }
-  bool on_comment_part(sv, ec&) { return true; }
-  bool on_comment(sv, ec&) { return true; }
-};
-
-void BoostStreamingParseOnly(benchmark::State& state) {
-  const std::string& text = LargeReply();
-  for (auto _ : state) {
-    boost::json::basic_parser<NullHandler> parser(boost::json::parse_options{});
-    boost::json::error_code error;
-    parser.write_some(false, text.data(), text.size(), error);
-    if (error) state.SkipWithError("parse failed");
-  }
-  SetBytes(state);
-}
-BENCHMARK(BoostStreamingParseOnly);
-
-void DecodeIntoRecordsStreaming(benchmark::State& state) {
+void DecodeIntoRecords(benchmark::State& state) {
   const std::string& text = LargeReply();
   for (auto _ : state) {
     auto reply = data::json::Deserialize<Reply>(text);
@@ -173,7 +129,7 @@ void DecodeIntoRecordsStreaming(benchmark::State& state) {
   }
   SetBytes(state);
 }
-BENCHMARK(DecodeIntoRecordsStreaming);
+BENCHMARK(DecodeIntoRecords);
 
 void DecodeIntoRecordsThroughTree(benchmark::State& state) {
   const std::string& text = LargeReply();
@@ -198,7 +154,6 @@ void EncodeRecords(benchmark::State& state) {
 }
 BENCHMARK(EncodeRecords);
 
-#if HOCKEY_BENCH_SIMDJSON
 void SimdjsonDomParse(benchmark::State& state) {
   const simdjson::padded_string text(LargeReply());
   simdjson::dom::parser parser;
@@ -210,6 +165,5 @@ void SimdjsonDomParse(benchmark::State& state) {
   SetBytes(state);
 }
 BENCHMARK(SimdjsonDomParse);
-#endif
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <simdjson.h>
+
 #include <boost/json.hpp>
 
 #include <fstream>
@@ -9,10 +11,6 @@
 
 #include "data/json/Json.h"
 #include "data/records/SignInResultModel.h"
-
-#ifdef HOCKEY_BENCH_SIMDJSON
-#include <simdjson.h>
-#endif
 
 namespace {
 
@@ -87,7 +85,6 @@ BENCHMARK(BM_SignInDecodeLarge);
 BENCHMARK(BM_SignInBoostDom);
 BENCHMARK(BM_SignInBoostDomLarge);
 
-#ifdef HOCKEY_BENCH_SIMDJSON
 void SimdDom(benchmark::State& state, const std::string& text) {
   simdjson::dom::parser parser;
   simdjson::padded_string padded(text);
@@ -101,6 +98,5 @@ void BM_SignInSimdDom(benchmark::State& state) { SimdDom(state, Fixture()); }
 void BM_SignInSimdDomLarge(benchmark::State& state) { SimdDom(state, Large()); }
 BENCHMARK(BM_SignInSimdDom);
 BENCHMARK(BM_SignInSimdDomLarge);
-#endif
 
 }  // namespace

@@ -1,85 +1,82 @@
 #include "data/json/Reader.h"
 
-#include <boost/json/basic_parser_impl.hpp>
-#include <boost/json/value.hpp>
+#include <simdjson.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "data/json/EventSink.h"
-#include "data/json/ValueRecord.h"
 #include "data/json/ValueType.h"
 #include "data/json/Writer.h"
 
 namespace data::json {
 namespace {
 
-// The streaming parser's handler: strings, keys and numbers may arrive in
-// parts and are gathered before the sink sees them.
-class StreamHandler {
+namespace od = simdjson::ondemand;
+
+// The walk below recurses once per level, so no options may let a document
+// nest deeper than this.
+constexpr std::size_t kDeepestWalk = 1024;
+
+// A parser with the padded copy of the document it reads. The parser needs
+// SIMDJSON_PADDING readable bytes after the text; a reply's own buffer may
+// end at the last byte of a memory page, so the text is copied once into a
+// buffer that has them.
+struct Engine {
+  od::parser Parser;
+  std::unique_ptr<char[]> Buffer;
+  std::size_t Capacity = 0;
+
+  simdjson::padded_string_view Load(std::string_view text) {
+    if (text.size() > Capacity) {
+      Capacity = std::max(text.size(), Capacity * 2);
+      Buffer.reset(new char[Capacity + simdjson::SIMDJSON_PADDING]);
+    }
+    std::memcpy(Buffer.get(), text.data(), text.size());
+    // The padding of an earlier, longer document must not read as text.
+    std::memset(Buffer.get() + text.size(), ' ', simdjson::SIMDJSON_PADDING);
+    return simdjson::padded_string_view(Buffer.get(), text.size(), text.size() + simdjson::SIMDJSON_PADDING);
+  }
+};
+
+// Parsers are costly to set up and keep buffers sized for the largest
+// document they have read: a few are kept for the next reads, and those that
+// grew past a few megabytes are let go.
+class EnginePool {
  public:
-  static constexpr std::size_t max_object_size = static_cast<std::size_t>(-1);
-  static constexpr std::size_t max_array_size = static_cast<std::size_t>(-1);
-  static constexpr std::size_t max_key_size = static_cast<std::size_t>(-1);
-  static constexpr std::size_t max_string_size = static_cast<std::size_t>(-1);
-
-  StreamHandler(const Slot& root, ReadContext& context) : sink_(root, context) {}
-
-  bool on_document_begin(boost::json::error_code&) { return true; }
-  bool on_document_end(boost::json::error_code&) { return true; }
-  bool on_object_begin(boost::json::error_code& ec) { return Check(sink_.BeginObject(), ec); }
-  bool on_object_end(std::size_t, boost::json::error_code& ec) { return Check(sink_.EndObject(), ec); }
-  bool on_array_begin(boost::json::error_code& ec) { return Check(sink_.BeginArray(), ec); }
-  bool on_array_end(std::size_t, boost::json::error_code& ec) { return Check(sink_.EndArray(), ec); }
-  bool on_key_part(boost::json::string_view part, std::size_t, boost::json::error_code&) {
-    buffer_.append(part.data(), part.size());
-    return true;
+  std::unique_ptr<Engine> Take() {
+    {
+      std::lock_guard lock(mutex_);
+      if (!idle_.empty()) {
+        auto engine = std::move(idle_.back());
+        idle_.pop_back();
+        return engine;
+      }
+    }
+    return std::make_unique<Engine>();
   }
-  bool on_key(boost::json::string_view part, std::size_t, boost::json::error_code& ec) {
-    return Check(sink_.Key(Gather(part)), ec);
+  void Give(std::unique_ptr<Engine> engine) {
+    if (engine->Capacity > kKeptCapacity) return;
+    std::lock_guard lock(mutex_);
+    if (idle_.size() < kKeptEngines) idle_.push_back(std::move(engine));
   }
-  bool on_string_part(boost::json::string_view part, std::size_t, boost::json::error_code&) {
-    buffer_.append(part.data(), part.size());
-    return true;
-  }
-  bool on_string(boost::json::string_view part, std::size_t, boost::json::error_code& ec) {
-    return Check(sink_.String(Gather(part)), ec);
-  }
-  bool on_number_part(boost::json::string_view part, boost::json::error_code&) {
-    buffer_.append(part.data(), part.size());
-    return true;
-  }
-  bool on_int64(std::int64_t value, boost::json::string_view, boost::json::error_code& ec) {
-    buffer_.clear();
-    return Check(sink_.Int(value), ec);
-  }
-  bool on_uint64(std::uint64_t value, boost::json::string_view, boost::json::error_code& ec) {
-    buffer_.clear();
-    return Check(sink_.Uint(value), ec);
-  }
-  bool on_double(double value, boost::json::string_view part, boost::json::error_code& ec) {
-    return Check(sink_.Double(value, Gather(part)), ec);
-  }
-  bool on_bool(bool value, boost::json::error_code& ec) { return Check(sink_.Bool(value), ec); }
-  bool on_null(boost::json::error_code& ec) { return Check(sink_.Null(), ec); }
-  bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
-  bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
 
  private:
-  static bool Check(bool ok, boost::json::error_code& ec) {
-    if (!ok) ec = boost::json::error::exception;
-    return ok;
-  }
-  // The text of a value that may have come in parts; valid until the next event.
-  std::string_view Gather(boost::json::string_view last) {
-    if (buffer_.empty()) return std::string_view(last.data(), last.size());
-    buffer_.append(last.data(), last.size());
-    gathered_.swap(buffer_);
-    buffer_.clear();
-    return gathered_;
-  }
+  static constexpr std::size_t kKeptCapacity = 8u << 20;
+  static constexpr std::size_t kKeptEngines = 4;
 
-  EventSink sink_;
-  std::string buffer_;
-  std::string gathered_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Engine>> idle_;
 };
+
+EnginePool& Engines() {
+  static EnginePool pool;
+  return pool;
+}
 
 bool IsBlank(std::string_view text) {
   for (char c : text) {
@@ -88,43 +85,302 @@ bool IsBlank(std::string_view text) {
   return true;
 }
 
-bool Walk(const boost::json::value& value, EventSink& sink) {
-  switch (value.kind()) {
-    case boost::json::kind::null: return sink.Null();
-    case boost::json::kind::bool_: return sink.Bool(value.get_bool());
-    case boost::json::kind::int64: return sink.Int(value.get_int64());
-    case boost::json::kind::uint64: return sink.Uint(value.get_uint64());
-    case boost::json::kind::double_: {
-      // The tree keeps no digits; the shortest form reads back to the same value.
-      std::string text;
-      write::Double(text, value.get_double());
-      return sink.Double(value.get_double(), text);
-    }
-    case boost::json::kind::string: {
-      const auto& text = value.get_string();
-      return sink.String(std::string_view(text.data(), text.size()));
-    }
-    case boost::json::kind::array:
-      if (!sink.BeginArray()) return false;
-      for (const auto& element : value.get_array()) {
-        if (!Walk(element, sink)) return false;
-      }
-      return sink.EndArray();
-    case boost::json::kind::object:
-      if (!sink.BeginObject()) return false;
-      for (const auto& entry : value.get_object()) {
-        if (!sink.Key(std::string_view(entry.key().data(), entry.key().size()))) return false;
-        if (!Walk(entry.value(), sink)) return false;
-      }
-      return sink.EndObject();
+// A token's text runs to the next token: the blanks after it are not part of it.
+std::string_view WithoutBlanks(std::string_view token) {
+  while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\r' ||
+                            token.back() == '\n')) {
+    token.remove_suffix(1);
   }
-  return false;
+  return token;
+}
+
+std::string_view TokenOf(od::document& document) {
+  std::string_view token;
+  return document.raw_json_token().get(token) == simdjson::SUCCESS ? token : std::string_view();
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The whole part of a number's text. Whole says the text is a whole number
+// as the JSON grammar writes it (-?(0|[1-9][0-9]*)); Short, that it has at
+// most 18 digits and Value holds it. Any other text is left to the parser's
+// conversion to a double, which checks the rest of the grammar.
+struct WholeNumber {
+  bool Whole = false;
+  bool Short = false;
+  std::int64_t Value = 0;
+};
+
+WholeNumber ReadWholeNumber(std::string_view text) {
+  WholeNumber result;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  const char* const digits = p;
+  std::uint64_t value = 0;
+  for (; p != end && IsDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
+  const std::ptrdiff_t count = p - digits;
+  if (p != end || count == 0 || (*digits == '0' && count > 1)) return result;
+  result.Whole = true;
+  result.Short = count <= 18;
+  if (result.Short) result.Value = negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
+  return result;
+}
+
+// Walks a document the parser reads on demand and hands its values, keys and
+// brackets to the sink in document order. Every value is visited, those the
+// sink skips too, so a malformed value fails the read wherever it stands.
+//
+// Inside objects and arrays the walk reads each value's token itself: the
+// token's first byte says what it is, numbers without a fraction are
+// converted here, and strings without escapes are handed over in place.
+// Such values are not consumed through the parser, which steps over them
+// when it moves to the next one.
+class Walker {
+ public:
+  explicit Walker(EventSink& sink) : sink_(sink) {}
+
+  // The first parser error met; SUCCESS when the walk stopped for the sink.
+  simdjson::error_code Error() const { return error_; }
+
+  // A document that is a single value is read through the parser's own
+  // conversions, which also find a second value after it.
+  bool Root(od::document& document) {
+    od::json_type type;
+    if (const auto error = document.type().get(type)) return Fail(error);
+    const std::string_view token = WithoutBlanks(TokenOf(document));
+    switch (type) {
+      case od::json_type::object: {
+        od::object object;
+        if (const auto error = document.get_object().get(object)) return Fail(error);
+        return sink_.BeginObject() && Members(object) && sink_.EndObject();
+      }
+      case od::json_type::array: {
+        od::array array;
+        if (const auto error = document.get_array().get(array)) return Fail(error);
+        return sink_.BeginArray() && Elements(array) && sink_.EndArray();
+      }
+      case od::json_type::number: {
+        const bool whole = ReadWholeNumber(token).Whole;
+        std::int64_t number = 0;
+        std::uint64_t unsignedNumber = 0;
+        if (whole && document.get_int64().get(number) == simdjson::SUCCESS) return sink_.Int(number);
+        if (whole && document.get_uint64().get(unsignedNumber) == simdjson::SUCCESS) {
+          return sink_.Uint(unsignedNumber);
+        }
+        double real = 0;
+        if (const auto error = document.get_double().get(real)) return Fail(NumberError(error));
+        return sink_.Double(real, token);
+      }
+      case od::json_type::string: {
+        if (ClosingQuote(token) == std::string_view::npos) return Fail(simdjson::STRING_ERROR);
+        std::string_view text;
+        if (const auto error = document.get_string().get(text)) return Fail(error);
+        return sink_.String(text);
+      }
+      // The parser's own tests of a single word accept "nullx" and "falsey":
+      // the token is compared whole.
+      case od::json_type::boolean: {
+        if (token != "true" && token != "false") return Fail(simdjson::T_ATOM_ERROR);
+        bool flag = false;
+        if (const auto error = document.get_bool().get(flag)) return Fail(error);
+        return sink_.Bool(flag);
+      }
+      case od::json_type::null: {
+        if (token != "null") return Fail(simdjson::N_ATOM_ERROR);
+        bool isNull = false;
+        if (const auto error = document.is_null().get(isNull)) return Fail(error);
+        // The word is null, so the parser saw a second value after it.
+        if (!isNull) return Fail(simdjson::TRAILING_CONTENT);
+        return sink_.Null();
+      }
+    }
+    return Fail(simdjson::TAPE_ERROR);
+  }
+
+ private:
+  bool Fail(simdjson::error_code error) {
+    error_ = error;
+    return false;
+  }
+
+  bool Value(od::value& value) {
+    const std::string_view raw = value.raw_json_token();
+    switch (raw.empty() ? '\0' : raw.front()) {
+      case '{': {
+        od::object object;
+        if (const auto error = value.get_object().get(object)) return Fail(error);
+        return sink_.BeginObject() && Members(object) && sink_.EndObject();
+      }
+      case '[': {
+        od::array array;
+        if (const auto error = value.get_array().get(array)) return Fail(error);
+        return sink_.BeginArray() && Elements(array) && sink_.EndArray();
+      }
+      case '"': return String(value, WithoutBlanks(raw));
+      case 't': return Word(WithoutBlanks(raw), "true", simdjson::T_ATOM_ERROR) && sink_.Bool(true);
+      case 'f': return Word(WithoutBlanks(raw), "false", simdjson::F_ATOM_ERROR) && sink_.Bool(false);
+      case 'n': return Word(WithoutBlanks(raw), "null", simdjson::N_ATOM_ERROR) && sink_.Null();
+      case '-':
+      case '0': case '1': case '2': case '3': case '4':
+      case '5': case '6': case '7': case '8': case '9': return Number(value, WithoutBlanks(raw));
+      default: return Fail(simdjson::TAPE_ERROR);
+    }
+  }
+
+  // The parser calls a lone minus sign a value of another type.
+  static simdjson::error_code NumberError(simdjson::error_code error) {
+    return error == simdjson::INCORRECT_TYPE ? simdjson::NUMBER_ERROR : error;
+  }
+
+  bool Word(std::string_view token, std::string_view word, simdjson::error_code error) {
+    return token == word || Fail(error);
+  }
+
+  bool Members(od::object& object) {
+    for (auto member : object) {
+      od::field field;
+      if (const auto error = std::move(member).get(field)) return Fail(error);
+      std::string_view key;
+      if (!Key(field, key) || !sink_.Key(key)) return false;
+      if (!Value(field.value())) return false;
+    }
+    return true;
+  }
+
+  bool Elements(od::array& array) {
+    for (auto element : array) {
+      od::value value;
+      if (const auto error = std::move(element).get(value)) return Fail(error);
+      if (!Value(value)) return false;
+    }
+    return true;
+  }
+
+  // The position of the quote that closes a string token (which starts with
+  // its opening quote), honouring escapes; npos when it is not the token's
+  // last byte, as in "text"x.
+  static std::size_t ClosingQuote(std::string_view token) {
+    std::size_t i = 1;
+    while (i < token.size() && token[i] != '"') i += token[i] == '\\' ? 2 : 1;
+    return i + 1 == token.size() ? i : std::string_view::npos;
+  }
+
+  // A key without escapes is read in place: the parser has checked that the
+  // document's strings are closed and its text is UTF-8. Its closing quote
+  // must be followed by the colon, as in "key" : value.
+  bool Key(od::field& field, std::string_view& key) {
+    const char* const begin = field.key().raw();
+    const char* end = begin;
+    while (*end != '"' && *end != '\\') ++end;
+    if (*end == '\\') {
+      end = begin;
+      while (*end != '"') end += *end == '\\' ? 2 : 1;
+      if (const auto error = field.unescaped_key().get(key)) return Fail(error);
+    } else {
+      key = std::string_view(begin, static_cast<std::size_t>(end - begin));
+    }
+    const char* after = end + 1;
+    while (*after == ' ' || *after == '\t' || *after == '\r' || *after == '\n') ++after;
+    return *after == ':' || Fail(simdjson::TAPE_ERROR);
+  }
+
+  // A string without escapes is handed over in place, the rest are unescaped
+  // into the parser's buffer.
+  bool String(od::value& value, std::string_view token) {
+    // A token ends at its string's closing quote or at the blanks after it,
+    // so without escapes there is no quote inside.
+    if (token.size() >= 2 && token.back() == '"') {
+      const std::string_view content = token.substr(1, token.size() - 2);
+      if (content.find('\\') == std::string_view::npos) return sink_.String(content);
+    }
+    if (ClosingQuote(token) == std::string_view::npos) return Fail(simdjson::TAPE_ERROR);
+    std::string_view text;
+    if (const auto error = value.get_string().get(text)) return Fail(error);
+    return sink_.String(text);
+  }
+
+  // Whole numbers that fit 64 bits arrive as integers; longer ones, like
+  // every number with a fraction or exponent, as a double with their digits.
+  bool Number(od::value& value, std::string_view token) {
+    const WholeNumber number = ReadWholeNumber(token);
+    if (number.Short) return sink_.Int(number.Value);
+    if (number.Whole) {
+      std::int64_t whole = 0;
+      if (std::from_chars(token.data(), token.data() + token.size(), whole).ec == std::errc()) {
+        return sink_.Int(whole);
+      }
+      std::uint64_t wholeUnsigned = 0;
+      if (std::from_chars(token.data(), token.data() + token.size(), wholeUnsigned).ec == std::errc()) {
+        return sink_.Uint(wholeUnsigned);
+      }
+    }
+    double real = 0;
+    if (const auto error = value.get_double().get(real)) return Fail(NumberError(error));
+    return sink_.Double(real, token);
+  }
+
+  EventSink& sink_;
+  simdjson::error_code error_ = simdjson::SUCCESS;
+};
+
+// Where the first byte that is not UTF-8 stands.
+std::size_t InvalidUtf8At(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = write::Utf8SequenceLength(text, i);
+    if (length == 0) return i;
+    i += length;
+  }
+  return text.size();
+}
+
+// The parser's finding in words, with the offset where the walk stood when
+// that says more than the finding itself.
+std::string ParserError(simdjson::error_code error, std::string_view text, std::size_t offset) {
+  std::string message = "not valid JSON: ";
+  bool located = true;
+  switch (error) {
+    case simdjson::UTF8_ERROR:
+      message += "not UTF-8";
+      offset = InvalidUtf8At(text);
+      break;
+    case simdjson::UNCLOSED_STRING:
+      message += "a string is not closed";
+      located = false;
+      break;
+    case simdjson::UNESCAPED_CHARS:
+      message += "a control character inside a string";
+      located = false;
+      break;
+    case simdjson::INCOMPLETE_ARRAY_OR_OBJECT:
+      message += "an object or array is not closed where the document ends";
+      located = false;
+      break;
+    case simdjson::TAPE_ERROR: message += "a comma, colon, bracket or key is missing or out of place"; break;
+    case simdjson::NUMBER_ERROR: message += "a malformed number, or one beyond the range of a double"; break;
+    case simdjson::STRING_ERROR: message += "a malformed escape in a string"; break;
+    case simdjson::T_ATOM_ERROR:
+    case simdjson::F_ATOM_ERROR:
+    case simdjson::N_ATOM_ERROR: message += "a word other than true, false or null"; break;
+    case simdjson::TRAILING_CONTENT: message += "extra data"; break;
+    default: message += simdjson::error_message(error); break;
+  }
+  if (located && offset <= text.size()) message += " at offset " + std::to_string(offset);
+  return message;
 }
 
 }  // namespace
 
 std::string ReadDocument(std::string_view text, const Slot& root, const ReadOptions& options) {
-  ReadContext context(options);
+  ReadOptions bounded = options;
+  bounded.MaxDepth = std::min(options.MaxDepth, kDeepestWalk);
+  ReadContext context(bounded);
   if (text.size() > options.MaxDocumentBytes) {
     return "document of " + std::to_string(text.size()) + " bytes exceeds the limit of " +
            std::to_string(options.MaxDocumentBytes);
@@ -135,27 +391,37 @@ std::string ReadDocument(std::string_view text, const Slot& root, const ReadOpti
     if (!root.Type->EmptyBody(root.Object, context)) return context.Error();
     return {};
   }
-  boost::json::parse_options parseOptions;
-  // One more than the sink's own limit, so the sink reports the clearer error.
-  parseOptions.max_depth = options.MaxDepth + 1;
-  boost::json::basic_parser<StreamHandler> parser(parseOptions, root, context);
-  boost::json::error_code ec;
-  const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
-  if (context.Failed()) return context.Error();
-  if (ec) return "not valid JSON: " + ec.message() + " at offset " + std::to_string(used);
-  if (used != text.size()) return "not valid JSON: extra data at offset " + std::to_string(used);
-  return {};
-}
 
-std::string ReadParsed(const ValueRecord& value, const Slot& root, const ReadOptions& options) {
-  ReadContext context(options);
-  EventSink sink(root, context);
-  if (value.Native() == nullptr) {
-    if (!root.Type->EmptyBody(root.Object, context)) return context.Error();
-    return {};
+  std::unique_ptr<Engine> engine = Engines().Take();
+  const simdjson::padded_string_view padded = engine->Load(text);
+  const char* const base = padded.data();
+  std::string error;
+  od::document document;
+  if (const auto parseError = engine->Parser.iterate(padded).get(document)) {
+    error = ParserError(parseError, text, text.size() + 1);
+  } else {
+    // A document that is a single scalar reports a second value before it is
+    // read; the second one starts where the first token ends.
+    const std::string_view first = TokenOf(document);
+    EventSink sink(root, context);
+    Walker walker(sink);
+    const bool walked = walker.Root(document);
+    // Past the last token there is no location, so a location after a
+    // complete walk is the start of a second value.
+    const char* at = nullptr;
+    const bool located = document.current_location().get(at) == simdjson::SUCCESS;
+    std::size_t offset = located ? static_cast<std::size_t>(at - base) : text.size();
+    if (context.Failed()) {
+      error = context.Error();
+    } else if (!walked) {
+      if (walker.Error() == simdjson::TRAILING_CONTENT) offset = static_cast<std::size_t>(first.data() - base) + first.size();
+      error = ParserError(walker.Error() ? walker.Error() : simdjson::TAPE_ERROR, text, offset);
+    } else if (located) {
+      error = ParserError(simdjson::TRAILING_CONTENT, text, offset);
+    }
   }
-  if (!Walk(*value.Native(), sink)) return context.Failed() ? context.Error() : "read failed";
-  return {};
+  Engines().Give(std::move(engine));
+  return error;
 }
 
 }  // namespace data::json

@@ -153,6 +153,15 @@ class FloatType final : public ValueType {
     return true;
   }
   bool Double(void* object, double value, std::string_view text, ReadContext& context) const override {
+    // The readers hand over the correctly rounded double of the text: a
+    // double member takes it as it is, a float re-reads the digits so they
+    // are rounded once.
+    if constexpr (std::is_same_v<T, double>) {
+      if (std::isfinite(value)) {
+        *static_cast<T*>(object) = value;
+        return true;
+      }
+    }
     if (detail::FiniteNumber(text, value, *static_cast<T*>(object))) return true;
     return context.Fail("number out of range: " + std::string(text.substr(0, 64)));
   }

@@ -7,7 +7,60 @@
 #include <limits>
 #include <utility>
 
+#include "data/json/EventSink.h"
+#include "data/json/Reader.h"
+#include "data/json/ValueType.h"
+#include "data/json/Writer.h"
+
 namespace data::json {
+namespace {
+
+// Hands a parsed value to the sink as the events of its text would.
+bool Walk(const boost::json::value& value, EventSink& sink) {
+  switch (value.kind()) {
+    case boost::json::kind::null: return sink.Null();
+    case boost::json::kind::bool_: return sink.Bool(value.get_bool());
+    case boost::json::kind::int64: return sink.Int(value.get_int64());
+    case boost::json::kind::uint64: return sink.Uint(value.get_uint64());
+    case boost::json::kind::double_: {
+      // The tree keeps no digits; the shortest form reads back to the same value.
+      std::string text;
+      write::Double(text, value.get_double());
+      return sink.Double(value.get_double(), text);
+    }
+    case boost::json::kind::string: {
+      const auto& text = value.get_string();
+      return sink.String(std::string_view(text.data(), text.size()));
+    }
+    case boost::json::kind::array:
+      if (!sink.BeginArray()) return false;
+      for (const auto& element : value.get_array()) {
+        if (!Walk(element, sink)) return false;
+      }
+      return sink.EndArray();
+    case boost::json::kind::object:
+      if (!sink.BeginObject()) return false;
+      for (const auto& entry : value.get_object()) {
+        if (!sink.Key(std::string_view(entry.key().data(), entry.key().size()))) return false;
+        if (!Walk(entry.value(), sink)) return false;
+      }
+      return sink.EndObject();
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string ReadParsed(const ValueRecord& value, const Slot& root, const ReadOptions& options) {
+  ReadContext context(options);
+  EventSink sink(root, context);
+  if (value.Native() == nullptr) {
+    if (!root.Type->EmptyBody(root.Object, context)) return context.Error();
+    return {};
+  }
+  if (!Walk(*value.Native(), sink)) return context.Failed() ? context.Error() : "read failed";
+  return {};
+}
 
 std::optional<ValueRecord> ValueRecord::Parse(std::string_view text, std::string* error,
                                               const ReadOptions& options) {

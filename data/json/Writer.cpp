@@ -74,8 +74,9 @@ void AppendShortest(std::string& out, F value, int precision) {
   }
 }
 
-// Length of the valid UTF-8 sequence at text[i], or 0 when it is invalid.
-std::size_t ValidSequence(std::string_view text, std::size_t i) {
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(i);
   std::size_t length = 0;
@@ -101,8 +102,6 @@ std::size_t ValidSequence(std::string_view text, std::size_t i) {
   }
   return length;
 }
-
-}  // namespace
 
 void Null(std::string& out) { out += "null"; }
 
@@ -137,7 +136,7 @@ void String(std::string& out, std::string_view value) {
       continue;
     }
     if (c >= 0x80) {
-      const std::size_t length = ValidSequence(value, i);
+      const std::size_t length = Utf8SequenceLength(value, i);
       if (length == 0) {
         flush();
         out += "\xEF\xBF\xBD";

@@ -35,6 +35,10 @@ void String(std::string& out, std::string_view value);
 void Guid(std::string& out, const engine::Guid& value);
 void DateTime(std::string& out, const engine::DateTime& value);
 
+// Length of the valid UTF-8 sequence at text[i] (a lead byte of 0x80 or
+// more), or 0 when it is invalid.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);
+
 }  // namespace write
 
 template <class T>
