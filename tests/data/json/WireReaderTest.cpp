@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -155,18 +159,18 @@ TEST(WireReaderTest, NumbersAndFlagsAreCheckedAgainstTheirType) {
   }
 }
 
-// Reads a bare body as T; gives the error, or the value written back.
+// Reads a bare body as T; gives the value written back, or "error: " and the error.
 struct EdgeCase {
   const char* body;
-  std::string (*read)(const char* body);
+  std::string (*read)(std::string_view body);
   const char* expected;  // the value written back, or a part of the error
   bool ok;
 };
 
 template <class T>
-std::string ReadAs(const char* body) {
+std::string ReadAs(std::string_view body) {
   auto result = Deserialize<T>(body);
-  return result.Ok() ? data::json::Serialize(result.Value) : result.Error;
+  return result.Ok() ? data::json::Serialize(result.Value) : "error: " + result.Error;
 }
 
 TEST(WireReaderTest, NumbersAtTheEdgesOfTheirTypeAndLenientReadings) {
@@ -221,6 +225,155 @@ TEST(WireReaderTest, NumbersAtTheEdgesOfTheirTypeAndLenientReadings) {
     const bool ok = c.ok ? outcome == c.expected : outcome.find(c.expected) != std::string::npos;
     EXPECT_TRUE(ok) << c.body << " gave " << outcome << ", expected " << (c.ok ? "" : "an error with ")
                     << c.expected;
+  }
+}
+
+// Bytes placed so that their last one is the last byte of a readable page
+// with an unreadable page after it: a read one byte past the end faults.
+class PageEndBytes {
+ public:
+  explicit PageEndBytes(std::string_view bytes) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    size_ = (bytes.size() / page + 2) * page;
+    void* mapped = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    base_ = mapped == MAP_FAILED ? nullptr : static_cast<char*>(mapped);
+    if (base_ == nullptr || mprotect(base_ + size_ - page, page, PROT_NONE) != 0) return;
+    char* start = base_ + size_ - page - bytes.size();
+    if (!bytes.empty()) std::memcpy(start, bytes.data(), bytes.size());
+    view_ = std::string_view(start, bytes.size());
+  }
+  ~PageEndBytes() {
+    if (base_ != nullptr) munmap(base_, size_);
+  }
+  PageEndBytes(const PageEndBytes&) = delete;
+  PageEndBytes& operator=(const PageEndBytes&) = delete;
+
+  bool Placed() const { return view_.data() != nullptr; }
+  std::string_view View() const { return view_; }
+
+ private:
+  char* base_ = nullptr;
+  std::size_t size_ = 0;
+  std::string_view view_;
+};
+
+struct FrontCase {
+  std::string body;
+  std::string (*read)(std::string_view body);
+  std::string expected;  // the value written back (when given), or a part of the error
+  bool ok;
+};
+
+// The decimal text one step further from zero: "127" gives "128", "-128"
+// gives "-129" and "0" gives "-1".
+std::string AwayFromZero(std::string text) {
+  if (text == "0") return "-1";
+  std::size_t i = text.size();
+  while (i > 0 && text[i - 1] == '9') text[--i] = '0';
+  if (i == 0 || text[i - 1] == '-') {
+    text.insert(i, "1");
+  } else {
+    ++text[i - 1];
+  }
+  return text;
+}
+
+template <class T>
+void AddIntegerEdges(std::vector<FrontCase>& cases) {
+  const std::string lowest = std::to_string(+std::numeric_limits<T>::min());
+  const std::string highest = std::to_string(+std::numeric_limits<T>::max());
+  cases.push_back({lowest, ReadAs<T>, lowest, true});
+  cases.push_back({highest, ReadAs<T>, highest, true});
+  cases.push_back({"[" + AwayFromZero(lowest) + "]", ReadAs<std::vector<T>>, "integer out of range", false});
+  cases.push_back({"[" + AwayFromZero(highest) + "]", ReadAs<std::vector<T>>, "integer out of range", false});
+}
+
+std::string ReadWithoutADepthLimit(std::string_view body) {
+  data::json::ReadOptions options;
+  options.MaxDepth = 1'000'000;
+  auto result = Deserialize<Sample>(body, options);
+  return result.Ok() ? std::string() : "error: " + result.Error;
+}
+
+std::string NodeChain(int links) {
+  std::string text;
+  for (int i = 0; i < links; ++i) text += R"({"Next":[)";
+  text += "{}";
+  for (int i = 0; i < links; ++i) text += "]}";
+  return text;
+}
+
+// What the parser's front end can get wrong: reading past the reply's end,
+// numbers at the edges of each integer type, the nesting bound, UTF-8 and
+// truncated documents. Every case is also read from the end of a memory page.
+TEST(WireReaderTest, DocumentEdgesReadTheSameAtTheEndOfAMemoryPage) {
+  std::vector<FrontCase> cases = {
+      {R"({"c":1})", ReadAs<Sample>, "", true},
+      {R"("text")", ReadAs<std::string>, R"("text")", true},
+      {"12", ReadAs<int>, "12", true},
+      {"-2.5e3", ReadAs<double>, "-2500.0", true},
+      {"true", ReadAs<bool>, "true", true},
+      {"null", ReadAs<std::optional<int>>, "null", true},
+      {"nullx", ReadAs<std::optional<int>>, "not valid JSON", false},
+      {"falsey", ReadAs<bool>, "not valid JSON", false},
+      {"[tru]", ReadAs<std::vector<bool>>, "not valid JSON", false},
+      {"-", ReadAs<int>, "not valid JSON", false},
+      {R"({"c":-})", ReadAs<Sample>, "not valid JSON", false},
+      {R"({"c":01})", ReadAs<Sample>, "not valid JSON", false},
+      {R"({"c":1.5e})", ReadAs<Sample>, "not valid JSON", false},
+      {R"({"Text":"a"b})", ReadAs<Sample>, "not valid JSON", false},
+      {R"({"Text"x:1})", ReadAs<Sample>, "not valid JSON", false},
+      {R"({"zzz":[1,2},"c":3])", ReadAs<Sample>, "not valid JSON", false},
+      {R"({"zzz":"\q"})", ReadAs<Sample>, "not valid JSON", false},
+      {R"("a\"b\u00e9")", ReadAs<std::string>, "\"a\\\"b\xC3\xA9\"", true},
+      {R"({"T\u0065xt":"k"})", ReadAs<std::map<std::string, std::string>>, R"({"Text":"k"})", true},
+      {"\"h\xC3\xA9\xF0\x9F\x98\x80\"", ReadAs<std::string>, "\"h\xC3\xA9\xF0\x9F\x98\x80\"", true},
+      {"\"\xC3\x28\"", ReadAs<std::string>, "not UTF-8 at offset 1", false},
+      {"\"ab\xE2\x82\"", ReadAs<std::string>, "not UTF-8 at offset 3", false},
+      {"\"\xC0\xAF\"", ReadAs<std::string>, "not UTF-8 at offset 1", false},
+      {"\"\xED\xA0\x80\"", ReadAs<std::string>, "not UTF-8 at offset 1", false},
+      {"{\"\xFF\":1}", ReadAs<Sample>, "not UTF-8 at offset 2", false},
+      {"{\"zzz\":\"\xF5\x80\x80\x80\",\"c\":1}", ReadAs<Sample>, "not UTF-8 at offset 8", false},
+      {"\"ab\"\xC3", ReadAs<std::string>, "not UTF-8 at offset 4", false},
+      {R"({"zzz":)" + std::string(63, '[') + std::string(63, ']') + "}", ReadAs<Sample>, "", true},
+      {R"({"zzz":)" + std::string(64, '[') + std::string(64, ']') + "}", ReadAs<Sample>,
+       "nesting deeper than 64 levels", false},
+      {NodeChain(31), ReadAs<wire_test::Node>, "", true},
+      {NodeChain(32), ReadAs<wire_test::Node>, "nesting deeper than 64 levels", false},
+      {R"({"zzz":)" + std::string(5000, '[') + std::string(5000, ']') + "}", ReadWithoutADepthLimit,
+       "nesting deeper than 1024 levels", false},
+  };
+  AddIntegerEdges<std::int8_t>(cases);
+  AddIntegerEdges<std::uint8_t>(cases);
+  AddIntegerEdges<std::int16_t>(cases);
+  AddIntegerEdges<std::uint16_t>(cases);
+  AddIntegerEdges<std::int32_t>(cases);
+  AddIntegerEdges<std::uint32_t>(cases);
+  AddIntegerEdges<std::int64_t>(cases);
+  AddIntegerEdges<std::uint64_t>(cases);
+  // Every cut of a document fails, wherever it falls: inside a key, a
+  // string, an escape, a number or a word, or between them.
+  const std::string whole = R"({"c":12,"Text":"a\u00e9b","Numbers":[1,-2.5e3],"Flag":true,"Maybe":null})";
+  for (std::size_t length = 1; length < whole.size(); ++length) {
+    cases.push_back({whole.substr(0, length), ReadAs<Sample>, "not valid JSON", false});
+  }
+  for (const std::string& root : {std::string(R"("text")"), std::string("true"), std::string("null")}) {
+    for (std::size_t length = 1; length < root.size(); ++length) {
+      cases.push_back({root.substr(0, length), ReadAs<std::optional<std::string>>, "not valid JSON", false});
+    }
+  }
+
+  for (const auto& c : cases) {
+    PageEndBytes atPageEnd(c.body);
+    ASSERT_TRUE(atPageEnd.Placed());
+    for (const std::string_view body : {std::string_view(c.body), atPageEnd.View()}) {
+      const std::string outcome = c.read(body);
+      const bool failed = outcome.rfind("error: ", 0) == 0;
+      const bool ok = c.ok ? !failed && (c.expected.empty() || outcome == c.expected)
+                           : failed && outcome.find(c.expected) != std::string::npos;
+      EXPECT_TRUE(ok) << c.body.substr(0, 80) << " gave " << outcome.substr(0, 200) << ", expected "
+                      << (c.ok ? "" : "an error with ") << c.expected;
+    }
   }
 }
 
