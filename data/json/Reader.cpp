@@ -3,8 +3,8 @@
 #include <simdjson.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -101,48 +101,50 @@ std::string_view TokenOf(od::document& document) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The whole part of a number's text. Whole says the text is a whole number
-// as the JSON grammar writes it (-?(0|[1-9][0-9]*)); Short, that it has at
-// most 18 digits and Value holds it. Any other text is left to the parser's
-// conversion to a double, which checks the rest of the grammar.
-struct WholeNumber {
-  bool Whole = false;
-  bool Short = false;
-  std::int64_t Value = 0;
-};
-
-WholeNumber ReadWholeNumber(std::string_view text) {
-  WholeNumber result;
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  const bool negative = p != end && *p == '-';
-  if (negative) ++p;
-  const char* const digits = p;
-  std::uint64_t value = 0;
-  for (; p != end && IsDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
-  const std::ptrdiff_t count = p - digits;
-  if (p != end || count == 0 || (*digits == '0' && count > 1)) return result;
-  result.Whole = true;
-  result.Short = count <= 18;
-  if (result.Short) result.Value = negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
-  return result;
+// Whether text is a number as JSON writes it:
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool IsJsonNumber(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i > from;
+  };
+  if (i < text.size() && text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '0') {
+    ++i;
+  } else if (!digits()) {
+    return false;
+  }
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == text.size();
 }
 
 // Walks a document the parser reads on demand and hands its values, keys and
 // brackets to the sink in document order. Every value is visited, those the
 // sink skips too, so a malformed value fails the read wherever it stands.
 //
-// Inside objects and arrays the walk reads each value's token itself: the
-// token's first byte says what it is, numbers without a fraction are
-// converted here, and strings without escapes are handed over in place.
-// Such values are not consumed through the parser, which steps over them
-// when it moves to the next one.
+// Inside objects and arrays the token's first byte says what a value is, and
+// strings without escapes are handed over in place. Every value is still
+// consumed through the parser: stepping over one left unread takes a string
+// followed by a colon for a key, so a malformed object would pass.
 class Walker {
  public:
   explicit Walker(EventSink& sink) : sink_(sink) {}
 
   // The first parser error met; SUCCESS when the walk stopped for the sink.
   simdjson::error_code Error() const { return error_; }
+  // Whether the document's single value was handed over without the parser
+  // reading it, so the parser still stands at it.
+  bool RootLeftUnread() const { return rootLeftUnread_; }
 
   // A document that is a single value is read through the parser's own
   // conversions, which also find a second value after it.
@@ -161,18 +163,7 @@ class Walker {
         if (const auto error = document.get_array().get(array)) return Fail(error);
         return sink_.BeginArray() && Elements(array) && sink_.EndArray();
       }
-      case od::json_type::number: {
-        const bool whole = ReadWholeNumber(token).Whole;
-        std::int64_t number = 0;
-        std::uint64_t unsignedNumber = 0;
-        if (whole && document.get_int64().get(number) == simdjson::SUCCESS) return sink_.Int(number);
-        if (whole && document.get_uint64().get(unsignedNumber) == simdjson::SUCCESS) {
-          return sink_.Uint(unsignedNumber);
-        }
-        double real = 0;
-        if (const auto error = document.get_double().get(real)) return Fail(NumberError(error));
-        return sink_.Double(real, token);
-      }
+      case od::json_type::number: return Number(document, token);
       case od::json_type::string: {
         if (ClosingQuote(token) == std::string_view::npos) return Fail(simdjson::STRING_ERROR);
         std::string_view text;
@@ -219,9 +210,17 @@ class Walker {
         return sink_.BeginArray() && Elements(array) && sink_.EndArray();
       }
       case '"': return String(value, WithoutBlanks(raw));
-      case 't': return Word(WithoutBlanks(raw), "true", simdjson::T_ATOM_ERROR) && sink_.Bool(true);
-      case 'f': return Word(WithoutBlanks(raw), "false", simdjson::F_ATOM_ERROR) && sink_.Bool(false);
-      case 'n': return Word(WithoutBlanks(raw), "null", simdjson::N_ATOM_ERROR) && sink_.Null();
+      case 't':
+      case 'f': {
+        bool flag = false;
+        if (value.get_bool().get(flag) != simdjson::SUCCESS) return Fail(simdjson::T_ATOM_ERROR);
+        return sink_.Bool(flag);
+      }
+      case 'n': {
+        bool isNull = false;
+        if (value.is_null().get(isNull) != simdjson::SUCCESS || !isNull) return Fail(simdjson::N_ATOM_ERROR);
+        return sink_.Null();
+      }
       case '-':
       case '0': case '1': case '2': case '3': case '4':
       case '5': case '6': case '7': case '8': case '9': return Number(value, WithoutBlanks(raw));
@@ -232,10 +231,6 @@ class Walker {
   // The parser calls a lone minus sign a value of another type.
   static simdjson::error_code NumberError(simdjson::error_code error) {
     return error == simdjson::INCORRECT_TYPE ? simdjson::NUMBER_ERROR : error;
-  }
-
-  bool Word(std::string_view token, std::string_view word, simdjson::error_code error) {
-    return token == word || Fail(error);
   }
 
   bool Members(od::object& object) {
@@ -293,7 +288,11 @@ class Walker {
     // so without escapes there is no quote inside.
     if (token.size() >= 2 && token.back() == '"') {
       const std::string_view content = token.substr(1, token.size() - 2);
-      if (content.find('\\') == std::string_view::npos) return sink_.String(content);
+      if (content.find('\\') == std::string_view::npos) {
+        od::raw_json_string raw;
+        if (const auto error = value.get_raw_json_string().get(raw)) return Fail(error);
+        return sink_.String(content);
+      }
     }
     if (ClosingQuote(token) == std::string_view::npos) return Fail(simdjson::TAPE_ERROR);
     std::string_view text;
@@ -303,26 +302,35 @@ class Walker {
 
   // Whole numbers that fit 64 bits arrive as integers; longer ones, like
   // every number with a fraction or exponent, as a double with their digits.
-  bool Number(od::value& value, std::string_view token) {
-    const WholeNumber number = ReadWholeNumber(token);
-    if (number.Short) return sink_.Int(number.Value);
-    if (number.Whole) {
-      std::int64_t whole = 0;
-      if (std::from_chars(token.data(), token.data() + token.size(), whole).ec == std::errc()) {
-        return sink_.Int(whole);
-      }
-      std::uint64_t wholeUnsigned = 0;
-      if (std::from_chars(token.data(), token.data() + token.size(), wholeUnsigned).ec == std::errc()) {
-        return sink_.Uint(wholeUnsigned);
-      }
+  template <class V>
+  bool Number(V& value, std::string_view token) {
+    if (token.find_first_of(".eE") == std::string_view::npos) {
+      std::int64_t number = 0;
+      if (value.get_int64().get(number) == simdjson::SUCCESS) return sink_.Int(number);
+      std::uint64_t unsignedNumber = 0;
+      if (value.get_uint64().get(unsignedNumber) == simdjson::SUCCESS) return sink_.Uint(unsignedNumber);
     }
     double real = 0;
-    if (const auto error = value.get_double().get(real)) return Fail(NumberError(error));
+    if (const auto error = value.get_double().get(real)) {
+      // A well-formed number beyond the range of a double is JSON all the
+      // same: it reaches the member as an infinity, which every number type
+      // refuses as out of range, and a skipped one does no harm.
+      if (error != simdjson::NUMBER_ERROR || !IsJsonNumber(token)) return Fail(NumberError(error));
+      real = token.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+      LeaveUnread(value);
+    }
     return sink_.Double(real, token);
   }
 
+  // A value inside an object or array that the parser cannot convert is
+  // stepped over when the walk moves on; a document's single value stays
+  // where it is.
+  static void LeaveUnread(od::value&) {}
+  void LeaveUnread(od::document&) { rootLeftUnread_ = true; }
+
   EventSink& sink_;
   simdjson::error_code error_ = simdjson::SUCCESS;
+  bool rootLeftUnread_ = false;
 };
 
 // Where the first byte that is not UTF-8 stands.
@@ -409,8 +417,12 @@ std::string ReadDocument(std::string_view text, const Slot& root, const ReadOpti
     // Past the last token there is no location, so a location after a
     // complete walk is the start of a second value.
     const char* at = nullptr;
-    const bool located = document.current_location().get(at) == simdjson::SUCCESS;
+    bool located = document.current_location().get(at) == simdjson::SUCCESS;
     std::size_t offset = located ? static_cast<std::size_t>(at - base) : text.size();
+    if (walker.RootLeftUnread()) {
+      offset = static_cast<std::size_t>(first.data() - base) + first.size();
+      located = offset < text.size();
+    }
     if (context.Failed()) {
       error = context.Error();
     } else if (!walked) {

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the reader for a few representative records and to
 // the dictionary-of-values view. Whatever decodes must write back out and read
-// again to the same text.
+// again to the same text, and the reader and the view, which stand on two
+// different parsers, must agree on which texts are JSON.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +22,32 @@ void RoundTrip(std::string_view text) {
   if (!second.Ok() || data::json::Serialize(second.Value) != written) std::abort();
 }
 
+// A record that skips whatever object it is given (but for one unlikely key).
+struct Anything {
+  int Unused = 0;
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    return Fields(Field<&Anything::Unused>("\x01"));
+  }
+};
+
+bool IsBlank(std::string_view text) {
+  if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.remove_prefix(3);
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// The reader refuses as malformed no text the view parses, and reads no text
+// the view refuses. (It may fail a text the view parses for other reasons: a
+// root that is not an object, a value of the wrong type.)
+void SameVerdict(std::string_view text, bool viewParsed) {
+  if (IsBlank(text)) return;
+  const auto record = data::json::Deserialize<Anything>(text);
+  const bool malformed = record.Error.rfind("not valid JSON", 0) == 0 ||
+                         record.Error.find("nesting deeper") != std::string::npos;
+  if (viewParsed && malformed) std::abort();
+  if (!viewParsed && record.Ok()) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -35,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RoundTrip<wire_test::Node>(text);
   RoundTrip<std::map<std::string, std::vector<std::string>>>(text);
   RoundTrip<std::optional<engine::Guid>>(text);
-  if (auto record = data::json::ValueRecord::Parse(text)) {
+  auto record = data::json::ValueRecord::Parse(text);
+  SameVerdict(text, record.has_value());
+  if (record) {
     wire_test::Sample sample;
     (void)data::json::Populate(*record, sample);
     (void)record->GetInt("c");
