@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/json/EventSink.h"
+#include "data/json/ScalarTypes.h"
 #include "data/json/ValueType.h"
 #include "data/json/Writer.h"
 
@@ -126,6 +127,39 @@ bool IsJsonNumber(std::string_view text) {
     if (!digits()) return false;
   }
   return i == text.size();
+}
+
+// The value of a well-formed number the parser did not convert: the full
+// conversion, or where that is out of range, an infinity or a zero by the
+// number's order of magnitude.
+double BeyondTheParser(std::string_view text) {
+  if (const auto value = detail::ParseDouble(text)) return *value;
+  const bool negative = text.front() == '-';
+  std::size_t i = negative ? 1 : 0;
+  // The power of ten of the first significant digit, before the exponent.
+  long magnitude = 0;
+  const std::size_t whole = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  std::size_t first = whole;
+  while (first < i && text[first] == '0') ++first;
+  if (first < i) {
+    magnitude = static_cast<long>(i - first);
+  } else if (i < text.size() && text[i] == '.') {
+    std::size_t zeros = i + 1;
+    while (zeros < text.size() && text[zeros] == '0') ++zeros;
+    magnitude = -static_cast<long>(zeros - i - 1);
+  }
+  const std::size_t e = text.find_first_of("eE");
+  long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::size_t k = e + 1;
+    const bool negativeExponent = k < text.size() && text[k] == '-';
+    if (k < text.size() && (text[k] == '-' || text[k] == '+')) ++k;
+    for (; k < text.size(); ++k) exponent = std::min(exponent * 10 + (text[k] - '0'), 100000L);
+    if (negativeExponent) exponent = -exponent;
+  }
+  const double size = magnitude + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  return negative ? -size : size;
 }
 
 // Walks a document the parser reads on demand and hands its values, keys and
@@ -312,11 +346,12 @@ class Walker {
     }
     double real = 0;
     if (const auto error = value.get_double().get(real)) {
-      // A well-formed number beyond the range of a double is JSON all the
-      // same: it reaches the member as an infinity, which every number type
-      // refuses as out of range, and a skipped one does no harm.
+      // The parser also refuses well-formed numbers it has no room for, or
+      // that lie beyond the range of a double: they are JSON all the same.
+      // One too large reaches the member as an infinity, which every number
+      // type refuses as out of range, and a skipped one does no harm.
       if (error != simdjson::NUMBER_ERROR || !IsJsonNumber(token)) return Fail(NumberError(error));
-      real = token.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+      real = BeyondTheParser(token);
       LeaveUnread(value);
     }
     return sink_.Double(real, token);
@@ -399,6 +434,10 @@ std::string ReadDocument(std::string_view text, const Slot& root, const ReadOpti
     if (!root.Type->EmptyBody(root.Object, context)) return context.Error();
     return {};
   }
+  // The parser's conversions of a document that is a single number or word
+  // count the blanks after it towards its length and refuse it when they are
+  // many; they mean nothing, so they are not read.
+  text = WithoutBlanks(text);
 
   std::unique_ptr<Engine> engine = Engines().Take();
   const simdjson::padded_string_view padded = engine->Load(text);

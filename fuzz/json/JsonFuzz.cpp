@@ -38,9 +38,11 @@ bool IsBlank(std::string_view text) {
 
 // The reader refuses as malformed no text the view parses, and reads no text
 // the view refuses. (It may fail a text the view parses for other reasons: a
-// root that is not an object, a value of the wrong type.)
-void SameVerdict(std::string_view text, bool viewParsed) {
-  if (IsBlank(text)) return;
+// root that is not an object, a value of the wrong type.) The view's parser
+// refuses numbers whose exponent overflows its counter, which are JSON all the
+// same; the reader takes them as out of range.
+void SameVerdict(std::string_view text, bool viewParsed, const std::string& viewError) {
+  if (IsBlank(text) || viewError.find("exponent overflow") != std::string::npos) return;
   const auto record = data::json::Deserialize<Anything>(text);
   const bool malformed = record.Error.rfind("not valid JSON", 0) == 0 ||
                          record.Error.find("nesting deeper") != std::string::npos;
@@ -62,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RoundTrip<wire_test::Node>(text);
   RoundTrip<std::map<std::string, std::vector<std::string>>>(text);
   RoundTrip<std::optional<engine::Guid>>(text);
-  auto record = data::json::ValueRecord::Parse(text);
-  SameVerdict(text, record.has_value());
+  std::string viewError;
+  auto record = data::json::ValueRecord::Parse(text, &viewError);
+  SameVerdict(text, record.has_value(), viewError);
   if (record) {
     wire_test::Sample sample;
     (void)data::json::Populate(*record, sample);
