@@ -124,6 +124,12 @@ ShellHarness::ShellHarness(HarnessOptions options) : options_(std::move(options)
 }
 
 ShellHarness::~ShellHarness() {
+  // Requests still under way end on their request threads first: one that
+  // outlived the test would decode its reply while the process exits.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (results_->Posted() < peer_->Requests().size() && std::chrono::steady_clock::now() < deadline) {
+    results_->WaitForMoreThan(results_->Posted(), kAwaitedWait);
+  }
   peer_->Stop();
   driver_.reset();
   results_.reset();

@@ -52,7 +52,7 @@ TEST(LoginTypeTest, TheRestoreTypeWinsOverTheStoredOne) {
   ASSERT_TRUE(client.harness.Start());
   ASSERT_TRUE(client.harness.StepUntil([&] { return client.Auth() != nullptr; }));
   EXPECT_EQ(client.Auth()->LoginType(), SocialAccountTypeEnum::LoginPass);
-  ASSERT_TRUE(client.harness.StepUntil([&] { return !client.harness.Peer().Requests().empty(); }));
+  ASSERT_TRUE(client.harness.StepUntilScene("Main"));
   EXPECT_EQ(client.harness.Peer().Requests().front().path, "/Account/PasswordSignIn");
 }
 
