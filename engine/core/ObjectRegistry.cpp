@@ -16,9 +16,12 @@ struct Registry {
   std::size_t live = 0;
 };
 
+// Never destroyed: objects held by other function-local statics (the world and
+// its scenes among them) release their ids during static destruction, which
+// may run after this function's own statics would have been torn down.
 Registry& Instance() {
-  static Registry registry;
-  return registry;
+  static Registry* const registry = new Registry;
+  return *registry;
 }
 
 }  // namespace
