@@ -86,8 +86,11 @@ void SceneManager::RemoveSceneLoadedListener(ListenerId id) { World::Get().scene
 
 // Loads run at the start of a frame, in the order requested; a background load
 // waits in line until its activation is allowed, and so do the loads behind it.
+// A load requested while these run (from a hook of the new scene or a
+// scene-loaded listener) joins the end of the line and waits for the next
+// frame, so a scene that loads itself again cannot hold the frame up.
 void World::ProcessSceneLoads() {
-  while (!pendingLoads.empty()) {
+  for (std::size_t due = pendingLoads.size(); due > 0 && !pendingLoads.empty(); --due) {
     PendingLoad next = pendingLoads.front();
     if (next.operation && !next.operation->allowSceneActivation()) return;
     pendingLoads.erase(pendingLoads.begin());

@@ -75,14 +75,48 @@ void Sequence::Rewind() {
     if (it->tween->IsActive()) it->tween->Goto(0);
   }
   lastTime_ = -1;
+  lastLoop_ = 0;
+}
+
+bool Sequence::Backwards(int loop) const { return loopType() == LoopType::Yoyo && loop % 2 == 1; }
+
+void Sequence::StartLoop(int loop) {
+  // A yoyo loop turns where the last one ended; any other loop runs the time line again from its start.
+  if (loopType() != LoopType::Yoyo) Rewind();
+  lastLoop_ = loop;
+}
+
+void Sequence::CatchUp(int loop) {
+  // Every loop raises its callbacks: the loop that was running is ended, and
+  // a loop passed over within one step runs whole.
+  for (int passed = lastLoop_; passed < loop; ++passed) {
+    if (passed != lastLoop_) StartLoop(passed);
+    RunTo(Backwards(passed) ? 0.0f : duration_);
+    if (!IsActive()) return;
+  }
+  if (loop > lastLoop_) StartLoop(loop);
+}
+
+void Sequence::EndLoop(int loop) {
+  CatchUp(loop);
+  if (IsActive()) RunTo(Backwards(loop) ? 0.0f : duration_);
 }
 
 void Sequence::Apply(float eased, int loop) {
-  if (loop != lastLoop_) {
-    lastLoop_ = loop;
-    Rewind();
-  }
   const float time = eased * duration_;
+  if (loop < lastLoop_) {
+    // Back to an earlier loop: the children are placed again, the callbacks on the way are not raised.
+    Rewind();
+    lastLoop_ = loop;
+    lastTime_ = time;
+    RunTo(time);
+    return;
+  }
+  CatchUp(loop);
+  if (IsActive()) RunTo(time);
+}
+
+void Sequence::RunTo(float time) {
   // The items are a snapshot: a callback may append to the sequence while it runs.
   const auto items = items_;
   for (const auto& item : items) {
@@ -97,13 +131,23 @@ void Sequence::Apply(float eased, int loop) {
     child->Goto(std::clamp(local, 0.0f, child->FullDuration()));
     if (!IsActive()) return;
   }
-  if (time > lastTime_) {
-    const auto callbacks = callbacks_;
-    for (const auto& timed : callbacks) {
-      if (timed.time > lastTime_ && timed.time <= time && timed.callback) {
-        timed.callback();
-        if (!IsActive()) return;
-      }
+  // Callbacks fire in the order the time line passes them, in the loop's direction.
+  const bool backwards = Backwards(lastLoop_);
+  if (backwards ? time < lastTime_ : time > lastTime_) {
+    const float from = lastTime_;
+    std::vector<TimedCallback> passed;
+    for (const auto& timed : callbacks_) {
+      if (timed.callback && (backwards ? timed.time >= time && timed.time < from
+                                       : timed.time > from && timed.time <= time))
+        passed.push_back(timed);
+    }
+    std::stable_sort(passed.begin(), passed.end(), [backwards](const TimedCallback& a, const TimedCallback& b) {
+      return backwards ? a.time > b.time : a.time < b.time;
+    });
+    lastTime_ = time;
+    for (const auto& timed : passed) {
+      timed.callback();
+      if (!IsActive()) return;
     }
   }
   lastTime_ = time;

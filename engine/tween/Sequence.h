@@ -27,6 +27,7 @@ class Sequence final : public Tween {
 
  protected:
   void Apply(float eased, int loop) override;
+  void EndLoop(int loop) override;
   void Rewind() override;
 
  private:
@@ -41,6 +42,13 @@ class Sequence final : public Tween {
 
   bool Adopt(const TweenPtr& tween);
   void Place(float start, float length);
+  bool Backwards(int loop) const;
+  void StartLoop(int loop);
+  // Ends the loops before `loop` that have not ended and starts `loop`.
+  void CatchUp(int loop);
+  // Moves the children to `time` on the time line of the current loop and
+  // raises the callbacks passed since the last call.
+  void RunTo(float time);
 
   std::vector<Item> items_;
   std::vector<TimedCallback> callbacks_;

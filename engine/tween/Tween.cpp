@@ -153,7 +153,7 @@ void Tween::ApplyAt(float position) {
     local = std::clamp((position - static_cast<float>(loop) * duration_) / duration_, 0.0f, 1.0f);
   }
   const bool backwards = loopType_ == LoopType::Yoyo && loop % 2 == 1;
-  Apply(EaseValue(backwards ? 1.0f - local : local), loopType_ == LoopType::Incremental ? loop : 0);
+  Apply(EaseValue(backwards ? 1.0f - local : local), loop);
 }
 
 void Tween::Goto(float time) {
@@ -179,6 +179,13 @@ void Tween::Goto(float time) {
   const bool finite = loops_ != kEndless;
   const float full = duration_ * static_cast<float>(std::max(loops_, 1));
   if (finite && position >= full) {
+    while (active_ && completedLoops_ < loops_ - 1) {
+      EndLoop(completedLoops_);
+      if (!active_) return;
+      ++completedLoops_;
+      Fire(onStepComplete_);
+    }
+    if (!active_) return;
     ApplyAt(position);
     Fire(onUpdate_);
     while (active_ && completedLoops_ < loops_) {
@@ -196,6 +203,8 @@ void Tween::Goto(float time) {
   const int loop = duration_ > 0.0f ? static_cast<int>(std::floor(position / duration_)) : completedLoops_;
   if (forward) {
     while (active_ && completedLoops_ < loop) {
+      EndLoop(completedLoops_);
+      if (!active_) return;
       ++completedLoops_;
       Fire(onStepComplete_);
     }

@@ -88,12 +88,19 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Captures the start values; called once, when the delay has passed.
   virtual void Startup() {}
   // Shows the state at `eased` (the eased progress of the current loop, 0..1,
-  // already reversed on backward yoyo loops) in loop number `loop`.
+  // already reversed on backward yoyo loops) in loop number `loop` (0 first).
   virtual void Apply(float eased, int loop) = 0;
   // Called by Goto when the position moves back to before a loop's start (sequences reset children).
   virtual void Rewind() {}
+  // Called by Goto for each loop it passes the end of, before that loop's
+  // step-complete callback, except the last loop of a finite tween, whose end
+  // Apply shows. Sequences finish the loop's time line here.
+  virtual void EndLoop(int) {}
 
   float EaseValue(float linear) const;
+  LoopType loopType() const { return loopType_; }
+  // How many whole changes loop number `loop` starts from: its number for incremental loops, else 0.
+  int LoopIncrements(int loop) const { return loopType_ == LoopType::Incremental ? loop : 0; }
   Ease ease_ = kDefaultEase;
 
  private:

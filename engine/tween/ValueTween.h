@@ -64,8 +64,9 @@ class ValueTween final : public Tween {
     change_ = end_ - start_;
   }
 
-  void Apply(float eased, int loop) override {
+  void Apply(float eased, int loopNumber) override {
     if (!setter_) return;
+    const int loop = LoopIncrements(loopNumber);
     // The ends are shown exactly, not as start + change, which rounds.
     if (eased == 1.0f && loop == 0) {
       setter_(end_);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -91,6 +93,40 @@ TEST_F(Scenes, BackgroundLoadWaitsUntilActivationIsAllowed) {
   driver.Step();
   EXPECT_TRUE(op->isDone());
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
+}
+
+TEST_F(Scenes, LoadRequestedDuringALoadRunsAtTheStartOfTheNextFrame) {
+  struct Case {
+    const char* what;
+    const char* hook;  // null: the request comes from a scene-loaded listener
+  };
+  const Case cases[] = {{"from Awake", "Awake"}, {"from OnEnable", "OnEnable"}, {"from a listener", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The scene loads itself again, three times in all.
+    int builds = 0;
+    SceneManager::RegisterScene("Again", 7, [&](Scene&) {
+      ++builds;
+      auto* reloader = GameObject::Create("Reloader")->AddComponent<Recorder>();
+      if (c.hook != nullptr) {
+        reloader->inside = [&builds, hook = std::string(c.hook)](std::string_view h) {
+          if (h == hook && builds < 3) SceneManager::LoadScene("Again");
+        };
+      }
+    });
+    SceneManager::ListenerId listener = 0;
+    if (c.hook == nullptr) {
+      listener = SceneManager::AddSceneLoadedListener([&](Scene& s) {
+        if (s.name() == "Again" && builds < 3) SceneManager::LoadScene("Again");
+      });
+    }
+    SceneManager::LoadScene("Again");
+    for (int frame = 1; frame <= 4; ++frame) {
+      driver.Step();
+      EXPECT_EQ(builds, std::min(frame, 3)) << "frame " << frame;
+    }
+    if (listener != 0) SceneManager::RemoveSceneLoadedListener(listener);
+  }
 }
 
 TEST_F(Scenes, UnknownSceneIsRefusedAndLogged) {

@@ -85,5 +85,37 @@ TEST_F(SequenceTest, YoyoLoopsAndKill) {
   EXPECT_EQ(callbacks, 1);
 }
 
+TEST_F(SequenceTest, EveryLoopRaisesTheCallbacks) {
+  using Lines = std::vector<std::string>;
+  const Lines again = {"start", "mid", "end", "step", "start", "mid", "end", "step", "start", "mid", "end",
+                       "step", "done"};
+  // A yoyo loop turns where the last one ended, so the callback there fires once per turn.
+  const Lines yoyo = {"start", "mid", "end", "step", "mid", "start", "step", "mid", "end", "step", "done"};
+  struct Case {
+    const char* what;
+    LoopType type;
+    float step;
+    const Lines& expected;
+  };
+  const Case cases[] = {
+      {"restart", LoopType::Restart, 0.1f, again},
+      {"restart, steps across loop ends", LoopType::Restart, 0.45f, again},
+      {"restart, one step over every loop", LoopType::Restart, 5.0f, again},
+      {"incremental", LoopType::Incremental, 0.1f, again},
+      {"yoyo", LoopType::Yoyo, 0.1f, yoyo},
+      {"yoyo, steps across loop ends", LoopType::Yoyo, 0.45f, yoyo},
+      {"yoyo, one step over every loop", LoopType::Yoyo, 5.0f, yoyo},
+  };
+  for (const Case& c : cases) {
+    Lines fired;
+    auto note = [&fired](const char* what) { return [&fired, what] { fired.emplace_back(what); }; };
+    auto seq = MakeSequence();
+    seq->InsertCallback(0, note("start")).InsertCallback(0.5f, note("mid")).InsertCallback(1, note("end"));
+    seq->SetLoops(3, c.type).OnStepComplete(note("step")).OnComplete(note("done"));
+    for (int frame = 0; frame < 100 && seq->IsActive(); ++frame) Frames(1, c.step);
+    EXPECT_EQ(fired, c.expected) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace engine
