@@ -111,9 +111,28 @@ EventSystem::Pointer& EventSystem::PointerFor(int pointerId) {
   return pointer;
 }
 
-void EventSystem::HandleHover(PointerEventData& data, GameObject* over) {
+void EventSystem::RememberHovered(Pointer& pointer, GameObject* over) {
+  pointer.hovered.clear();
+  for (GameObject* o = over; o != nullptr; o = o->parent()) pointer.hovered.emplace_back(o);
+}
+
+void EventSystem::HandleHover(Pointer& pointer, GameObject* over) {
+  PointerEventData& data = pointer.data;
+  // A destroyed hovered object hands its place to its last living ancestor:
+  // the exits start there, and that ancestor is not entered a second time.
   GameObject* entered = data.pointerEnter.Get();
-  if (entered == over) return;
+  if (entered == nullptr) {
+    for (const Handle<GameObject>& h : pointer.hovered) {
+      if ((entered = h.Get()) != nullptr) break;
+    }
+  }
+  if (entered == over) {
+    if (data.pointerEnter.Get() != over) {
+      data.pointerEnter = over;
+      RememberHovered(pointer, over);
+    }
+    return;
+  }
   // Exit the old chain up to the first common ancestor, then enter the new one.
   GameObject* common = nullptr;
   if (entered != nullptr && over != nullptr) {
@@ -130,6 +149,7 @@ void EventSystem::HandleHover(PointerEventData& data, GameObject* over) {
     ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
   }
   data.pointerEnter = over;
+  RememberHovered(pointer, over);
   std::vector<GameObject*> chain;
   for (GameObject* o = over; o != nullptr && o != common; o = o->parent()) chain.push_back(o);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
@@ -154,19 +174,20 @@ void EventSystem::PointerDown(int pointerId, Vector2 position, int button) {
   data.pointerCurrentRaycast = TopHit(position);
   data.pointerPressRaycast = data.pointerCurrentRaycast;
   GameObject* hit = data.pointerCurrentRaycast.gameObject.Get();
-  HandleHover(data, hit);
+  HandleHover(pointer, hit);
   // Pressing outside the selected object clears the selection.
   if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.Get()) SetSelectedGameObject(nullptr);
   GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
       hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
   const float now = Time::unscaledTime();
-  if (pressed != nullptr && pressed == data.pointerPress.Get() && now - data.clickTime < 0.3f) {
+  if (pressed != nullptr && pressed == pointer.lastPress.Get() && now - data.clickTime < kMultiClickTime) {
     ++data.clickCount;
   } else {
     data.clickCount = 1;
   }
   data.clickTime = now;
+  pointer.lastPress = pressed;
   data.pointerPress = pressed;
   data.rawPointerPress = hit;
   data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
@@ -207,7 +228,7 @@ void EventSystem::PointerMove(int pointerId, Vector2 position) {
   data.position = position;
   data.pointerCurrentRaycast = TopHit(position);
   // Fingers hover only while down; the mouse hovers always.
-  if (pointerId < 0 || pointer.pressed) HandleHover(data, data.pointerCurrentRaycast.gameObject.Get());
+  if (pointerId < 0 || pointer.pressed) HandleHover(pointer, data.pointerCurrentRaycast.gameObject.Get());
   if (pointer.pressed) ProcessDrag(data);
 }
 
@@ -232,7 +253,7 @@ void EventSystem::Release(Pointer& pointer) {
   data.pointerDrag.Reset();
   data.dragging = false;
   pointer.pressed = false;
-  if (data.pointerId >= 0) HandleHover(data, nullptr);
+  if (data.pointerId >= 0) HandleHover(pointer, nullptr);
 }
 
 void EventSystem::PointerUp(int pointerId, Vector2 position, int) {

@@ -46,11 +46,20 @@ class EventSystem {
   struct Pointer {
     PointerEventData data;
     bool pressed = false;
+    // The hovered object and its ancestors when it was entered, so that the
+    // exits still reach the ancestors once the hovered object is destroyed.
+    std::vector<Handle<GameObject>> hovered;
+    // The object of the last press, kept after the release to count clicks.
+    Handle<GameObject> lastPress;
   };
+
+  // Presses on one object less than this far apart (unscaled seconds) count up `clickCount`.
+  static constexpr float kMultiClickTime = 0.3f;
 
   Pointer& PointerFor(int pointerId);
   RaycastResult TopHit(Vector2 position) const;
-  void HandleHover(PointerEventData& data, GameObject* over);
+  void HandleHover(Pointer& pointer, GameObject* over);
+  static void RememberHovered(Pointer& pointer, GameObject* over);
   void ProcessDrag(PointerEventData& data);
   void Release(Pointer& pointer);
 

@@ -49,6 +49,14 @@ class DragRecorder : public Component, public IBeginDragHandler, public IDragHan
   void OnEndDrag(PointerEventData&) override { Record(*this, "end drag"); }
 };
 
+class ClickCounter : public Component, public IPointerClickHandler {
+ public:
+  std::vector<int> counts;
+  void OnPointerClick(PointerEventData* data) override {
+    if (data != nullptr) counts.push_back(data->clickCount);
+  }
+};
+
 class PointerRoutingTest : public UiFixture {
  protected:
   void SetUp() override {
@@ -150,6 +158,59 @@ TEST_F(PointerRoutingTest, CanvasOrderMasksAndNestedGroups) {
   inner->gameObject().GetComponent<CanvasGroup>()->ignoreParentGroups(true);
   EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(inner->gameObject()), 0.5f);
   EXPECT_EQ(EventSystem::current().RaycastAll({620, 960}).front().name, "Deep");
+}
+
+TEST_F(PointerRoutingTest, DestroyedHoveredObjectHandsTheExitsToItsAncestors) {
+  using Lines = std::vector<std::string>;
+  RectTransform* panel = Target("Panel");
+  RectTransform* row = Target("Row", panel);
+  RectTransform* item = Target("Item", row);
+  Input::FeedPointerMove({540, 960});
+  Frames(1);
+  EXPECT_EQ(log_, (Lines{"Panel enter", "Row enter", "Item enter"}));
+
+  log_.clear();
+  Destroy(&item->gameObject());
+  Frames(1);
+  Input::FeedPointerMove({10, 10});
+  Frames(1);
+  EXPECT_EQ(log_, (Lines{"Row exit", "Panel exit"})) << "the ancestors stayed hovered";
+  log_.clear();
+  Input::FeedPointerMove({540, 960});
+  Frames(1);
+  EXPECT_EQ(log_, (Lines{"Panel enter", "Row enter"}));
+
+  // Destroyed under a pointer that stays over its parent: the parent stays hovered, entered once.
+  log_.clear();
+  Destroy(&row->gameObject());
+  Frames(1);
+  Input::FeedPointerMove({545, 965});
+  Frames(1);
+  EXPECT_TRUE(log_.empty());
+  Input::FeedPointerMove({10, 10});
+  Frames(1);
+  EXPECT_EQ(log_, (Lines{"Panel exit"}));
+}
+
+TEST_F(PointerRoutingTest, ClickCountGrowsForQuickPressesOnOneObject) {
+  auto counter = [this](const char* name, float x) {
+    RectTransform* rect = Make(name, nullptr, {200, 200});
+    rect->anchoredPosition({x, 0});
+    rect->gameObject().AddComponent<Image>();
+    return rect->gameObject().AddComponent<ClickCounter>();
+  };
+  ClickCounter* left = counter("Left", -300);
+  ClickCounter* right = counter("Right", 300);
+  const Vector2 onLeft{240, 960};
+  const Vector2 onRight{840, 960};
+  for (int i = 0; i < 3; ++i) Tap(onLeft);  // a frame (1/45 s) apart
+  Tap(onRight);
+  Tap(onLeft);
+  Frames(20);  // longer than the double-click time
+  Tap(onLeft);
+  Tap(onLeft);
+  EXPECT_EQ(left->counts, (std::vector<int>{1, 2, 3, 1, 1, 2}));
+  EXPECT_EQ(right->counts, (std::vector<int>{1}));
 }
 
 TEST_F(PointerRoutingTest, DragBeyondThresholdSuppressesTheClick) {
