@@ -1,5 +1,7 @@
 #include "toolkit/locale/CsvParser.h"
 
+#include "engine/log/Log.h"
+
 namespace ZRTools::Localization {
 namespace {
 constexpr char kQuote = '"';
@@ -9,6 +11,7 @@ constexpr char kSeparator = ',';
 void CsvParser::FeedLine(std::string_view line) {
   for (char c : line) Feed(c);
   EndOfLine();
+  ++line_;
 }
 
 void CsvParser::Feed(char c) {
@@ -20,6 +23,7 @@ void CsvParser::Feed(char c) {
         state_ = State::ValueStartState;
       } else if (c == kQuote) {
         state_ = State::QuotedValueState;
+        quotedCellLine_ = line_;
       } else {
         cell_ += c;
         state_ = State::ValueState;
@@ -79,9 +83,14 @@ void CsvParser::EndRow() {
 }
 
 CsvTable CsvParser::Finish() {
+  if (state_ == State::QuotedValueState) {
+    engine::Log::Warning("CsvParser: the quoted cell opened on line {} is still open at the end of the text",
+                         quotedCellLine_);
+  }
   if (!cell_.empty()) EndCell();
   if (!row_.empty()) EndRow();
   state_ = State::LineStartState;
+  line_ = 1;
   return std::move(rows_);
 }
 

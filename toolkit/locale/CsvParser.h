@@ -18,7 +18,9 @@ class CsvParser {
 
   // Feeds one line without its line break, then the end of the line.
   void FeedLine(std::string_view line);
-  // Ends what is still open at the end of the text and returns the rows.
+  // Ends what is still open at the end of the text and returns the rows. A
+  // quoted cell still open then (a stray quote swallows every later line) is
+  // kept as read, with a warning naming the line where it opened.
   CsvTable Finish();
 
   State CurrentState() const { return state_; }
@@ -30,6 +32,8 @@ class CsvParser {
   void EndRow();
 
   State state_ = State::LineStartState;
+  int line_ = 1;            // the line being fed, from 1
+  int quotedCellLine_ = 0;  // where the open quoted cell started
   std::string cell_;
   CsvRow row_;
   CsvTable rows_;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "tests/toolkit/LogCapture.h"
 #include "toolkit/locale/CsvParser2.h"
 
 namespace ZRTools::Localization {
@@ -29,6 +31,31 @@ TEST(CsvParser2, SplitsCellsAndRows) {
       {"an unterminated quote keeps what it read", "a,\"bc", {{"a", "bc\r\n"}}},
   };
   for (const Case& c : cases) EXPECT_EQ(CsvParser2::Parse(c.text), c.rows) << c.what;
+}
+
+TEST(CsvParser2, QuotedCellStillOpenAtTheEndIsWarnedWithItsLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {"a stray quote swallows the later lines",
+       "a,b\nk,\"Hello\" world,next\nc,d\ne,f",
+       {"CsvParser: the quoted cell opened on line 2 is still open at the end of the text"}},
+      {"a closed cell over two lines", "k,\"one\ntwo\"\nc,d", {}},
+      {"a doubled quote inside a closed cell", "k,\"say \"\"hi\"\"\"\n", {}},
+  };
+  for (const Case& c : cases) {
+    toolkit_test::LogCapture log;
+    const CsvTable rows = CsvParser2::Parse(c.text);
+    EXPECT_EQ(log.Warnings(), c.warnings) << c.what;
+    if (!c.warnings.empty()) {
+      // The rows stay as the table reads them: the open cell holds the rest of the text.
+      ASSERT_EQ(rows.size(), 2u) << c.what;
+      EXPECT_EQ(rows[1].size(), 2u) << c.what;
+    }
+  }
 }
 
 }  // namespace
