@@ -54,7 +54,7 @@ float Animator::normalizedTime() const {
   return time_ / found->second.length;
 }
 
-void Animator::Enter(const std::string& state, float normalizedTime) {
+void Animator::Enter(std::string state, float normalizedTime) {
   if (!current_.empty()) {
     auto old = states_.find(current_);
     current_.clear();
@@ -80,8 +80,10 @@ bool Animator::TryTransitions() {
     for (const Transition& t : transitions_) {
       if ((t.from == current_ || t.from == kAnyState) && set_.count(t.trigger) > 0 &&
           states_.count(t.to) > 0) {
+        // Copied: the old state's exit callback may add transitions, which moves the list.
+        const std::string to = t.to;
         set_.erase(t.trigger);
-        Enter(t.to, 0);
+        Enter(to, 0);
         moved = true;
         break;
       }

@@ -70,7 +70,8 @@ class Animator : public Component {
     std::string to;
   };
 
-  void Enter(const std::string& state, float normalizedTime);
+  // Takes the name by value: the callbacks it runs may change the tables a reference would point into.
+  void Enter(std::string state, float normalizedTime);
   bool TryTransitions();
 
   std::map<std::string, State> states_;

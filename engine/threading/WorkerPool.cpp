@@ -6,6 +6,13 @@
 #include "engine/log/Log.h"
 
 namespace engine {
+namespace {
+
+// The pool the current thread works for, if any. Thread ids would not do:
+// once a worker is joined its id may be given to a new thread.
+thread_local const void* tWorkerOf = nullptr;
+
+}  // namespace
 
 void TaskHandle::Cancel() const {
   if (state_) state_->cancel.Cancel();
@@ -44,10 +51,11 @@ std::string TaskHandle::Error() const {
   return state_->error;
 }
 
-WorkerPool::WorkerPool(std::size_t threads) {
+WorkerPool::WorkerPool(std::size_t threads) : core_(std::make_shared<Core>()) {
   threads = std::max<std::size_t>(threads, 1);
-  threads_.reserve(threads);
-  for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
+  std::lock_guard lock(core_->mutex);
+  core_->threads.reserve(threads);
+  for (std::size_t i = 0; i < threads; ++i) core_->threads.emplace_back([core = core_] { Run(core); });
 }
 
 WorkerPool::~WorkerPool() { Shutdown(); }
@@ -65,10 +73,10 @@ WorkerPool& WorkerPool::Shared() {
 TaskHandle WorkerPool::Submit(Work work) {
   auto state = std::make_shared<TaskHandle::State>();
   {
-    std::lock_guard lock(mutex_);
-    if (!stopping_) {
-      queue_.push_back(Item{state, std::move(work)});
-      wake_.notify_one();
+    std::lock_guard lock(core_->mutex);
+    if (!core_->stopping) {
+      core_->queue.push_back(Item{state, std::move(work)});
+      core_->wake.notify_one();
       return TaskHandle(state);
     }
   }
@@ -77,28 +85,54 @@ TaskHandle WorkerPool::Submit(Work work) {
   return TaskHandle(state);
 }
 
+std::size_t WorkerPool::ThreadCount() const {
+  std::lock_guard lock(core_->mutex);
+  return core_->threads.size();
+}
+
 std::size_t WorkerPool::PendingCount() const {
-  std::lock_guard lock(mutex_);
-  return queue_.size();
+  std::lock_guard lock(core_->mutex);
+  return core_->queue.size();
 }
 
 void WorkerPool::Shutdown() {
+  // The shutdown works on its own reference: a task may destroy the pool object meanwhile.
+  const std::shared_ptr<Core> core = core_;
+  const std::thread::id self = std::this_thread::get_id();
   std::deque<Item> dropped;
+  std::vector<std::thread> threads;
+  bool joiner = false;
   {
-    std::lock_guard lock(mutex_);
-    if (stopping_ && threads_.empty()) return;
-    stopping_ = true;
-    dropped.swap(queue_);
+    std::unique_lock lock(core->mutex);
+    core->stopping = true;
+    dropped.swap(core->queue);
+    if (!core->joining && !core->threads.empty()) {
+      joiner = true;
+      core->joining = true;
+      threads.swap(core->threads);
+    } else if (core->joining && tWorkerOf != core.get()) {
+      // Another caller is joining the workers: wait until it is done. A
+      // worker does not wait, as the joiner may be waiting for it.
+      core->joined.wait(lock, [&core] { return !core->joining; });
+    }
   }
-  wake_.notify_all();
+  core->wake.notify_all();
   for (Item& item : dropped) {
     item.state->cancel.Cancel();
     Finish(*item.state, TaskStatus::Cancelled);
   }
-  for (std::thread& thread : threads_) {
-    if (thread.joinable()) thread.join();
+  if (!joiner) return;
+  for (std::thread& thread : threads) {
+    // A worker cannot wait for itself: it ends when its task returns.
+    if (thread.get_id() == self) {
+      thread.detach();
+    } else {
+      thread.join();
+    }
   }
-  threads_.clear();
+  std::lock_guard lock(core->mutex);
+  core->joining = false;
+  core->joined.notify_all();
 }
 
 void WorkerPool::Finish(TaskHandle::State& state, TaskStatus status, std::string error) {
@@ -110,15 +144,16 @@ void WorkerPool::Finish(TaskHandle::State& state, TaskStatus status, std::string
   state.done.notify_all();
 }
 
-void WorkerPool::Run() {
+void WorkerPool::Run(const std::shared_ptr<Core>& core) {
+  tWorkerOf = core.get();
   for (;;) {
     Item item;
     {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (queue_.empty()) return;
-      item = std::move(queue_.front());
-      queue_.pop_front();
+      std::unique_lock lock(core->mutex);
+      core->wake.wait(lock, [&core] { return core->stopping || !core->queue.empty(); });
+      if (core->queue.empty()) return;
+      item = std::move(core->queue.front());
+      core->queue.pop_front();
     }
     TaskHandle::State& state = *item.state;
     if (state.cancel.IsCancellationRequested()) {

@@ -54,7 +54,7 @@ class WorkerPool {
   using Work = std::function<void(const CancellationToken&)>;
 
   explicit WorkerPool(std::size_t threads = DefaultThreadCount());
-  // Cancels the tasks that have not started and joins the workers.
+  // Shuts the pool down (see Shutdown).
   ~WorkerPool();
 
   WorkerPool(const WorkerPool&) = delete;
@@ -62,8 +62,14 @@ class WorkerPool {
 
   // After Shutdown the task is cancelled at once and never runs.
   TaskHandle Submit(Work work);
+  // Cancels the tasks that have not started and waits for the workers to
+  // finish their running tasks. Safe to call more than once and from several
+  // threads: one caller joins the workers, the others wait for it. A worker
+  // that calls it (from a task) never waits for itself or for another caller:
+  // it ends when its task returns.
   void Shutdown();
-  std::size_t ThreadCount() const { return threads_.size(); }
+  // The workers not yet handed to a shutdown.
+  std::size_t ThreadCount() const;
   std::size_t PendingCount() const;
 
   // The process-wide pool for downloads, requests and probes.
@@ -75,14 +81,21 @@ class WorkerPool {
     std::shared_ptr<TaskHandle::State> state;
     Work work;
   };
-  void Run();
+  // What the workers share with the pool. Each worker holds it too, so one
+  // that outlives the pool object (it shut its own pool down) stays safe.
+  struct Core {
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable joined;
+    std::deque<Item> queue;
+    bool stopping = false;
+    bool joining = false;
+    std::vector<std::thread> threads;
+  };
+  static void Run(const std::shared_ptr<Core>& core);
   static void Finish(TaskHandle::State& state, TaskStatus status, std::string error = {});
 
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Item> queue_;
-  bool stopping_ = false;
-  std::vector<std::thread> threads_;
+  std::shared_ptr<Core> core_;
 };
 
 }  // namespace engine

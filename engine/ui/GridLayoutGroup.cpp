@@ -11,6 +11,15 @@ int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
 }  // namespace
 
+int GridLayoutGroup::FlexibleColumns(float width, int count) const {
+  const float step = cellSize_.x + spacing_.x;
+  if (!(step > 0)) return 1;
+  const float fit = std::floor((width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) / step);
+  // Compared before the conversion, which is undefined for values out of the int range.
+  if (!(fit >= 1)) return 1;
+  return static_cast<int>(std::min(fit, static_cast<float>(std::max(count, 1))));
+}
+
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();
   const int count = static_cast<int>(rectChildren().size());
@@ -38,12 +47,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
   } else if (constraint_ == Constraint::FixedRowCount) {
     rows = constraintCount_;
   } else {
-    const float width = rectTransform().rect().width;
-    const int perRow = std::max(
-        1, static_cast<int>(
-               std::floor((width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) /
-                          (cellSize_.x + spacing_.x))));
-    rows = CeilDiv(count, perRow);
+    rows = CeilDiv(count, FlexibleColumns(rectTransform().rect().width, count));
   }
   const float height = static_cast<float>(padding().vertical()) +
                        (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
@@ -60,10 +64,8 @@ void GridLayoutGroup::SetLayoutVertical() {
     columns = constraintCount_;
   } else if (constraint_ == Constraint::FixedRowCount) {
     columns = CeilDiv(count, constraintCount_);
-  } else if (cellSize_.x + spacing_.x > 0) {
-    columns = std::max(1, static_cast<int>(std::floor(
-                              (own.width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) /
-                              (cellSize_.x + spacing_.x))));
+  } else {
+    columns = FlexibleColumns(own.width, count);
   }
   const int usedColumns = std::clamp(columns, 1, count);
   const int usedRows = CeilDiv(count, usedColumns);

@@ -26,6 +26,9 @@ class GridLayoutGroup final : public LayoutGroup {
   void SetLayoutVertical() override;
 
  private:
+  // In flexible mode: the cells that fit the width, from one to one per child.
+  int FlexibleColumns(float width, int count) const;
+
   Vector2 cellSize_{100, 100};
   Vector2 spacing_{0, 0};
   Constraint constraint_ = Constraint::Flexible;

@@ -76,6 +76,8 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const Setting
   const bool wrap = settings.wrap && settings.width > 0;
   Line line;
   float x = 0;
+  // Each line's own height, before the spacing: truncation keeps the lines that fit it.
+  std::vector<float> ownHeights;
   auto finish = [&](float fallbackSize) {
     float height = 0;
     float ascent = 0;
@@ -87,6 +89,7 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const Setting
       height = measurer.LineHeight(fallbackSize, false);
       ascent = measurer.Ascent(fallbackSize, false);
     }
+    ownHeights.push_back(height);
     line.height = height * settings.lineSpacing;
     line.ascent = ascent;
     line.width = 0;
@@ -150,8 +153,9 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const Setting
   // Vertical placement, truncation and alignment.
   float y = 0;
   std::vector<Line> kept;
-  for (Line& l : layout.lines) {
-    if (settings.truncate && !kept.empty() && y + l.height / settings.lineSpacing > settings.height + 0.01f) {
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    Line& l = layout.lines[i];
+    if (settings.truncate && !kept.empty() && y + ownHeights[i] > settings.height + 0.01f) {
       layout.truncated = true;
       break;
     }

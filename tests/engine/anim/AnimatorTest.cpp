@@ -57,6 +57,18 @@ TEST_F(AnimatorTest, TriggersMoveBetweenStatesWithCallbacks) {
   EXPECT_NEAR(animator_->normalizedTime(), 0.4f, 1e-3);
 }
 
+TEST_F(AnimatorTest, ExitCallbackThatAddsTransitionsLeavesTheTakenOneIntact) {
+  driver_.Step(1, 0.1);
+  // Leaving Idle adds enough transitions to move the list elsewhere in memory.
+  animator_->SetStateCallbacks("Idle", {nullptr, nullptr, [this] {
+                                          for (int i = 0; i < 64; ++i)
+                                            animator_->AddTransition("Red", "Back" + std::to_string(i), "Idle");
+                                        }});
+  animator_->SetTrigger("Green");
+  EXPECT_EQ(animator_->currentState(), "Green");
+  EXPECT_EQ(log_.back(), "enter Green");
+}
+
 TEST_F(AnimatorTest, NonLoopingStateFollowsOnAndPlayAndRebind) {
   driver_.Step(1, 0.1);
   animator_->SetTrigger("Flash");

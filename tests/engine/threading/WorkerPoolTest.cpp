@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/threading/ManualResetSignal.h"
@@ -80,6 +82,49 @@ TEST(WorkerPoolTest, ShutdownCancelsQueuedTasksAndRefusesNewOnes) {
   TaskHandle late = pool->Submit([&ran](const CancellationToken&) { ran = true; });
   EXPECT_EQ(late.Status(), TaskStatus::Cancelled);
   EXPECT_FALSE(ran.load());
+}
+
+TEST(WorkerPoolTest, ShutdownFromATaskDoesNotWaitForItself) {
+  auto pool = std::make_unique<WorkerPool>(2);
+  TaskHandle stopper = pool->Submit([&pool](const CancellationToken&) { pool->Shutdown(); });
+  ASSERT_TRUE(stopper.WaitFor(10s));
+  EXPECT_EQ(stopper.Status(), TaskStatus::Completed) << stopper.Error();
+  EXPECT_EQ(pool->ThreadCount(), 0u);
+  EXPECT_EQ(pool->Submit([](const CancellationToken&) {}).Status(), TaskStatus::Cancelled);
+  pool.reset();
+
+  // A task that destroys its own pool.
+  auto doomed = std::make_unique<WorkerPool>(2);
+  TaskHandle destroyer = doomed->Submit([&doomed](const CancellationToken&) { doomed.reset(); });
+  ASSERT_TRUE(destroyer.WaitFor(10s));
+  EXPECT_EQ(destroyer.Status(), TaskStatus::Completed) << destroyer.Error();
+}
+
+TEST(WorkerPoolTest, ShutdownsFromSeveralThreadsAllWaitForTheRunningTask) {
+  auto pool = std::make_unique<WorkerPool>(3);
+  ManualResetSignal started;
+  ManualResetSignal release;
+  std::atomic<bool> finished{false};
+  pool->Submit([&](const CancellationToken&) {
+    started.Set();
+    release.Wait();
+    finished = true;
+  });
+  started.Wait();
+  std::atomic<int> returnedEarly{0};
+  std::vector<std::thread> callers;
+  for (int i = 0; i < 4; ++i) {
+    callers.emplace_back([&] {
+      pool->Shutdown();
+      if (!finished) ++returnedEarly;
+    });
+  }
+  // Let the callers reach the shutdown before the task may end.
+  std::this_thread::sleep_for(20ms);
+  release.Set();
+  for (std::thread& caller : callers) caller.join();
+  EXPECT_EQ(returnedEarly.load(), 0);
+  EXPECT_EQ(pool->ThreadCount(), 0u);
 }
 
 }  // namespace

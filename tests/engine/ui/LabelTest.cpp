@@ -4,6 +4,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TtfTextMeasurer.h"
 
 namespace engine {
@@ -74,6 +75,33 @@ TEST_F(LabelTest, LinkHitTestGivesIdAndVisibleText) {
     if (piece.sprite) spriteWidth = piece.width;
   }
   EXPECT_FLOAT_EQ(spriteWidth, 24);
+}
+
+TEST(TextLayoutTest, TruncationMeasuresEachLineAtItsOwnHeightWhateverTheSpacing) {
+  struct Case {
+    float lineSpacing;
+    float height;
+    std::size_t lines;
+    bool truncated;
+  };
+  // Three lines of 24 px (20 pt with the fixed measurer).
+  const Case cases[] = {
+      {1, 50, 2, true}, {2, 100, 2, true}, {0, 50, 3, false}, {0, 10, 1, true}, {1, 10, 1, true},
+  };
+  FixedTextMeasurer measurer;
+  RichTextRun run;
+  run.text = "a\nb\nc";
+  run.size = 20;
+  for (const Case& c : cases) {
+    TextLayout::Settings settings;
+    settings.width = 100;
+    settings.height = c.height;
+    settings.truncate = true;
+    settings.lineSpacing = c.lineSpacing;
+    const TextLayout layout = TextLayout::Build({run}, settings, measurer);
+    EXPECT_EQ(layout.lines.size(), c.lines) << "spacing " << c.lineSpacing << ", height " << c.height;
+    EXPECT_EQ(layout.truncated, c.truncated) << "spacing " << c.lineSpacing << ", height " << c.height;
+  }
 }
 
 TEST(TtfTextMeasurerTest, DejaVuMeasuresLatinAndCyrillic) {

@@ -235,6 +235,34 @@ TEST_F(LayoutTest, NestedGroupsAndLabelsAndGrid) {
   EXPECT_NEAR(cells->preferredHeight(), 160, 1e-3);
 }
 
+TEST_F(LayoutTest, FlexibleGridFitsColumnsToTheWidth) {
+  struct Case {
+    const char* what;
+    float cellWidth;
+    float spacing;
+    int rows;  // of the five cells in a 230 px wide grid
+  };
+  const Case cases[] = {
+      {"two cells a row", 100, 10, 3},
+      {"cells of no width: one a row", 0, 0, 5},
+      {"a step below zero: one a row", 50, -60, 5},
+      {"cells far narrower than the grid: all in one row", 1e-8f, 0, 1},
+  };
+  for (const Case& c : cases) {
+    RectTransform* grid = Make("Grid", nullptr, {230, 400});
+    auto* cells = grid->gameObject().AddComponent<GridLayoutGroup>();
+    cells->cellSize({c.cellWidth, 50});
+    cells->spacing({c.spacing, 5});
+    std::vector<RectTransform*> items;
+    for (int i = 0; i < 5; ++i) items.push_back(Make("Cell", grid, {1, 1}));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    EXPECT_NEAR(cells->preferredHeight(), 50.0f * c.rows + 5.0f * (c.rows - 1), 1e-3) << c.what;
+    // The placement agrees with the measured height: the last cell is in the last row.
+    EXPECT_NEAR(grid->WorldRect().yMax() - items[4]->WorldRect().yMax(), 55.0f * (c.rows - 1), 1e-3) << c.what;
+    Destroy(&grid->gameObject());
+  }
+}
+
 TEST_F(LayoutTest, LineStretchesBetweenTwoPoints) {
   RectTransform* parent = Parent();
   RectTransform* rect = Make("Line", parent);
