@@ -18,6 +18,9 @@ ObjectPool::ObjectPool(Template templ, int initialCapacity) : template_(std::mov
 GameObject* ObjectPool::Create(GameObject* parent) {
   Handle<GameObject> copy = Instantiate(template_, parent);
   if (!copy) return nullptr;
+  // Copies destroyed elsewhere are forgotten, so the lists stay as long as the live copies.
+  std::erase_if(created_, [](const Handle<GameObject>& h) { return !h; });
+  std::erase_if(free_, [](const Handle<GameObject>& h) { return !h; });
   created_.push_back(copy);
   return copy.Get();
 }

@@ -1,12 +1,14 @@
 #include "engine/platform/KeyValueFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -20,6 +22,8 @@ namespace {
 
 constexpr std::string_view kHeader = "hockey-kv 1\n";
 constexpr std::string_view kTemporaryMark = ".tmp-";
+// Where file locks are not available, a temporary file this old is taken for the leftover of a crash.
+constexpr auto kStaleAge = std::chrono::minutes(1);
 
 void Escape(std::string_view text, std::string& out) {
   for (char c : text) {
@@ -94,6 +98,54 @@ bool WriteAll(int fd, std::string_view data) {
     data.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+// Creates (or truncates) the temporary file and holds an exclusive lock on it
+// until it is closed, so the start-up of another process sees it is in use.
+// The lock is taken after the open; should a clean-up have removed the file
+// in between, the file is created again.
+int OpenLockedTemporary(const std::filesystem::path& temporary, mode_t mode) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0) return -1;
+    int locked = ::flock(fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR) locked = ::flock(fd, LOCK_EX);
+    if (locked != 0) return fd;  // no locks on this file system: the age rule applies
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && ::stat(temporary.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino)
+      return fd;
+    ::close(fd);
+  }
+  errno = EAGAIN;
+  return -1;
+}
+
+bool OlderThan(const std::filesystem::path& file, std::chrono::minutes age) {
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(file, ec);
+  return !ec && std::filesystem::file_time_type::clock::now() - written > age;
+}
+
+// A temporary file is stale unless a writer holds its lock. Where locks are
+// not available, it is stale once it is older than a minute.
+bool RemoveIfStale(const std::filesystem::path& temporary) {
+  int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) {
+    if (!OlderThan(temporary, kStaleAge)) return false;
+    return ::unlink(temporary.c_str()) == 0;
+  }
+  bool stale = false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    stale = true;
+  } else if (errno != EWOULDBLOCK) {
+    stale = OlderThan(temporary, kStaleAge);
+  }
+  // Removed while the lock is held, so no writer can be between its open and its lock.
+  const bool removed = stale && ::unlink(temporary.c_str()) == 0;
+  ::close(fd);
+  return removed;
 }
 
 void SyncDirectory(const std::filesystem::path& directory) {
@@ -212,7 +264,7 @@ bool KeyValueFile::Write(const std::filesystem::path& file, const SettingMap& va
 
   const std::string text = Serialize(values);
   const auto mode = static_cast<mode_t>(permissions & std::filesystem::perms::mask);
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  int fd = OpenLockedTemporary(temporary, mode);
   if (fd < 0) {
     error = fmt::format("cannot create {}: {}", temporary.string(), std::strerror(errno));
     return false;
@@ -220,8 +272,12 @@ bool KeyValueFile::Write(const std::filesystem::path& file, const SettingMap& va
   // The process umask may have widened or narrowed the mode; set it exactly.
   bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
   int savedErrno = errno;
-  ok = (::close(fd) == 0) && ok;
+  // Renamed before the close, while the lock still marks the file as in use.
   if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
+    savedErrno = errno;
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
     savedErrno = errno;
     ok = false;
   }
@@ -240,7 +296,7 @@ void KeyValueFile::RemoveStaleTemporaries(const std::filesystem::path& file) {
   if (directory.empty()) directory = ".";
   const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
   for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
-    if (entry.path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(entry.path(), ec);
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) RemoveIfStale(entry.path());
   }
 }
 

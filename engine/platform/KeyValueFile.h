@@ -28,10 +28,13 @@ class KeyValueFile {
   static ReadStatus Read(const std::filesystem::path& file, SettingMap& out, std::string& error);
   // Writes a temporary file beside `file` with the given permissions,
   // flushes it to disk and renames it over `file`, so a crash at any moment
-  // leaves either the old or the new file whole.
+  // leaves either the old or the new file whole. The temporary file is locked
+  // while it exists, so other processes see it is in use.
   static bool Write(const std::filesystem::path& file, const SettingMap& values,
                     std::filesystem::perms permissions, std::string& error);
-  // Removes temporary files a crashed save left beside `file`.
+  // Removes temporary files a crashed save left beside `file`: those no writer
+  // holds locked (where locks are not available, those older than a minute).
+  // A save under way in another process keeps its file.
   static void RemoveStaleTemporaries(const std::filesystem::path& file);
   // Renames a damaged file to "<name>.damaged-<UTC time>"; returns the new path or empty.
   static std::filesystem::path SetAside(const std::filesystem::path& file);

@@ -16,7 +16,7 @@ FontCache::FontCache(std::filesystem::path regular, std::filesystem::path bold)
 FontCache::~FontCache() { Clear(); }
 
 TTF_Font* FontCache::Get(bool bold, int pixelSize) {
-  pixelSize = std::clamp(pixelSize, 1, 512);
+  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
   const auto key = std::make_pair(bold, pixelSize);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   const std::filesystem::path& path = bold ? bold_ : regular_;

@@ -22,7 +22,11 @@ class FontCache {
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
 
+  // Fonts are opened at most this many pixels high; larger text is drawn scaled up.
+  static constexpr int kMaxPixelSize = 512;
+
   // Null (with one warning per face) when the font file cannot be opened.
+  // The size is clamped to 1..kMaxPixelSize.
   TTF_Font* Get(bool bold, int pixelSize);
   void Clear();
 

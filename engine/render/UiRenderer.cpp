@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteStore.h"
 #include "engine/render/TextCache.h"
@@ -311,7 +312,6 @@ void UiRenderer::DrawLabel(Label& label, const PixelRect& rect, const State& sta
   const float scaleY = rect.h / rt->rect().height;
   const TextLayout& layout = label.Layout();
   const RichText& runs = label.Runs();
-  const float sizeScale = label.fontSize() > 0 ? label.ShownFontSize() / label.fontSize() : 1.0f;
   const HueSaturation shift = AdjustmentOf(label);
   const Color base = DrawColor(label, state.groupAlpha);
   const Color tint = label.tint();
@@ -321,7 +321,8 @@ void UiRenderer::DrawLabel(Label& label, const PixelRect& rect, const State& sta
     for (const TextLayout::Piece& piece : line.pieces) {
       if (piece.run >= runs.runs.size()) continue;
       const RichTextRun& run = runs.runs[piece.run];
-      const float size = run.size * sizeScale;
+      // Drawn at the size layout measured it at.
+      const float size = piece.size;
       const float x = rect.x + piece.x * scaleX;
       if (piece.sprite || run.IsSprite()) {
         // Inline sprites sit on the baseline, one line of text high.
@@ -341,15 +342,19 @@ void UiRenderer::DrawLabel(Label& label, const PixelRect& rect, const State& sta
       }
       if (piece.text.empty()) continue;
       const int pixelSize = std::max(1, static_cast<int>(std::lround(size * scaleY)));
-      const TextCache::Run& rendered = texts_.Get(piece.text, run.bold, pixelSize);
+      // Text larger than the fonts open is rendered at their largest size and scaled up.
+      const int openedSize = std::min(pixelSize, FontCache::kMaxPixelSize);
+      const float stretch = static_cast<float>(pixelSize) / static_cast<float>(openedSize);
+      const TextCache::Run& rendered = texts_.Get(piece.text, run.bold, openedSize);
       if (rendered.texture == nullptr) continue;
       // A run's own colour replaces the label's; the transition tint and the groups still apply.
       const Color c = run.color ? Color{run.color->r * tint.r, run.color->g * tint.g, run.color->b * tint.b,
                                         run.color->a * tint.a * groupAlpha}
                                 : base;
       const PaintColor paint = ShiftHueSaturation(ToPaint(c, state.maskAlpha), shift);
-      const PixelRect box{std::round(x), std::round(baseline - static_cast<float>(rendered.ascent)),
-                          static_cast<float>(rendered.width), static_cast<float>(rendered.height)};
+      const PixelRect box{std::round(x), std::round(baseline - static_cast<float>(rendered.ascent) * stretch),
+                          static_cast<float>(rendered.width) * stretch,
+                          static_cast<float>(rendered.height) * stretch};
       painter_.DrawImage(rendered.texture, box, UvRect{}, paint);
     }
   }

@@ -1,9 +1,11 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/log/Log.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {
@@ -17,8 +19,14 @@ struct Watched {
   bool seen = false;
 };
 
+// Rebuild rounds a frame runs: a rebuild may queue more (a label whose width
+// changed), and a few rounds settle any layout that settles at all.
+constexpr int kRounds = 4;
+
 struct State {
   std::vector<Handle<RectTransform>> queue;
+  // The roots last dropped at the round limit, so a layout that never settles is reported once.
+  std::vector<ObjectId> lastDropped;
   std::vector<Watched> controllers;
   std::vector<Handle<Component>> completeHandlers;
   bool rebuilding = false;
@@ -98,6 +106,24 @@ void Rebuild(RectTransform& rect) {
   Control(rect, false);
 }
 
+// The rebuilds still queued after the last round are dropped; says which.
+void ReportDropped(State& state) {
+  std::vector<ObjectId> dropped;
+  std::string names;
+  for (const auto& handle : state.queue) {
+    RectTransform* rect = handle.Get();
+    if (rect == nullptr || !rect->gameObject().activeInHierarchy()) continue;
+    dropped.push_back(handle.Id());
+    if (dropped.size() <= 5) names += (names.empty() ? "'" : ", '") + rect->gameObject().name() + "'";
+  }
+  if (dropped.size() > 5) names += ", ...";
+  if (dropped == state.lastDropped) return;
+  state.lastDropped = dropped;
+  if (dropped.empty()) return;
+  Log::Warning("Layout: {} rebuilds still queued after {} rounds were dropped: {}", dropped.size(), kRounds,
+               names);
+}
+
 void StoreSignatures() {
   for (auto& watched : S().controllers) {
     if (Live(watched.controller.Get())) {
@@ -166,8 +192,7 @@ void LayoutRebuilder::PerformUpdate() {
       if (auto* rect = controller->GetComponent<RectTransform>()) MarkLayoutForRebuild(rect);
     }
   }
-  // A rebuild may queue more (a label whose width changed); a few rounds settle it.
-  for (int round = 0; round < 4 && !state.queue.empty(); ++round) {
+  for (int round = 0; round < kRounds && !state.queue.empty(); ++round) {
     auto queue = std::move(state.queue);
     state.queue.clear();
     std::vector<RectTransform*> roots;
@@ -181,6 +206,7 @@ void LayoutRebuilder::PerformUpdate() {
     });
     for (RectTransform* root : roots) Rebuild(*root);
   }
+  ReportDropped(state);
   state.queue.clear();
   StoreSignatures();
   const auto handlers = state.completeHandlers;

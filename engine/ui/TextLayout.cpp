@@ -63,7 +63,7 @@ std::vector<Token> Tokenise(const std::vector<RichTextRun>& runs) {
 TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const Settings& settings,
                              TextMeasurer& measurer) {
   TextLayout layout;
-  auto sizeOf = [&](std::size_t run) { return std::max(1.0f, runs[run].size * settings.sizeScale); };
+  auto sizeOf = [&](std::size_t run) { return ClampTextSize(runs[run].size * settings.sizeScale); };
   std::vector<Token> tokens = Tokenise(runs);
   for (Token& t : tokens) {
     const float size = sizeOf(t.run);
@@ -102,7 +102,7 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const Setting
     x = 0;
   };
   auto place = [&](std::size_t run, std::string text, float width, bool sprite) {
-    line.pieces.push_back({run, std::move(text), x, width, sprite});
+    line.pieces.push_back({run, std::move(text), x, width, sprite, sizeOf(run)});
     x += width;
   };
   float lastSize = runs.empty() ? 12.0f : sizeOf(0);

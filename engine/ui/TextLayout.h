@@ -18,6 +18,7 @@ struct TextLayout {
     float x = 0;
     float width = 0;
     bool sprite = false;
+    float size = 0;  // the size it was measured at (scaled and clamped), in points
   };
   struct Line {
     std::vector<Piece> pieces;
@@ -41,7 +42,8 @@ struct TextLayout {
   float height = 0;  // all lines
   bool truncated = false;
 
-  // Lays `runs` out; runs carry their own sizes (in points, before sizeScale).
+  // Lays `runs` out; runs carry their own sizes (in points, before sizeScale),
+  // clamped here to 1..kMaxTextSize after scaling.
   static TextLayout Build(const std::vector<RichTextRun>& runs, const Settings& settings,
                           TextMeasurer& measurer);
 };

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
 namespace engine {
+
+// The largest text size, in points. Text layout clamps every run's size (a
+// `<size=N>` tag, best fit, the label's own size) to 1..kMaxTextSize in one
+// place, TextLayout::Build, and records the size of each piece it lays out;
+// the renderer draws each piece at that recorded size.
+inline constexpr float kMaxTextSize = 512.0f;
+inline float ClampTextSize(float size) { return size >= 1.0f ? std::min(size, kMaxTextSize) : 1.0f; }
 
 // Measures UTF-8 text for layout. Headless runs and the window measure with
 // the same fonts, so layout agrees between them. Main thread only.

@@ -26,9 +26,11 @@ TtfTextMeasurer::~TtfTextMeasurer() {
   if (initialised_) TTF_Quit();
 }
 
+int TtfTextMeasurer::Points(float size) { return static_cast<int>(std::lround(ClampTextSize(size))); }
+
 void* TtfTextMeasurer::Font(float size, bool bold) {
   if (!initialised_) return nullptr;
-  const int points = std::clamp(static_cast<int>(std::lround(size)), 1, 1000);
+  const int points = Points(size);
   // Without the bold face, bold text is measured with the regular one. Bold
   // requests then use the regular face's entries, so every handle in the
   // table is owned by exactly one entry.
@@ -55,23 +57,20 @@ float TtfTextMeasurer::Width(std::string_view utf8, float size, bool bold) {
   int w = 0;
   int h = 0;
   if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0f;
-  // The font is opened at whole points; scale to the fractional size asked for.
-  const float points = static_cast<float>(std::max(1L, std::lround(size)));
-  return static_cast<float>(w) * size / points;
+  // The font is opened at whole points; scale to the size asked for.
+  return static_cast<float>(w) * size / static_cast<float>(Points(size));
 }
 
 float TtfTextMeasurer::LineHeight(float size, bool bold) {
   auto* font = static_cast<TTF_Font*>(Font(size, bold));
   if (font == nullptr) return size * 1.2f;
-  const float points = static_cast<float>(std::max(1L, std::lround(size)));
-  return static_cast<float>(TTF_FontLineSkip(font)) * size / points;
+  return static_cast<float>(TTF_FontLineSkip(font)) * size / static_cast<float>(Points(size));
 }
 
 float TtfTextMeasurer::Ascent(float size, bool bold) {
   auto* font = static_cast<TTF_Font*>(Font(size, bold));
   if (font == nullptr) return size;
-  const float points = static_cast<float>(std::max(1L, std::lround(size)));
-  return static_cast<float>(TTF_FontAscent(font)) * size / points;
+  return static_cast<float>(TTF_FontAscent(font)) * size / static_cast<float>(Points(size));
 }
 
 }  // namespace engine

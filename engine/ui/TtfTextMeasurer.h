@@ -9,8 +9,9 @@
 namespace engine {
 
 // Measures with SDL_ttf's metrics of DejaVu Sans and DejaVu Sans Bold. SDL_ttf
-// needs no video device. Sizes are rounded to whole points, as the renderer
-// opens its fonts at whole point sizes.
+// needs no video device. Fonts are opened at whole points (as the renderer
+// opens its fonts), up to kMaxTextSize, and the metrics scaled to the size
+// asked for.
 class TtfTextMeasurer final : public TextMeasurer {
  public:
   static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -29,6 +30,8 @@ class TtfTextMeasurer final : public TextMeasurer {
   float Ascent(float size, bool bold) override;
 
  private:
+  // The whole point size the font for `size` is opened at.
+  static int Points(float size);
   void* Font(float size, bool bold);
 
   std::string regularPath_;

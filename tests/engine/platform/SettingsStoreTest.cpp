@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -160,6 +163,33 @@ TEST_F(SettingsStoreTest, FailedSaveIsReportedAndKeepsTheValues) {
 // The parent watches the folder and kills the child the moment a save has
 // created its temporary file, so the kill lands inside a save. The file read
 // afterwards holds one complete version and no temporary file is left.
+TEST_F(SettingsStoreTest, StartUpRemovesOnlyTheTemporaryFilesNoSaveHoldsLocked) {
+  std::filesystem::create_directories(file_.parent_path());
+  auto temporary = [this](const char* pid) {
+    std::filesystem::path path = file_;
+    path += std::string(".tmp-") + pid;
+    std::ofstream(path) << "partial";
+    return path;
+  };
+  const auto crashed = temporary("101");
+  const auto oldCrash = temporary("102");
+  std::filesystem::last_write_time(oldCrash,
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+  // Another process's save under way holds its temporary file locked, however long it takes.
+  const auto writing = temporary("103");
+  std::filesystem::last_write_time(writing, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+  const int writer = ::open(writing.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  { SettingsStore store(file_); }
+  EXPECT_FALSE(std::filesystem::exists(crashed));
+  EXPECT_FALSE(std::filesystem::exists(oldCrash));
+  EXPECT_TRUE(std::filesystem::exists(writing));
+  ::close(writer);
+  { SettingsStore store(file_); }
+  EXPECT_FALSE(std::filesystem::exists(writing));
+}
+
 TEST_F(SettingsStoreTest, KillDuringSaveLeavesTheLastCompleteSave) {
   auto fill = [](SettingsStore& store, char version) {
     for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(512, version));

@@ -104,6 +104,31 @@ TEST(TextLayoutTest, TruncationMeasuresEachLineAtItsOwnHeightWhateverTheSpacing)
   }
 }
 
+TEST_F(LabelTest, TextSizesAreClampedOnceAndEveryPieceKeepsTheSizeItWasMeasuredAt) {
+  struct Case {
+    const char* text;
+    float fontSize;
+    float laidOut;  // the size every piece is measured (and drawn) at
+  };
+  const Case cases[] = {
+      {"<size=2000>ab</size>", 20, kMaxTextSize},
+      {"<size=700>ab</size>", 20, kMaxTextSize},
+      {"ab", 5000, kMaxTextSize},
+      {"<size=300%>ab</size>", 100, 300},
+      {"<size=0>ab</size>", 20, 1},
+  };
+  for (const Case& c : cases) {
+    Label* label = MakeLabel(c.text, {4000, 4000}, c.fontSize);
+    label->horizontalOverflow(Label::HorizontalWrapMode::Overflow);
+    ASSERT_EQ(label->Layout().lines.size(), 1u) << c.text;
+    const auto& pieces = label->Layout().lines.front().pieces;
+    ASSERT_EQ(pieces.size(), 1u) << c.text;
+    EXPECT_FLOAT_EQ(pieces[0].size, c.laidOut) << c.text;
+    EXPECT_FLOAT_EQ(pieces[0].width, c.laidOut) << c.text;  // two characters of half the size
+    EXPECT_FLOAT_EQ(label->Layout().lines.front().height, 1.2f * c.laidOut) << c.text;
+  }
+}
+
 TEST(TtfTextMeasurerTest, DejaVuMeasuresLatinAndCyrillic) {
   TtfTextMeasurer measurer;
   ASSERT_TRUE(measurer.Ok());
@@ -112,6 +137,8 @@ TEST(TtfTextMeasurerTest, DejaVuMeasuresLatinAndCyrillic) {
   EXPECT_LT(latin, 80);
   EXPECT_GT(measurer.Width("Hello", 20, true), latin);
   EXPECT_NEAR(measurer.Width("Hello", 40, false), 2 * latin, 2);
+  // Beyond the largest size the metrics of the largest font scale on.
+  EXPECT_FLOAT_EQ(measurer.Width("Hello", 2 * kMaxTextSize, false), 2 * measurer.Width("Hello", kMaxTextSize, false));
   for (const char* glyph : {"Б", "к", "№", "©"}) EXPECT_GT(measurer.Width(glyph, 20, false), 5) << glyph;
   EXPECT_GT(measurer.LineHeight(20, false), 20);
   EXPECT_EQ(measurer.Width("", 20, false), 0);

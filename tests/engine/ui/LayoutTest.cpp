@@ -263,6 +263,26 @@ TEST_F(LayoutTest, FlexibleGridFitsColumnsToTheWidth) {
   }
 }
 
+// Asks for another rebuild every time it is laid out: its layout never settles.
+class RestlessGroup : public Component, public ILayoutGroup {
+ public:
+  void SetLayoutHorizontal() override { LayoutRebuilder::MarkLayoutForRebuild(GetComponent<RectTransform>()); }
+  void SetLayoutVertical() override {}
+};
+
+TEST_F(LayoutTest, RebuildsDroppedAtTheRoundLimitAreLoggedOnce) {
+  RectTransform* rect = Make("Restless", nullptr);
+  rect->gameObject().AddComponent<RestlessGroup>();
+  LayoutRebuilder::MarkLayoutForRebuild(rect);
+  Frames(1);
+  EXPECT_TRUE(driver_->LogContains("Layout: 1 rebuilds still queued after 4 rounds were dropped: 'Restless'",
+                                   LogType::Warning));
+  driver_->ClearLog();
+  LayoutRebuilder::MarkLayoutForRebuild(rect);
+  Frames(1);
+  EXPECT_FALSE(driver_->LogContains("were dropped", LogType::Warning)) << "the same layout is reported once";
+}
+
 TEST_F(LayoutTest, LineStretchesBetweenTwoPoints) {
   RectTransform* parent = Parent();
   RectTransform* rect = Make("Line", parent);
