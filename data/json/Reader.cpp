@@ -3,6 +3,8 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -22,6 +24,7 @@ namespace od = simdjson::ondemand;
 // The walk below recurses once per level, so no options may let a document
 // nest deeper than this.
 constexpr std::size_t kDeepestWalk = 1024;
+constexpr std::size_t kInitialCapacity = 4096;
 
 // A parser with the padded copy of the document it reads. The parser needs
 // SIMDJSON_PADDING readable bytes after the text; a reply's own buffer may
@@ -31,6 +34,14 @@ struct Engine {
   od::parser Parser;
   std::unique_ptr<char[]> Buffer;
   std::size_t Capacity = 0;
+
+  // The parser counts the levels it has entered; the walk stops one level
+  // past its limit, before the parser's own bound.
+  // A failure here leaves the parser to allocate on its first read.
+  Engine() {
+    const simdjson::error_code allocated = Parser.allocate(kInitialCapacity, kDeepestWalk + 8);
+    static_cast<void>(allocated);
+  }
 
   simdjson::padded_string_view Load(std::string_view text) {
     if (text.size() > Capacity) {
@@ -127,6 +138,33 @@ bool IsJsonNumber(std::string_view text) {
     if (!digits()) return false;
   }
   return i == text.size();
+}
+
+// Whether a number's text has neither a fraction nor an exponent.
+bool IsWholeNumberText(std::string_view text) {
+  for (const char c : text) {
+    if (c == '.' || c == 'e' || c == 'E') return false;
+  }
+  return true;
+}
+
+// Whether text inside the padded document holds a backslash. It reads eight
+// bytes at a time and so up to seven past the text's end, which the padding
+// after the document allows.
+bool HasBackslash(std::string_view text) {
+  static_assert(std::endian::native == std::endian::little, "the mask of the last word assumes little-endian");
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  constexpr std::uint64_t kBackslashes = kOnes * static_cast<unsigned char>('\\');
+  for (std::size_t i = 0; i < text.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    const std::size_t left = text.size() - i;
+    if (left < 8) word |= ~std::uint64_t{0} << (8 * left);  // bytes past the end read as 0xFF
+    const std::uint64_t match = word ^ kBackslashes;
+    if (((match - kOnes) & ~match & kHighs) != 0) return true;
+  }
+  return false;
 }
 
 // The value of a well-formed number the parser did not convert: the full
@@ -322,7 +360,7 @@ class Walker {
     // so without escapes there is no quote inside.
     if (token.size() >= 2 && token.back() == '"') {
       const std::string_view content = token.substr(1, token.size() - 2);
-      if (content.find('\\') == std::string_view::npos) {
+      if (!HasBackslash(content)) {
         od::raw_json_string raw;
         if (const auto error = value.get_raw_json_string().get(raw)) return Fail(error);
         return sink_.String(content);
@@ -338,7 +376,7 @@ class Walker {
   // every number with a fraction or exponent, as a double with their digits.
   template <class V>
   bool Number(V& value, std::string_view token) {
-    if (token.find_first_of(".eE") == std::string_view::npos) {
+    if (IsWholeNumberText(token)) {
       std::int64_t number = 0;
       if (value.get_int64().get(number) == simdjson::SUCCESS) return sink_.Int(number);
       std::uint64_t unsignedNumber = 0;
