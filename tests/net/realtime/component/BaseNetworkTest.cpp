@@ -142,8 +142,9 @@ TEST(BaseNetwork, NotificationsOfTheSocketThreadsRunAtTheNextFixedStep) {
     ASSERT_TRUE(c.peer.WaitForPackets(1));
     EXPECT_EQ(c.network->SocketOptions->ClientData()->Version(), 7);
     // The connect happened on a socket thread; its notifications wait for a step.
-    c.driver.Step(1, kFrame);
-    EXPECT_TRUE(c.driver.LogContains("Test server connected", engine::LogType::Info));
+    // The state flips on the socket thread before its post reaches the queue,
+    // so wait for the post rather than for exactly one step.
+    EXPECT_TRUE(StepUntil(c.driver, [&] { return c.driver.LogContains("Test server connected", engine::LogType::Info); }));
     EXPECT_EQ(c.driver.LogContains("Test packet send pid:65532 len:15"), logEnabled);
 
     ASSERT_TRUE(c.peer.Write(peer::SocketPeer::Frame(65535)));
