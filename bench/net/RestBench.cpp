@@ -113,9 +113,31 @@ class BenchRequests : public Network::BaseWebRequests {
  public:
   BenchRequests(std::string base, bool logging) : BaseWebRequests(std::move(base)), logging_(logging) {}
   bool GetLogging() const override { return logging_; }
+  using BaseWebRequests::LogRequestResult;
 
  private:
   bool logging_;
+};
+
+// The "logging" argument of the pipeline benchmarks: 0 writes no log block; 1
+// writes it to a log with no sink open (standard error is off here), so it is
+// never built; 2 prints it to a log file (/dev/null), so it is built and written.
+constexpr int kPrintedBlock = 2;
+
+// Opens the log file for the benchmark's run when the block is printed.
+class PrintedLog {
+ public:
+  explicit PrintedLog(bool open) : open_(open) {
+    if (open_) engine::Log::OpenFile("/dev/null");
+  }
+  ~PrintedLog() {
+    if (open_) engine::Log::CloseFile();
+  }
+  PrintedLog(const PrintedLog&) = delete;
+  PrintedLog& operator=(const PrintedLog&) = delete;
+
+ private:
+  bool open_;
 };
 
 // The main thread's part: callbacks are counted as they are handed over.
@@ -146,8 +168,9 @@ Network::BaseWebRequests::Configurator Body() {
   };
 }
 
-void RunPipeline(benchmark::State& state, int inFlight, bool logging) {
-  BenchRequests requests(Server().BaseUrl(), logging);
+void RunPipeline(benchmark::State& state, int inFlight, int logging) {
+  BenchRequests requests(Server().BaseUrl(), logging != 0);
+  PrintedLog printed(logging == kPrintedBlock);
   requests.SetDefaultHeader("Authorization", "Bearer bench");
   Completion& completion = InstallPoster();
   const double cpu = ProcessCpuMicroseconds();
@@ -170,6 +193,7 @@ void RunPipeline(benchmark::State& state, int inFlight, bool logging) {
 // The pipeline on the calling thread (client-given form): no hand-off between threads.
 void BM_PipelineOnCallingThread(benchmark::State& state) {
   BenchRequests requests(Server().BaseUrl(), state.range(0) != 0);
+  PrintedLog printed(state.range(0) == kPrintedBlock);
   requests.SetDefaultHeader("Authorization", "Bearer bench");
   const double cpu = ProcessCpuMicroseconds();
   for (auto _ : state) {
@@ -185,17 +209,36 @@ void BM_PipelineOnCallingThread(benchmark::State& state) {
   ReportProcessCpu(state, cpu, 1);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PipelineOnCallingThread)->Arg(0)->Arg(1)->ArgName("logging")->UseRealTime();
+BENCHMARK(BM_PipelineOnCallingThread)->DenseRange(0, kPrintedBlock)->ArgName("logging")->UseRealTime();
 
-void BM_PipelineRequest(benchmark::State& state) { RunPipeline(state, 1, state.range(0) != 0); }
-BENCHMARK(BM_PipelineRequest)->Arg(0)->Arg(1)->ArgName("logging")->UseRealTime();
+void BM_PipelineRequest(benchmark::State& state) { RunPipeline(state, 1, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_PipelineRequest)->DenseRange(0, kPrintedBlock)->ArgName("logging")->UseRealTime();
 
-void BM_Pipeline255InFlight(benchmark::State& state) { RunPipeline(state, 255, state.range(0) != 0); }
+void BM_Pipeline255InFlight(benchmark::State& state) {
+  RunPipeline(state, 255, static_cast<int>(state.range(0)));
+}
 BENCHMARK(BM_Pipeline255InFlight)
-    ->Arg(0)
-    ->Arg(1)
+    ->DenseRange(0, kPrintedBlock)
     ->ArgName("logging")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// The log block alone, as a request writes it after a short reply (the stack
+// included); the "printed" argument as the pipeline's "logging" 1 and 2.
+void BM_LogBlock(benchmark::State& state) {
+  const bool printed = state.range(0) != 0;
+  BenchRequests requests(Server().BaseUrl(), true);
+  PrintedLog log(printed);
+  Network::HttpClient client(nullptr, Server().BaseUrl(), std::chrono::seconds(10));
+  Network::HttpRequestMessage sent;
+  sent.RequestUri = "Team/Players";
+  Body()(sent);
+  Network::HttpResponse reply;
+  reply.StatusCode = 200;
+  reply.Body = kReply;
+  for (auto _ : state) requests.LogRequestResult(client, sent, reply);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LogBlock)->Arg(0)->Arg(1)->ArgName("printed");
 
 }  // namespace

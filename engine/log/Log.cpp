@@ -5,6 +5,7 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -27,7 +28,7 @@ LogState& State() {
   return *state;
 }
 
-std::string Timestamp(std::chrono::system_clock::time_point time) {
+void AppendTimestamp(std::string& out, std::chrono::system_clock::time_point time) {
   const auto seconds = std::chrono::system_clock::to_time_t(time);
   const auto millis =
       std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
@@ -35,7 +36,7 @@ std::string Timestamp(std::chrono::system_clock::time_point time) {
   gmtime_r(&seconds, &utc);
   char buffer[32];
   std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%S", &utc);
-  return fmt::format("{}.{:03}Z", buffer, millis);
+  fmt::format_to(std::back_inserter(out), "{}.{:03}Z", buffer, millis);
 }
 
 }  // namespace
@@ -60,20 +61,31 @@ void Log::Exception(std::string_view text, std::string stack) {
 void Log::Assert(std::string_view text) { Write(LogType::Assert, text, CurrentStack()); }
 
 void Log::Write(LogType type, std::string_view text, std::string stack) {
-  LogMessage message{type, std::string(text), std::move(stack), std::chrono::system_clock::now()};
-  const std::string line = fmt::format("{} [{}] {}\n", Timestamp(message.time), ToString(type), message.text);
+  const auto time = std::chrono::system_clock::now();
+  // A plain local, not a buffer kept per thread: threads may log while they and the process end.
+  std::string line;
+  line.reserve(text.size() + 48);  // the time stamp and the type name fit in that
+  AppendTimestamp(line, time);
+  line.append(" [").append(ToString(type)).append("] ").append(text).append("\n");
   auto& state = State();
   std::lock_guard lock(state.mutex);
   if (state.standardError) {
     std::fwrite(line.data(), 1, line.size(), stderr);
-    if (!message.stack.empty()) std::fprintf(stderr, "%s\n", message.stack.c_str());
+    if (!stack.empty()) std::fprintf(stderr, "%s\n", stack.c_str());
   }
   if (state.file.is_open()) {
     state.file << line;
-    if (!message.stack.empty()) state.file << message.stack << '\n';
+    if (!stack.empty()) state.file << stack << '\n';
     state.file.flush();
   }
-  if (!state.listeners.empty()) state.pending.push_back(std::move(message));
+  // The message is copied only for the listeners, when there are any.
+  if (!state.listeners.empty()) state.pending.push_back(LogMessage{type, std::string(text), std::move(stack), time});
+}
+
+bool Log::Writes(LogType) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.standardError || state.file.is_open() || !state.listeners.empty();
 }
 
 void Log::EnableStandardError(bool enabled) {

@@ -56,6 +56,10 @@ class Log {
     Error(std::string_view(fmt::format(f, std::forward<Args>(args)...)));
   }
 
+  // True when a message of this type reaches a sink or a listener, so a
+  // writer may skip building text that nothing would print.
+  static bool Writes(LogType type);
+
   static void EnableStandardError(bool enabled);
   // Opens (appends to) the log file; the folder is created when missing.
   // Returns false and keeps logging to standard error when it cannot be opened.

@@ -137,24 +137,34 @@ HttpResponse BaseWebRequests::SendWithRetries(HttpClient& client, HttpRequestMes
 
 void BaseWebRequests::LogRequestResult(const HttpClient& client, const HttpRequestMessage& sent,
                                        const HttpResponse& result) const {
+  // Nothing is built for a log that would print nothing.
+  if (!engine::Log::Writes(engine::LogType::Info)) return;
+  const std::string timeOfDay = RequestLogBlock::CurrentTimeOfDay();
+  const std::optional<std::string>& address = client.Address(sent.RequestUri);
   RequestLogBlock block;
-  block.TimeOfDay = RequestLogBlock::CurrentTimeOfDay();
-  block.Address = HttpClient::ResolveAddress(client.BaseAddress(), sent.RequestUri).value_or(sent.RequestUri);
+  block.TimeOfDay = timeOfDay;
+  block.Address = address ? std::string_view(*address) : std::string_view(sent.RequestUri);
   block.IsCredentialCall = RequestLogBlock::IsCredentialAddress(block.Address);
   if (sent.HasTextBody()) block.RequestContent = sent.Body;
   block.StatusCode = result.StatusCode;
   if (!result.Body.empty()) block.ResponseContent = result.Body;
   const bool developmentRun = engine::Log::Mode() == engine::RunMode::Authoring;
-  const bool needsStack =
-      developmentRun || !block.ResponseContent ||
-      RequestLogBlock::CodePointCount(*block.ResponseContent) < RequestLogBlock::LongBody ||
-      block.IsCredentialCall;
+  // One stack and one text buffer per request thread, reused from block to block.
+  thread_local std::string stack;
+  thread_local std::string buffer;
+  stack.clear();
   // A development run gets the symbolised stack; a device run the raw addresses, which cost far less.
-  std::string stack;
-  if (needsStack) stack = developmentRun ? engine::Log::CurrentStack() : RequestLogBlock::RawStack();
-  for (const auto& entry : block.Compose(developmentRun, stack)) {
-    engine::Log::Info(entry);
+  if (block.NeedsStack(developmentRun)) {
+    if (developmentRun) {
+      stack = engine::Log::CurrentStack();
+    } else {
+      RequestLogBlock::AppendRawStack(stack);
+    }
   }
+  block.Write(developmentRun, stack, buffer, [](std::string_view entry) { engine::Log::Info(entry); });
+  // The buffer of a very long reply is given back rather than kept by the thread.
+  constexpr std::size_t kKeptCapacity = 64 * 1024;
+  if (buffer.capacity() > kKeptCapacity) std::string().swap(buffer);
 }
 
 std::string BaseWebRequests::ReportFailure(const std::string& url, const std::string& reason) {

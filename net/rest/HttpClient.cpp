@@ -34,12 +34,21 @@ std::optional<std::string> HttpClient::ResolveAddress(const std::string& baseAdd
   return out;
 }
 
+const std::optional<std::string>& HttpClient::Address(const std::string& reference) const {
+  if (!hasResolved_ || resolvedReference_ != reference) {
+    resolved_ = ResolveAddress(baseAddress_, reference);
+    resolvedReference_ = reference;
+    hasResolved_ = true;
+  }
+  return resolved_;
+}
+
 HttpSendResult HttpClient::Send(const HttpRequestMessage& message) const {
   if (!handler_) return HttpSendResult::Fail(HttpSendError::Failure, "client without a handler");
-  auto address = ResolveAddress(baseAddress_, message.RequestUri);
+  const auto& address = Address(message.RequestUri);
   if (!address) return HttpSendResult::Fail(HttpSendError::Failure, "invalid base address or path");
   HttpSendContext context;
-  context.Address = std::move(*address);
+  context.Address = *address;
   context.Timeout = timeout_;
   context.Stop = stop_;
   context.Headers = defaultHeaders_;

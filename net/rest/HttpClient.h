@@ -42,6 +42,9 @@ class HttpClient {
   // is not an absolute address or the reference does not resolve.
   static std::optional<std::string> ResolveAddress(const std::string& baseAddress,
                                                    const std::string& reference);
+  // ResolveAddress against this client's base. The last answer is kept: a
+  // request resolves the same reference for each attempt and for its log.
+  const std::optional<std::string>& Address(const std::string& reference) const;
 
  private:
   std::shared_ptr<HttpMessageHandler> handler_;
@@ -50,6 +53,9 @@ class HttpClient {
   std::vector<std::pair<std::string, std::string>> defaultHeaders_;
   Permit permit_;
   const StopSignal* stop_ = nullptr;
+  mutable std::string resolvedReference_;
+  mutable std::optional<std::string> resolved_;
+  mutable bool hasResolved_ = false;
 };
 
 }  // namespace Network

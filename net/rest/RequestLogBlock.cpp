@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
-#include <iterator>
 
 #include <fmt/format.h>
 
@@ -60,13 +60,31 @@ std::string RequestLogBlock::CurrentTimeOfDay() {
   return fmt::format("{:02}:{:02}:{:02}", local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-std::string RequestLogBlock::RawStack() {
+void RequestLogBlock::AppendRawStack(std::string& out) {
   void* frames[32];
   const int count = backtrace(frames, 32);
-  std::string text;
-  // Frame 0 is this function.
-  for (int i = 1; i < count; ++i) fmt::format_to(std::back_inserter(text), "  at {}\n", frames[i]);
-  return text;
+  // Frame 0 is this function. Each address is written as "0x" and its lowercase hexadecimal digits.
+  for (int i = 1; i < count; ++i) {
+    char digits[2 * sizeof(std::uintptr_t)];
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    auto value = reinterpret_cast<std::uintptr_t>(frames[i]);
+    do {
+      *--first = "0123456789abcdef"[value & 0xF];
+      value >>= 4;
+    } while (value != 0);
+    out.append("  at 0x").append(first, end).append("\n");
+  }
+}
+
+bool RequestLogBlock::IsLong(std::string_view text) {
+  // A code point takes at least one byte, so fewer bytes are fewer code points.
+  if (text.size() < LongBody) return false;
+  std::size_t seen = 0;
+  for (const char c : text) {
+    if (!IsContinuation(c) && ++seen == LongBody) return true;
+  }
+  return false;
 }
 
 std::size_t RequestLogBlock::CodePointCount(std::string_view text) {
@@ -87,37 +105,61 @@ std::size_t RequestLogBlock::CodePointPrefix(std::string_view text, std::size_t 
   return text.size();
 }
 
-std::vector<std::string> RequestLogBlock::Compose(bool developmentRun, std::string_view stack) const {
-  std::string head = fmt::format("[{}] RequestUri = {}{}", TimeOfDay, Address, kLineEnd);
-  if (IsCredentialCall) {
-    head += fmt::format("RequestContent = {}{}", kRedacted, kLineEnd);
-  } else if (RequestContent) {
-    head += fmt::format("RequestContent = {}{}", *RequestContent, kLineEnd);
-  }
-  head += fmt::format("ResultCode = {}{}", HttpStatusName(StatusCode), kLineEnd);
+bool RequestLogBlock::NeedsStack(bool developmentRun) const {
+  return developmentRun || IsCredentialCall || !ResponseContent || !IsLong(*ResponseContent);
+}
 
-  const std::string stackPart = fmt::format("{}{}{}", kStackHeader, kLineEnd, stack);
-  std::optional<std::string_view> body;
+void RequestLogBlock::Write(bool developmentRun, std::string_view stack, std::string& buffer,
+                            const Emit& emit) const {
+  const auto line = [&buffer](std::string_view name, std::string_view value) {
+    buffer.append(name).append(" = ").append(value).append(kLineEnd);
+  };
+  const auto appendStack = [&] { buffer.append(kStackHeader).append(kLineEnd).append(stack); };
+  buffer.clear();
+  buffer.append("[").append(TimeOfDay).append("] ");
+  line("RequestUri", Address);
   if (IsCredentialCall) {
-    body = kRedacted;
-  } else if (ResponseContent) {
-    body = *ResponseContent;
+    line("RequestContent", kRedacted);
+  } else if (RequestContent) {
+    line("RequestContent", *RequestContent);
   }
-  if (!body) return {head + stackPart};
-  if (CodePointCount(*body) < LongBody) {
-    return {fmt::format("{}ResponseContent = {}{}{}", head, *body, kLineEnd, stackPart)};
+  line("ResultCode", HttpStatusName(StatusCode));
+
+  const std::optional<std::string_view> body = IsCredentialCall ? kRedacted : ResponseContent;
+  if (!body) {
+    appendStack();
+    emit(buffer);
+    return;
   }
+  if (!IsLong(*body)) {
+    line("ResponseContent", *body);
+    appendStack();
+    emit(buffer);
+    return;
+  }
+  buffer.append("ResponseContent = ");
   if (!developmentRun) {
-    return {fmt::format("{}ResponseContent = {}", head, body->substr(0, CodePointPrefix(*body, DeviceCut)))};
+    buffer.append(body->substr(0, CodePointPrefix(*body, DeviceCut)));
+    emit(buffer);
+    return;
   }
-  std::vector<std::string> entries{head + "ResponseContent = "};
+  emit(buffer);
+  // The pieces go out as they stand in the reply, without a copy.
   std::string_view rest = *body;
   while (!rest.empty()) {
     const std::size_t piece = CodePointPrefix(rest, LongBody);
-    entries.emplace_back(rest.substr(0, piece));
+    emit(rest.substr(0, piece));
     rest.remove_prefix(piece);
   }
-  entries.push_back(stackPart);
+  buffer.clear();
+  appendStack();
+  emit(buffer);
+}
+
+std::vector<std::string> RequestLogBlock::Compose(bool developmentRun, std::string_view stack) const {
+  std::vector<std::string> entries;
+  std::string buffer;
+  Write(developmentRun, stack, buffer, [&entries](std::string_view entry) { entries.emplace_back(entry); });
   return entries;
 }
 

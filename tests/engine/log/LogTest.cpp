@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -62,6 +63,40 @@ TEST_F(LogTest, FileSinkWritesLevelAndText) {
   text << in.rdbuf();
   EXPECT_NE(text.str().find("[exception] boom"), std::string::npos);
   EXPECT_NE(text.str().find("frame-b"), std::string::npos);
+}
+
+TEST_F(LogTest, EachFileLineIsTheTimeTheTypeAndTheTextAsGiven) {
+  const auto path = std::filesystem::temp_directory_path() / "hockey-log-test" / "lines.log";
+  std::filesystem::remove(path);
+  ASSERT_TRUE(Log::OpenFile(path));
+  Log::Info("RequestUri = a\r\nResultCode = OK {0}");
+  Log::Warning("second");
+  Log::CloseFile();
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::regex expected(
+      "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z \\[info\\] RequestUri = a\r\nResultCode = OK \\{0\\}\n"
+      "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z \\[warning\\] second\n");
+  EXPECT_TRUE(std::regex_match(text.str(), expected)) << text.str();
+}
+
+TEST_F(LogTest, WritesTellsWhetherAnySinkOrListenerTakesMessages) {
+  // With no file and no listener, only standard error is left: its state, which the test restores.
+  Log::ResetForTests();
+  const bool standardError = Log::Writes(LogType::Info);
+  Log::EnableStandardError(false);
+  EXPECT_FALSE(Log::Writes(LogType::Info));
+  const auto path = std::filesystem::temp_directory_path() / "hockey-log-test" / "writes.log";
+  ASSERT_TRUE(Log::OpenFile(path));
+  EXPECT_TRUE(Log::Writes(LogType::Info));
+  Log::CloseFile();
+  const auto id = Log::AddListener([](const LogMessage&) {});
+  EXPECT_TRUE(Log::Writes(LogType::Info));
+  Log::RemoveListener(id);
+  Log::EnableStandardError(true);
+  EXPECT_TRUE(Log::Writes(LogType::Info));
+  Log::EnableStandardError(standardError);
 }
 
 TEST_F(LogTest, StackIsCapturedForExceptions) {

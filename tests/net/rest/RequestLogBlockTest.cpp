@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -10,13 +12,15 @@ namespace {
 
 using Network::RequestLogBlock;
 
-RequestLogBlock Block(std::optional<std::string> reply, std::optional<std::string> request = std::nullopt) {
+// The block points at the texts given, which outlive it in each test.
+RequestLogBlock Block(std::optional<std::string_view> reply,
+                      std::optional<std::string_view> request = std::nullopt) {
   RequestLogBlock block;
   block.TimeOfDay = "09:05:01";
   block.Address = "https://game.example/Team/Get";
-  block.RequestContent = std::move(request);
+  block.RequestContent = request;
   block.StatusCode = 200;
-  block.ResponseContent = std::move(reply);
+  block.ResponseContent = reply;
   return block;
 }
 
@@ -33,6 +37,22 @@ TEST(RequestLogBlockTest, ShortRepliesAndMissingBodiesAreOneEntryWithTheStack) {
   auto odd = Block(std::nullopt);
   odd.StatusCode = 429;
   EXPECT_NE(odd.Compose(false, "")[0].find("ResultCode = 429\r\n"), std::string::npos);
+}
+
+TEST(RequestLogBlockTest, TheRawStackIsOneReturnAddressALineInLowercaseHexadecimal) {
+  std::string stack = "kept\n";
+  RequestLogBlock::AppendRawStack(stack);
+  std::istringstream lines(stack);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "kept");
+  int frames = 0;
+  while (std::getline(lines, line)) {
+    ++frames;
+    EXPECT_TRUE(std::regex_match(line, std::regex("  at 0x[0-9a-f]+"))) << line;
+  }
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(stack.back(), '\n');
 }
 
 TEST(RequestLogBlockTest, LongRepliesAreCutOnADeviceAndWrittenInPiecesInADevelopmentRun) {
@@ -87,7 +107,8 @@ TEST(RequestLogBlockTest, CredentialCallsShowRedactedForBothBodies) {
                               "https://h/Account/SetTeamData", "https://h/Packs/OpenDailyPack"}) {
     EXPECT_FALSE(RequestLogBlock::IsCredentialAddress(address)) << address;
   }
-  auto block = Block(std::string(20000, 's'));
+  const std::string longReply(20000, 's');
+  auto block = Block(longReply);
   block.IsCredentialCall = true;
   EXPECT_EQ(block.Compose(false, "at frame"),
             std::vector<std::string>{std::string(kHead) + "RequestContent = redacted\r\nResultCode = OK\r\n" +
