@@ -22,11 +22,11 @@ class TestMainQueue {
   }
   ~TestMainQueue() { Network::BaseWebRequests::SetMainThreadPoster(nullptr); }
 
+  // Notifies under the lock: a test that saw the action may end and destroy
+  // the queue at once, so the posting thread must be done with it by then.
   void Post(std::function<void()> action) {
-    {
-      std::lock_guard lock(mutex_);
-      actions_.push_back(std::move(action));
-    }
+    std::lock_guard lock(mutex_);
+    actions_.push_back(std::move(action));
     posted_.notify_all();
   }
   // Waits until this many actions are waiting to be drained; true when they are.
