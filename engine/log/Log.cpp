@@ -29,14 +29,21 @@ LogState& State() {
 }
 
 void AppendTimestamp(std::string& out, std::chrono::system_clock::time_point time) {
+  // The date and time of day change once a second: they are worked out then, per thread.
+  thread_local std::time_t second = -1;
+  thread_local char dateAndTime[32];
+  thread_local std::size_t length = 0;
   const auto seconds = std::chrono::system_clock::to_time_t(time);
+  if (seconds != second) {
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    length = std::strftime(dateAndTime, sizeof dateAndTime, "%Y-%m-%dT%H:%M:%S", &utc);
+    second = seconds;
+  }
   const auto millis =
       std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%S", &utc);
-  fmt::format_to(std::back_inserter(out), "{}.{:03}Z", buffer, millis);
+  out.append(dateAndTime, length);
+  fmt::format_to(std::back_inserter(out), ".{:03}Z", millis);
 }
 
 }  // namespace

@@ -54,10 +54,17 @@ bool RequestLogBlock::IsCredentialAddress(std::string_view address) {
 }
 
 std::string RequestLogBlock::CurrentTimeOfDay() {
+  // Many requests end within one second: the local time is worked out once a second per thread.
+  thread_local std::time_t second = -1;
+  thread_local char text[8];
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return fmt::format("{:02}:{:02}:{:02}", local.tm_hour, local.tm_min, local.tm_sec);
+  if (now != second) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    fmt::format_to_n(text, sizeof text, "{:02}:{:02}:{:02}", local.tm_hour, local.tm_min, local.tm_sec);
+    second = now;
+  }
+  return std::string(text, sizeof text);
 }
 
 void RequestLogBlock::AppendRawStack(std::string& out) {
