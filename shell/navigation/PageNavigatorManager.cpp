@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Input.h"
+#include "shell/navigation/SwipePages.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/session/GameData.h"
 #include "shell/session/GlobalEventTypes.h"
@@ -89,6 +90,7 @@ BasePage* PageNavigatorManager::PageFor(NavigationPageTypes type) const {
 }
 
 void PageNavigatorManager::GotoPage(NavigationPageTypes pageType) {
+  if (SwipePages* swipe = SwipePages::Instance(); swipe != nullptr && swipe->IsSwiping()) return;
   _selectedPage = pageType;
   // A handler destroyed without removing itself reads null and is skipped.
   const auto tell = [this](NavigationPageTypes selected, NavigationPageTypes prev) {
