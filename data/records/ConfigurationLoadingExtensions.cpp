@@ -46,8 +46,10 @@ template <class T>
 std::optional<T> ParseReal(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '-' ||
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  // One sign at most: "+-5" is not a number.
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || (text.front() == '-' && !plus) ||
                         text.front() == '.')) {
     return std::nullopt;
   }

@@ -30,7 +30,7 @@ TEST(ConfigurationLoadingExtensions, EachReaderTellsReadAbsentAndUnreadable) {
   const Config::Entries entries = {
       {"Whole", " 42 "},    {"Huge", "9000000000"}, {"Real", "0.25"},     {"Comma", "0,25"},
       {"List", "3, 1 ,2"},  {"Stray", "12a"},       {"BadList", "1,,2"},  {"Empty", ""},
-      {"Negative", "-7"},   {"Exponent", "1e3"},
+      {"Negative", "-7"},   {"Exponent", "1e3"},    {"TwoSigns", "+-5"},  {"Plus", "+0.5"},
   };
   struct Case {
     const char* key;
@@ -45,6 +45,8 @@ TEST(ConfigurationLoadingExtensions, EachReaderTellsReadAbsentAndUnreadable) {
       {"Stray", State::Unreadable, State::Unreadable, State::Unreadable, State::Unreadable},
       {"BadList", State::Unreadable, State::Unreadable, State::Unreadable, State::Unreadable},
       {"Empty", State::Unreadable, State::Unreadable, State::Unreadable, State::Unreadable},
+      {"TwoSigns", State::Unreadable, State::Unreadable, State::Unreadable, State::Unreadable},
+      {"Plus", State::Unreadable, State::Unreadable, State::Read, State::Unreadable},
       {"Missing", State::Absent, State::Absent, State::Absent, State::Absent},
   };
   for (const Case& c : cases) {
