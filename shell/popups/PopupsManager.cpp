@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/log/Log.h"
+#include "shell/analytics/AnalyticsManager.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/AnimatedPopup.h"
 #include "shell/popups/CupsRoomPage.h"
 #include "shell/popups/PvpRoomPage.h"
 #include "toolkit/events/EventsManager.h"
@@ -26,6 +28,8 @@ bool ShopPageSelected() {
 }
 
 bool RoomSearchActive() { return PvpRoomPage::IsInSearch() || CupsRoomPage::IsInSearch(); }
+
+AnimatedPopup* AnimationOf(IPopup& popup) { return popup.PopupObject().GetComponent<AnimatedPopup>(); }
 
 void LogOpened(PopupType type) {
   engine::Log::Info("<color=yellow>Opened popup : {0}</color>", Name(type));
@@ -125,7 +129,9 @@ IPopup* PopupsManager::AddPopup(PopupType type, bool closeOnApply, bool playSoun
     if (playSound) PlayOpeningSound(type);
     object->SetActive(true);
     EventsManager::Instance().Call(PopupAddedEvent);
+    if (AnimatedPopup* animation = AnimationOf(*popup)) animation->Show();
     LogOpened(type);
+    Analytics::AnalyticsManager::SetScreen(type);
   } else {
     engine::Log::Info("<color=red>popup added to stack : {0}</color> Count: {1}, onTop: {2}", Name(type),
                       _popupsList.size(), showOnTop ? "True" : "False");
@@ -144,6 +150,18 @@ void PopupsManager::DestroyPopup(IPopup& popup) {
   engine::Destroy(&popup.PopupObject());
 }
 
+void PopupsManager::HidePopup(IPopup& popup, bool removedByCaller, bool instant) {
+  AnimatedPopup* animation = AnimationOf(popup);
+  if (animation == nullptr) {
+    DestroyPopup(popup);
+    return;
+  }
+  // A removal by the caller always ends in destruction; the close handler
+  // leaves that to the template's own setting.
+  if (removedByCaller) animation->destroyAfterHide = true;
+  animation->Hide(instant);
+}
+
 std::optional<std::size_t> PopupsManager::IndexOf(const IPopup* popup) const {
   if (popup == nullptr) return std::nullopt;
   for (std::size_t i = 0; i < _popupsList.size(); ++i) {
@@ -159,7 +177,7 @@ void PopupsManager::OnClosePopupHandler(const engine::Handle<IPopup>& pressed) {
   _popupsList.erase(_popupsList.begin() + static_cast<std::ptrdiff_t>(*index));
   EventsManager::Instance().Call(PopupRemovedEvent, popup->Type());
   popup->OnHidePopup();
-  DestroyPopup(*popup);
+  HidePopup(*popup, false, false);
   if (_popupsList.empty()) {
     _hasActivePopups = false;
     EventsManager::Instance().Call(LastPopupRemoved);
@@ -170,13 +188,12 @@ void PopupsManager::OnClosePopupHandler(const engine::Handle<IPopup>& pressed) {
 }
 
 void PopupsManager::RemovePopup(IPopup* popup, bool instant) {
-  (void)instant;
   if (_popupsList.empty()) return;
   if (const auto index = IndexOf(popup)) {
     _popupsList.erase(_popupsList.begin() + static_cast<std::ptrdiff_t>(*index));
     EventsManager::Instance().Call(PopupRemovedEvent, popup->Type());
     popup->OnHidePopup();
-    DestroyPopup(*popup);
+    HidePopup(*popup, true, instant);
   }
   ShowFront();
 }
@@ -199,6 +216,7 @@ void PopupsManager::ShowFront() {
   }
   IPopup* front = _popupsList.front().Get();
   front->PopupObject().SetActive(true);
+  if (AnimatedPopup* animation = AnimationOf(*front)) animation->Show();
   EventsManager::Instance().Call(PopupAddedEvent);
   LogOpened(front->Type());
 }

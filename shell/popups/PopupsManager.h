@@ -60,6 +60,10 @@ class PopupsManager : public engine::Component {
   bool HasTemplate(PopupType type);
   void PlayOpeningSound(PopupType type);
   static void DestroyPopup(IPopup& popup);
+  // Takes a popup that left the stack off the screen: through its show and
+  // hide component when it has one (a popup removed by a caller is always
+  // destroyed after the hide), else disposed and destroyed at once.
+  static void HidePopup(IPopup& popup, bool removedByCaller, bool instant);
 
   static inline engine::Handle<PopupsManager> instance_;
   bool _hasActivePopups = false;

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/network/GSClientLogger.h"
+#include "shell/popups/PopupTemplates.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/signin/GSAuthorizationBehavior.h"
@@ -61,6 +62,7 @@ void BuildPlaceholder(std::string_view name) {
 
 void ShellScenes::Register() {
   ZRTools::SoundManager::RegisterSoundManagerTemplate();
+  Popups::RegisterPopupPlaceholders();
   engine::SceneManager::RegisterScene(std::string(StartSceneName), StartSceneIndex, BuildStartScene);
   engine::SceneManager::RegisterScene(std::string(GameRoot::PreloadSceneName), PreloadSceneIndex,
                                       BuildPreloadScene);
