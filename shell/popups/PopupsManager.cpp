@@ -56,12 +56,13 @@ void PopupsManager::Awake() {
     engine::Log::Warning("A second popup manager replaces the first as the instance");
   }
   instance_ = this;
+  _originDelaySeconds = preloadDelaySeconds;
   // The popups of a previous life are not kept; the preloader stays, hidden.
   for (engine::GameObject* child : gameObject().Children()) {
     if (preloaderPopup && child == preloaderPopup.Get()) continue;
     engine::Destroy(child);
   }
-  if (preloaderPopup) preloaderPopup->SetActive(false);
+  HidePreloader();
 }
 
 void PopupsManager::OnDestroy() {

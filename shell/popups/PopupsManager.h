@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "net/rest/HttpRequestResult.h"
 #include "shell/popups/IPopup.h"
 #include "shell/popups/PopupType.h"
 
@@ -46,8 +47,24 @@ class PopupsManager : public engine::Component {
   // Whether the preloader is showing; popups added meanwhile on the shop page wait.
   bool PreloaderShowing() const;
 
+  // The preloader covers the screen while blocking requests are under way:
+  // it appears at the end of the frame of the first pending request and goes
+  // when the last is settled, a request fails, or after the safety time-out.
+  // The fixed preloader stays up, whatever the requests do, until removed.
+  static constexpr float removePreloaderDelay = 35;
+  bool IsFixedPreloader() const { return _isFixedPreloader; }
+  void ShowFixedPreloader();
+  void RemoveFixedPreloader();
+  // Kept until the preloader is next hidden; the moment it appears does not depend on it.
+  void SetPreloadDelaySeconds(float seconds) { preloadDelaySeconds = seconds; }
+  float PreloadDelaySeconds() const { return preloadDelaySeconds; }
+  // The keys of the blocking requests still pending, in the order sent.
+  const std::vector<int>& PendingRequests() const { return _requestHashCodes; }
+
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -65,11 +82,27 @@ class PopupsManager : public engine::Component {
   // destroyed after the hide), else disposed and destroyed at once.
   static void HidePopup(IPopup& popup, bool removedByCaller, bool instant);
 
+  void OnInternetConnectionLost();
+  void OnInternetConnectionExist();
+  void OnServerRequestSended(int key);
+  void OnServerResponceRecieved(int key);
+  void OnServerResponceError(const ::Network::ErrorMessageMap& errors);
+  engine::Coroutine ShowPreloaderAtEndOfFrame();
+  engine::Coroutine RemovePreloaderAfterDelay();
+  void HidePreloader();
+
   static inline engine::Handle<PopupsManager> instance_;
   bool _hasActivePopups = false;
   // Whether each type's template was found, remembered after the first look-up.
   std::map<PopupType, bool> _prefabsList;
   std::vector<engine::Handle<IPopup>> _popupsList;
+
+  std::vector<int> _requestHashCodes;
+  float preloadDelaySeconds = 1;
+  float _originDelaySeconds = 1;
+  bool _isFixedPreloader = false;
+  engine::CoroutineHandle preloaderAppearance_;
+  engine::CoroutineHandle preloaderTimeout_;
 };
 
 // The opening sound of a popup type.

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/network/GSClientLogger.h"
 #include "shell/popups/PopupTemplates.h"
+#include "shell/popups/PreloaderTemplates.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/signin/GSAuthorizationBehavior.h"
@@ -41,6 +42,7 @@ void BuildPreloadScene(engine::Scene&) {
   root->AddComponent<GSClientLogger>();
   engine::Resources::Instantiate(ZRTools::SoundManager::kSoundManagerTemplate, root);
   engine::GameObject::Create("GameSettings")->AddComponent<Settings::GameSettings>();
+  engine::Resources::Instantiate(Popups::kSpinnerLoaderTemplate);
 }
 
 // A full-screen canvas with the scene's name in the middle.
@@ -63,6 +65,7 @@ void BuildPlaceholder(std::string_view name) {
 void ShellScenes::Register() {
   ZRTools::SoundManager::RegisterSoundManagerTemplate();
   Popups::RegisterPopupPlaceholders();
+  Popups::RegisterPreloaderTemplates();
   engine::SceneManager::RegisterScene(std::string(StartSceneName), StartSceneIndex, BuildStartScene);
   engine::SceneManager::RegisterScene(std::string(GameRoot::PreloadSceneName), PreloadSceneIndex,
                                       BuildPreloadScene);

@@ -7,7 +7,8 @@ namespace Tamvire::Game {
 // The scenes of the client, by build index:
 //   0 "StartScene"      opens index 1 on its first frame (the splash comes here later);
 //   1 "PreloadScene"    the persistent root object: the root, the sign-in
-//                       component, the log collector and the sound manager;
+//                       component, the log collector and the sound manager,
+//                       and the sign-in overlay with the service windows;
 //   2 "StartOnceScene"  team creation (a placeholder showing its name);
 //   3 "Main"            the game scene (a placeholder showing its name).
 // The executable and a reload load index 0; the account clean-up loads

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Tamvire::Game::Popups {
+
+// The overlay of the sign-in scene. When sign-in reports maintenance, a
+// blocked account or an obsolete client version, it loads the built-in locale
+// table (the server's texts are not there yet) and opens the window of that
+// state; nothing closes these windows again.
+class SpinnerLoader : public engine::Component {
+ public:
+  engine::Handle<engine::Label> label;
+  engine::Handle<engine::Image> spinner;
+  engine::Handle<engine::GameObject> popupTechWorks;
+  engine::Handle<engine::GameObject> popUpYouBanned;
+  engine::Handle<engine::GameObject> popUpObsoleteVersion;
+  // The version line of the obsolete-version window.
+  engine::Handle<engine::Label> _version;
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnTechWorksActivated();
+  void OnYouBanned();
+  void OnObsoleteVersion();
+  static void Open(const engine::Handle<engine::GameObject>& window);
+};
+
+}  // namespace Tamvire::Game::Popups
