@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "net/rest/HttpClientHandler.h"
+#include "engine/platform/WebAddress.h"
 
 namespace app {
 
@@ -58,7 +58,7 @@ std::optional<std::string> NormalizeServerUrl(const std::string& url, std::strin
     error = fmt::format("--server address \"{}\" has no host", url);
     return std::nullopt;
   }
-  if (kind != "https" && !(kind == "http" && Network::HttpClientHandler::IsLoopbackHost(url))) {
+  if (!engine::WebAddress::IsAllowed(url)) {
     error = fmt::format("--server address \"{}\" must use https:// (http:// only to this machine)", url);
     return std::nullopt;
   }

@@ -9,14 +9,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/platform/WebAddress.h"
 
 namespace engine {
 namespace {
-
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Transfer {
   WebResponse* response;
@@ -41,40 +37,12 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return transfer->cancel->IsCancellationRequested() ? 1 : 0;
 }
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 }  // namespace
-
-bool WebRequest::IsAllowed(std::string_view url) {
-  GlobalInit();
-  CURLU* parsed = curl_url();
-  if (!parsed) return false;
-  std::string text(url);
-  bool allowed = false;
-  if (curl_url_set(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK) {
-    char* scheme = nullptr;
-    char* host = nullptr;
-    if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-      std::string s = Lower(scheme);
-      std::string h = Lower(host);
-      allowed = s == "https" || (s == "http" && (h == "127.0.0.1" || h == "[::1]" || h == "localhost"));
-    }
-    curl_free(scheme);
-    curl_free(host);
-  }
-  curl_url_cleanup(parsed);
-  return allowed;
-}
 
 WebResponse WebRequest::GetNow(const std::string& url, const WebRequestOptions& options,
                                const CancellationToken& cancel) {
   WebResponse response;
-  if (!IsAllowed(url)) {
+  if (!WebAddress::IsAllowed(url)) {
     response.error = "Refused address: only https (or http to a loopback host) is fetched";
     return response;
   }

@@ -34,7 +34,7 @@ struct WebRequestOptions {
 // HTTP GET on the shared worker pool through libcurl. Only https addresses
 // are fetched, with certificate and host verification on; plain http is
 // allowed to a loopback host only (127.0.0.1, ::1, localhost), for local test
-// servers. A status of 400 or more is a failure. The callback runs once, on
+// servers (engine::WebAddress::IsAllowed). A status of 400 or more is a failure. The callback runs once, on
 // the main thread through the main-thread queue, unless the task was
 // cancelled first. A callback that may outlive its receiver must check the
 // receiver's liveness itself.
@@ -46,8 +46,6 @@ class WebRequest {
   // Runs the request on the calling thread.
   static WebResponse GetNow(const std::string& url, const WebRequestOptions& options = {},
                             const CancellationToken& cancel = {});
-  // Whether the address may be fetched (scheme and host rules above).
-  static bool IsAllowed(std::string_view url);
 };
 
 }  // namespace engine

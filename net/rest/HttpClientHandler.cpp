@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/platform/WebAddress.h"
+
 namespace Network {
 namespace {
 
@@ -64,19 +66,6 @@ struct EasyDeleter {
 struct ListDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
-struct UrlDeleter {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-
-std::string UrlPart(CURLU* url, CURLUPart part) {
-  char* text = nullptr;
-  if (curl_url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
-  std::string out(text);
-  curl_free(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
-}
-
 HttpSendError Classify(CURLcode code) {
   switch (code) {
     case CURLE_OPERATION_TIMEDOUT: return HttpSendError::Timeout;
@@ -92,14 +81,6 @@ HttpSendError Classify(CURLcode code) {
 
 }  // namespace
 
-bool HttpClientHandler::IsLoopbackHost(const std::string& address) {
-  InitCurlOnce();
-  std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-  if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return false;
-  const std::string host = UrlPart(url.get(), CURLUPART_HOST);
-  return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
-}
-
 bool HttpClientHandler::IsValidHeader(const std::string& name, const std::string& value) {
   if (name.empty()) return false;
   for (const unsigned char c : name) {
@@ -110,15 +91,8 @@ bool HttpClientHandler::IsValidHeader(const std::string& name, const std::string
 
 HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const HttpSendContext& context) {
   InitCurlOnce();
-  {
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, context.Address.c_str(), 0) != CURLUE_OK) {
-      return HttpSendResult::Fail(HttpSendError::Failure, "invalid address");
-    }
-    const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME);
-    if (scheme != "https" && !(scheme == "http" && IsLoopbackHost(context.Address))) {
-      return HttpSendResult::Fail(HttpSendError::Failure, "only https, or plain http to a loopback host");
-    }
+  if (!engine::WebAddress::IsAllowed(context.Address)) {
+    return HttpSendResult::Fail(HttpSendError::Failure, "only https, or plain http to a loopback host");
   }
   std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
   if (!easy) return HttpSendResult::Fail(HttpSendError::Failure, "cannot create a transfer");

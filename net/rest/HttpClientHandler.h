@@ -30,8 +30,6 @@ class HttpClientHandler : public HttpMessageHandler {
 
   HttpSendResult Send(const HttpRequestMessage& message, const HttpSendContext& context) override;
 
-  // True for http(s) addresses whose host may be reached over plain http.
-  static bool IsLoopbackHost(const std::string& address);
   // Header values may not carry CR, LF or NUL (they would split the header block).
   static bool IsValidHeader(const std::string& name, const std::string& value);
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "data/json/Json.h"
+#include "engine/platform/WebAddress.h"
 #include "engine/platform/WebRequest.h"
 
 namespace Network::Sulvane {
@@ -103,7 +104,7 @@ bool SulvaneHandshake::SocketHostAllowed(const std::string& socketHost, const st
 
 SulvaneRequestResult SulvaneHandshake::Request(const std::string& url, const std::string& query,
                                                std::chrono::milliseconds timeout) {
-  if (!engine::WebRequest::IsAllowed(url)) {
+  if (!engine::WebAddress::IsAllowed(url)) {
     throw std::runtime_error("The hub handshake address must be https (http only to a loopback host)");
   }
   engine::WebRequestOptions options;

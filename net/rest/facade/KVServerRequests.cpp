@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/log/Log.h"
+#include "engine/platform/WebAddress.h"
 #include "toolkit/events/EventsManager.h"
 
 namespace Assets::Scripts::Network {
@@ -72,11 +73,8 @@ std::string KVServerRequests::Host() {
 
 bool KVServerRequests::ConfigureHost(std::string baseAddress) {
   const std::size_t schemeEnd = baseAddress.find("://");
-  const std::string scheme =
-      schemeEnd == std::string::npos ? std::string() : baseAddress.substr(0, schemeEnd);
   const std::string host = schemeEnd == std::string::npos ? std::string() : HostOf(baseAddress, schemeEnd);
-  const bool allowed =
-      scheme == "https" || (scheme == "http" && ::Network::HttpClientHandler::IsLoopbackHost(baseAddress));
+  const bool allowed = engine::WebAddress::IsAllowed(baseAddress);
   if (host.empty() || !allowed || baseAddress.find_first_of("?# \t\r\n@") != std::string::npos) {
     // An address with user information may carry a password: it is not echoed.
     const bool secret = baseAddress.find('@') != std::string::npos;

@@ -1,0 +1,115 @@
+#include "net/realtime/hubclient/HubConnection.h"
+
+#include <atomic>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "net/realtime/ThreadHelper.h"
+#include "net/realtime/hubclient/HubTransport.h"
+
+namespace Network::Hub {
+namespace {
+
+std::atomic<std::uint64_t> nextConnectionId{1};
+
+}  // namespace
+
+HubConnection::HubConnection(HubConnectionOptions options)
+    : options_(std::move(options)), id_(nextConnectionId.fetch_add(1)) {}
+
+// The transport's destructor stops its thread, and events it posted earlier
+// find this object gone: nothing reaches the handlers from here on.
+HubConnection::~HubConnection() = default;
+
+void HubConnection::StartConnect() {
+  if (state_ != HubConnectionState::Closed) return;
+  everConnected_ = false;
+  reconnecting_ = false;
+  state_ = HubConnectionState::Initial;
+  OpenTransport();
+}
+
+void HubConnection::StopConnection() {
+  if (state_ == HubConnectionState::Closed || state_ == HubConnectionState::CloseInitiated) return;
+  state_ = HubConnectionState::CloseInitiated;
+  if (transport_) transport_->Close();
+}
+
+bool HubConnection::SendInvocation(std::string_view method, std::vector<std::string> argumentsJson) {
+  if (state_ != HubConnectionState::Connected || !transport_) {
+    engine::Log::Warning("HUB: \"{}\" not sent: the connection is not connected", method);
+    return false;
+  }
+  transport_->Send(HubProtocol::InvocationRecord(method, argumentsJson));
+  return true;
+}
+
+void HubConnection::OpenTransport() {
+  const std::uint64_t generation = ++generation_;
+  std::weak_ptr<const void> watch = LifetimeWatch();
+  // The previous transport has finished; dropping it joins its thread.
+  transport_.reset();
+  transport_ = std::make_unique<HubTransport>(
+      options_, [this, watch, generation](HubTransportEvent event) {
+        // Runs on the transport's thread: only the post happens here.
+        ThreadHelper::InvokeOnMain([this, watch, generation, event = std::move(event)]() mutable {
+          if (watch.expired()) return;
+          OnTransportEvent(generation, std::move(event));
+        });
+      });
+  transport_->Start();
+}
+
+void HubConnection::OnTransportEvent(std::uint64_t generation, HubTransportEvent event) {
+  if (generation != generation_) return;
+  switch (event.EventKind) {
+    case HubTransportEvent::Kind::Authenticating:
+      if (state_ == HubConnectionState::Initial) state_ = HubConnectionState::Authenticating;
+      return;
+    case HubTransportEvent::Kind::Connected: {
+      if (state_ == HubConnectionState::CloseInitiated) return;
+      const bool first = !everConnected_;
+      everConnected_ = true;
+      reconnecting_ = false;
+      state_ = HubConnectionState::Connected;
+      if (first) {
+        // A copy: a handler may destroy this connection.
+        auto handlers = Connected;
+        handlers.Invoke(*this);
+      }
+      return;
+    }
+    case HubTransportEvent::Kind::Message:
+      if (state_ != HubConnectionState::Connected) return;
+      if (event.Message.Type == static_cast<int>(HubMessageType::Invocation)) handlers_.Dispatch(event.Message);
+      return;
+    case HubTransportEvent::Kind::Finished: Finish(event); return;
+  }
+}
+
+void HubConnection::Finish(HubTransportEvent& event) {
+  const bool closing = state_ == HubConnectionState::CloseInitiated;
+  if (!closing && event.End == HubTransportEnd::Lost && state_ == HubConnectionState::Connected &&
+      options_.ReconnectOnce) {
+    engine::Log::Warning("HUB: connection lost ({}); reconnecting", event.Error);
+    state_ = HubConnectionState::Reconnecting;
+    reconnecting_ = true;
+    OpenTransport();
+    return;
+  }
+  state_ = HubConnectionState::Closed;
+  reconnecting_ = false;
+  transport_.reset();
+  const bool clean =
+      closing || event.End == HubTransportEnd::ClosedByUs || event.End == HubTransportEnd::ClosedByServer;
+  // Copies: a handler may destroy this connection or start it again.
+  if (clean) {
+    auto handlers = Closed;
+    handlers.Invoke(*this);
+  } else {
+    auto handlers = Error;
+    handlers.Invoke(*this, event.Error);
+  }
+}
+
+}  // namespace Network::Hub
