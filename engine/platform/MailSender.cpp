@@ -29,6 +29,11 @@ std::optional<std::filesystem::path>& ConfigPath() {
   return path;
 }
 
+MailSender::Transport& CustomTransport() {
+  static MailSender::Transport transport;
+  return transport;
+}
+
 std::string Trim(std::string_view text) {
   std::size_t start = 0;
   std::size_t end = text.size();
@@ -106,6 +111,11 @@ std::string SendNow(const MailSettings& settings, const std::string& message) {
 }
 
 }  // namespace
+
+void MailSender::SetTransport(Transport transport) {
+  std::lock_guard lock(ConfigMutex());
+  CustomTransport() = std::move(transport);
+}
 
 void MailSender::ConfigFile(std::optional<std::filesystem::path> file) {
   std::lock_guard lock(ConfigMutex());
@@ -216,9 +226,15 @@ bool MailSender::Send(std::string_view subject, std::string_view body, Callback 
     return false;
   }
   std::string message = BuildMessage(*settings, subject, body);
+  Transport transport;
+  {
+    std::lock_guard lock(ConfigMutex());
+    transport = CustomTransport();
+  }
   WorkerPool::Shared().Submit([settings = std::move(*settings), message = std::move(message),
+                               transport = std::move(transport),
                                onDone = std::move(onDone)](const CancellationToken&) mutable {
-    std::string error = SendNow(settings, message);
+    std::string error = transport ? transport(settings, message) : SendNow(settings, message);
     if (!onDone) return;
     MainThreadQueue::Post([onDone = std::move(onDone), error] { onDone(error.empty(), error); });
   });

@@ -30,6 +30,9 @@ struct MailSettings {
 class MailSender {
  public:
   using Callback = std::function<void(bool sent, const std::string& error)>;
+  // Delivers one message on a worker; answers an empty text on success,
+  // otherwise why it failed (never the password).
+  using Transport = std::function<std::string(const MailSettings& settings, const std::string& message)>;
   static constexpr const char* ConfigEnvironment = "HOCKEY_MAIL_CONFIG";
 
   static void ConfigFile(std::optional<std::filesystem::path> file);
@@ -42,6 +45,8 @@ class MailSender {
   static bool Send(std::string_view subject, std::string_view body, Callback onDone);
   // The message as it goes on the wire: headers with CR and LF removed from
   // every field, a non-ASCII subject encoded, lines ending in CR LF.
+  // Tests replace the SMTP transfer; empty restores the real one.
+  static void SetTransport(Transport transport);
   static std::string BuildMessage(const MailSettings& settings, std::string_view subject,
                                   std::string_view body);
 };

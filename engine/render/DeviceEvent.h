@@ -22,7 +22,7 @@ enum class DeviceEventType {
 };
 
 // Keys the client reacts to; everything else arrives as Other (text comes as TextInput).
-enum class DeviceKey { Other, Escape, Enter, Backspace, Delete, Left, Right, Up, Down, Tab };
+enum class DeviceKey { Other, Escape, Enter, Backspace, Delete, Left, Right, Up, Down, Tab, W, A, S, D, F, LeftShift, LeftAlt };
 
 // One event of the window and its input devices, in drawable pixels (y down). Mouse buttons are touches: the
 // left button is pointer -1, right -2, middle -3; fingers are 0, 1, 2, ...

@@ -27,6 +27,13 @@ DeviceKey KeyOf(SDL_Keycode code) {
     case SDLK_UP: return DeviceKey::Up;
     case SDLK_DOWN: return DeviceKey::Down;
     case SDLK_TAB: return DeviceKey::Tab;
+    case SDLK_w: return DeviceKey::W;
+    case SDLK_a: return DeviceKey::A;
+    case SDLK_s: return DeviceKey::S;
+    case SDLK_d: return DeviceKey::D;
+    case SDLK_f: return DeviceKey::F;
+    case SDLK_LSHIFT: return DeviceKey::LeftShift;
+    case SDLK_LALT: return DeviceKey::LeftAlt;
     default: return DeviceKey::Other;
   }
 }

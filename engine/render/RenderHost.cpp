@@ -147,6 +147,13 @@ void RenderHost::FeedToolkit(const DeviceEvent& event) {
         case DeviceKey::Right: key = KeyCode::RightArrow; break;
         case DeviceKey::Up: key = KeyCode::UpArrow; break;
         case DeviceKey::Down: key = KeyCode::DownArrow; break;
+        case DeviceKey::W: key = KeyCode::W; break;
+        case DeviceKey::A: key = KeyCode::A; break;
+        case DeviceKey::S: key = KeyCode::S; break;
+        case DeviceKey::D: key = KeyCode::D; break;
+        case DeviceKey::F: key = KeyCode::F; break;
+        case DeviceKey::LeftShift: key = KeyCode::LeftShift; break;
+        case DeviceKey::LeftAlt: key = KeyCode::LeftAlt; break;
         case DeviceKey::Other: break;
       }
       // A held key repeats its press for text editing (backspace), not its release.

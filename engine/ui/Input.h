@@ -19,7 +19,15 @@ enum class KeyCode {
   LeftArrow,
   RightArrow,
   UpArrow,
-  DownArrow
+  DownArrow,
+  // Keys of the desktop developer aids (the free camera).
+  W,
+  A,
+  S,
+  D,
+  F,
+  LeftShift,
+  LeftAlt
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

@@ -119,8 +119,8 @@ TEST_F(InputTranslatorTest, WheelTextAndKeys) {
   text.type = SDL_TEXTINPUT;
   std::strcpy(text.text.text, "é1");
   const auto events = Push({wheel, text, Key(SDL_KEYDOWN, SDLK_RETURN), Key(SDL_KEYUP, SDLK_ESCAPE),
-                            Key(SDL_KEYUP, SDLK_AC_BACK), Key(SDL_KEYDOWN, SDLK_q)});
-  ASSERT_EQ(events.size(), 6u);
+                            Key(SDL_KEYUP, SDLK_AC_BACK), Key(SDL_KEYDOWN, SDLK_q), Key(SDL_KEYDOWN, SDLK_LALT)});
+  ASSERT_EQ(events.size(), 7u);
   EXPECT_EQ(events[0].type, DeviceEventType::Scroll);
   EXPECT_FLOAT_EQ(events[0].scrollY, -2);
   EXPECT_FLOAT_EQ(events[0].x, 5);
@@ -131,6 +131,7 @@ TEST_F(InputTranslatorTest, WheelTextAndKeys) {
   EXPECT_EQ(events[3].key, DeviceKey::Escape);
   EXPECT_EQ(events[4].key, DeviceKey::Escape);  // the phone's back key
   EXPECT_EQ(events[5].key, DeviceKey::Other);
+  EXPECT_EQ(events[6].key, DeviceKey::LeftAlt);
 }
 
 TEST_F(InputTranslatorTest, MinimiseAndRestoreArePauseAndResumeOnly) {
