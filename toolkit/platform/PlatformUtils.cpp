@@ -8,6 +8,7 @@
 #include "engine/platform/DeveloperAids.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/platform/WebAddress.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/text/UrlEscape.h"
 #include "engine/ui/Input.h"
@@ -94,9 +95,12 @@ bool PlatformUtils::HasInternetConnection() {
 }
 
 bool PlatformUtils::InternetCheckAddress(std::optional<std::string> httpsUrl) {
-  if (httpsUrl && httpsUrl->rfind("https://", 0) != 0) {
-    engine::Log::Warning("Internet check address refused: only https addresses are probed");
-    return false;
+  if (httpsUrl) {
+    std::optional<engine::WebAddress> address = engine::WebAddress::Parse(*httpsUrl);
+    if (!address || !address->Secure()) {
+      engine::Log::Warning("Internet check address refused: only https addresses are probed");
+      return false;
+    }
   }
   CheckAddress() = httpsUrl;
   engine::Reachability::ProbeAddress(std::move(httpsUrl));
