@@ -38,7 +38,9 @@ constexpr PlaceholderRow kPlaceholderRows[] = {
 };
 
 void FixedHeight(engine::GameObject& object, float height) {
-  object.AddComponent<engine::LayoutElement>()->preferredHeight(height);
+  auto* element = object.AddComponent<engine::LayoutElement>();
+  element->preferredHeight(height);
+  element->flexibleHeight(0);
 }
 
 engine::Label* AddLabel(engine::GameObject& parent, std::string_view name, float fontSize, engine::Color color,
@@ -167,7 +169,9 @@ void BuildSelfDrawnPopup(engine::GameObject& root) {
   auto* popup = root.AddComponent<CustomBasePopup>();
   engine::RectTransform* panel = AddFrame(root);
   engine::GameObject& body = panel->gameObject();
-  AddLabel(body, S::TitleName, S::TitleFontSize, S::TitleColor, S::TitleHeight)->text(root.name());
+  engine::Label* title = AddLabel(body, S::TitleName, S::TitleFontSize, S::TitleColor, S::TitleHeight);
+  title->bold(true);
+  title->text(root.name());
   engine::RectTransform* buttons = AddRow(body, S::ButtonsHolder, S::ButtonsHeight);
   const engine::Handle<CustomBasePopup> self(popup);
   AddButton(buttons->gameObject(), S::YesName, S::YesColor, S::YesKey)->onClick().AddListener([self] {
