@@ -54,8 +54,8 @@ PaintColor ToPaint(const Color& c, float alpha) { return PaintColor{c.r, c.g, c.
 // The adjustment a graphic's material asks for. The hue-saturation shader's
 // saturation is 0.5 when unchanged, so it doubles into a factor; the grey
 // shader is that shader at saturation 0. Other shaders draw unchanged.
-HueSaturation AdjustmentOf(const Graphic& graphic) {
-  const std::shared_ptr<UiMaterial>& material = graphic.material();
+HueSaturation AdjustmentOf(Graphic& graphic) {
+  const std::shared_ptr<UiMaterial> material = graphic.materialForRendering();
   if (!material) return {};
   if (material->shaderName() == UiMaterial::kHueSaturationShader) {
     return HueSaturation{material->GetFloat("_Hue", 0.0f), 2.0f * material->GetFloat("_Saturation", 0.5f),

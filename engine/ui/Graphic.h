@@ -30,6 +30,9 @@ class Graphic : public Component {
   void raycastTarget(bool value) { raycastTarget_ = value; }
   const std::shared_ptr<UiMaterial>& material() const { return material_; }
   void material(std::shared_ptr<UiMaterial> value);
+  // The material the renderer draws with: material() unless a subclass draws
+  // with a material of its own (a tuned copy).
+  virtual std::shared_ptr<UiMaterial> materialForRendering() { return material_; }
 
   // The multiplier that selectables' colour transitions fade (white: none).
   Color tint() const { return tint_; }

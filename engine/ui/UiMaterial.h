@@ -17,6 +17,8 @@ class UiMaterial {
   // Hue shift "_Hue" (0 none), saturation "_Saturation" (0.5 unchanged, 0 grey) and "_Alpha".
   static constexpr const char* kHueSaturationShader = "UI/HueSaturationAlpha";
   static constexpr const char* kGreyShader = "UI/Grey";
+  // Draws the graphic unchanged, as a graphic without a material.
+  static constexpr const char* kDefaultShader = "UI/Default";
   // Blurs what lies behind the graphic (the renderer may approximate it).
   static constexpr const char* kBlurShader = "UI/Blur";
 

@@ -16,6 +16,7 @@
 #include "shell/session/GameData.h"
 #include "shell/session/LogText.h"
 #include "shell/settings/DeviceSettings.h"
+#include "shell/settings/GameSettings.h"
 #include "shell/settings/UISettings.h"
 #include "shell/signin/GSAuthorizationBehavior.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -43,6 +44,44 @@ constexpr const char* kAnalyticsRegion = "Russia";
 // A setting is off only when it is stored and holds 0.
 bool StoredOff(const engine::SettingsStore& store, std::string_view key) {
   return store.HasKey(key) && store.GetInt(key) == 0;
+}
+
+GameSettingsData* CurrentSettingsData() {
+  Controllers::IGameRoot* root = GameRoot::Instance();
+  IGameComposition* composition = GameComposition::Current();
+  return root != nullptr && composition != nullptr ? composition->SettingsData(*root) : nullptr;
+}
+
+// The player's animation and blur switches and the game settings' blur and
+// hue-saturation assets, for the toolkit's effects. Each is looked up at every
+// call, because a reload replaces the root, its registry and the settings.
+void FillEffectFacts() {
+  using Settings::GameSettings;
+  UI::ShellFacts::SetAnimationsOn([] {
+    const GameSettingsData* data = CurrentSettingsData();
+    return data == nullptr || data->animations;
+  });
+  UI::ShellFacts::SetBlurOn([] {
+    const GameSettingsData* data = CurrentSettingsData();
+    return data != nullptr && data->blur;
+  });
+  UI::ShellFacts::SetBlurUI([] {
+    const Settings::IGameSettings* settings = GameSettings::Instance();
+    return settings != nullptr && settings->BlurUI();
+  });
+  // One material per shader name, so every blur image shares it.
+  UI::ShellFacts::SetBlurMaterial([material = std::shared_ptr<engine::UiMaterial>()]() mutable {
+    const Settings::IGameSettings* settings = GameSettings::Instance();
+    if (settings == nullptr || settings->BlurMaterial().empty()) return std::shared_ptr<engine::UiMaterial>();
+    if (!material || material->shaderName() != settings->BlurMaterial()) {
+      material = engine::UiMaterial::Create(settings->BlurMaterial());
+    }
+    return material;
+  });
+  UI::ShellFacts::SetHsvShader([] {
+    const Settings::IGameSettings* settings = GameSettings::Instance();
+    return settings != nullptr ? settings->HsvShader() : std::string();
+  });
 }
 
 }  // namespace
@@ -95,6 +134,7 @@ void GameRoot::Start() {
   LocaleManager::SetDefaultLocale(LocaleType::EN);
   LocaleManager::AddSupportLocale(LocaleType::RU);
   UI::ShellFacts::SetPlatinumStudyColors(UISettings::PlatinumStudyColors);
+  FillEffectFacts();
 
   netManager_ = engine::Handle<GSManager>(gameObject().AddComponent<GSManager>());
   authtorization_ = engine::Handle<GSAuthorizationBehavior>(GetComponent<GSAuthorizationBehavior>());

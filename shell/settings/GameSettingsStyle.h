@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/ui/UiMaterial.h"
+
 namespace Tamvire::Game::Settings {
 
 // The sprite and asset names of the game settings. Every picture is loaded
@@ -39,9 +41,10 @@ struct GameSettingsStyle {
   static constexpr std::string_view EqpCaptionPrefab = "EqpCaption";
   static constexpr std::string_view EqpCaptionPrefabPopup = "EqpCaptionPopup";
   static constexpr std::string_view PlayerRendererPrefab = "PlayerRenderer";
-  static constexpr std::string_view HsvShader = "hsv";
+  // The engine's shaders: the renderer draws these two.
+  static constexpr std::string_view HsvShader = engine::UiMaterial::kHueSaturationShader;
   static constexpr std::string_view BuildingUpgradeMaterial = "buildingUpgrade";
-  static constexpr std::string_view BlurMaterial = "blur";
+  static constexpr std::string_view BlurMaterial = engine::UiMaterial::kBlurShader;
 };
 
 }  // namespace Tamvire::Game::Settings

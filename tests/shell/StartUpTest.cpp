@@ -9,6 +9,7 @@
 #include "shell/settings/DeviceSettings.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "toolkit/sound/SoundManager.h"
+#include "toolkit/widgets/ShellFacts.h"
 
 namespace shell_test {
 namespace {
@@ -145,6 +146,25 @@ TEST(StartUpTest, AppliesTheStoredSoundAndDisplaySettings) {
     EXPECT_EQ(stored.GetInt(DeviceSettings::BlurKey, 1), 0);
     EXPECT_EQ(engine::Time::targetFrameRate(), 45);
   }
+}
+
+TEST(StartUpTest, HandsThePlayersSwitchesAndTheBlurAssetsToTheEffects) {
+  using Tamvire::Game::UI::ShellFacts;
+  RecordedClient client;
+  ASSERT_TRUE(client.harness.Start());
+  ASSERT_TRUE(client.harness.StepUntil([&] { return client.Manager() != nullptr; }));
+  Tamvire::Game::GameSettingsData& settings = client.composition->settings;
+  EXPECT_TRUE(ShellFacts::AnimationsOn());
+  EXPECT_FALSE(ShellFacts::BlurOn());
+  settings.animations = false;
+  settings.blur = true;
+  EXPECT_FALSE(ShellFacts::AnimationsOn());
+  EXPECT_TRUE(ShellFacts::BlurOn());
+  EXPECT_TRUE(ShellFacts::BlurUI());
+  const auto blur = ShellFacts::BlurMaterial();
+  EXPECT_EQ(blur->shaderName(), engine::UiMaterial::kBlurShader);
+  EXPECT_EQ(ShellFacts::BlurMaterial(), blur);
+  EXPECT_EQ(ShellFacts::HsvShader(), engine::UiMaterial::kHueSaturationShader);
 }
 
 }  // namespace

@@ -122,6 +122,31 @@ TEST_F(UiRenderTest, HueSaturationMaterialShiftsPlaceholders) {
   EXPECT_TRUE(At(50, 150, kRedPaint));
 }
 
+// An image that draws with a material of its own instead of the one it holds.
+class OwnMaterialImage final : public Image {
+ public:
+  std::shared_ptr<UiMaterial> own;
+  std::shared_ptr<UiMaterial> materialForRendering() override { return own ? own : material(); }
+};
+
+TEST_F(UiRenderTest, ImagesDrawWithTheMaterialTheyHandTheRenderer) {
+  auto shared = UiMaterial::HueSaturation();
+  RectTransform* left = Place("Own", canvas_, 0, 0, 100, 100);
+  auto* own = left->gameObject().AddComponent<OwnMaterialImage>();
+  own->color(Color{0.8f, 0.2f, 0.4f, 1});
+  own->material(shared);
+  own->own = UiMaterial::HueSaturation();
+  own->own->SetFloat("_Saturation", 0.0f);
+  Image* plain = MakeImage("Plain", canvas_, 100, 0, 100, 100, Color{0.8f, 0.2f, 0.4f, 1});
+  plain->material(shared);
+  Frame();
+  EXPECT_TRUE(At(50, 50, PaintColor{0.8f, 0.8f, 0.8f, 1}));
+  EXPECT_TRUE(At(150, 50, PaintColor{0.8f, 0.2f, 0.4f, 1}));
+  own->own.reset();
+  Frame();
+  EXPECT_TRUE(At(50, 50, PaintColor{0.8f, 0.2f, 0.4f, 1}));
+}
+
 TEST_F(UiRenderTest, LabelsDrawInsideTheirRectangleAndReuseRenderedText) {
   RectTransform* rect = Place("Label", canvas_, 20, 20, 160, 40);
   Label* label = rect->gameObject().AddComponent<Label>();
