@@ -39,8 +39,9 @@ class UILoggerTest : public engine::testing::UiFixture {
     UiFixture::TearDown();
   }
 
-  // The logger's panel under the canvas: the log label and the mail button.
-  UILogger* MakeLogger(bool enableLogs = true) {
+  // The logger's panel under the canvas: the log label and the mail button,
+  // after the logger's first frame (in which it may remove itself).
+  engine::Handle<UILogger> MakeLogger(bool enableLogs = true) {
     engine::RectTransform* panel = Make("LogPanel", nullptr, {1080, 1920});
     panel->gameObject().SetActive(false);
     engine::RectTransform* text = Make("LogText", panel, {1000, 1500});
@@ -55,10 +56,11 @@ class UILoggerTest : public engine::testing::UiFixture {
     logger->holder = &panel->gameObject();
     logger->sendMailButton = button;
     logger->enableLogs = enableLogs;
+    engine::Handle<UILogger> handle(logger);
     panel->gameObject().SetActive(true);
     Frames(1);
     label_ = label;
-    return logger;
+    return handle;
   }
 
   void TapButton() {
@@ -77,7 +79,8 @@ class UILoggerTest : public engine::testing::UiFixture {
 };
 
 TEST_F(UILoggerTest, EntriesAreFormattedByKindAndLoggedMarkupIsShownLiterally) {
-  UILogger* logger = MakeLogger();
+  UILogger* logger = MakeLogger().Get();
+  ASSERT_NE(logger, nullptr);
   EXPECT_TRUE(label_->richText());
   logger->maxEntries = 10;
   engine::Log::Info("plain line");
@@ -100,7 +103,8 @@ TEST_F(UILoggerTest, EntriesAreFormattedByKindAndLoggedMarkupIsShownLiterally) {
 }
 
 TEST_F(UILoggerTest, TheRingDropsTheOldestEntriesPastItsCaps) {
-  UILogger* logger = MakeLogger();
+  UILogger* logger = MakeLogger().Get();
+  ASSERT_NE(logger, nullptr);
   logger->maxEntries = 3;
   for (int i = 1; i <= 5; ++i) engine::Log::Info("line " + std::to_string(i));
   Frames(1);
@@ -119,7 +123,8 @@ TEST_F(UILoggerTest, TheRingDropsTheOldestEntriesPastItsCaps) {
 }
 
 TEST_F(UILoggerTest, TheMailButtonMailsTheRingAndAFailedOpenIsLogged) {
-  UILogger* logger = MakeLogger();
+  UILogger* logger = MakeLogger().Get();
+  ASSERT_NE(logger, nullptr);
   engine::Log::Warning("shot on goal");
   Frames(1);
   TapButton();
@@ -149,7 +154,7 @@ TEST_F(UILoggerTest, RemovesItsObjectInThePlayersBuildOrWhenSwitchedOff) {
   for (Case c : {Case{engine::RunMode::Device, true}, Case{engine::RunMode::Device, false},
                  Case{engine::RunMode::Authoring, false}}) {
     engine::Log::Mode(c.mode);
-    engine::Handle<UILogger> logger(MakeLogger(c.enableLogs));
+    engine::Handle<UILogger> logger = MakeLogger(c.enableLogs);
     engine::Log::Info("after start");
     Frames(1);
     EXPECT_FALSE(logger) << static_cast<int>(c.mode) << " " << c.enableLogs;
