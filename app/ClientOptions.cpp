@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/platform/WebAddress.h"
+#include "shell/root/GameRoot.h"
 
 namespace app {
 
@@ -83,9 +84,13 @@ std::string UsageText() {
       "  --until-scene NAME run until the scene NAME is active, then exit; fail (exit 1)\n"
       "                     when the frame limit (--frames, default {}) passes first\n"
       "  --screenshot FILE  save the last frame as a PNG when the client exits\n"
+      "  --open SCREEN      development: once \"{}\" is active after sign-in, open\n"
+      "                     Page:<NavigationPageTypes name> or Popup:<PopupType name>;\n"
+      "                     with --until-scene {} the run ends once it is shown\n"
       "  --size WxH         window or offscreen size in pixels (default {}x{})\n"
       "  --help             show this text\n",
-      kDefaultServerUrl, kUntilSceneFrames, kDefaultWidth, kDefaultHeight);
+      kDefaultServerUrl, kUntilSceneFrames, Tamvire::Game::GameRoot::MainSceneName,
+      Tamvire::Game::GameRoot::MainSceneName, kDefaultWidth, kDefaultHeight);
 }
 
 ParseResult ParseClientOptions(const std::vector<std::string>& args) {
@@ -129,6 +134,12 @@ ParseResult ParseClientOptions(const std::vector<std::string>& args) {
     } else if (arg == "--screenshot") {
       if (!value(v) || v.empty()) return {std::nullopt, "--screenshot needs a file name"};
       options.screenshot = std::filesystem::path(v);
+    } else if (arg == "--open") {
+      if (!value(v) || v.empty()) return {std::nullopt, "--open needs a screen: Page:<name> or Popup:<name>"};
+      std::string error;
+      auto screen = Tamvire::Game::ScreenName::Parse(v, error);
+      if (!screen) return {std::nullopt, "--open: " + error};
+      options.open = *screen;
     } else if (arg == "--size") {
       if (!value(v)) return {std::nullopt, "--size needs WIDTHxHEIGHT"};
       if (!ParseSize(v, options.width, options.height)) {
@@ -140,6 +151,10 @@ ParseResult ParseClientOptions(const std::vector<std::string>& args) {
     }
   }
   if (headless && window) return {std::nullopt, "--headless and --window cannot be used together"};
+  if (options.open && options.untilScene && *options.untilScene != Tamvire::Game::GameRoot::MainSceneName) {
+    return {std::nullopt, fmt::format("--open opens its screen in \"{}\"; --until-scene {} would never show it",
+                                      Tamvire::Game::GameRoot::MainSceneName, *options.untilScene)};
+  }
   options.display = headless ? ClientOptions::Display::Headless
                     : window ? ClientOptions::Display::Window
                              : ClientOptions::Display::Auto;

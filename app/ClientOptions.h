@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/scenes/ScreenName.h"
+
 namespace app {
 
 // The game server's production base address. A deployment setting: the build
@@ -33,6 +35,9 @@ struct ClientOptions {
   // kUntilSceneFrames) passes first.
   std::optional<std::string> untilScene;
   std::optional<std::filesystem::path> screenshot;
+  // A development start: the screen opened once "Main" is active after
+  // sign-in; with untilScene the run ends once it is shown.
+  std::optional<Tamvire::Game::ScreenName> open;
   int width = kDefaultWidth;
   int height = kDefaultHeight;
   bool help = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
@@ -78,18 +79,26 @@ int RunClient(const ClientOptions& options) {
   const auto untilSceneActive = [&options] {
     return options.untilScene && engine::SceneManager::GetActiveScene().name() == *options.untilScene;
   };
+  ScreenOpenStep open(options.open);
+  // With --open, --until-scene also waits for the screen (or its failure).
+  const auto untilDone = [&] { return untilSceneActive() && !open.Pending(); };
   engine::FramePacer pacer(window, engine::Time::targetFrameRate());
   long frame = 0;
-  while (!engine::FrameLoop::QuitRequested() && !untilSceneActive() &&
-         (frameLimit == 0 || frame < frameLimit)) {
+  while (!engine::FrameLoop::QuitRequested() && !untilDone() && (frameLimit == 0 || frame < frameLimit)) {
     if (options.screenshot && !options.untilScene && frame + 1 == frameLimit)
       host->RequestScreenshot(*options.screenshot);
     pacer.TargetFrameRate(engine::Time::targetFrameRate());
     engine::FrameLoop::Tick(pacer.NextFrame());
     ++frame;
+    open.AfterFrame();
   }
 
   int exitCode = 0;
+  if (open.Failed()) exitCode = 1;
+  if (options.untilScene && open.Pending()) {
+    engine::Log::Error("hockey-client: {} was not shown within {} frames", options.open->Text(), frame);
+    exitCode = 1;
+  }
   if (options.untilScene) {
     if (untilSceneActive()) {
       engine::Log::Info("hockey-client: scene \"{}\" is active after {} frames", *options.untilScene, frame);

@@ -8,12 +8,18 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/navigation/PageNavigatorManager.h"
 #include "shell/network/GSClientLogger.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shell/popups/PreloaderTemplates.h"
+#include "shell/pages/MainTabBar.h"
+#include "shell/pages/PagesStyle.h"
+#include "shell/pages/PlaceholderPages.h"
+#include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/signin/GSAuthorizationBehavior.h"
@@ -31,8 +37,25 @@ class StartSceneLoader : public engine::Component {
   void Start() override { engine::SceneManager::LoadScene(ShellScenes::PreloadSceneIndex); }
 };
 
+// A full-screen canvas at the reference size of the interface.
+engine::RectTransform* BuildCanvas(std::string name) {
+  engine::RectTransform* canvas = engine::RectTransform::Create(std::move(name));
+  canvas->gameObject().AddComponent<engine::Canvas>();
+  canvas->gameObject().AddComponent<engine::CanvasScaler>();
+  return canvas;
+}
+
+// The scene's popup manager: the last child of the canvas, so its popups
+// are drawn over everything else the scene shows.
+void BuildPopupLayer(engine::RectTransform& canvas) {
+  engine::RectTransform* layer = engine::RectTransform::Create("Popups", &canvas.gameObject());
+  layer->Stretch();
+  layer->gameObject().AddComponent<Popups::PopupsManager>();
+}
+
 void BuildStartScene(engine::Scene&) {
   engine::GameObject::Create("StartScene")->AddComponent<StartSceneLoader>();
+  BuildPopupLayer(*BuildCanvas("StartCanvas"));
 }
 
 void BuildPreloadScene(engine::Scene&) {
@@ -43,13 +66,12 @@ void BuildPreloadScene(engine::Scene&) {
   engine::Resources::Instantiate(ZRTools::SoundManager::kSoundManagerTemplate, root);
   engine::GameObject::Create("GameSettings")->AddComponent<Settings::GameSettings>();
   engine::Resources::Instantiate(Popups::kSpinnerLoaderTemplate);
+  BuildPopupLayer(*BuildCanvas("PreloadCanvas"));
 }
 
 // A full-screen canvas with the scene's name in the middle.
 void BuildPlaceholder(std::string_view name) {
-  engine::RectTransform* canvas = engine::RectTransform::Create(std::string(name) + "Canvas");
-  canvas->gameObject().AddComponent<engine::Canvas>();
-  canvas->gameObject().AddComponent<engine::CanvasScaler>();
+  engine::RectTransform* canvas = BuildCanvas(std::string(name) + "Canvas");
   engine::RectTransform* text = engine::RectTransform::Create("SceneName", &canvas->gameObject());
   text->anchorMin({0, 0});
   text->anchorMax({1, 1});
@@ -58,6 +80,34 @@ void BuildPlaceholder(std::string_view name) {
   label->text(std::string(name));
   label->fontSize(kPlaceholderFontSize);
   label->alignment(engine::TextAnchor::MiddleCenter);
+  BuildPopupLayer(*canvas);
+}
+
+// The main interface: the navigator with its pages above the tab bar, both
+// under the group a navigation lock switches off, and the popup layer on top.
+// Every page is built active, so each wakes with the scene; the navigator's
+// start hides all but the start page.
+void BuildMainScene(engine::Scene&) {
+  engine::RectTransform* canvas = BuildCanvas("MainCanvas");
+  engine::RectTransform* mainUI = engine::RectTransform::Create("MainUI", &canvas->gameObject());
+  mainUI->Stretch();
+  auto* group = mainUI->gameObject().AddComponent<engine::CanvasGroup>();
+
+  engine::RectTransform* pages = engine::RectTransform::Create("Pages", &mainUI->gameObject());
+  pages->Stretch();
+  pages->offsetMin({0, Views::Pages::PagesStyle::TabBarHeight});
+  auto* navigator = pages->gameObject().AddComponent<Navigation::PageNavigatorManager>();
+  navigator->_canvas = canvas->gameObject().GetComponent<engine::Canvas>();
+  navigator->_mainUIGroup = group;
+  for (NavigationPageTypes page : Views::Pages::PlaceholderPages::MainPages) {
+    engine::Resources::Instantiate(Views::Pages::PlaceholderPages::TemplateName(page), &pages->gameObject());
+  }
+  engine::Handle<engine::GameObject> tabBar =
+      engine::Resources::Instantiate(Views::Pages::MainTabBar::TemplateName, &mainUI->gameObject());
+  // A template is built without a parent and keeps its local position when
+  // attached, so the bar is placed on the bottom edge once it is in place.
+  if (auto* bar = tabBar ? engine::RectTransform::Of(tabBar.Get()) : nullptr) bar->anchoredPosition({0, 0});
+  BuildPopupLayer(*canvas);
 }
 
 }  // namespace
@@ -66,13 +116,15 @@ void ShellScenes::Register() {
   ZRTools::SoundManager::RegisterSoundManagerTemplate();
   Popups::RegisterPopupPlaceholders();
   Popups::RegisterPreloaderTemplates();
+  Views::Pages::PlaceholderPages::Register();
+  Views::Pages::MainTabBar::Register();
   engine::SceneManager::RegisterScene(std::string(StartSceneName), StartSceneIndex, BuildStartScene);
   engine::SceneManager::RegisterScene(std::string(GameRoot::PreloadSceneName), PreloadSceneIndex,
                                       BuildPreloadScene);
   engine::SceneManager::RegisterScene(std::string(GameRoot::StartOnceSceneName), 2,
                                       [](engine::Scene&) { BuildPlaceholder(GameRoot::StartOnceSceneName); });
   engine::SceneManager::RegisterScene(std::string(GameRoot::MainSceneName), 3,
-                                      [](engine::Scene&) { BuildPlaceholder(GameRoot::MainSceneName); });
+                                      BuildMainScene);
 }
 
 }  // namespace Tamvire::Game

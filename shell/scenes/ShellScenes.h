@@ -10,9 +10,14 @@ namespace Tamvire::Game {
 //                       component, the log collector and the sound manager,
 //                       and the sign-in overlay with the service windows;
 //   2 "StartOnceScene"  team creation (a placeholder showing its name);
-//   3 "Main"            the game scene (a placeholder showing its name).
-// The executable and a reload load index 0; the account clean-up loads
-// "PreloadScene" by name. Registering again replaces the scenes.
+//   3 "Main"            the page navigator with the pages "Pages/Home",
+//                       "Pages/Settings" and "Pages/Shop" above the tab bar
+//                       "Main/TabBar".
+// Every scene has a popup manager, the last child of its canvas. The
+// executable and a reload load index 0; the account clean-up loads
+// "PreloadScene" by name. Registering again replaces the scenes; it also
+// registers the placeholder pages and the tab bar where no feature has
+// registered its own.
 class ShellScenes {
  public:
   static constexpr std::string_view StartSceneName = "StartScene";
