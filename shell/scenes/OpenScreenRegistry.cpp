@@ -8,6 +8,8 @@
 #include "data/json/EnumTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/WebAddress.h"
+#include "engine/ui/CanvasGroup.h"
+#include "shell/popups/AnimatedPopup.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 
@@ -35,6 +37,19 @@ bool IsNamePart(std::string_view part) {
   return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
   });
+}
+
+// Whether a popup is drawn as it stays: active, and when it has a show
+// transition, that transition has ended (fully opaque, its panel at unit
+// scale), so a screenshot taken now shows the popup itself.
+bool PopupAtRest(Popups::IPopup& popup) {
+  engine::GameObject& object = popup.PopupObject();
+  if (!object.activeInHierarchy()) return false;
+  auto* animation = object.GetComponent<Popups::AnimatedPopup>();
+  if (animation == nullptr) return true;
+  if (!animation->IsVisible() || engine::CanvasGroup::EffectiveAlpha(object) < 1.0f) return false;
+  const engine::RectTransform* panel = animation->panel.Get();
+  return panel == nullptr || panel->gameObject().localScale().x == 1.0f;
 }
 
 }  // namespace
@@ -68,7 +83,7 @@ bool OpenScreenRegistry::IsShown(const ScreenName& screen) {
   if (manager == nullptr) return false;
   const auto stack = manager->Stack();
   return std::any_of(stack.begin(), stack.end(), [&screen](Popups::IPopup* popup) {
-    return popup != nullptr && popup->Type() == screen.popup && popup->PopupObject().activeInHierarchy();
+    return popup != nullptr && popup->Type() == screen.popup && PopupAtRest(*popup);
   });
 }
 

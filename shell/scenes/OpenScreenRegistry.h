@@ -48,7 +48,7 @@ class OpenScreenRegistry {
   // Runs the screen's opener, or the plain one.
   static void Open(const ScreenName& screen, const Done& done);
   // Whether the screen is visible: the page is the navigator's selected and
-  // shown page, or a popup of the type is shown.
+  // shown page, or a popup of the type is shown and its show transition has ended.
   static bool IsShown(const ScreenName& screen);
 
   // The plain openers; each answers an empty text or why it could not open.

@@ -14,12 +14,11 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/network/GSClientLogger.h"
-#include "shell/popups/PopupTemplates.h"
-#include "shell/popups/PreloaderTemplates.h"
 #include "shell/pages/MainTabBar.h"
 #include "shell/pages/PagesStyle.h"
 #include "shell/pages/PlaceholderPages.h"
-#include "shell/popups/PopupsManager.h"
+#include "shell/popups/PopupTemplates.h"
+#include "shell/popups/PreloaderTemplates.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/signin/GSAuthorizationBehavior.h"
@@ -45,13 +44,9 @@ engine::RectTransform* BuildCanvas(std::string name) {
   return canvas;
 }
 
-// The scene's popup manager: the last child of the canvas, so its popups
-// are drawn over everything else the scene shows.
-void BuildPopupLayer(engine::RectTransform& canvas) {
-  engine::RectTransform* layer = engine::RectTransform::Create("Popups", &canvas.gameObject());
-  layer->Stretch();
-  layer->gameObject().AddComponent<Popups::PopupsManager>();
-}
+// The scene's popup manager with its preloader: the last child of the
+// canvas, so its popups are drawn over everything else the scene shows.
+void BuildPopupLayer(engine::RectTransform& canvas) { Popups::AddPopupsManager(canvas.gameObject()); }
 
 void BuildStartScene(engine::Scene&) {
   engine::GameObject::Create("StartScene")->AddComponent<StartSceneLoader>();

@@ -4,39 +4,6 @@
 
 namespace app_test {
 
-namespace {
-
-engine::Button* AddButton(engine::GameObject& root, const char* name, engine::Vector2 position) {
-  engine::RectTransform* rect = engine::RectTransform::Create(name, &root);
-  rect->sizeDelta({300, 120});
-  rect->anchoredPosition(position);
-  rect->gameObject().AddComponent<engine::Image>();
-  return rect->gameObject().AddComponent<engine::Button>();
-}
-
-engine::Label* AddLabel(engine::GameObject& root, const char* name, engine::Vector2 position) {
-  engine::RectTransform* rect = engine::RectTransform::Create(name, &root);
-  rect->sizeDelta({800, 120});
-  rect->anchoredPosition(position);
-  return rect->gameObject().AddComponent<engine::Label>();
-}
-
-}  // namespace
-
-void ClientFixture::EnsureAlertTemplate() {
-  const std::string path = Tamvire::Game::PopupTemplatePath(PopupType::AlertPopup);
-  if (engine::Resources::HasTemplate(path)) return;
-  engine::Resources::RegisterTemplate(path, [](engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>()->Stretch();
-    auto* popup = root.AddComponent<Tamvire::Game::Popups::BasePopup>();
-    auto& c = popup->_basePopupControls;
-    c.title = AddLabel(root, "Title", {0, 300});
-    c.textField = AddLabel(root, "Text", {0, 100});
-    c.yesButton = AddButton(root, "Yes", {-200, -300});
-    c.noButton = AddButton(root, "No", {200, -300});
-  });
-}
-
 bool ClientFixture::StartInMain() {
   return harness.StartSignedIn() && harness.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 100);
 }

@@ -33,7 +33,6 @@ class ClientFixture {
   // the executable installs them.
   explicit ClientFixture(std::string scenario = {}) : harness(Options(std::move(scenario))) {
     engine::UiSystem::Install();
-    EnsureAlertTemplate();
   }
 
   // Signs in and runs until "Main" is active and its navigator has started.
@@ -53,9 +52,6 @@ class ClientFixture {
     options.scenario = std::move(scenario);
     return options;
   }
-  // The alert as the popup templates build it; a plain one where the client
-  // registers none yet.
-  static void EnsureAlertTemplate();
 };
 
 }  // namespace app_test

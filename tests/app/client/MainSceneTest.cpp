@@ -49,6 +49,7 @@ TEST(MainSceneTest, EveryScenePutsItsPopupManagerLastOnItsCanvas) {
     ASSERT_EQ(client.harness.ActiveScene(), scene);
     auto* manager = ClientFixture::PopupsManager::Instance();
     ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->preloaderPopup) << "each manager has its preloader";
     engine::GameObject* canvas = manager->gameObject().parent();
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->Children().back(), &manager->gameObject()) << "popups are drawn over the scene";
@@ -86,6 +87,7 @@ TEST(MainSceneTest, TabsSwitchPagesAndTheClosedFeatureAlertCloses) {
   EXPECT_FALSE(alert->_basePopupControls.yesButton->gameObject().activeSelf());
   EXPECT_EQ(client.events, std::vector<std::string>{"added"});
 
+  client.harness.Driver().Step(45);  // its opening animation
   client.Click(alert->_basePopupControls.noButton->gameObject());
   EXPECT_TRUE(manager->Stack().empty());
   EXPECT_EQ(client.events, (std::vector<std::string>{"added", "removed AlertPopup", "last"}));
