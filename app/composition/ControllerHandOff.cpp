@@ -82,8 +82,13 @@ void ControllerHandOff::UpdateEnergy() {
 
 void ControllerHandOff::LoadTeamInfo(std::function<void()> onLoaded) {
   // Battle and building information on, not immediate, from load, in the foreground.
-  if (auto* team = Find<TeamController>())
-    team->LoadTeamInfo(std::move(onLoaded), true, true, false, true, false);
+  if (auto* team = Find<TeamController>()) {
+    team->LoadTeamInfo(
+        [onLoaded = std::move(onLoaded)](const auto&) {
+          if (onLoaded) onLoaded();
+        },
+        true, true, false, true, false);
+  }
 }
 
 void ControllerHandOff::GetSeasonData() {

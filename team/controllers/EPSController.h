@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "data/records/TeamDto.h"
 #include "data/records/team/FreePackDataModel.h"
 #include "shell/controllers/ControllerStandIn.h"
 
@@ -24,6 +25,14 @@ class EPSController final : public ControllerStandIn,
   }
   // Asks the server: the stand-in does not call back.
   void GetFreePackInfo(std::function<void()>) { LogCall("GetFreePackInfo"); }
+
+  // The last team-details reply handed over by the team controller.
+  std::shared_ptr<const JQW::Application::Managers::DTOs::TeamDto> lastTeamInfo;
+
+  void ParseTeamInfo(const JQW::Application::Managers::DTOs::TeamDto& data) {
+    lastTeamInfo = std::make_shared<const JQW::Application::Managers::DTOs::TeamDto>(data);
+    LogCall("ParseTeamInfo");
+  }
 };
 
 }  // namespace Tamvire::Game::Controllers

@@ -1,33 +1,181 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
-#include "shell/controllers/ControllerStandIn.h"
+#include "data/enums/DataEnums.h"
+#include "data/enums/DomainEnums.h"
+#include "data/enums/ISlotPlayer.h"
+#include "data/json/ValueRecord.h"
+#include "data/models/EmailModel.h"
+#include "data/records/SignInResultModel.h"
+#include "data/records/TeamDetailsDataModel.h"
+#include "data/records/TeamDto.h"
+#include "data/records/UserRecords.h"
+#include "data/records/team/NyGift.h"
+#include "engine/events/LifetimeToken.h"
+#include "shell/controllers/ICheckMessages.h"
+#include "shell/controllers/IGSResponceHandler.h"
+#include "shell/controllers/IGameController.h"
+#include "team/models/TeamModel.h"
 
 namespace Tamvire::Game::Controllers {
 
-// Stands in for the controller of the signed-in club and its wallet until that feature is built.
-class TeamController final : public ControllerStandIn,
-                             public StandInResponceHandler<TeamController>,
-                             public StandInMessageChecker<TeamController> {
+// The signed-in club and its wallet: gold, coins, fans with their maximum,
+// energy and party material. The balances follow the sign-in result, the
+// team-details reply and the hub's currency and energy messages; pages check
+// prices with the can-buy operations before a paid request and follow the
+// balance events. It also caches the team details (NeedUpdateTeamInfo marks
+// the cache stale) and refreshes the solo and queue tokens. Main thread only.
+class TeamController final : public IGameController,
+                             public ICheckMessages,
+                             public IGSResponceHandler,
+                             public engine::LifetimeToken {
  public:
-  TeamController() : ControllerStandIn("TeamController") {}
+  using SignInResultModel = BrelloqDraskel::Data::ResultModels::SignInResultModel;
+  using UserDataModel = BrelloqDraskel::Data::DataModels::UserDataModel;
+  using TeamDetailsDataModel = BrelloqDraskel::Data::DataModels::TeamDetailsDataModel;
+  using TeamDto = JQW::Application::Managers::DTOs::TeamDto;
+  using UpdateCurrenciesInfoModel = BrelloqDraskel::Data::InfoModels::UpdateCurrenciesInfoModel;
+  using GameActionStateEnum = BrelloqDraskel::Data::Enums::GameActionStateEnum;
+  using Rarity = JQW::Domain::Models::Enums::Rarity;
+  using Callback = std::function<void()>;
+  using ResultCallback = std::function<void(bool)>;
+  using RecordCallback = std::function<void(const data::json::ValueRecord&)>;
+  using TeamInfoCallback = std::function<void(const std::shared_ptr<TeamDetailsDataModel>&)>;
 
-  int energy = 0;
-  std::function<void()> pendingTeamInfo;
+  static constexpr std::int16_t MaxEnergy = 100;
+  // The duration of every change the controller makes on its own.
+  static constexpr float kCounterSeconds = 5;
 
-  void UpdateEnergyValue(int energyValue) {
-    energy = energyValue;
-    LogCall("UpdateEnergyValue");
-  }
-  // Asks the server: the stand-in does not call back.
-  void UpdateEnergy(int, std::function<void()>) { LogCall("UpdateEnergy"); }
-  // Asks the server for the club record: the callback is kept, never called.
-  void LoadTeamInfo(std::function<void()> callback, bool, bool, bool, bool, bool) {
-    pendingTeamInfo = std::move(callback);
-    LogCall("LoadTeamInfo");
-  }
+  static constexpr std::string_view GoldChangedEvent = "TeamController.goldChanged";
+  static constexpr std::string_view CoinsChangedEvent = "TeamController.coinsChanged";
+  static constexpr std::string_view FansChangedEvent = "TeamController.fansChanged";
+  static constexpr std::string_view MaxFansChangedEvent = "TeamController.maxFansChanged";
+  static constexpr std::string_view EnergyChangedEvent = "TeamController.energyChanged";
+  static constexpr std::string_view CurrentActionStateChangedEvent = "TeamController.CurrentActionStateChanged";
+  static constexpr std::string_view PowersChangedEvent = "TeamController.PowersChanged";
+  static constexpr std::string_view StatsChangedEvent = "Event.OnStatsChanged";
+  static constexpr std::string_view VipPrizeAlertEvent = "TeamController.VipPrizeAlert";
+
+  // The pauses between the sign-in load's attempts after failures: the first
+  // pause, doubled after each further failure, never above the longest.
+  static constexpr float kFirstRetryPauseSeconds = 1;
+  static constexpr float kLongestRetryPauseSeconds = 10;
+
+  // Read by the sign-in before it loads the stored login type; nothing sets it.
+  static inline bool IsPassSavedFromSocial = false;
+
+  TeamController() = default;
+  ~TeamController() override;
+  TeamController(const TeamController&) = delete;
+  TeamController& operator=(const TeamController&) = delete;
+
+  void Initialize(IGameRoot* root) override;
+  void Reset() override;
+  void CheckMessage(const data::json::ValueRecord& msgData, const std::string& msgCode) override;
+  bool CanCheckMessage(const std::string& msgType, const data::json::ValueRecord& data) override;
+  // Stops listening to the hub; called when the controller goes away.
+  void Dispose();
+  void UpdateFromGSResponce(const SignInResultModel& scriptData) override;
+
+  // The club; none before the first sign-in update.
+  Models::TeamModel* TeamData() const { return team_.get(); }
+  const std::shared_ptr<TeamDetailsDataModel>& CurrentTeamInfo() const { return currentTeamInfo_; }
+  bool NeedUpdateTeamInfo() const { return needUpdateTeamInfo_; }
+  void NeedUpdateTeamInfo(bool value) { needUpdateTeamInfo_ = value; }
+  GameActionStateEnum CurrentActionState() const { return currentActionState_; }
+  Models::EmailModel& EmailModel() { return emailModel_; }
+  const Models::EmailModel& EmailModel() const { return emailModel_; }
+  int TotalTeamsCount() const { return totalTeamsCount_; }
+  // Shown by the loading screen when present; nothing sets it.
+  std::optional<Models::NyGift> NyGift;
+
+  // The view record's maximum; 0 while the club has no view record.
+  int MaxFans() const;
+  int MaxFansToBuy() const;
+
+  // Gold becomes gold + value (add) or value; no lower bound.
+  void AddGold(int value, float duration, bool add);
+  // Coins become coins + value raised to 0 (add) or value; marks the cache stale.
+  void AddCoins(int value, float duration, bool add);
+  // As coins; then a pending reward fans count, when it differs, wins.
+  void AddFans(int value, float duration, bool add);
+  void SetMaxFans(int maxFans);
+  void UpdateEnergyValue(int energyValue);
+
+  bool CanBuyForGold(int gold) const;
+  bool CanBuyForCoins(int coinsPrice) const;
+  bool CanBuyForEnergy(int energyCost) const;
+  // The tournament records' numbering: 1 gold, 2 coins; any other type false.
+  bool CanBuyForCurrency(int currencyType, int price) const;
+  // 1 for one fan, else count / 2, capped by the server's "maxGoldPriceFans".
+  int GetGoldPricePerFan(int count) const;
+
+  // The rarity colour and the number of open captain slots at a level.
+  static std::pair<Rarity, int> GetCaptainColorAndSlots(int captainLevel);
+  static std::pair<Rarity, int> GetCaptainColorAndSlots(const Network::Data::Interfaces::ISlotPlayer& slotPlayer);
+  // The captain level at which a slot opens; 0 for slot 0 and outside 1 to 9.
+  static int GetCaptainSlotsOpensAt(int slotIdx);
+
+  // The team details: from the cache unless it is stale or isUpdateImmediate.
+  // battleInfo and buildsInfo are not used. A failed load started with
+  // fromLoad keeps asking, with growing pauses, until the club arrives.
+  void LoadTeamInfo(TeamInfoCallback callback, bool battleInfo, bool buildsInfo, bool isUpdateImmediate,
+                    bool fromLoad, bool isBackground);
+  void LoadQueueInfo(Callback callback);
+  void GetSingleModeTokens(Callback callback);
+  // Asks the server for the energy only when it can matter for energyCost.
+  void UpdateEnergy(int energyCost, Callback callback);
+
+  // Operations that send nothing.
+  void GetTotalTeamsCount(Callback callback, int rank);
+  // Answers at once with an empty record: the board is not served.
+  void LoadLeaderBoard(RecordCallback callback, std::uint8_t count, const std::string& leaderBoardCode);
+  // Answers at once with an empty record: likes are not served.
+  void DoLike(const engine::Guid& userId, const std::string& type, bool upLike, RecordCallback callback);
+  void TakeNyGift(ResultCallback callback);
+  void PassMenu(const std::string& key, ResultCallback callback);
+  bool IsMenuPassed(const std::string& key) const;
+  void RefreshBalance() {}
+  // The older fans penalty record, cleared by the read; always empty.
+  data::json::ValueRecord GetFansPenalty();
+
+  // The hub's messages.
+  void OnUpdateCurrencies(const UpdateCurrenciesInfoModel& update);
+  void OnEnergyUpdated(int energy);
+
+ private:
+  void Subscribe();
+  void UpdateTeamData(const SignInResultModel& result);
+  void UpdateTeamData(const std::shared_ptr<UserDataModel>& player);
+  void EnsureTeam(const engine::Guid& userId);
+  void SetActionStateNone();
+  UserDataModel* View() const;
+  bool DropsCurrencies(const UpdateCurrenciesInfoModel& update) const;
+  void ApplyTeamDetails(const TeamDto& reply);
+  void RetryTeamInfo(TeamInfoCallback callback);
+  // Runs `action` only while this controller exists.
+  std::function<void()> WhileAlive(std::function<void()> action) const;
+
+  IGameRoot* root_ = nullptr;
+  std::unique_ptr<Models::TeamModel> team_;
+  std::shared_ptr<TeamDetailsDataModel> currentTeamInfo_;
+  bool needUpdateTeamInfo_ = true;
+  GameActionStateEnum currentActionState_ = GameActionStateEnum::None;
+  int rewardFans_ = 0;
+  Models::EmailModel emailModel_;
+  std::vector<std::string> passedMenusList_;
+  data::json::ValueRecord fansPenalty_;
+  int totalTeamsCount_ = 0;
+  float nextRetryPause_ = kFirstRetryPauseSeconds;
+  bool subscribed_ = false;
 };
 
 }  // namespace Tamvire::Game::Controllers

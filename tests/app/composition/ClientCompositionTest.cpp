@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "matches/controllers/MatchBattleController.h"
 #include "shell/controllers/ControllerStandIn.h"
 #include "shell/controllers/IPauseHandler.h"
+#include "team/controllers/TeamController.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/widgets/ShellFacts.h"
 
@@ -51,15 +53,30 @@ const std::vector<std::string> kRegistry = {"TeamController",
                                             "ExcellenceUpgradesController",
                                             "FussController"};
 
+// The controllers already built in place of their stand-ins; they log no stand-in lines.
+const std::vector<std::string> kBuilt = {"TeamController"};
+
+std::string NameOf(IGameController& controller) {
+  if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
+  if (dynamic_cast<TeamController*>(&controller) != nullptr) return "TeamController";
+  return typeid(controller).name();
+}
+
 template <class Interface>
 std::vector<std::string> NamesOf(const std::vector<std::unique_ptr<IGameController>>& controllers) {
   std::vector<std::string> names;
   for (const auto& controller : controllers) {
-    if (dynamic_cast<Interface*>(controller.get()) != nullptr) {
-      names.push_back(dynamic_cast<ControllerStandIn&>(*controller).Name());
-    }
+    if (dynamic_cast<Interface*>(controller.get()) != nullptr) names.push_back(NameOf(*controller));
   }
   return names;
+}
+
+std::vector<std::string> StandInsOf(const std::vector<std::string>& names) {
+  std::vector<std::string> standIns;
+  for (const std::string& name : names) {
+    if (std::find(kBuilt.begin(), kBuilt.end(), name) == kBuilt.end()) standIns.push_back(name);
+  }
+  return standIns;
 }
 
 TEST(ClientCompositionTest, TheRegistryHoldsEachKindOnceInItsOrder) {
@@ -83,7 +100,8 @@ TEST(ClientCompositionTest, TheRegistryHoldsEachKindOnceInItsOrder) {
 
 // The whole start-up on the application's composition, against the stand-in
 // server: every stand-in initialised in registry order, the result handed
-// to the fourteen, "Main" active; the shell facts reach the match controller.
+// to the fourteen (the stand-ins among them log it), "Main" active; the
+// shell facts reach the match controller.
 TEST(ClientCompositionTest, StartsUpAndSignsInWithTheStandIns) {
   hockey_test::HarnessOptions options;
   options.composition = std::make_shared<ClientComposition>();
@@ -97,8 +115,8 @@ TEST(ClientCompositionTest, StartsUpAndSignsInWithTheStandIns) {
     if (line.ends_with(".Initialize (stand-in)")) initialized.push_back(line.substr(0, dot));
     if (line.ends_with(".UpdateFromGSResponce (stand-in)")) handed.push_back(line.substr(0, dot));
   }
-  EXPECT_EQ(initialized, kRegistry);
-  EXPECT_EQ(handed.size(), 14u);
+  EXPECT_EQ(initialized, StandInsOf(kRegistry));
+  EXPECT_EQ(handed.size(), 14u - (kRegistry.size() - StandInsOf(kRegistry).size()));
 
   IGameRoot* root = harness.Root();
   ASSERT_NE(root, nullptr);
