@@ -12,6 +12,7 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/popups/PreloaderStyle.h"
 #include "shell/popups/SpinnerLoader.h"
+#include "toolkit/effects/SpinnerTween.h"
 #include "toolkit/locale/UITextLocalizator.h"
 
 namespace Tamvire::Game::Popups {
@@ -51,6 +52,7 @@ void Localise(engine::GameObject& object, std::string_view key) {
 engine::RectTransform* AddSpinner(engine::GameObject& parent, engine::Vector2 size) {
   engine::RectTransform* spinner = Centered("Spinner", parent, size);
   AddImage(spinner->gameObject(), Style::SpinnerColor, Style::SpinnerSprite, false);
+  spinner->gameObject().AddComponent<SpinnerTween>();
   return spinner;
 }
 

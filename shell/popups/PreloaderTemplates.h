@@ -12,7 +12,7 @@ class PopupsManager;
 
 // The preloader of a popup manager: an object "Preloader" stretched over the
 // manager's object, a dimmed cover that catches every tap with a spinner
-// "Spinner" in the middle.
+// "Spinner" turning in the middle.
 inline constexpr std::string_view kPreloaderTemplate = "Overlays/Preloader";
 
 // The sign-in overlay: its own canvas, drawn above the scene's others, with
