@@ -1,5 +1,10 @@
 #include "app/composition/ClientComposition.h"
 
+#include <memory>
+
+#include "app/composition/ClientHubHost.h"
+#include "net/realtime/hub/WSChat.h"
+
 #include "account/controllers/SettingsNewsController.h"
 #include "admin/controllers/GSAdminController.h"
 #include "admin/controllers/RatingController.h"
@@ -77,6 +82,7 @@ void ClientComposition::ControllersInitialized(IGameRoot&) {
   });
   Tamvire::Game::UI::ShellFacts::SetIsTutorialPassed(
       [] { return Tamvire::Game::GameData::IsTutorialPassed(); });
+  WSChat::Host(std::make_shared<ClientHubHost>());
 }
 
 void ClientComposition::Install() {
