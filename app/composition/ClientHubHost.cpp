@@ -35,7 +35,7 @@ void ClientHubHost::ShowReloadAlert(std::string_view titleKey) {
     engine::Log::Warning("Hub alert \"{}\" not shown: no popup manager", titleKey);
     return;
   }
-  if (auto* popup = manager->AddPopup(PopupType::AlertPopup, true, true, true)) {
+  if (auto* popup = manager->AddPopup(Tamvire::Game::PopupType::AlertPopup, true, true, true)) {
     popup->SetTitle(titleKey)
         .HideButtons(true, false)
         .SetButtonLabels({}, "game.common.closebutton")

@@ -58,8 +58,8 @@ void ResetClientState() {
   GameData::ResetForTests();
   GameTimer::ResetForTests();
   ZRTools::EventsSystem::EventsManager::Instance().Clear();
-  WSChat::Destroy();
-  WSChat::ReportConnected(false);
+  WSChat::Host(nullptr);
+  WSChat::ResetForTests();
   Tamvire::Game::UI::ShellFacts::Reset();
   ZRTools::Localization::LocaleManager::Instance(nullptr);
   ZRTools::Localization::LocaleManager::ResetLocaleConfiguration();

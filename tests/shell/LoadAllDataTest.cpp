@@ -33,7 +33,9 @@ class LoadAllDataTest : public ::testing::Test {
     GSAuthorizationBehavior::LoadAllData(result);
     client.harness.Driver().Step(5);
     EXPECT_TRUE(client.composition->record->calls.empty()) << "nothing before the hub connects";
-    WSChat::ReportConnected(true);
+    // The stand-in answers no hub here: the connection reports connected by hand.
+    if (auto hub = Network::Hub::WSClient::LastConnection()) hub->Connected.Invoke(*hub);
+    EXPECT_TRUE(Network::Hub::WSClient::LastConnection());
     client.harness.Driver().Step(3);
     const double loaded = engine::Time::time();
     client.composition->handOff.LoadedTeamInfo();

@@ -46,13 +46,13 @@ TEST(SignInTest, AnswersToTheDeviceSignIn) {
     client.harness.Peer().Script("Account/DeviceSignIn",
                                  {c.answer, ScriptedAnswer::Json(200, SignInFixture())});
     ASSERT_TRUE(client.harness.Start());
-    const int connects = WSChat::ConnectAttempts();
+    const auto hubBefore = Network::Hub::WSClient::LastConnection();
     ASSERT_TRUE(client.harness.StepUntil([&] { return bus.Count("serverRequestSended 0") == 1; }));
     ASSERT_TRUE(client.harness.StepUntil(
         [&] { return client.harness.Driver().LogContains("Login DeviceSignIn response"); }));
     const double answered = engine::Time::time();
     client.harness.Driver().Step(2);
-    const bool loaded = WSChat::ConnectAttempts() > connects;
+    const bool loaded = Network::Hub::WSClient::LastConnection() != hubBefore;
     // Long enough for a retry a second later and its answer.
     client.harness.StepUntil(
         [&] { return client.harness.Peer().Requests("Account/DeviceSignIn").size() == 2; }, 90);

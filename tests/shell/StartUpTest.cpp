@@ -27,7 +27,7 @@ TEST(StartUpTest, SignsInHandsTheResultOutOnePerFrameAndOpensMain) {
   std::int64_t authenticatedFrame = -1;
   client.Manager()->OnUserAuthenticatedEvent.Add(
       engine::Delegate<void()>([&] { authenticatedFrame = engine::Time::frameCount(); }));
-  const int connects = WSChat::ConnectAttempts();
+  const auto hubBefore = Network::Hub::WSClient::LastConnection();
   ASSERT_TRUE(client.harness.StepUntilScene("Main"));
 
   const CallRecord& record = *client.composition->record;
@@ -52,16 +52,17 @@ TEST(StartUpTest, SignsInHandsTheResultOutOnePerFrameAndOpensMain) {
   EXPECT_FALSE(GameData::IsNewTeam());
   EXPECT_TRUE(Tamvire::Game::GSManager::VerboseLog);
   // An existing team's first sign-in starts the data load with the hub.
-  EXPECT_EQ(WSChat::ConnectAttempts(), connects + 1);
+  EXPECT_NE(Network::Hub::WSClient::LastConnection(), hubBefore);
+  EXPECT_TRUE(client.harness.Driver().LogContains("StartConnect called"));
 }
 
 TEST(StartUpTest, ANewTeamGoesToTheTeamCreationSceneWithoutTheDataLoad) {
   RecordedClient client(WithScenario("new-account"));
   ASSERT_TRUE(client.harness.Start());
-  const int connects = WSChat::ConnectAttempts();
+  const auto hubBefore = Network::Hub::WSClient::LastConnection();
   ASSERT_TRUE(client.harness.StepUntilScene("StartOnceScene"));
   EXPECT_TRUE(GameData::IsNewTeam());
-  EXPECT_EQ(WSChat::ConnectAttempts(), connects);
+  EXPECT_EQ(Network::Hub::WSClient::LastConnection(), hubBefore);
   client.harness.Driver().Step(90);
   EXPECT_EQ(client.harness.ActiveScene(), "StartOnceScene");
 }

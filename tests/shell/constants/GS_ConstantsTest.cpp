@@ -163,7 +163,7 @@ TEST(GS_Constants, RepeatedInitializeRefreshesKeysButBuildsTablesOnce) {
   EXPECT_EQ(constants.LeagueMaxTeams(), 14) << "keys refreshed";
   EXPECT_EQ(constants.AccessToken(), "secret-token-2");
   EXPECT_FALSE(driver.LogContains("secret-token"));
-  WSChat::Destroy();
+  WSChat::ResetForTests();
 }
 
 TEST(GS_Constants, SignInWithoutSkillsBuildsNoTables) {
@@ -184,7 +184,7 @@ TEST(GS_Constants, SignInWithoutSkillsBuildsNoTables) {
   EXPECT_EQ(constants.LeagueMaxTeams(), 12);
   constants.Initialize(FullResult("t"));
   EXPECT_EQ(completed, 1);
-  WSChat::Destroy();
+  WSChat::ResetForTests();
 }
 
 TEST(GS_Constants, SignedInAgainstTheStandInServer) {
