@@ -63,7 +63,9 @@ TEST(HubEvent, ChangesFromManyThreadsAreNeverLost) {
       for (int i = 0; i < kPerThread; ++i) {
         HubEvent<int>::Handler handler([&](int) { calls.fetch_add(1); });
         event.Add(handler);
-        if (i % 2 == 1) EXPECT_TRUE(event.Remove(handler));
+        if (i % 2 == 1) {
+          EXPECT_TRUE(event.Remove(handler));
+        }
       }
     });
   }

@@ -229,9 +229,9 @@ TEST_F(WSChatMessagesTest, TheBoughtTokenCountIsStoredBeforeItsEventAndWithoutLi
 
 TEST_F(WSChatMessagesTest, ARecordReachesEveryListenerAsOneObjectAndARepeatRaisesAgain) {
   auto& chat = WSChat::Instance();
-  std::vector<const void*> received;
-  chat.OnBeginMatchMessage.Add([&](std::shared_ptr<WSChat::Match> m) { received.push_back(m.get()); });
-  chat.OnBeginMatchMessage.Add([&](std::shared_ptr<WSChat::Match> m) { received.push_back(m.get()); });
+  std::vector<std::shared_ptr<WSChat::Match>> received;
+  chat.OnBeginMatchMessage.Add([&](std::shared_ptr<WSChat::Match> m) { received.push_back(m); });
+  chat.OnBeginMatchMessage.Add([&](std::shared_ptr<WSChat::Match> m) { received.push_back(m); });
   const std::string fixture = hub_test::ReadFixture("BeginMatchMessage");
   EXPECT_TRUE(Push("BeginMatchMessage", fixture));
   EXPECT_TRUE(Push("BeginMatchMessage", fixture));
