@@ -62,7 +62,9 @@ TEST_F(LoadAllDataTest, WithAResultHandsItsPartsOverInOrder) {
   EXPECT_LT(countersDelay, 2.0 + 2 * hockey_test::ShellHarness::kFrame);
   EXPECT_EQ(client.composition->handOff.tutorialCount, result->TutorialCount);
   EXPECT_EQ(client.composition->handOff.rewardsCount, result->RewardsCount);
-  EXPECT_TRUE(client.harness.Peer().Requests().empty());
+  for (const auto& request : client.harness.Peer().Requests()) {
+    EXPECT_EQ(request.path, "/notifications") << "only the hub's upgrade reaches the server";
+  }
 }
 
 TEST_F(LoadAllDataTest, WithoutAResultAsksTheServer) {
