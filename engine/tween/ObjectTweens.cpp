@@ -184,7 +184,7 @@ ValueTweenPtr<float> TweenVolume(AudioSource* source, float volume, float durati
 
 TweenPtr DestroyAfter(GameObject* object, float seconds) {
   Handle<GameObject> handle(object);
-  TweenPtr tween = DelayedCall(seconds, [handle] {
+  TweenPtr tween = DelayedTween(seconds, [handle] {
     if (GameObject* o = handle.Get()) Destroy(o);
   });
   if (object != nullptr) tween->SetTarget(object->Id());

@@ -92,7 +92,7 @@ SequencePtr MakeSequence() {
   return sequence;
 }
 
-TweenPtr DelayedCall(float seconds, std::function<void()> action, bool unscaledTime) {
+TweenPtr DelayedTween(float seconds, std::function<void()> action, bool unscaledTime) {
   auto tween = std::make_shared<EmptyTween>();
   tween->SetDelay(seconds).SetUpdate(unscaledTime).OnComplete(std::move(action));
   TweenManager::Instance().Add(tween);

@@ -57,7 +57,8 @@ ValueTweenPtr<T> TweenValue(T from, T to, float duration, std::function<void(T)>
 
 // A running, empty sequence.
 SequencePtr MakeSequence();
-// Runs `action` after `seconds` (a tween with nothing to change).
-TweenPtr DelayedCall(float seconds, std::function<void()> action, bool unscaledTime = false);
+// Runs `action` after `seconds` (a tween with nothing to change). Named apart
+// from the scheduler's `DelayedCall` handle so both headers can be included together.
+TweenPtr DelayedTween(float seconds, std::function<void()> action, bool unscaledTime = false);
 
 }  // namespace engine

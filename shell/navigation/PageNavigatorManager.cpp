@@ -141,7 +141,7 @@ void PageNavigatorManager::LockControlls() {
 void PageNavigatorManager::UnLockControlls(float delay) {
   if (!_isLocked) return;
   engine::Handle<PageNavigatorManager> self(this);
-  engine::DelayedCall(
+  engine::DelayedTween(
       delay,
       [self] {
         if (PageNavigatorManager* navigator = self.Get()) {

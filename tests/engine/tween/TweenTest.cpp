@@ -182,8 +182,8 @@ TEST_F(TweenTest, TweensAddedOrKilledFromCallbacks) {
   float x = 0;
   TweenPtr later;
   auto first = TweenTo<float>([&] { return x; }, [&](const float& v) { x = v; }, 1.0f, 0.2f);
-  first->OnComplete([&] { later = DelayedCall(0.1f, [&] { x = 42; }); });
-  auto victim = DelayedCall(0.15f, [&] { x = -1; });
+  first->OnComplete([&] { later = DelayedTween(0.1f, [&] { x = 42; }); });
+  auto victim = DelayedTween(0.15f, [&] { x = -1; });
   first->OnUpdate([&] { victim->Kill(); });
   Frames(2, 0.1f);
   EXPECT_FLOAT_EQ(x, 1);
@@ -194,11 +194,11 @@ TEST_F(TweenTest, TweensAddedOrKilledFromCallbacks) {
 TEST_F(TweenTest, ClearFromACallbackStopsTheRestOfThePass) {
   int ran = 0;
   TweenPtr added;
-  DelayedCall(0.05f, [&] {
+  DelayedTween(0.05f, [&] {
     TweenManager::Instance().Clear();
-    added = DelayedCall(0.05f, [&] { ran += 100; });
+    added = DelayedTween(0.05f, [&] { ran += 100; });
   });
-  for (int i = 0; i < 8; ++i) DelayedCall(0.05f, [&] { ++ran; });
+  for (int i = 0; i < 8; ++i) DelayedTween(0.05f, [&] { ++ran; });
   Frames(1, 0.1f);
   EXPECT_EQ(ran, 0) << "the tweens behind the clearing one were cleared too";
   EXPECT_EQ(TweenManager::Instance().ActiveCount(), 1u) << "only the one added after the clear";
