@@ -1,6 +1,11 @@
 #include "tests/app/client/ClientFixture.h"
 
 #include "app/ScreenOpenStep.h"
+#include "data/json/EnumTable.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "toolkit/events/EventsManager.h"
 
 namespace app_test {
 
