@@ -97,8 +97,10 @@ std::string WSChat::GetUrl() const { return WSClient::GetUrl(); }
 
 void WSChat::Hub_OnConnected(HubConnection& hub) {
   WSClient::Hub_OnConnected(hub);
+  // The callback may end this client (a reload destroys it); then nothing is registered.
+  const auto alive = LifetimeWatch();
   RunOnce(Shared().connectionCallback);
-  Network::Hub::WSChatMessages::Register(hub, *this);
+  if (!alive.expired()) Network::Hub::WSChatMessages::Register(hub, *this);
 }
 
 void WSChat::Hub_OnClosed(HubConnection& hub) {

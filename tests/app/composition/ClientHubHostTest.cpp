@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "admin/controllers/GSAdminController.h"
+#include "net/realtime/hub/WSChat.h"
+#include "shell/popups/BasePopup.h"
+#include "shell/root/GameRoot.h"
+#include "team/controllers/TeamController.h"
+#include "tests/app/client/ClientFixture.h"
+
+namespace app_test {
+namespace {
+
+using namespace Tamvire::Game::Controllers;
+using Tamvire::Game::Popups::BasePopup;
+
+// The hub's services as the application installs them, on a signed-in client.
+TEST(ClientHubHostTest, TheAlertReloadsOnCloseAndTheControllersTakeTheFlags) {
+  ClientFixture client;
+  ASSERT_TRUE(client.StartInMain());
+  auto* host = WSChat::Host();
+  ASSERT_NE(host, nullptr) << "installed with the root's controllers";
+
+  host->ShowReloadAlert("game.main.popup.youBanned");
+  auto* manager = ClientFixture::PopupsManager::Instance();
+  ASSERT_EQ(manager->Stack().size(), 1u);
+  auto* alert = manager->Stack().front()->As<BasePopup>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->Type(), ClientFixture::PopupType::AlertPopup);
+  EXPECT_EQ(alert->_basePopupControls.title->text(), "Your account has been blocked.");
+  EXPECT_FALSE(alert->_basePopupControls.yesButton->gameObject().activeSelf());
+  auto* closeLabel = alert->_basePopupControls.noButton->gameObject().GetComponentInChildren<engine::Label>();
+  ASSERT_NE(closeLabel, nullptr);
+  EXPECT_EQ(closeLabel->text(), "CLOSE");
+  client.harness.Driver().Step(45);
+  client.Click(alert->_basePopupControls.noButton->gameObject());
+  EXPECT_TRUE(manager->Stack().empty());
+  EXPECT_TRUE(client.harness.Driver().LogContains("GameRoot.ReloadGame(False)", engine::LogType::Warning));
+
+  IGameRoot* root = Tamvire::Game::GameRoot::Instance();
+  auto* admin = root->GetController<GSAdminController>();
+  ASSERT_NE(admin, nullptr);
+  EXPECT_FALSE(host->IsAdmin());
+  host->IsTechWorks(true);
+  EXPECT_TRUE(admin->IsTechWorks());
+
+  host->CurrentSingleModeTokensPayed(6);
+  auto* team = root->GetController<TeamController>();
+  ASSERT_TRUE(team && team->TeamData() && team->TeamData()->TeamInfo().UserInfo());
+  EXPECT_EQ(team->TeamData()->TeamInfo().UserInfo()->CurrentSingleModeTokensPayed, 6);
+}
+
+}  // namespace
+}  // namespace app_test
