@@ -11,6 +11,7 @@
 
 #include "engine/log/Log.h"
 #include "tests/peer/GzipBody.h"
+#include "tests/peer/HubSession.h"
 #include "tests/peer/RouteTable.h"
 
 namespace peer {
@@ -53,7 +54,9 @@ RecordedRequest ToRecord(const http::request<http::string_body>& request) {
 class PeerServer::Impl {
  public:
   explicit Impl(PeerOptions options)
-      : options_(std::move(options)), routes_(options_.fixtureFolder, options_.overlayFolder) {}
+      : options_(std::move(options)),
+        routes_(options_.fixtureFolder, options_.overlayFolder),
+        hub_(options_.fixtureFolder, options_.overlayFolder) {}
 
   bool Start() {
     if (!options_.certificateFile.empty()) {
@@ -140,7 +143,17 @@ class PeerServer::Impl {
       http::request<http::string_body> request = parser.release();
       const std::string path = NormalizePath(std::string(request.target()));
       routes_.Record(ToRecord(request));
-      ScriptedAnswer answer = routes_.NextAnswer(path);
+      ScriptedAnswer answer;
+      if (IsHubUpgrade(request)) {
+        const int status = HubUpgradeStatus(*hub_.Shared(), request);
+        if (status == 0) {
+          co_await ServeHub(stream, std::move(request), hub_.Shared());
+          co_return;
+        }
+        answer = ScriptedAnswer::Json(status, "");
+      } else {
+        answer = routes_.NextAnswer(path);
+      }
 
       asio::steady_timer timer(co_await asio::this_coro::executor);
       if (answer.delay.count() > 0) {
@@ -177,6 +190,7 @@ class PeerServer::Impl {
 
   PeerOptions options_;
   RouteTable routes_;
+  HubPeer hub_;
   asio::io_context io_;
   tcp::acceptor acceptor_{io_};
   asio::ssl::context tls_{asio::ssl::context::tls_server};
@@ -222,5 +236,7 @@ bool PeerServer::WaitForRequests(std::size_t count, std::chrono::milliseconds wa
 }
 
 void PeerServer::ClearRequests() { impl_->routes_.ClearRequests(); }
+
+HubPeer& PeerServer::Hub() { return impl_->hub_; }
 
 }  // namespace peer

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/peer/HubPeer.h"
+
 namespace peer {
 
 // How the server sends an answer's body.
@@ -104,6 +106,9 @@ class PeerServer {
   // Blocks until this many requests were read in all, or the wait ends; true when reached.
   bool WaitForRequests(std::size_t count, std::chrono::milliseconds wait) const;
   void ClearRequests();
+
+  // The notifications hub at "/notifications" (see HubPeer).
+  HubPeer& Hub();
 
   class Impl;
 

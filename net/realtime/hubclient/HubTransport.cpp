@@ -10,6 +10,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <thread>
@@ -224,7 +225,8 @@ class HubTransport::Impl {
       request.set(beast::http::field::user_agent, "hockey-client");
       if (!token.empty()) request.set(beast::http::field::authorization, "Bearer " + token);
     }));
-    ws.read_message_max(options_.MaxMessageBytes);
+    // The read loop bounds messages itself, without the stream's close handshake.
+    ws.read_message_max(0);
     ws.auto_fragment(false);
     websocket::response_type response;
     auto [upgradeError] = co_await ws.async_handshake(response, address.HostHeader(), address.Target, kTuple);
@@ -253,12 +255,13 @@ class HubTransport::Impl {
 
   template <class Socket>
   asio::awaitable<void> ReadLoop(Socket& ws) {
-    beast::flat_buffer buffer;
+    // Read in pieces, so neither a message nor a record is held whole beyond
+    // the bound; the reader keeps the unfinished record.
+    std::array<char, 16 * 1024> piece{};
+    std::size_t messageBytes = 0;
     std::vector<std::string> records;
     for (;;) {
-      buffer.clear();
-      auto [readError, bytes] = co_await ws.async_read(buffer, kTuple);
-      (void)bytes;
+      auto [readError, bytes] = co_await ws.async_read_some(asio::buffer(piece), kTuple);
       if (readError) {
         if (readError == websocket::error::closed) {
           if (handshakeDone_) {
@@ -266,9 +269,6 @@ class HubTransport::Impl {
           } else {
             Fail(HubTransportEnd::Failed, "The hub closed the connection before its handshake reply");
           }
-        } else if (readError == websocket::error::message_too_big) {
-          Fail(HubTransportEnd::Failed,
-               fmt::format("A hub message is larger than {} bytes", options_.MaxMessageBytes));
         } else if (handshakeDone_) {
           Fail(HubTransportEnd::Lost, "The hub connection was lost: " + readError.message());
         } else {
@@ -278,9 +278,16 @@ class HubTransport::Impl {
         co_return;
       }
       lastReceive_ = Clock::now();
+      messageBytes += bytes;
+      if (messageBytes > options_.MaxMessageBytes) {
+        Fail(HubTransportEnd::Failed,
+             fmt::format("A hub message is larger than {} bytes", options_.MaxMessageBytes));
+        Abort();
+        co_return;
+      }
+      if (ws.is_message_done()) messageBytes = 0;
       records.clear();
-      const auto data = buffer.cdata();
-      if (!reader_.Feed(std::string_view(static_cast<const char*>(data.data()), data.size()), records)) {
+      if (!reader_.Feed(std::string_view(piece.data(), bytes), records)) {
         Fail(HubTransportEnd::Failed,
              fmt::format("A hub record is larger than {} bytes", options_.MaxMessageBytes));
         Abort();

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace peer {
+
+// One record the hub received, separator removed.
+struct HubRecord {
+  int session = 0;
+  std::string text;
+  // The record's "type", or -1 without one (the handshake).
+  int type = -1;
+};
+
+struct HubSessionInfo {
+  int id = 0;
+  bool handshakeDone = false;
+  bool ended = false;
+  // The client finished a WebSocket close handshake, as opposed to dropping.
+  bool clientClosed = false;
+};
+
+// The server side of the notifications hub at "/notifications": it takes the
+// WebSocket upgrade when it carries "Authorization: Bearer <token>" (401
+// otherwise), answers the handshake, records every record the client sends and
+// lets a test push invocations, send server pings, close cleanly or with an
+// error, drop the connection or fall silent. Pushes and controls act on the
+// newest session. A scenario's hub/pushes.json is pushed to every session once
+// its handshake is done: a list of target names (arguments from
+// hub/<Target>.json, the overlay's before the fixtures') or of
+// {"target", "arguments"} objects. Thread-safe.
+class HubPeer {
+ public:
+  HubPeer(std::filesystem::path fixtureFolder, std::filesystem::path overlayFolder);
+  ~HubPeer();
+
+  // The bearer the upgrade must carry; by default the Token of the sign-in
+  // fixtures (Account/*SignIn.json, overlay first).
+  void Token(std::string token);
+  std::optional<std::string> ExpectedToken() const;
+  // Answers the next handshakes with {"error": ...} instead of {}.
+  void RefuseHandshake(std::optional<std::string> error);
+  // Refuses the next upgrades with this HTTP status; 0 accepts again.
+  void RefuseUpgrade(int status);
+  int UpgradeRefusal() const;
+
+  // Pushes an invocation; false without a session that finished its handshake.
+  bool Push(const std::string& target, const std::string& argumentsJson);
+  // Pushes with the arguments of hub/<Target>.json; false when there is none.
+  bool PushFixture(const std::string& target);
+  // Sends raw bytes as WebSocket messages, cut into pieces of `chunk` bytes
+  // (0: one message).
+  bool SendRaw(const std::string& bytes, std::size_t chunk = 0);
+  // A {"type":6} every interval while the session lives; 0 stops.
+  void ServerPings(std::chrono::milliseconds interval);
+  // A close record (with error and allowReconnect when given), then a
+  // WebSocket close.
+  bool Close(std::optional<std::string> error = std::nullopt, bool allowReconnect = false);
+  // A WebSocket close without a close record.
+  bool CloseWebSocket();
+  // Ends the TCP connection without any close.
+  bool Drop();
+  // Stops sending anything to the newest session, pings included, and stops
+  // answering handshakes of later sessions when `all` is set.
+  void Silence(bool all = false);
+
+  std::vector<HubRecord> Records() const;
+  std::vector<HubRecord> Invocations() const;
+  std::size_t Pings() const;
+  std::vector<HubSessionInfo> Sessions() const;
+  // Waits until pred(records, sessions) holds, or the wait ends.
+  bool WaitFor(const std::function<bool(const std::vector<HubRecord>&, const std::vector<HubSessionInfo>&)>& pred,
+               std::chrono::milliseconds wait) const;
+  bool WaitForHandshakes(std::size_t count, std::chrono::milliseconds wait) const;
+
+  class Impl;
+  // The part the server's connections share.
+  std::shared_ptr<Impl> Shared() const { return impl_; }
+
+ private:
+  std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace peer
