@@ -191,11 +191,15 @@ TEST(TeamSignInTest, SignInFillsTheWalletInOrder) {
   EXPECT_EQ(team->MaxFans(), 2000);
   EXPECT_EQ(club.TeamInfo().Name(), "Ice Wolves");
   EXPECT_TRUE(team->EmailModel().Confirmed);
-  EXPECT_EQ(events.Seen(),
-            (Strings{"TeamController.CurrentActionStateChanged", "TeamController.goldChanged 5",
-                     "TeamController.coinsChanged 5", "TeamController.CurrentActionStateChanged",
-                     "TeamController.goldChanged 5", "TeamController.coinsChanged 5",
-                     "TeamController.fansChanged 5"}));
+  // The sign-in's own wallet events come first; the data load that follows
+  // once the hub has connected may add more.
+  const Strings signIn{"TeamController.CurrentActionStateChanged", "TeamController.goldChanged 5",
+                       "TeamController.coinsChanged 5", "TeamController.CurrentActionStateChanged",
+                       "TeamController.goldChanged 5", "TeamController.coinsChanged 5",
+                       "TeamController.fansChanged 5"};
+  const Strings seen = events.Seen();
+  ASSERT_GE(seen.size(), signIn.size());
+  EXPECT_EQ(Strings(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(signIn.size())), signIn);
 
   bool loaded = false;
   team->LoadTeamInfo([&loaded](const auto&) { loaded = true; }, true, true, false, true, true);
