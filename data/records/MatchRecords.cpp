@@ -1,5 +1,6 @@
 #include "data/records/MatchRecords.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,21 +35,23 @@ void VisualArea::RegenerateTime(std::span<const std::int64_t> endPeriods, std::i
   const std::int64_t left = end > 0 ? end - Time : 0;
   // Single precision and truncation toward zero, as the match page converts;
   // a value beyond the int range is held at its edge.
-  float scaled = static_cast<float>(left) / kRealSeconds * kVisualSeconds;
-  scaled = std::trunc(scaled);
-  int c = 0;
+  const float scaled = std::trunc(static_cast<float>(left) / kRealSeconds * kVisualSeconds);
+  std::int64_t c = 0;
   if (scaled >= 2147483647.0f) {
-    c = std::numeric_limits<int>::max() - 3600;
+    c = std::numeric_limits<int>::max();
   } else if (scaled <= -2147483648.0f) {
-    c = std::numeric_limits<int>::min() + 3600;
+    c = std::numeric_limits<int>::min();
   } else {
-    c = static_cast<int>(scaled);
+    c = static_cast<std::int64_t>(scaled);
   }
-  const int v = 3600 - c;
-  const int lower = v >= 10 ? -10 : 0;
-  const int upper = v > 3590 ? 0 : 10;
+  const std::int64_t elapsed = 3600 - c;
+  const int lower = elapsed > 9 ? -10 : 0;
+  const int upper = elapsed > 3590 ? 0 : 10;
   const int r = upper > lower ? engine::Random::Range(lower, upper) : 0;
-  generatedTime_ = ZRTools::Utils::MathUtils::SecondsToMinutsStringLong(v + r);
+  // Minutes run from 01 to 60: an event before the start or after the end of
+  // regular time is labelled with the first or the last minute.
+  const std::int64_t shown = std::clamp<std::int64_t>(elapsed + r, 0, 3599);
+  generatedTime_ = ZRTools::Utils::MathUtils::SecondsToMinutsStringLong(static_cast<std::int32_t>(shown));
 }
 
 std::string VisualGoals::ToString() const {
