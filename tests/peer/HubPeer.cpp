@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -161,6 +162,7 @@ class HubPeer::Impl {
   int refuseUpgrade = 0;
   bool silenceAll = false;
   std::chrono::milliseconds pingInterval{0};
+  std::vector<HubUpgrade> upgrades;
   std::vector<HubRecord> records;
   std::vector<HubSessionInfo> infos;
   std::map<int, std::weak_ptr<LiveSession>> live_;
@@ -454,6 +456,28 @@ void HubPeer::Silence(bool all) {
     impl_->silenceAll = true;
   }
   if (const auto session = impl_->Newest(false)) session->Silence();
+}
+
+std::optional<std::string> HubUpgrade::Header(std::string_view name) const {
+  std::string wanted(name);
+  std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const auto& [key, value] : headers) {
+    if (key == wanted) return value;
+  }
+  return std::nullopt;
+}
+
+std::vector<HubUpgrade> HubPeer::Upgrades() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->upgrades;
+}
+
+void HubPeer::RecordUpgrade(HubUpgrade upgrade) {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->upgrades.push_back(std::move(upgrade));
+  }
+  impl_->changed.notify_all();
 }
 
 std::vector<HubRecord> HubPeer::Records() const {

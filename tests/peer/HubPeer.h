@@ -10,6 +10,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace peer {
@@ -20,6 +22,18 @@ struct HubRecord {
   std::string text;
   // The record's "type", or -1 without one (the handshake).
   int type = -1;
+};
+
+// An upgrade request at the hub's path, taken or refused. The hub's requests
+// are kept apart from the server's REST requests.
+struct HubUpgrade {
+  std::string query;
+  // Header names in lower case, in the order they arrived.
+  std::vector<std::pair<std::string, std::string>> headers;
+  // 0 when the upgrade was taken, else the status it was refused with.
+  int refusedWith = 0;
+
+  std::optional<std::string> Header(std::string_view name) const;
 };
 
 struct HubSessionInfo {
@@ -74,6 +88,8 @@ class HubPeer {
   // answering handshakes of later sessions when `all` is set.
   void Silence(bool all = false);
 
+  std::vector<HubUpgrade> Upgrades() const;
+  void RecordUpgrade(HubUpgrade upgrade);
   std::vector<HubRecord> Records() const;
   std::vector<HubRecord> Invocations() const;
   std::size_t Pings() const;

@@ -142,16 +142,18 @@ class PeerServer::Impl {
       if (readError) co_return;
       http::request<http::string_body> request = parser.release();
       const std::string path = NormalizePath(std::string(request.target()));
-      routes_.Record(ToRecord(request));
       ScriptedAnswer answer;
       if (IsHubUpgrade(request)) {
         const int status = HubUpgradeStatus(*hub_.Shared(), request);
+        RecordedRequest record = ToRecord(request);
+        hub_.RecordUpgrade(HubUpgrade{std::move(record.query), std::move(record.headers), status});
         if (status == 0) {
           co_await ServeHub(stream, std::move(request), hub_.Shared());
           co_return;
         }
         answer = ScriptedAnswer::Json(status, "");
       } else {
+        routes_.Record(ToRecord(request));
         answer = routes_.NextAnswer(path);
       }
 

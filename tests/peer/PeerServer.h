@@ -107,7 +107,8 @@ class PeerServer {
   bool WaitForRequests(std::size_t count, std::chrono::milliseconds wait) const;
   void ClearRequests();
 
-  // The notifications hub at "/notifications" (see HubPeer).
+  // The notifications hub at "/notifications" (see HubPeer). Its upgrade
+  // requests are recorded there, not among Requests().
   HubPeer& Hub();
 
   class Impl;

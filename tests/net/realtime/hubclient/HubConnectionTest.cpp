@@ -146,7 +146,7 @@ TEST_F(HubConnectionTest, NeverStartedConnectionIsClosedAndSendsNothing) {
   EXPECT_FALSE(hub.Send("SendPublicMessage", ChatLine{"hi", std::nullopt}));
   hub.StopConnection();
   EXPECT_EQ(hub.State(), HubConnectionState::Closed);
-  EXPECT_TRUE(server_->Requests().empty());
+  EXPECT_TRUE(Hub().Upgrades().empty());
 }
 
 TEST_F(HubConnectionTest, HandshakeBytesAndTheBearerOnTheUpgradeOnly) {
@@ -156,7 +156,7 @@ TEST_F(HubConnectionTest, HandshakeBytesAndTheBearerOnTheUpgradeOnly) {
   EXPECT_THAT(events_, ElementsAre("connected"));
   EXPECT_EQ(hub.State(), HubConnectionState::Connected);
 
-  const auto upgrades = server_->Requests("/notifications");
+  const auto upgrades = Hub().Upgrades();
   ASSERT_EQ(upgrades.size(), 1u);
   EXPECT_EQ(upgrades[0].Header("Authorization"), "Bearer " + *Hub().ExpectedToken());
   EXPECT_EQ(upgrades[0].query, "");
@@ -271,10 +271,10 @@ TEST_F(HubConnectionTest, AnUnexpectedLossGetsOneReconnectionWithTheHandlersKept
     ASSERT_TRUE(Hub().Push("Note", R"(["after"])"));
     ASSERT_TRUE(PumpUntilEvents(2));
     EXPECT_THAT(events_, ElementsAre("connected", "note after"));
-    const auto upgrades = server_->Requests("/notifications");
+    const auto upgrades = Hub().Upgrades();
     ASSERT_EQ(upgrades.size(), 3u);
     EXPECT_EQ(upgrades[2].Header("Authorization"), upgrades[0].Header("Authorization"));
-    EXPECT_EQ(upgrades[2].path, upgrades[0].path);
+    EXPECT_EQ(upgrades[2].query, upgrades[0].query);
   }
 }
 
@@ -286,7 +286,8 @@ TEST_F(HubConnectionTest, AFailedReconnectionRaisesTheError) {
   EXPECT_EQ(events_[0], "connected");
   EXPECT_THAT(events_[1], AllOf(StartsWith("error: "), HasSubstr("HTTP 503")));
   EXPECT_EQ(hub.State(), HubConnectionState::Closed);
-  EXPECT_EQ(server_->Requests("/notifications").size(), 2u);
+  EXPECT_EQ(Hub().Upgrades().size(), 2u);
+  EXPECT_EQ(Hub().Upgrades()[1].refusedWith, 503);
 }
 
 TEST_F(HubConnectionTest, ClosesByEitherSide) {
@@ -364,7 +365,7 @@ TEST_F(HubConnectionTest, ProtocolErrorsEndTheConnection) {
     EXPECT_EQ(events_[0], "connected");
     EXPECT_THAT(events_[1], AllOf(StartsWith("error: "), HasSubstr(c.error)));
     EXPECT_EQ(hub.State(), HubConnectionState::Closed);
-    EXPECT_EQ(server_->Requests("/notifications").size(), 1u) << "a protocol error is not retried";
+    EXPECT_EQ(Hub().Upgrades().size(), 1u) << "a protocol error is not retried";
   }
 }
 
