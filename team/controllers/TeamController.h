@@ -147,12 +147,14 @@ class TeamController final : public IGameController,
   // The older fans penalty record, cleared by the read; always empty.
   data::json::ValueRecord GetFansPenalty();
 
-  // The hub's messages.
+  // The hub's messages ("UpdateCurrencies", "UpdateEnergy"); Initialize
+  // subscribes to them and Dispose (or the controller's end) unsubscribes.
   void OnUpdateCurrencies(const UpdateCurrenciesInfoModel& update);
   void OnEnergyUpdated(int energy);
 
  private:
   void Subscribe();
+  void OnCurrenciesMessage(std::shared_ptr<UpdateCurrenciesInfoModel> update);
   void UpdateTeamData(const SignInResultModel& result);
   void UpdateTeamData(const std::shared_ptr<UserDataModel>& player);
   void EnsureTeam(const engine::Guid& userId);

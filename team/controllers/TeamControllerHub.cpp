@@ -1,5 +1,7 @@
 #include "data/models/ProcessedPurchaseIds.h"
+#include "engine/events/Delegate.h"
 #include "engine/log/Log.h"
+#include "net/realtime/hub/WSChat.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 #include "team/controllers/TeamController.h"
@@ -10,9 +12,31 @@ namespace Tamvire::Game::Controllers {
 
 
 
-void TeamController::Subscribe() { subscribed_ = true; }
+void TeamController::Subscribe() {
+  if (subscribed_) return;
+  WSChat& hub = WSChat::Instance();
+  hub.OnUpdateCurrenciesReceived += engine::MakeDelegate(this, &TeamController::OnCurrenciesMessage);
+  hub.OnEnergyUpdatedMessageReceived += engine::MakeDelegate(this, &TeamController::OnEnergyUpdated);
+  subscribed_ = true;
+}
 
-void TeamController::Dispose() { subscribed_ = false; }
+void TeamController::Dispose() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  // After a reload dropped the hub client this reaches a fresh one without
+  // listeners, which is harmless.
+  WSChat& hub = WSChat::Instance();
+  hub.OnUpdateCurrenciesReceived -= engine::MakeDelegate(this, &TeamController::OnCurrenciesMessage);
+  hub.OnEnergyUpdatedMessageReceived -= engine::MakeDelegate(this, &TeamController::OnEnergyUpdated);
+}
+
+void TeamController::OnCurrenciesMessage(std::shared_ptr<UpdateCurrenciesInfoModel> update) {
+  if (!update) {
+    engine::Log::Warning("TeamController: a currencies update without a record is dropped");
+    return;
+  }
+  OnUpdateCurrencies(*update);
+}
 
 bool TeamController::DropsCurrencies(const UpdateCurrenciesInfoModel& update) const {
   const Navigation::IPageNavigator* navigator = Navigation::PageNavigatorManager::Instance();

@@ -11,6 +11,10 @@
 #include "engine/core/TestDriver.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiSystem.h"
+#include "net/realtime/hub/WSChat.h"
+#include "net/realtime/hub/WSChatMessages.h"
+#include "net/realtime/hubclient/HubConnection.h"
+#include "net/realtime/hubclient/HubProtocol.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
@@ -267,6 +271,46 @@ TEST_F(HubFixture, TransactionIdentifiersApplyOnceAcrossControllers) {
   TeamController unsigned_;
   unsigned_.OnUpdateCurrencies(Update(1, 1, "t9"));
   EXPECT_FALSE(Tamvire::Game::Models::ProcessedPurchaseIds::Contains("t9")) << "dropped before the club exists";
+}
+
+// The hub's own message table delivers the messages, as a connection would.
+TEST_F(HubFixture, HubMessagesReachTheWalletUntilItIsDisposed) {
+  WSChat::ResetForTests();
+  Network::Hub::HubConnection connection{Network::Hub::HubConnectionOptions{}};
+  Network::Hub::WSChatMessages::Register(connection, WSChat::Instance());
+  const auto push = [&connection](std::string_view target, std::string_view arguments) {
+    auto parsed = Network::Hub::HubProtocol::ParseMessage(R"({"type":1,"target":")" + std::string(target) +
+                                                          R"(","arguments":)" + std::string(arguments) + "}");
+    ASSERT_TRUE(parsed.Message.has_value()) << parsed.Error;
+    connection.Handlers().Dispatch(*parsed.Message);
+  };
+  TeamController listening;
+  listening.Initialize(nullptr);
+  listening.UpdateFromGSResponce(SignIn(100, 1000));
+
+  const char* update = R"([{"Gold":250,"Money":900,"LeagueCurrency":-1,"TransactionId":"tx-7","CityFans":3}])";
+  push("UpdateCurrencies", update);
+  EXPECT_EQ(listening.TeamData()->gold(), 250);
+  EXPECT_EQ(listening.TeamData()->coins(), 900);
+  listening.AddGold(5, 0, false);
+  push("UpdateCurrencies", update);
+  EXPECT_EQ(listening.TeamData()->gold(), 5) << "the same transaction pushed again";
+  push("UpdateEnergy", "[37]");
+  EXPECT_EQ(listening.TeamData()->energy(), 37);
+
+  listening.Dispose();
+  push("UpdateEnergy", "[50]");
+  push("UpdateCurrencies", R"([{"Gold":1,"Money":1,"LeagueCurrency":-1,"TransactionId":""}])");
+  EXPECT_EQ(listening.TeamData()->energy(), 37);
+  EXPECT_EQ(listening.TeamData()->gold(), 5);
+  {
+    TeamController gone;
+    gone.Initialize(nullptr);
+    EXPECT_EQ(WSChat::Instance().OnEnergyUpdatedMessageReceived.Count(), 1u);
+  }
+  EXPECT_EQ(WSChat::Instance().OnEnergyUpdatedMessageReceived.Count(), 0u) << "a controller's end unsubscribes";
+  EXPECT_EQ(WSChat::Instance().OnUpdateCurrenciesReceived.Count(), 0u);
+  WSChat::ResetForTests();
 }
 
 TEST_F(HubFixture, OlderMessageCodes) {
