@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/composition/ClientComposition.h"
+#include "data/models/ProcessedPurchaseIds.h"
 #include "engine/core/Time.h"
 #include "team/controllers/EPSController.h"
 #include "team/controllers/TeamController.h"
@@ -179,6 +180,7 @@ TEST(TeamSignInTest, SignInFillsTheWalletInOrder) {
   hockey_test::HarnessOptions options;
   options.composition = std::make_shared<app::ClientComposition>();
   hockey_test::ShellHarness client(options);
+  Tamvire::Game::Models::ProcessedPurchaseIds::ClearForTests();
   WalletEvents events;
   ASSERT_TRUE(client.StartSignedIn());
   auto* team = client.Root()->GetController<TeamController>();
@@ -201,12 +203,26 @@ TEST(TeamSignInTest, SignInFillsTheWalletInOrder) {
   ASSERT_GE(seen.size(), signIn.size());
   EXPECT_EQ(Strings(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(signIn.size())), signIn);
 
-  bool loaded = false;
-  team->LoadTeamInfo([&loaded](const auto&) { loaded = true; }, true, true, false, true, true);
-  ASSERT_TRUE(client.StepUntil([&loaded] { return loaded; }));
+  // The data load, once the hub is up, asks for the club and hands it to the squad controller.
   auto* eps = client.Root()->GetController<EPSController>();
-  ASSERT_NE(eps->lastTeamInfo, nullptr);
+  ASSERT_TRUE(client.StepUntil([eps] { return eps->lastTeamInfo != nullptr; }));
   EXPECT_EQ(eps->lastTeamInfo->Players->size(), 27u);
+  ASSERT_NE(team->CurrentTeamInfo(), nullptr);
+  EXPECT_FALSE(team->NeedUpdateTeamInfo());
+  EXPECT_EQ(club.TeamInfo().UserInfo()->MatchesQueueTokens, 5);
+  EXPECT_EQ(client.Peer().Requests("Club/GetTeamDetails").size(), 1u);
+
+  // Pushed balances: a transaction pushed twice applies once; energy follows too.
+  auto& hub = client.Peer().Hub();
+  const std::string update = R"([{"Gold":777,"Money":5000,"LeagueCurrency":-1,"TransactionId":"tx-e2e"}])";
+  ASSERT_TRUE(hub.Push("UpdateCurrencies", update));
+  ASSERT_TRUE(client.StepUntil([&club] { return club.gold() == 777; }));
+  EXPECT_EQ(club.coins(), 5000);
+  team->AddGold(1, 0, false);
+  ASSERT_TRUE(hub.Push("UpdateCurrencies", update));
+  ASSERT_TRUE(hub.Push("UpdateEnergy", "[42]"));
+  ASSERT_TRUE(client.StepUntil([&club] { return club.energy() == 42; }));
+  EXPECT_EQ(club.gold(), 1) << "the repeated transaction was dropped";
 }
 
 }  // namespace
