@@ -116,6 +116,8 @@ TEST_F(OpenScreenTest, AFixtureScreenShowsTheStandInAnswerReadAsItsRecord) {
       step.AfterFrame();
       return !step.Pending();
     }, 400));
+    // Whatever the client sends next goes to the stand-in again.
+    ASSERT_TRUE(Assets::Scripts::Network::KVServerRequests::ConfigureHost(client.harness.Peer().BaseUrl()));
     EXPECT_EQ(step.Error().substr(0, c.error.size()), c.error) << step.Error();
     if (c.error.empty()) {
       EXPECT_EQ(step.state(), ScreenOpenStep::State::Shown);
