@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -13,7 +13,9 @@ namespace Network::Hub {
 // A multicast event of the hub client. Adding or removing a handler builds a
 // new list and swaps it in with a compare-and-swap, retried until no other
 // change came between, so any thread may subscribe or unsubscribe while the
-// main thread raises the event. A raise walks the list as it was when the
+// main thread raises the event. A short lock guards only the swap and the
+// taking of the list (the standard library's atomic shared pointer is not
+// race-free under the thread checker here). A raise walks the list as it was when the
 // raise began: a handler added meanwhile first runs at the next raise, one
 // removed meanwhile still runs in it. Handlers bound to a destroyed component
 // or a deleted LifetimeToken holder are skipped and then dropped.
@@ -45,23 +47,26 @@ class HubEvent {
     });
   }
 
-  void RemoveAll() { list_.store(nullptr); }
+  void RemoveAll() {
+    std::lock_guard lock(mutex_);
+    list_.reset();
+  }
 
   // True while a live handler is present.
   bool HasListeners() const {
-    const auto list = list_.load();
+    const auto list = Load();
     return list && std::any_of(list->begin(), list->end(), [](const Handler& h) { return h.IsAlive(); });
   }
 
   std::size_t Count() const {
-    const auto list = list_.load();
+    const auto list = Load();
     return list ? list->size() : 0;
   }
 
   // Main thread. An event without handlers does nothing. A failing handler
   // ends the raise; the error goes on to the caller.
   void Invoke(const Args&... args) {
-    const auto list = list_.load();
+    const auto list = Load();
     if (!list) return;
     bool sawDead = false;
     for (const Handler& handler : *list) {
@@ -91,20 +96,33 @@ class HubEvent {
   // An edit that changes nothing (returns false) swaps nothing.
   template <class Edit>
   bool Change(Edit&& edit) {
-    std::shared_ptr<const List> current = list_.load();
     for (;;) {
+      const std::shared_ptr<const List> current = Load();
       auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
       if (!edit(*next)) return false;
       std::shared_ptr<const List> replacement = next->empty() ? nullptr : std::move(next);
-      if (list_.compare_exchange_weak(current, replacement)) return true;
+      if (CompareExchange(current, std::move(replacement))) return true;
     }
+  }
+
+  std::shared_ptr<const List> Load() const {
+    std::lock_guard lock(mutex_);
+    return list_;
+  }
+
+  bool CompareExchange(const std::shared_ptr<const List>& expected, std::shared_ptr<const List> next) {
+    std::lock_guard lock(mutex_);
+    if (list_ != expected) return false;
+    list_ = std::move(next);
+    return true;
   }
 
   void DropDead() {
     Change([](List& list) { return std::erase_if(list, [](const Handler& h) { return !h.IsAlive(); }) > 0; });
   }
 
-  std::atomic<std::shared_ptr<const List>> list_;
+  mutable std::mutex mutex_;
+  std::shared_ptr<const List> list_;
 };
 
 }  // namespace Network::Hub
