@@ -33,7 +33,7 @@ class LoadAllDataTest : public ::testing::Test {
     GSAuthorizationBehavior::LoadAllData(result);
     client.harness.Driver().Step(5);
     EXPECT_TRUE(client.composition->record->calls.empty()) << "nothing before the hub connects";
-    // The stand-in answers no hub here: the connection reports connected by hand.
+    // Without a sign-in the hub has no token to connect with: the connection reports connected by hand.
     if (auto hub = Network::Hub::WSClient::LastConnection()) hub->Connected.Invoke(*hub);
     EXPECT_TRUE(Network::Hub::WSClient::LastConnection());
     client.harness.Driver().Step(3);
