@@ -116,6 +116,11 @@ void HttpClientPool::CertificateAuthorityFile(std::string path) {
   caFile_ = std::move(path);
 }
 
+std::string HttpClientPool::CertificateAuthorityFile() const {
+  std::lock_guard lock(mutex_);
+  return caFile_;
+}
+
 int HttpClientPool::AvailablePermits() const { return locker_->available.load(); }
 
 }  // namespace Network

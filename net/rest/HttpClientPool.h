@@ -56,6 +56,8 @@ class HttpClientPool {
   void UseGZip(bool value) { useGZip_.store(value); }
   // Trusted authorities for the pool's own handlers; empty uses the system's.
   void CertificateAuthorityFile(std::string path);
+  // The hub's connection trusts the same authorities.
+  std::string CertificateAuthorityFile() const;
 
   // Permits free at this moment.
   int AvailablePermits() const;

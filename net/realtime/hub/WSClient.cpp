@@ -58,6 +58,8 @@ void WSClient::Connect(const std::string& token) {
   HubConnectionOptions options;
   options.Url = GetUrl();
   options.Token = token;
+  options.CertificateAuthorityFile =
+      ::Assets::Scripts::Network::KVServerRequests::Instance().ClientPool().CertificateAuthorityFile();
   options.ConnectTimeout = ConnectTimeout;
   options.PingInterval = PingInterval;
   options.ReconnectOnce = true;
