@@ -68,6 +68,7 @@ int RunClient(const ClientOptions& options) {
 
   ClientComposition::Install();
   Tamvire::Game::ShellScenes::Register();
+  ClientComposition::RegisterTemplates();
   if (options.untilScene && !engine::SceneManager::HasScene(*options.untilScene)) {
     engine::Log::Error("hockey-client: --until-scene names no scene: \"{}\"", *options.untilScene);
     return 2;

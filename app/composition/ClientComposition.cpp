@@ -30,6 +30,7 @@
 #include "progression/controllers/RewardsAchievementsController.h"
 #include "progression/controllers/RushController.h"
 #include "progression/controllers/ShopController.h"
+#include "shell/main/MainScreenTemplate.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
 #include "social/controllers/AgentController.h"
@@ -88,5 +89,7 @@ void ClientComposition::ControllersInitialized(IGameRoot&) {
 void ClientComposition::Install() {
   Tamvire::Game::GameComposition::Install(std::make_shared<ClientComposition>());
 }
+
+void ClientComposition::RegisterTemplates() { Tamvire::Game::Views::MainScreenTemplate::Register(); }
 
 }  // namespace app

@@ -20,6 +20,9 @@ class ClientComposition final : public Tamvire::Game::IGameComposition {
 
   // Installs a new composition for the shell.
   static void Install();
+  // Registers the templates of the shell's parts that read feature
+  // controllers (the main screen); run after ShellScenes::Register.
+  static void RegisterTemplates();
 
  private:
   ControllerHandOff handOff_;

@@ -8,6 +8,9 @@ namespace Tamvire::Game::Controllers {
 class CityController final : public ControllerStandIn {
  public:
   CityController() : ControllerStandIn("CityController") {}
+
+  // The highest football power the club has reached; the main screen raises it.
+  int MaxFootballPower = 0;
 };
 
 }  // namespace Tamvire::Game::Controllers

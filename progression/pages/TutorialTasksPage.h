@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "data/enums/DtoEnums.h"
+
 namespace Tamvire::Game::Views::Pages {
 
 // The tutorial task page as far as the sign-in's data load needs it: the
@@ -15,6 +17,9 @@ class TutorialTasksPage {
   static TutorialTasksPage* Instance() { return nullptr; }
   // Asks the server for the task information; the stand-in asks nothing.
   void UpdateData(bool) {}
+  // Reports a step of a checklist task while the checklist's home button is
+  // shown; the stand-in has no checklist, so it reports nothing.
+  static void AddProgress(Network::Data::ResultModels::Dtos::TutorialStepType) {}
 };
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -91,6 +91,8 @@ void BuildMainScene(engine::Scene&) {
   engine::RectTransform* pages = engine::RectTransform::Create("Pages", &mainUI->gameObject());
   pages->Stretch();
   pages->offsetMin({0, Views::Pages::PagesStyle::TabBarHeight});
+  const bool withHeader = engine::Resources::HasTemplate(ShellScenes::MainScreenTemplate);
+  if (withHeader) pages->offsetMax({0, -ShellScenes::MainScreenHeaderHeight});
   auto* navigator = pages->gameObject().AddComponent<Navigation::PageNavigatorManager>();
   navigator->_canvas = canvas->gameObject().GetComponent<engine::Canvas>();
   navigator->_mainUIGroup = group;
@@ -102,6 +104,9 @@ void BuildMainScene(engine::Scene&) {
   // A template is built without a parent and keeps its local position when
   // attached, so the bar is placed on the bottom edge once it is in place.
   if (auto* bar = tabBar ? engine::RectTransform::Of(tabBar.Get()) : nullptr) bar->anchoredPosition({0, 0});
+  // Last in the group, so the header and the reward flights draw over the
+  // pages and the tab bar.
+  if (withHeader) engine::Resources::Instantiate(ShellScenes::MainScreenTemplate, &mainUI->gameObject());
   BuildPopupLayer(*canvas);
 }
 

@@ -10,9 +10,11 @@ namespace Tamvire::Game {
 //                       component, the log collector and the sound manager,
 //                       and the sign-in overlay with the service windows;
 //   2 "StartOnceScene"  team creation (a placeholder showing its name);
-//   3 "Main"            the page navigator with the pages "Pages/Home",
-//                       "Pages/Settings" and "Pages/Shop" above the tab bar
-//                       "Main/TabBar".
+//   3 "Main"            the main screen "Main/MainScreen" (the header on
+//                       the top edge, when the application registered it),
+//                       the page navigator with the pages "Pages/Home",
+//                       "Pages/Settings" and "Pages/Shop" below it, above the
+//                       tab bar "Main/TabBar".
 // Every scene has a popup manager, the last child of its canvas. The
 // executable and a reload load index 0; the account clean-up loads
 // "PreloadScene" by name. Registering again replaces the scenes; it also
@@ -23,6 +25,10 @@ class ShellScenes {
   static constexpr std::string_view StartSceneName = "StartScene";
   static constexpr int StartSceneIndex = 0;
   static constexpr int PreloadSceneIndex = 1;
+  // The header around the pages; it reads feature controllers, so the
+  // application registers it (a scene without it shows the pages alone).
+  static constexpr std::string_view MainScreenTemplate = "Main/MainScreen";
+  static constexpr float MainScreenHeaderHeight = 300;
 
   ShellScenes() = delete;
   static void Register();

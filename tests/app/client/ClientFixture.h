@@ -22,7 +22,10 @@ class ClientFixture {
   using PopupType = Tamvire::Game::PopupType;
   using PopupsManager = Tamvire::Game::Popups::PopupsManager;
 
-  ClientFixture() : harness(Options()) { engine::UiSystem::Install(); }
+  ClientFixture() : harness(Options()) {
+    engine::UiSystem::Install();
+    app::ClientComposition::RegisterTemplates();
+  }
 
   // Signs in and runs until "Main" is active and its navigator has started.
   bool StartInMain();
