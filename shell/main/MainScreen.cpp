@@ -16,6 +16,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiMaterial.h"
+#include "net/realtime/hub/WSChat.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "progression/controllers/ShopController.h"
 #include "progression/pages/TutorialTasksPage.h"
@@ -70,6 +71,7 @@ TeamController* MainScreen::Team() const { return Controller<TeamController>(); 
 
 void MainScreen::Awake() {
   instance = engine::Handle<MainScreen>(this);
+  WSChat::Instance().OnUpdatePowersReceived.Add(engine::MakeDelegate(this, &MainScreen::OnUpdatePowersReceived));
   EventsManager::Instance().Add(BlurChangedEvent, this, &MainScreen::OnBlurChanged);
   engine::Haptics::InitVibration();
   if (engine::Label* timer = _regularkaTimer.Get()) {
@@ -114,6 +116,7 @@ void MainScreen::OnDisable() {
 }
 
 void MainScreen::OnDestroy() {
+  WSChat::Instance().OnUpdatePowersReceived.Remove(engine::MakeDelegate(this, &MainScreen::OnUpdatePowersReceived));
   EventsManager::Instance().Remove(BlurChangedEvent, this, &MainScreen::OnBlurChanged);
   if (instance.Get() == this) instance = {};
 }

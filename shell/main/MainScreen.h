@@ -113,7 +113,6 @@ class MainScreen : public engine::Component {
   engine::Handle<engine::GameObject> _regularkaTimerGo;
   bool _needUpdateEnergy = false;
   int _iteration = 0;
-  bool hubListening_ = false;
 };
 
 }  // namespace Tamvire::Game::Views

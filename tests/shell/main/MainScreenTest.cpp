@@ -159,18 +159,10 @@ std::shared_ptr<Message> Power(std::optional<double> football, std::optional<dou
 }
 
 TEST_F(MainScreenTest, PowerUpdatesAreTakenPastTheirThresholds) {
-  // Before the team's details are loaded a power update changes nothing.
-  Screen().OnUpdatePowersReceived(Power(20000, 1, 1));
-  EXPECT_EQ(Text(Screen().footballPower), "");
-
-  bool loaded = false;
-  Team().LoadTeamInfo([&](const auto&) { loaded = true; }, false, false, true, false, false);
-  ASSERT_TRUE(StepUntil([&] { return loaded; }, 400));
-  Client().Driver().Step(2);
-  // The club fixture: football 15830, media 2140.5, courage 53.2.
+  // The sign-in's data load brings the club: football 15830, media 2140.5, courage 53.2.
+  ASSERT_TRUE(StepUntil([&] { return Team().CurrentTeamInfo() && Text(Screen().courage) == "53.2"; }, 400));
   EXPECT_EQ(Text(Screen().footballPower), ExtensionMethods::FormatPower(15830.0));
   EXPECT_EQ(Text(Screen().mediaPower), "2140.5%");
-  EXPECT_EQ(Text(Screen().courage), "53.2");
   auto& team = *Team().CurrentTeamInfo()->Team;
   auto& city = Controller<Tamvire::Game::Controllers::CityController>();
 
@@ -207,6 +199,16 @@ TEST_F(MainScreenTest, PowerUpdatesAreTakenPastTheirThresholds) {
   EXPECT_EQ(Text(Screen().courage), "52.0");
   EXPECT_EQ(city.MaxFootballPower, 15832) << "the best football power is kept";
   EXPECT_TRUE(Screen().courage->gameObject().parent()->activeSelf());
+
+  // The hub's message (football 4100.75, media 410.5, courage 4.26) arrives
+  // through the client's hub connection.
+  ASSERT_TRUE(Client().Peer().Hub().PushFixture("UpdateTeamPowerMessage"));
+  ASSERT_TRUE(StepUntil([&] { return team.TotalFootballPower == 4100.75; }, 400));
+  EXPECT_DOUBLE_EQ(team.TotalMediaPower, 410.5);
+  EXPECT_DOUBLE_EQ(team.AverageCourage, 4.26);
+  EXPECT_EQ(Text(Screen().footballPower), ExtensionMethods::FormatPower(4100.75));
+  EXPECT_EQ(Text(Screen().mediaPower), "410.5%");
+  EXPECT_EQ(Text(Screen().courage), "4.3");
 }
 
 TEST_F(MainScreenTest, RegistrationCountdownRunsUntilTheEnd) {
