@@ -82,8 +82,12 @@ class HubPeer::Impl {
     if (target.empty() || target.front() == '.' || target.find_first_of("/\\") != std::string::npos) {
       return std::nullopt;
     }
-    return FixtureFile("hub/" + target + ".json");
+    auto text = FixtureFile("hub/" + target + ".json");
+    if (text && clock_) return clock_->Stamp(*text);
+    return text;
   }
+
+  void Clock(std::shared_ptr<const PeerClock> clock) { clock_ = std::move(clock); }
 
   std::optional<std::string> SignInToken() const {
     for (const char* name : {"Account/DeviceSignIn.json", "Account/PasswordSignIn.json", "Account/ExternalSignIn.json"}) {
@@ -154,6 +158,8 @@ class HubPeer::Impl {
   }
 
   std::filesystem::path fixtures_;
+  // Stamps the fixtures' times when pushed; set before the server starts.
+  std::shared_ptr<const PeerClock> clock_;
   std::filesystem::path overlay_;
   mutable std::mutex mutex;
   mutable std::condition_variable changed;
@@ -408,6 +414,8 @@ int HubPeer::UpgradeRefusal() const {
 bool HubPeer::Push(const std::string& target, const std::string& argumentsJson) {
   return SendRaw(Invocation(target, argumentsJson));
 }
+
+void HubPeer::Clock(std::shared_ptr<const PeerClock> clock) { impl_->Clock(std::move(clock)); }
 
 bool HubPeer::PushFixture(const std::string& target) {
   const auto arguments = impl_->Arguments(target);

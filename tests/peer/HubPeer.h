@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "tests/peer/PeerClock.h"
 
 namespace peer {
 
@@ -70,6 +73,8 @@ class HubPeer {
 
   // Pushes an invocation; false without a session that finished its handshake.
   bool Push(const std::string& target, const std::string& argumentsJson);
+  // Fixture pushes stamp their times with this clock (see PeerClock).
+  void Clock(std::shared_ptr<const PeerClock> clock);
   // Pushes with the arguments of hub/<Target>.json; false when there is none.
   bool PushFixture(const std::string& target);
   // Sends raw bytes as WebSocket messages, cut into pieces of `chunk` bytes

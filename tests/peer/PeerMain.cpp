@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
   }
 
   peer::PeerServer server(options);
+  // A client run by hand keeps its own time from the sign-in on, so the
+  // server's clock runs along from the sign-in fixture's stamp.
+  server.Clock().Run(peer::PeerClock::kDefaultNow);
   if (!server.Start()) return 1;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);

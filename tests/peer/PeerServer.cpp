@@ -55,8 +55,11 @@ class PeerServer::Impl {
  public:
   explicit Impl(PeerOptions options)
       : options_(std::move(options)),
-        routes_(options_.fixtureFolder, options_.overlayFolder),
-        hub_(options_.fixtureFolder, options_.overlayFolder) {}
+        clock_(std::make_shared<PeerClock>()),
+        routes_(options_.fixtureFolder, options_.overlayFolder, clock_),
+        hub_(options_.fixtureFolder, options_.overlayFolder) {
+    hub_.Clock(clock_);
+  }
 
   bool Start() {
     if (!options_.certificateFile.empty()) {
@@ -191,6 +194,7 @@ class PeerServer::Impl {
   }
 
   PeerOptions options_;
+  std::shared_ptr<PeerClock> clock_;
   RouteTable routes_;
   HubPeer hub_;
   asio::io_context io_;
@@ -240,5 +244,7 @@ bool PeerServer::WaitForRequests(std::size_t count, std::chrono::milliseconds wa
 void PeerServer::ClearRequests() { impl_->routes_.ClearRequests(); }
 
 HubPeer& PeerServer::Hub() { return impl_->hub_; }
+
+PeerClock& PeerServer::Clock() { return *impl_->clock_; }
 
 }  // namespace peer

@@ -110,6 +110,8 @@ class PeerServer {
   // The notifications hub at "/notifications" (see HubPeer). Its upgrade
   // requests are recorded there, not among Requests().
   HubPeer& Hub();
+  // The server's clock: "Account/current-time" and the fixtures' stamps.
+  PeerClock& Clock();
 
   class Impl;
 

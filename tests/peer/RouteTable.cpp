@@ -88,8 +88,14 @@ BodyShape ShapeOf(const std::string& body) {
   return body[first] == '{' ? BodyShape::Object : BodyShape::BareValue;
 }
 
-RouteTable::RouteTable(std::filesystem::path fixtureFolder, std::filesystem::path overlayFolder)
-    : fixtureFolder_(std::move(fixtureFolder)), overlayFolder_(std::move(overlayFolder)) {}
+RouteTable::RouteTable(std::filesystem::path fixtureFolder, std::filesystem::path overlayFolder,
+                       std::shared_ptr<const PeerClock> clock)
+    : clock_(std::move(clock)), fixtureFolder_(std::move(fixtureFolder)), overlayFolder_(std::move(overlayFolder)) {}
+
+ScriptedAnswer RouteTable::Stamped(ScriptedAnswer answer) const {
+  if (clock_) answer.body = clock_->Stamp(answer.body);
+  return answer;
+}
 
 void RouteTable::Script(std::string path, std::vector<ScriptedAnswer> answers) {
   std::lock_guard lock(mutex_);
@@ -104,11 +110,11 @@ ScriptedAnswer RouteTable::NextAnswer(const std::string& path) {
       ScriptState& script = found->second;
       const std::size_t index = std::min(script.next, script.answers.size() - 1);
       if (script.next < script.answers.size()) ++script.next;
-      return script.answers[index];
+      return Stamped(script.answers[index]);
     }
   }
-  if (auto overlay = FolderAnswer(overlayFolder_, path)) return *overlay;
-  if (auto fixture = FolderAnswer(fixtureFolder_, path)) return *fixture;
+  if (auto overlay = FolderAnswer(overlayFolder_, path)) return Stamped(*overlay);
+  if (auto fixture = FolderAnswer(fixtureFolder_, path)) return Stamped(*fixture);
   return ScriptedAnswer::Json(404, "");
 }
 

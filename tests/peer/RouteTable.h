@@ -4,11 +4,13 @@
 #include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/peer/PeerClock.h"
 #include "tests/peer/PeerServer.h"
 
 namespace peer {
@@ -17,11 +19,13 @@ namespace peer {
 // the fixture folder and the record of requests. Thread-safe.
 class RouteTable {
  public:
-  explicit RouteTable(std::filesystem::path fixtureFolder, std::filesystem::path overlayFolder = {});
+  explicit RouteTable(std::filesystem::path fixtureFolder, std::filesystem::path overlayFolder = {},
+                      std::shared_ptr<const PeerClock> clock = nullptr);
 
   void Script(std::string path, std::vector<ScriptedAnswer> answers);
   // The next answer for the path: the script's next entry (the last one repeats),
-  // else an overlay file, else a fixture file, else 404.
+  // else an overlay file, else a fixture file, else 404; the body's stamp
+  // placeholders are read on the clock when there is one.
   ScriptedAnswer NextAnswer(const std::string& path);
 
   void Release(const std::string& hold);
@@ -41,6 +45,9 @@ class RouteTable {
   static std::optional<ScriptedAnswer> FolderAnswer(const std::filesystem::path& folder,
                                                     const std::string& path);
 
+  ScriptedAnswer Stamped(ScriptedAnswer answer) const;
+
+  std::shared_ptr<const PeerClock> clock_;
   std::filesystem::path fixtureFolder_;
   std::filesystem::path overlayFolder_;
   mutable std::mutex mutex_;
