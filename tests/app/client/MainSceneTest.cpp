@@ -83,7 +83,7 @@ TEST(MainSceneTest, TabsSwitchPagesAndTheClosedFeatureAlertCloses) {
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->Type(), ClientFixture::PopupType::AlertPopup);
   EXPECT_TRUE(alert->gameObject().activeInHierarchy());
-  EXPECT_EQ(alert->_basePopupControls.title->text(), "game.craft.indevelop");
+  EXPECT_EQ(alert->_basePopupControls.title->text(), "This part of the game is still in development");
   EXPECT_FALSE(alert->_basePopupControls.yesButton->gameObject().activeSelf());
   EXPECT_EQ(client.events, std::vector<std::string>{"added"});
 

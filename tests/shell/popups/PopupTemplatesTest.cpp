@@ -54,7 +54,7 @@ TEST(PopupTemplatesTest, AlertShowsItsTextsAndItsCloseButtonRemovesIt) {
       .SetCallbacks([&applied] { ++applied; });
   screen.Frames(15);
   auto& c = alert->As<BasePopup>()->_basePopupControls;
-  EXPECT_EQ(c.title->text(), "game.craft.indevelop");
+  EXPECT_EQ(c.title->text(), "This part of the game is still in development");
   EXPECT_EQ(c.textField->text(), "Come back later");
   EXPECT_FALSE(c.yesButton->gameObject().activeSelf());
   EXPECT_EQ(c.noButton->GetComponentInChildren<engine::Label>()->text(),
