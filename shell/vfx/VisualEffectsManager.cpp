@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* kCoinsSound = "flytomoney";
 constexpr const char* kGoldSound = "flytogold";
+constexpr float kPathSeconds = 1.0f;
+constexpr int kPathResolution = 10;
 
 engine::Vector3 Flat(engine::Vector2 point) { return {point.x, point.y, 0}; }
 
@@ -139,87 +141,68 @@ void VisualEffectsManager::PlaySound(std::string_view sound, TextIconControl* pa
   if (sounds != nullptr && panel != nullptr) sounds->PlaySFXOnGameObject(sound, &panel->gameObject());
 }
 
-void VisualEffectsManager::BeginFlight(engine::GameObject& icon) {
+engine::SequencePtr VisualEffectsManager::BeginFlight(engine::GameObject& icon, float showAt) {
   ++_totalFlyTweenCount;
   icon.SetActive(false);
+  engine::Handle<engine::GameObject> self(&icon);
+  auto flight = engine::MakeSequence();
+  flight->SetTarget(gameObject().Id());
+  flight->InsertCallback(showAt, [self] {
+    if (self) self->SetActive(true);
+  });
+  return flight;
+}
+
+void VisualEffectsManager::EndFlight(engine::Sequence& flight, engine::GameObject& icon, float arriveAt,
+                                     Arrival onArrive) {
+  engine::Handle<engine::GameObject> self(&icon);
+  engine::Handle<VisualEffectsManager> manager(this);
+  flight.InsertCallback(arriveAt, [self, onArrive = std::move(onArrive)] {
+    if (self && onArrive) onArrive(*self);
+  });
+  flight.AppendCallback([manager] {
+    if (manager) manager->OnFlyTweenComplete();
+  });
 }
 
 void VisualEffectsManager::FlyItemInternal(engine::GameObject& icon, engine::GameObject* target, float delay,
                                            Arrival onArrive) {
-  BeginFlight(icon);
-  engine::Handle<engine::GameObject> self(&icon);
-  engine::Handle<VisualEffectsManager> manager(this);
   const engine::Vector3 end = target != nullptr ? target->position() : icon.position();
   const float up = VisualEffectsStyle::FlashScale;
-  auto flight = engine::MakeSequence();
-  flight->SetTarget(gameObject().Id());
-  flight->InsertCallback(delay, [self] {
-    if (self) self->SetActive(true);
-  });
+  auto flight = BeginFlight(icon, delay);
   flight->Insert(delay, Eased(engine::TweenMove(&icon, end, FlyTimeDuration), engine::Ease::InOutSine));
   flight->Insert(delay, Eased(engine::TweenScale(&icon, {up, up, up}, 0.5f), engine::Ease::InFlash));
   flight->Insert(delay + 0.6f,
                  Eased(engine::TweenScale(&icon, engine::Vector3::one(), 0.2f), engine::Ease::OutFlash));
-  flight->InsertCallback(delay + FlyTimeDuration, [self, onArrive] {
-    if (self && onArrive) onArrive(*self);
-  });
-  flight->AppendCallback([manager] {
-    if (manager) manager->OnFlyTweenComplete();
-  });
+  EndFlight(*flight, icon, delay + FlyTimeDuration, std::move(onArrive));
 }
 
 void VisualEffectsManager::FlyItemInternalFromBuilding(engine::GameObject& icon, engine::GameObject* target,
                                                        float delay, Arrival onArrive) {
-  BeginFlight(icon);
-  engine::Handle<engine::GameObject> self(&icon);
-  engine::Handle<VisualEffectsManager> manager(this);
   const engine::Vector3 start = icon.position();
   const engine::Vector3 end = target != nullptr ? target->position() : start;
   const float up = VisualEffectsStyle::FlashScale;
-  constexpr float kPathSeconds = 1.0f;
-  auto flight = engine::MakeSequence();
-  flight->SetTarget(gameObject().Id());
   // The movement itself starts at once; only the flash waits out the delay.
-  flight->InsertCallback(0, [self] {
-    if (self) self->SetActive(true);
-  });
-  auto path = engine::TweenPath(&icon, {Bend(start, 0.7f), end}, kPathSeconds, engine::PathType::CatmullRom, 10);
-  path->SetEase(engine::Ease::InSine);
-  flight->Insert(0, path);
+  auto flight = BeginFlight(icon, 0);
+  flight->Insert(0, Eased(engine::TweenPath(&icon, {Bend(start, 0.7f), end}, kPathSeconds,
+                                            engine::PathType::CatmullRom, kPathResolution),
+                          engine::Ease::InSine));
   flight->Insert(delay + 0.4f, Eased(engine::TweenScale(&icon, {up, up, up}, 0.5f), engine::Ease::InFlash));
   flight->Insert(delay + 0.9f,
                  Eased(engine::TweenScale(&icon, engine::Vector3::one(), 0.2f), engine::Ease::OutFlash));
-  flight->InsertCallback(kPathSeconds, [self, onArrive] {
-    if (self && onArrive) onArrive(*self);
-  });
-  flight->AppendCallback([manager] {
-    if (manager) manager->OnFlyTweenComplete();
-  });
+  EndFlight(*flight, icon, kPathSeconds, std::move(onArrive));
 }
 
 void VisualEffectsManager::FlyItemInternalFromBuildingToBuildingBuilding(engine::GameObject& icon,
                                                                          engine::GameObject* target, float,
                                                                          Arrival onArrive) {
-  BeginFlight(icon);
-  engine::Handle<engine::GameObject> self(&icon);
-  engine::Handle<VisualEffectsManager> manager(this);
   const engine::Vector3 start = icon.position();
   const engine::Vector3 end = target != nullptr ? target->position() : start;
-  constexpr float kPathSeconds = 1.0f;
-  auto flight = engine::MakeSequence();
-  flight->SetTarget(gameObject().Id());
-  flight->InsertCallback(0, [self] {
-    if (self) self->SetActive(true);
-  });
-  auto path = engine::TweenPath(&icon, {Bend(start, 1.0f), end}, kPathSeconds, engine::PathType::CatmullRom, 10);
-  path->SetEase(engine::Ease::Linear);
-  flight->Insert(0, path);
-  flight->InsertCallback(kPathSeconds, [self, onArrive] {
-    if (self && onArrive) onArrive(*self);
-  });
-  flight->AppendCallback([manager] {
-    if (manager) manager->OnFlyTweenComplete();
-  });
+  auto flight = BeginFlight(icon, 0);
+  flight->Insert(0, Eased(engine::TweenPath(&icon, {Bend(start, 1.0f), end}, kPathSeconds,
+                                            engine::PathType::CatmullRom, kPathResolution),
+                          engine::Ease::Linear));
+  EndFlight(*flight, icon, kPathSeconds, std::move(onArrive));
 }
 
 void VisualEffectsManager::OnFlyTweenComplete() {

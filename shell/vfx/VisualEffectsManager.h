@@ -13,6 +13,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Vector.h"
 #include "engine/events/Event.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/RectTransform.h"
 #include "toolkit/widgets/TextIconControl.h"
 
@@ -137,8 +138,11 @@ class VisualEffectsManager : public engine::Component {
   void ReturnToPool(engine::GameObject& icon);
   void PlaySound(std::string_view sound, TextIconControl* panel);
   Controllers::TeamController* Team() const;
-  // Registers one flight and gives the step that ends it.
-  void BeginFlight(engine::GameObject& icon);
+  // One icon's flight: counted, the icon hidden until `showAt`; the caller
+  // adds the movement, then EndFlight the arrival at `arriveAt` and the
+  // step that ends the flight.
+  engine::SequencePtr BeginFlight(engine::GameObject& icon, float showAt);
+  void EndFlight(engine::Sequence& flight, engine::GameObject& icon, float arriveAt, Arrival onArrive);
   // The main scene's link to the home page, as a counter whose icon pulses.
   static TextIconControl* FindHomeButton();
 

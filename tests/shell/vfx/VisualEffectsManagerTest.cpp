@@ -31,6 +31,18 @@ class FlightsTest : public MainScreenTest {
     engine::GameObject* holder = VisualEffectsManager::Instance()->RewardsContainer();
     return holder != nullptr ? holder->childCount() : 0;
   }
+  // Every pooled icon of the type rests where its flight ended.
+  void ExpectLandedOn(const std::string& type, const engine::GameObject& target) {
+    int seen = 0;
+    for (engine::GameObject* icon : Effects().RewardsContainer()->Children()) {
+      if (icon->name() != type) continue;
+      ++seen;
+      EXPECT_FALSE(icon->activeSelf()) << type;
+      EXPECT_NEAR(icon->position().x, target.position().x, 0.5f) << type;
+      EXPECT_NEAR(icon->position().y, target.position().y, 0.5f) << type;
+    }
+    EXPECT_GT(seen, 0) << type;
+  }
   static Reward Coins(int money) {
     Reward reward;
     reward.Money = money;
@@ -53,6 +65,7 @@ TEST_F(FlightsTest, CoinsFlyAsIconsAndCreditTheWalletOnce) {
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(rewardCompletions, 1);
   EXPECT_EQ(Effects().PoolSize(), 9u);
+  ExpectLandedOn("coin", Screen().coinsPanel->GetIcon()->gameObject());
   Seconds(1.5f);
   EXPECT_EQ(Screen().coinsPanel->_label->text(), "48349");
 
@@ -78,6 +91,9 @@ TEST_F(FlightsTest, OverlappingFlightsCompleteOnce) {
   EXPECT_EQ(rewardCompletions, 1);
   EXPECT_EQ(Team().TeamData()->coins(), 48250 + 50);
   EXPECT_EQ(Team().TeamData()->gold(), 320 + 20);
+  ExpectLandedOn("gold", Screen().goldPanel->GetIcon()->gameObject());
+  ASSERT_TRUE(Effects().homeButton) << "the home tab is the target of what has no counter";
+  ExpectLandedOn("Vfx/CityTokens", Effects().homeButton->gameObject());
 }
 
 TEST_F(FlightsTest, EmptyRewardsFlyNothing) {
