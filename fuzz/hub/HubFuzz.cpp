@@ -1,11 +1,14 @@
 // Feeds random bytes, cut into WebSocket messages of sizes chosen by the
 // input, through the hub's record reader, then reads every record as the
 // connection does: the first as the handshake reply, the others as messages,
-// and dispatches invocations to handlers of several argument shapes. The
-// reader must never hold more than its bound.
+// and dispatches invocations to handlers of several argument shapes and to
+// the notifications hub's message table. With the high bit of the first byte
+// set, the rest is instead the argument list of a table message chosen by the
+// second byte. The reader must never hold more than its bound.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +18,9 @@
 
 #include "data/json/Fields.h"
 #include "engine/log/Log.h"
+#include "net/realtime/hub/WSChat.h"
+#include "net/realtime/hub/WSChatMessages.h"
+#include "net/realtime/hubclient/HubConnection.h"
 #include "net/realtime/hubclient/HubHandlerTable.h"
 #include "net/realtime/hubclient/HubProtocol.h"
 #include "net/realtime/hubclient/HubRecordReader.h"
@@ -52,6 +58,30 @@ HubHandlerTable& Table() {
   return *table;
 }
 
+// Messages of every argument shape the table has.
+constexpr const char* kTableTargets[] = {
+    "UpdateEnergy",       "UpdateCurrencies",        "MainChat",           "PartyNewInvite",
+    "PartyCancelInvite",  "CaptainLevel",            "MainChatDeletedMessage", "StartRegistrationRegularCup",
+    "UserBlockedMessage", "UserUnblockedMessage",    "OnMaintenanceMode",  "UpdateTeamPowerMessage",
+    "LeagueCancelInvite", "ConsumablesRealizedMessage", "BeginTournamentMessage", "NewRegularCupCapParticipant",
+    "UpdatePartyTask",    "UpdateLeagueBattleGoalsCount", "SeasonStatusChanged", "ExcludeFromLeague",
+};
+
+// A never-started connection with the table registered: dispatch only.
+HubConnection& TableHub() {
+  static HubConnection* hub = [] {
+    auto* built = new HubConnection(HubConnectionOptions{});
+    WSChatMessages::Register(*built, WSChat::Instance());
+    return built;
+  }();
+  return *hub;
+}
+
+void Dispatch(const HubMessage& message) {
+  Table().Dispatch(message);
+  TableHub().Handlers().Dispatch(message);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -61,6 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)quiet;
   if (size < 1) return 0;
+  if ((data[0] & 0x80) != 0 && size >= 2) {
+    const char* target = kTableTargets[data[1] % std::size(kTableTargets)];
+    const std::string record = std::string(R"({"type":1,"target":")") + target + R"(","arguments":)" +
+                               std::string(reinterpret_cast<const char*>(data + 2), size - 2) + "}";
+    const HubParseResult parsed = HubProtocol::ParseMessage(record);
+    if (parsed.Message) Dispatch(*parsed.Message);
+    engine::Log::DeliverPending();
+    return 0;
+  }
   // The first byte picks the message size pattern; the rest is the stream.
   const std::size_t step = 1 + data[0] % 64;
   const std::string_view stream(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -80,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       const HubParseResult parsed = HubProtocol::ParseMessage(record);
       if (parsed.Message && parsed.Message->Type == static_cast<int>(HubMessageType::Invocation)) {
-        Table().Dispatch(*parsed.Message);
+        Dispatch(*parsed.Message);
       }
     }
     if (!ok) break;
