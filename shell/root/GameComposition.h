@@ -12,6 +12,9 @@ namespace Tamvire::Game {
 namespace Controllers {
 class IGameRoot;
 }
+namespace Loading {
+class ILoadingScreenHandOff;
+}
 
 // What the shell needs of the feature controllers it cannot see: the
 // registry in its fixed order, the settings record of the settings
@@ -29,6 +32,9 @@ class IGameComposition {
   // Runs when a root has initialised its controllers (the application fills
   // the facts the toolkit reads of them).
   virtual void ControllersInitialized(Controllers::IGameRoot&) {}
+  // The loading screen's questions to the team controller; none lets the
+  // loading screen treat the team as known, without a gift or an e-mail popup.
+  virtual Loading::ILoadingScreenHandOff* LoadingScreenHandOff() { return nullptr; }
 };
 
 class GameComposition {

@@ -10,6 +10,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/ScreenSettings.h"
 #include "engine/platform/SettingsStore.h"
+#include "net/rest/facade/KVServerRequests.h"
 #include "shell/network/GSManager.h"
 #include "shell/root/DeviceIdentity.h"
 #include "shell/root/GameComposition.h"
@@ -40,6 +41,12 @@ constexpr float kJournalDelaySeconds = 1.5F;
 constexpr std::chrono::seconds kAnalyticsBuffering{180};
 constexpr std::chrono::seconds kAnalyticsForcing{60};
 constexpr const char* kAnalyticsRegion = "Russia";
+
+// The request layer's per-process counter: the reconnection tag drawn from
+// it never equals a request's token or the sign-in's 0.
+struct RequestTokens : Assets::Scripts::Network::KVServerRequests {
+  using KVServerRequests::NextBusyToken;
+};
 
 // A setting is off only when it is stored and holds 0.
 bool StoredOff(const engine::SettingsStore& store, std::string_view key) {
@@ -98,6 +105,7 @@ void GameRoot::Awake() {
     instance_ = engine::Handle<GameRoot>(this);
     engine::DontDestroyOnLoad(&gameObject());
   }
+  hubReconnectHash_ = RequestTokens::NextBusyToken();
   Init();
 }
 

@@ -12,6 +12,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/loading/AntiBurnoutManager.h"
+#include "shell/loading/JqwIntroMusic.h"
+#include "shell/loading/LoadingTemplates.h"
+#include "shell/loading/ProlongLoadingScreen.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/network/GSClientLogger.h"
 #include "shell/pages/MainTabBar.h"
@@ -30,12 +34,6 @@ namespace {
 
 constexpr float kPlaceholderFontSize = 48;
 
-// Opens the next scene of the build list on the first frame.
-class StartSceneLoader : public engine::Component {
- protected:
-  void Start() override { engine::SceneManager::LoadScene(ShellScenes::PreloadSceneIndex); }
-};
-
 // A full-screen canvas at the reference size of the interface.
 engine::RectTransform* BuildCanvas(std::string name) {
   engine::RectTransform* canvas = engine::RectTransform::Create(std::move(name));
@@ -49,7 +47,7 @@ engine::RectTransform* BuildCanvas(std::string name) {
 void BuildPopupLayer(engine::RectTransform& canvas) { Popups::AddPopupsManager(canvas.gameObject()); }
 
 void BuildStartScene(engine::Scene&) {
-  engine::GameObject::Create("StartScene")->AddComponent<StartSceneLoader>();
+  Loading::BuildSplash();
   BuildPopupLayer(*BuildCanvas("StartCanvas"));
 }
 
@@ -61,6 +59,8 @@ void BuildPreloadScene(engine::Scene&) {
   engine::Resources::Instantiate(ZRTools::SoundManager::kSoundManagerTemplate, root);
   engine::GameObject::Create("GameSettings")->AddComponent<Settings::GameSettings>();
   engine::Resources::Instantiate(Popups::kSpinnerLoaderTemplate);
+  engine::Resources::Instantiate(Loading::ProlongLoadingScreen::Template);
+  engine::Resources::Instantiate(Loading::JqwIntroMusic::Template);
   BuildPopupLayer(*BuildCanvas("PreloadCanvas"));
 }
 
@@ -87,6 +87,7 @@ void BuildMainScene(engine::Scene&) {
   engine::RectTransform* mainUI = engine::RectTransform::Create("MainUI", &canvas->gameObject());
   mainUI->Stretch();
   auto* group = mainUI->gameObject().AddComponent<engine::CanvasGroup>();
+  mainUI->gameObject().AddComponent<Loading::AntiBurnoutManager>()->_canvasGroup = group;
 
   engine::RectTransform* pages = engine::RectTransform::Create("Pages", &mainUI->gameObject());
   pages->Stretch();
@@ -116,6 +117,7 @@ void ShellScenes::Register() {
   ZRTools::SoundManager::RegisterSoundManagerTemplate();
   Popups::RegisterPopupPlaceholders();
   Popups::RegisterPreloaderTemplates();
+  Loading::RegisterLoadingTemplates();
   Views::Pages::PlaceholderPages::Register();
   Views::Pages::MainTabBar::Register();
   engine::SceneManager::RegisterScene(std::string(StartSceneName), StartSceneIndex, BuildStartScene);

@@ -5,10 +5,11 @@
 namespace Tamvire::Game {
 
 // The scenes of the client, by build index:
-//   0 "StartScene"      opens index 1 on its first frame (the splash comes here later);
+//   0 "StartScene"      the splash, which opens index 1 after 2.6 seconds;
 //   1 "PreloadScene"    the persistent root object: the root, the sign-in
-//                       component, the log collector and the sound manager,
-//                       and the sign-in overlay with the service windows;
+//                       component, the log collector and the sound manager;
+//                       the sign-in overlay with the service windows, the
+//                       loading screen and the intro music;
 //   2 "StartOnceScene"  team creation (a placeholder showing its name);
 //   3 "Main"            the main screen "Main/MainScreen" (the header on
 //                       the top edge, when the application registered it),

@@ -1,8 +1,8 @@
 #include "engine/core/Timers.h"
 #include "engine/log/Log.h"
-#include "net/realtime/hub/WSChat.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "shell/root/GameComposition.h"
+#include "shell/root/GameHub.h"
 #include "shell/signin/GSAuthorizationBehavior.h"
 
 // The data load that follows the first accepted sign-in of an existing team
@@ -65,7 +65,7 @@ void LoadAfterHub(const std::shared_ptr<const GSAuthorizationBehavior::SignInRes
 
 void GSAuthorizationBehavior::LoadAllData(std::shared_ptr<const SignInResultModel> signInResultModel) {
   // A hub error reloads the game (the hub client's own handling), so no error callback here.
-  WSChat::StartConnect([result = std::move(signInResultModel)] { LoadAfterHub(result); }, nullptr);
+  GameHub::Current().StartConnect([result = std::move(signInResultModel)] { LoadAfterHub(result); }, nullptr);
 }
 
 }  // namespace Tamvire::Game

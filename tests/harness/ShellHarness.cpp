@@ -10,6 +10,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/ui/UiSystem.h"
 #include "net/realtime/hub/WSChat.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "shell/network/GSManager.h"
@@ -107,6 +108,8 @@ ShellHarness::ShellHarness(HarnessOptions options) : options_(std::move(options)
   engine::SettingsStore::Instance().Save();
 
   driver_ = std::make_unique<engine::TestDriver>();
+  // Input, tweens and layout run as in the client.
+  engine::UiSystem::Install();
   ResetClientState();
   engine::Device::Facts(options_.facts.value_or(TestFacts()));
   engine::Reachability::SetSource([] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });

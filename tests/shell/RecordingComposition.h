@@ -148,12 +148,15 @@ class RecordingComposition final : public Tamvire::Game::IGameComposition {
   RecordingHandOff handOff;
   Tamvire::Game::GameSettingsData settings;
   bool failSecondInitialize = false;
+  // The loading screen's questions; none by default.
+  Tamvire::Game::Loading::ILoadingScreenHandOff* loadingHandOff = nullptr;
 
   std::vector<std::unique_ptr<Tamvire::Game::Controllers::IGameController>> CreateControllers() override;
   Tamvire::Game::GameSettingsData* SettingsData(Tamvire::Game::Controllers::IGameRoot&) override {
     return &settings;
   }
   Tamvire::Game::ILoadAllDataHandOff& LoadAllDataHandOff() override { return handOff; }
+  Tamvire::Game::Loading::ILoadingScreenHandOff* LoadingScreenHandOff() override { return loadingHandOff; }
 };
 
 }  // namespace shell_test

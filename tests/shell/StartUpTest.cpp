@@ -24,6 +24,7 @@ TEST(StartUpTest, SignsInHandsTheResultOutOnePerFrameAndOpensMain) {
   BusRecord bus;
   ASSERT_TRUE(client.harness.Start());
   ASSERT_TRUE(client.harness.StepUntil([&] { return client.Manager() != nullptr; }));
+  const double managerStarted = engine::Time::time();
   std::int64_t authenticatedFrame = -1;
   client.Manager()->OnUserAuthenticatedEvent.Add(
       engine::Delegate<void()>([&] { authenticatedFrame = engine::Time::frameCount(); }));
@@ -33,10 +34,10 @@ TEST(StartUpTest, SignsInHandsTheResultOutOnePerFrameAndOpensMain) {
   const CallRecord& record = *client.composition->record;
   EXPECT_THAT(record.Names(".Initialize"),
               ElementsAre("Alpha.Initialize", "Bravo.Initialize", "Charlie.Initialize", "Delta.Initialize"));
-  // The first request leaves two seconds after the manager started (a frame or two into the run).
+  // The first request leaves two seconds after the manager started.
   EXPECT_EQ(bus.Count("serverRequestSended 0"), 1);
-  EXPECT_GE(bus.TimeOf("serverRequestSended 0"), 2.0);
-  EXPECT_LT(bus.TimeOf("serverRequestSended 0"), 2.0 + 4 * hockey_test::ShellHarness::kFrame);
+  EXPECT_GE(bus.TimeOf("serverRequestSended 0") - managerStarted, 2.0 - hockey_test::ShellHarness::kFrame);
+  EXPECT_LT(bus.TimeOf("serverRequestSended 0") - managerStarted, 2.0 + 4 * hockey_test::ShellHarness::kFrame);
   // One response controller per end of frame, in registry order; the event in the frame after the last.
   const CallRecord::Call* alpha = record.Find("Alpha.UpdateFromGSResponce");
   const CallRecord::Call* charlie = record.Find("Charlie.UpdateFromGSResponce");

@@ -1,0 +1,16 @@
+#include "shell/loading/JqwSplash.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tween/ObjectTweens.h"
+
+namespace Tamvire::Game::Loading {
+
+void JqwSplash::Awake() {
+  const engine::Vector3 normal = gameObject().localScale();
+  gameObject().localScale(normal * kStartScale);
+  engine::TweenScale(&gameObject(), normal, kZoomSeconds);
+  Invoke("LoadNextScene", kNextSceneSeconds, [] { engine::SceneManager::LoadScene(kNextSceneIndex); });
+}
+
+}  // namespace Tamvire::Game::Loading
