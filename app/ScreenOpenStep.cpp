@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
+#include "shell/loading/ProlongLoadingScreen.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
@@ -19,10 +20,12 @@ ScreenOpenStep::ScreenOpenStep(std::optional<Tamvire::Game::ScreenName> screen)
 
 bool ScreenOpenStep::MainReady() {
   if (engine::SceneManager::GetActiveScene().name() != Tamvire::Game::GameRoot::MainSceneName) return false;
-  // The navigator has shown its start page once it has started.
+  // The navigator has shown its start page once it has started, and the
+  // loading screen no longer covers the scene.
   auto* navigator = Tamvire::Game::Navigation::PageNavigatorManager::Instance();
   return navigator != nullptr && navigator->LastVisitedPage() != Tamvire::Game::NavigationPageTypes::None &&
-         Tamvire::Game::Popups::PopupsManager::Instance() != nullptr;
+         Tamvire::Game::Popups::PopupsManager::Instance() != nullptr &&
+         Tamvire::Game::Loading::ProlongLoadingScreen::InstanceDestroyed();
 }
 
 void ScreenOpenStep::AfterFrame() {

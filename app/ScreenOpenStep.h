@@ -29,7 +29,8 @@ class ScreenOpenStep {
   const std::string& Error() const { return progress_->error; }
   const std::optional<Tamvire::Game::ScreenName>& Screen() const { return screen_; }
 
-  // Whether the main scene can open screens now.
+  // Whether the main scene can open screens now: its navigator and popup
+  // manager are up and the loading screen has gone.
   static bool MainReady();
 
  private:

@@ -20,11 +20,7 @@ T* Controller() {
   return root != nullptr ? root->GetController<T>() : nullptr;
 }
 
-void Reload() {
-  // The root's reload comes with the main loop; until then the request is
-  // only logged, and the game goes on.
-  engine::Log::Warning("GameRoot.ReloadGame(False) asked by the hub: the reload is not built yet");
-}
+void Reload() { Tamvire::Game::GameRoot::ReloadGame(false); }
 
 }  // namespace
 

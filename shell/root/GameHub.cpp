@@ -3,46 +3,25 @@
 #include <utility>
 
 #include "net/realtime/hub/WSChat.h"
+#include "net/realtime/hub/WSClient.h"
 
 namespace Tamvire::Game {
 
 namespace {
 
-// The client's notifications hub. The hub client does not report its
-// connection's state yet, so the state is what this side saw of it: none
-// before a connection was asked for, connected once the success callback
-// ran, closed after an error or a close.
+// The client's notifications hub.
 class ClientHub final : public IGameHub {
  public:
-  std::optional<int> LastConnectionState() const override { return state_; }
-
+  std::optional<int> LastConnectionState() const override {
+    const Network::Hub::WSClient::Connection connection = Network::Hub::WSClient::LastConnection();
+    if (!connection) return std::nullopt;
+    return static_cast<int>(connection->State());
+  }
   void StartConnect(Callback onConnected, Callback onError) override {
-    state_ = Closed;
-    const int attempt = ++attempt_;
-    WSChat::StartConnect(
-        [this, attempt, onConnected = std::move(onConnected)] {
-          if (attempt == attempt_) state_ = Connected;
-          if (onConnected) onConnected();
-        },
-        [this, attempt, onError = std::move(onError)] {
-          if (attempt == attempt_) state_ = Closed;
-          if (onError) onError();
-        });
+    WSChat::StartConnect(std::move(onConnected), std::move(onError));
   }
-
-  void CloseAll() override {
-    if (state_) state_ = Closed;
-  }
-
-  void Destroy() override {
-    ++attempt_;
-    state_.reset();
-    WSChat::Destroy();
-  }
-
- private:
-  std::optional<int> state_;
-  int attempt_ = 0;
+  void CloseAll() override { Network::Hub::WSClient::CloseAll(); }
+  void Destroy() override { WSChat::Destroy(); }
 };
 
 std::shared_ptr<IGameHub>& Installed() {

@@ -10,7 +10,7 @@
 namespace app_test {
 
 bool ClientFixture::StartInMain() {
-  return harness.StartSignedIn() && harness.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 100);
+  return harness.StartSignedIn() && harness.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600);
 }
 
 void ClientFixture::Listen() {

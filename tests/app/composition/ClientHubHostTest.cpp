@@ -36,7 +36,7 @@ TEST(ClientHubHostTest, TheAlertReloadsOnCloseAndTheControllersTakeTheFlags) {
   client.harness.Driver().Step(45);
   client.Click(alert->_basePopupControls.noButton->gameObject());
   EXPECT_TRUE(manager->Stack().empty());
-  EXPECT_TRUE(client.harness.Driver().LogContains("GameRoot.ReloadGame(False)", engine::LogType::Warning));
+  EXPECT_TRUE(Tamvire::Game::GameRoot::IsReloading());
 
   IGameRoot* root = Tamvire::Game::GameRoot::Instance();
   auto* admin = root->GetController<GSAdminController>();
