@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
+#include "shell/loading/ProlongLoadingScreen.h"
 #include "shell/main/MainScreen.h"
 #include "shell/root/GameRoot.h"
 #include "shell/vfx/VisualEffectsManager.h"
@@ -33,8 +34,10 @@ class MainScreenTest : public ::testing::Test {
     engine::UiSystem::Install();
     app::ClientComposition::RegisterTemplates();
     ASSERT_TRUE(harness_->StartSignedIn());
-    // The screen starts in the frame after the scene's load.
+    // The screen starts in the frame after the scene's load; the loading
+    // screen covers it until the team and the hub are there.
     harness_->Driver().Step(2);
+    ASSERT_TRUE(harness_->StepUntil([] { return Tamvire::Game::Loading::ProlongLoadingScreen::InstanceDestroyed(); }));
     ASSERT_NE(MainScreen::Instance(), nullptr);
   }
   void TearDown() override { harness_.reset(); }
