@@ -22,7 +22,8 @@ class ClientFixture {
   using PopupType = Tamvire::Game::PopupType;
   using PopupsManager = Tamvire::Game::Popups::PopupsManager;
 
-  ClientFixture() : harness(Options()) {
+  // A scenario of tests/peer/scenarios answers before the fixtures.
+  explicit ClientFixture(std::string scenario = {}) : harness(Options(std::move(scenario))) {
     engine::UiSystem::Install();
     app::ClientComposition::RegisterTemplates();
   }
@@ -39,9 +40,10 @@ class ClientFixture {
   std::vector<std::string> events;
 
  private:
-  static hockey_test::HarnessOptions Options() {
+  static hockey_test::HarnessOptions Options(std::string scenario) {
     hockey_test::HarnessOptions options;
     options.composition = std::make_shared<app::ClientComposition>();
+    options.scenario = std::move(scenario);
     return options;
   }
 };

@@ -15,6 +15,18 @@ namespace {
 using namespace Tamvire::Game::Controllers;
 using Tamvire::Game::Popups::BasePopup;
 
+namespace client_test_support {
+
+// The alert on top of the popup stack, or none.
+BasePopup* Alert() {
+  auto* manager = ClientFixture::PopupsManager::Instance();
+  if (manager == nullptr || manager->Stack().empty()) return nullptr;
+  auto* popup = manager->Stack().front()->As<BasePopup>();
+  return popup != nullptr && popup->Type() == ClientFixture::PopupType::AlertPopup ? popup : nullptr;
+}
+
+}  // namespace client_test_support
+
 // The hub's services as the application installs them, on a signed-in client.
 TEST(ClientHubHostTest, TheAlertReloadsOnCloseAndTheControllersTakeTheFlags) {
   ClientFixture client;
@@ -49,6 +61,18 @@ TEST(ClientHubHostTest, TheAlertReloadsOnCloseAndTheControllersTakeTheFlags) {
   auto* team = root->GetController<TeamController>();
   ASSERT_TRUE(team && team->TeamData() && team->TeamData()->TeamInfo().UserInfo());
   EXPECT_EQ(team->TeamData()->TeamInfo().UserInfo()->CurrentSingleModeTokensPayed, 6);
+}
+
+// The server blocks a player who is in the game.
+TEST(ClientHubHostTest, APushedBlockShowsTheBlockingAlertOverTheGame) {
+  ClientFixture client;
+  ASSERT_TRUE(client.StartInMain());
+  ASSERT_TRUE(client.harness.StepUntil([] { return WSChat::State() == Network::Hub::HubConnectionState::Connected; }));
+  ASSERT_TRUE(client.harness.Peer().Hub().PushFixture("UserBlockedMessage"));
+  ASSERT_TRUE(client.harness.StepUntil([] { return client_test_support::Alert() != nullptr; }, 200));
+  EXPECT_EQ(client_test_support::Alert()->_basePopupControls.title->text(), "Your account has been blocked.");
+  EXPECT_TRUE(client.harness.Driver().LogContains("[EVENT] UserBlockedMessage: spam in chat // 86400",
+                                                  engine::LogType::Warning));
 }
 
 }  // namespace
