@@ -192,7 +192,10 @@ void MainScreen::UpdateEnergyBar() {
     if (engine::Image* bar = energyProgressBar.Get()) {
       engine::Handle<MainScreen> self(this);
       engine::Handle<engine::Image> barHandle(bar);
+      // A newer change takes over from a fill still under way.
+      if (energyTween_) energyTween_->Kill();
       auto tween = engine::TweenFillAmount(bar, ratio, kEnergySeconds);
+      energyTween_ = tween;
       tween->OnUpdate([self, barHandle] {
         if (self && barHandle) self->SetGlossWidth(barHandle->fillAmount());
       });

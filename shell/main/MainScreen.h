@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
 #include "engine/types/Guid.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -111,6 +112,7 @@ class MainScreen : public engine::Component {
   static inline bool fastCountersUpdates = false;
 
   engine::Handle<engine::GameObject> _regularkaTimerGo;
+  engine::TweenPtr energyTween_;
   bool _needUpdateEnergy = false;
   int _iteration = 0;
 };

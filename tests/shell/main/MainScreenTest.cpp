@@ -130,6 +130,16 @@ TEST_F(MainScreenRefillTest, AFullRestoreIsBoughtForGold) {
   EXPECT_EQ(Text(Screen().energyPanel), "<b>100</b>/<size=27>100</size>");
 }
 
+TEST_F(MainScreenRefillTest, AFailedPurchaseKeepsTheEnergyAndFreesTheButton) {
+  Client().Peer().Script("Energy/BuyEnergy", {peer::ScriptedAnswer::Json(500, "{}")});
+  BuyFullRestore();
+  ASSERT_TRUE(StepUntil([&] { return Client().Peer().Requests("Energy/BuyEnergy").size() == 1u; }, 200));
+  ASSERT_TRUE(StepUntil([&] { return Screen().fillEnergyButton->interactable(); }, 400));
+  Client().Driver().Step(5);
+  EXPECT_EQ(Team().TeamData()->energy(), 37);
+  EXPECT_EQ(Text(Screen().energyPanel), "<b>37</b>/<size=27>100</size>");
+}
+
 TEST_F(MainScreenRefillTest, ShortOfGoldGoesToTheShopAndNoPriceDoesNothing) {
   Team().AddGold(5, 0, false);
   BuyFullRestore();
