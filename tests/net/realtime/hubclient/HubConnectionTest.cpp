@@ -230,12 +230,12 @@ TEST_F(HubConnectionTest, RecordsSplitAndBatchedReachHandlersInOrderAfterTheConn
 TEST_F(HubConnectionTest, PingsAfterSilenceAndKeepsAConnectionTheServerPings) {
   HubConnectionOptions options = Options();
   options.PingInterval = 100ms;
-  options.ServerTimeout = 400ms;
+  options.ServerTimeout = 800ms;
   Hub().ServerPings(50ms);
   OpenConnected(options);
   ASSERT_TRUE(PumpUntil([&] { return Hub().Pings() >= 3; }));
   // Longer than the server time-out: the server's pings keep the connection.
-  PumpUntil([] { return false; }, 600ms);
+  PumpUntil([] { return false; }, 1000ms);
   for (const auto& record : Hub().Records()) {
     if (record.type == 6) {
       EXPECT_EQ(record.text, R"({"type":6})");
@@ -260,7 +260,8 @@ TEST_F(HubConnectionTest, AnUnexpectedLossGetsOneReconnectionWithTheHandlersKept
     StartServer({});
     events_.clear();
     HubConnectionOptions options = Options();
-    options.ServerTimeout = 300ms;
+    // Far above the server's ping interval, so only the silence case times out.
+    options.ServerTimeout = 800ms;
     Hub().ServerPings(50ms);
     HubConnection& hub = OpenConnected(options);
     for (int loss = 1; loss <= 2; ++loss) {
@@ -332,7 +333,9 @@ TEST_F(HubConnectionTest, OurCloseInTheMiddleOfAConnectIsNoError) {
   Hub().Silence(true);
   HubConnection& hub = Open(Options());
   ASSERT_TRUE(Hub().WaitFor([](const auto& records, const auto&) { return !records.empty(); }, kWait));
+  ASSERT_TRUE(PumpUntil([&] { return hub.State() == HubConnectionState::Authenticating; }));
   hub.StopConnection();
+  EXPECT_EQ(hub.State(), HubConnectionState::CloseInitiated);
   ASSERT_TRUE(PumpUntilEvents(1));
   EXPECT_THAT(events_, ElementsAre("closed"));
   EXPECT_EQ(hub.State(), HubConnectionState::Closed);

@@ -112,11 +112,16 @@ TEST(HubProtocol, MessagesByTypeAndProtocolErrors) {
 class HubHandlerTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Lines still waiting from earlier tests go out before the listener joins.
+    engine::Log::DeliverPending();
     listener_ = engine::Log::AddListener([this](const engine::LogMessage& m) {
       if (m.type == engine::LogType::Warning) warnings_.push_back(m.text);
     });
   }
-  void TearDown() override { engine::Log::RemoveListener(listener_); }
+  void TearDown() override {
+    engine::Log::DeliverPending();
+    engine::Log::RemoveListener(listener_);
+  }
 
   static HubMessage Invocation(const std::string& json) { return *HubProtocol::ParseMessage(json).Message; }
   std::vector<std::string> Warnings() {
