@@ -20,6 +20,7 @@
 #include "development/controllers/TrainingsController.h"
 #include "matches/controllers/MatchBattleController.h"
 #include "matches/controllers/SeasonController.h"
+#include "matches/pages/PvpMatchPageTemplate.h"
 #include "party/controllers/CaptainPartyController.h"
 #include "party/controllers/FindUnionController.h"
 #include "party/controllers/PartyController.h"
@@ -90,6 +91,9 @@ void ClientComposition::Install() {
   Tamvire::Game::GameComposition::Install(std::make_shared<ClientComposition>());
 }
 
-void ClientComposition::RegisterTemplates() { Tamvire::Game::Views::MainScreenTemplate::Register(); }
+void ClientComposition::RegisterTemplates() {
+  Tamvire::Game::Views::MainScreenTemplate::Register();
+  Tamvire::Game::Views::Pages::PvpMatchPageTemplate::Register();
+}
 
 }  // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Vector.h"
+#include "engine/ui/Color.h"
+
+namespace Tamvire::Game::Views::Pages {
+
+// Sizes, colours, sprite names, sounds and keys of the match screens.
+struct MatchStyle {
+  static constexpr std::string_view TemplateName = "Pages/Match";
+  static constexpr std::string_view EventLineTemplate = "Matches/EventLine";
+  static constexpr std::string_view FullMatchFixture = "Matches/FullMatch";
+
+  static constexpr std::string_view PeriodKey = "game.main.matchpage.period";
+  static constexpr std::string_view RandomEventKey = "game.main.areamatch.title.randomevt";
+  static constexpr std::string_view GoalKey = "game.main.areamatch.infotext.puckingate";
+  static constexpr std::string_view ThrowKey = "game.main.areamatch.title.throw";
+  static constexpr std::string_view ThrowSound = "throw";
+  static constexpr std::string_view MyGoalSound = "ithrowgoal";
+  static constexpr std::string_view RivalGoalSound = "imissedgoal";
+
+  static constexpr engine::Color Background{0.07f, 0.11f, 0.18f, 1};
+  static constexpr engine::Color Panel{0.12f, 0.18f, 0.28f, 1};
+  static constexpr engine::Color Rink{0.86f, 0.92f, 0.97f, 1};
+  static constexpr engine::Color ZoneEasy{0.70f, 0.82f, 0.92f, 1};
+  static constexpr engine::Color ZoneNormal{0.58f, 0.72f, 0.88f, 1};
+  static constexpr engine::Color ZoneHard{0.46f, 0.62f, 0.84f, 1};
+  static constexpr engine::Color Text{1, 1, 1, 1};
+  static constexpr engine::Color MinuteText{1.0f, 0.82f, 0.35f, 1};
+  static constexpr engine::Color MyPoint{0.20f, 0.80f, 0.30f, 1};
+  static constexpr engine::Color RivalPoint{0.90f, 0.22f, 0.20f, 1};
+  static constexpr engine::Color Arrow{1, 1, 1, 0.8f};
+  static constexpr engine::Color Button{0.22f, 0.40f, 0.70f, 1};
+
+  static constexpr float HeaderHeight = 260;
+  static constexpr float NameFontSize = 40;
+  static constexpr float ScoreFontSize = 96;
+  static constexpr float ClockFontSize = 48;
+  static constexpr float LineFontSize = 30;
+  static constexpr engine::Vector2 LogoSize{150, 150};
+  static constexpr float RinkHeight = 560;
+  static constexpr engine::Vector2 ZoneSize{240, 360};
+  static constexpr engine::Vector2 GoalPointSize{34, 34};
+  static constexpr engine::Vector2 ShotPointSize{22, 22};
+  static constexpr float LineHeight = 64;
+  static constexpr float SmallSpacer = 32;
+  static constexpr float BigSpacer = 64;
+  static constexpr float ArrowHeight = 30;
+  static constexpr float ArrowTolerance = 25;
+  static constexpr engine::Vector2 CloseButtonSize{260, 90};
+
+  static constexpr float PointGrowSeconds = 0.5f;
+  static constexpr float PointSettleSeconds = 0.2f;
+  static constexpr float PointGrowScale = 1.1f;
+  static constexpr float LineAppearSeconds = 0.25f;
+  static constexpr float ScorePunch = 1.2f;
+  static constexpr float ScorePunchSeconds = 0.5f;
+  static constexpr int ScorePunchVibrato = 5;
+  static constexpr float ScorePunchElasticity = 0.4f;
+};
+
+}  // namespace Tamvire::Game::Views::Pages
