@@ -20,6 +20,7 @@
 #include "development/controllers/TrainingsController.h"
 #include "matches/controllers/MatchBattleController.h"
 #include "matches/controllers/SeasonController.h"
+#include "matches/pages/PvpMatchPage.h"
 #include "matches/pages/PvpMatchPageTemplate.h"
 #include "party/controllers/CaptainPartyController.h"
 #include "party/controllers/FindUnionController.h"
@@ -31,6 +32,7 @@
 #include "progression/controllers/RewardsAchievementsController.h"
 #include "progression/controllers/RushController.h"
 #include "progression/controllers/ShopController.h"
+#include "shell/main/MainScreen.h"
 #include "shell/main/MainScreenTemplate.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
@@ -94,6 +96,9 @@ void ClientComposition::Install() {
 void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::MainScreenTemplate::Register();
   Tamvire::Game::Views::Pages::PvpMatchPageTemplate::Register();
+  Tamvire::Game::Views::Pages::PvpMatchPage::SetShowRival([](const engine::Guid& userId) {
+    if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
+  });
 }
 
 }  // namespace app

@@ -19,7 +19,6 @@
 #include "matches/pages/MatchStyle.h"
 #include "matches/pages/ZonesBlock.h"
 #include "matches/renderers/MatchEventRenderer.h"
-#include "shell/main/MainScreen.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
@@ -337,8 +336,8 @@ void PvpMatchPage::OpenRival() {
   if (!sides.rival || !sides.rival->UserId) return;
   if (RivalCard()) {
     RivalCard()(*sides.rival->UserId);
-  } else if (auto* main = MainScreen::Instance()) {
-    main->ShowEnemyPlayerInfo(*sides.rival->UserId);
+  } else {
+    engine::Log::Warning("PvpMatchPage: no team card is installed for the rival {}", sides.rival->UserId->ToString());
   }
 }
 

@@ -48,7 +48,8 @@ class PvpMatchPage : public engine::Component {
   using Match = JQW::Application::Managers::DTOs::Battles::Match;
   using VisualArea = JQW::Application::Managers::DTOs::Battles::VisualArea;
   using CloseCallback = std::function<void()>;
-  // The rival's team card; the main screen's by default.
+  // Opens the rival's team card. The main screen sits above the features, so
+  // the application installs its entry point here.
   using ShowRival = std::function<void(const engine::Guid& userId)>;
 
   engine::Label* _attackerName = nullptr;

@@ -255,6 +255,9 @@ std::string PvpMatchPageTemplate::OpenInMain(const Match& match) {
   if (!page) {
     engine::GameObject* copy = engine::Resources::Instantiate(Style::TemplateName, &navigator->gameObject()).Get();
     if (!copy) return "the match page has no template";
+    // A template keeps its local layout when attached; stretching it over the
+    // holder lays the page out against its new parent.
+    engine::RectTransform::Of(copy)->Stretch();
     navigator->_pages.emplace_back(copy->GetComponent<Navigation::BasePage>());
     page = copy->GetComponent<PvpMatchPage>();
   }
