@@ -3,6 +3,8 @@
 #include <string>
 
 #include "admin/controllers/GSAdminController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
@@ -24,18 +26,34 @@ void Reload() { Tamvire::Game::GameRoot::ReloadGame(false); }
 
 }  // namespace
 
+ClientHubHost::ClientHubHost() {
+  engine::SceneManager::AddSceneLoadedListener([weak = std::weak_ptr<OwedAlert>(owed_)](engine::Scene&) {
+    auto owed = weak.lock();
+    if (owed && owed->titleKey && !owed->shown) Show(owed);
+  });
+}
+
 void ClientHubHost::ShowReloadAlert(std::string_view titleKey) {
+  owed_->titleKey = std::string(titleKey);
+  Show(owed_);
+}
+
+void ClientHubHost::Show(const std::shared_ptr<OwedAlert>& owed) {
   using namespace Tamvire::Game::Popups;
   auto* manager = PopupsManager::Instance();
   if (manager == nullptr) {
-    engine::Log::Warning("Hub alert \"{}\" not shown: no popup manager", titleKey);
+    engine::Log::Warning("Hub alert \"{}\" waits for a popup manager", *owed->titleKey);
     return;
   }
   if (auto* popup = manager->AddPopup(Tamvire::Game::PopupType::AlertPopup, true, true, true)) {
-    popup->SetTitle(titleKey)
+    owed->shown = &popup->PopupObject();
+    popup->SetTitle(*owed->titleKey)
         .HideButtons(true, false)
         .SetButtonLabels({}, "game.common.closebutton")
-        .SetCallbacks({}, [] { Reload(); });
+        .SetCallbacks({}, [weak = std::weak_ptr<OwedAlert>(owed)] {
+          if (auto closed = weak.lock()) closed->titleKey.reset();
+          Reload();
+        });
   }
 }
 

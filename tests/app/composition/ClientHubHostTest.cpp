@@ -75,5 +75,21 @@ TEST(ClientHubHostTest, APushedBlockShowsTheBlockingAlertOverTheGame) {
                                                   engine::LogType::Warning));
 }
 
+// The server blocks a player while the game is still loading: the alert opened
+// on the loading scene goes with it, and is shown again over the game until
+// the player closes it.
+TEST(ClientHubHostTest, ABlockPushedDuringTheLoadIsShownAgainOverTheGame) {
+  ClientFixture client("blocked-on-load");
+  ASSERT_TRUE(client.StartInMain());
+  ASSERT_TRUE(client.harness.StepUntil([] { return client_test_support::Alert() != nullptr; }, 200));
+  auto* alert = client_test_support::Alert();
+  EXPECT_EQ(alert->_basePopupControls.title->text(), "Your account has been blocked.");
+  EXPECT_TRUE(client.harness.Driver().LogContains("[EVENT] UserBlockedMessage: spam in chat // 86400",
+                                                  engine::LogType::Warning));
+  client.harness.Driver().Step(45);
+  client.Click(alert->_basePopupControls.noButton->gameObject());
+  EXPECT_TRUE(Tamvire::Game::GameRoot::IsReloading());
+}
+
 }  // namespace
 }  // namespace app_test
