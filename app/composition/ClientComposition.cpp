@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/composition/ClientHubHost.h"
+#include "team/renderers/TeamRendererTemplates.h"
 #include "net/realtime/hub/WSChat.h"
 
 #include "account/controllers/SettingsNewsController.h"
@@ -99,6 +100,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Pages::PvpMatchPage::SetShowRival([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });
+  Tamvire::Game::Views::Renderers::TeamRendererTemplates::Register();
 }
 
 }  // namespace app

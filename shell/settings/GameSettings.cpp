@@ -24,6 +24,49 @@ using Image = IGameSettings::Image;
 
 Image Sprite(std::string_view name) { return engine::Resources::LoadSprite(name); }
 
+// Entry n of a face layer: the sprite "<layer>_<n>", drawn from the layer's
+// one file when no own file exists.
+Image LayerEntry(std::string_view layer, int n) {
+  const std::string name = std::string(layer) + "_" + std::to_string(n);
+  if (const Image shared = Sprite(layer); shared && !shared->placeholder) {
+    engine::Sprite entry = *shared;
+    entry.name = name;
+    engine::Resources::RegisterSprite(std::move(entry));
+  }
+  return Sprite(name);
+}
+
+std::vector<Image> Layer(std::string_view layer, int count) {
+  std::vector<Image> images;
+  for (int n = 0; n < count; ++n) images.push_back(LayerEntry(layer, n));
+  return images;
+}
+
+void LoadFaceData(PlayerFaceData& face) {
+  using Style = GameSettingsStyle;
+  face = PlayerFaceData{};
+  for (Rarity rarity : {Rarity::Gray, Rarity::Green, Rarity::Blue, Rarity::Yellow, Rarity::Violet, Rarity::Platinum,
+                        Rarity::Excellence}) {
+    const std::string suffix = std::to_string(static_cast<int>(rarity));
+    face._playerFrames.push_back(Sprite(std::string(Style::PlayerBackground) + suffix));
+    face._staffFrames.push_back(Sprite(std::string(Style::StaffBackground) + suffix));
+  }
+  face._roleStateColors.assign(Style::RoleStateColors.begin(), Style::RoleStateColors.end());
+  face._faceBase = {Sprite(Style::FaceBasePlayer), Sprite(Style::FaceBaseStaff)};
+  for (int n = 2; n < Style::FaceBases; ++n) face._faceBase.push_back(LayerEntry(Style::FaceBaseExcellence, n));
+  for (int n = 0; n < Style::HairStyles; ++n) {
+    PlayerFaceHairData style{LayerEntry(Style::FaceHair, n), nullptr};
+    if (n % Style::ShortHairEvery != Style::ShortHairEvery - 1) style.HairLong = LayerEntry(Style::FaceHairLong, n);
+    face._hairs.push_back(std::move(style));
+  }
+  face._lips = Layer(Style::FaceLips, Style::PartVariants);
+  face._ovals = Layer(Style::FaceOval, Style::Ovals);
+  face._eyes = Layer(Style::FaceEyes, Style::PartVariants);
+  face._noses = Layer(Style::FaceNose, Style::PartVariants);
+  face._beards = Layer(Style::FaceBeard, Style::Beards);
+  face._hairColors.assign(Style::HairColors.begin(), Style::HairColors.end());
+}
+
 template <class List, class Match>
 const typename List::value_type* FirstOf(const List& list, Match match) {
   for (const auto& entry : list) {
@@ -133,15 +176,7 @@ void GameSettings::LoadAssets() {
   for (auto name : Style::ClubEventIcons) _gameIconsList.clubEventIcons.push_back(Sprite(name));
   for (auto name : Style::Logos) _logosList._logos256.push_back(Sprite(name));
   for (auto name : Style::EquipmentRanks) _equipmentSettings.Ranks.push_back(Sprite(name));
-  for (Rarity rarity : {Rarity::Gray, Rarity::Green, Rarity::Blue, Rarity::Yellow, Rarity::Violet, Rarity::Platinum,
-                        Rarity::Excellence}) {
-    const std::string suffix = std::to_string(static_cast<int>(rarity));
-    _playerFaceData.backgrounds[{rarity, false}] = Sprite(std::string(Style::PlayerBackground) + suffix);
-    _playerFaceData.backgrounds[{rarity, true}] = Sprite(std::string(Style::StaffBackground) + suffix);
-  }
-  _playerFaceData.roleStateColors = {{PlayerFaceData::State::Normal, engine::Color::White()},
-                                     {PlayerFaceData::State::Selected, engine::Color{0.21f, 0.87f, 0.27f, 1}},
-                                     {PlayerFaceData::State::Unavailable, engine::Color{0.5f, 0.5f, 0.5f, 1}}};
+  LoadFaceData(_playerFaceData);
 }
 
 const EquipmentSettingsInfo* GameSettings::GetEquipmentData(EquipmentTypeEnum type) const {
@@ -229,13 +264,11 @@ Image GameSettings::GetEquipmentRankIcon(int rank) const {
 }
 
 Image GameSettings::GetBackground(Rarity rarity, bool isStaff) const {
-  auto it = _playerFaceData.backgrounds.find({rarity, isStaff});
-  return it != _playerFaceData.backgrounds.end() ? it->second : nullptr;
+  return _playerFaceData.GetBackground(rarity, isStaff);
 }
 
 engine::Color GameSettings::GetRoleStateColor(PlayerFaceData::State state) const {
-  auto it = _playerFaceData.roleStateColors.find(state);
-  return it != _playerFaceData.roleStateColors.end() ? it->second : engine::Color::White();
+  return _playerFaceData.GetRoleStateColor(state);
 }
 
 Image GameSettings::GetRoomIcon(int num) const { return At(_gameIconsList.roomsIcons, num, "room"); }
