@@ -55,7 +55,11 @@ void ProlongLoadingScreen::Awake() {
 }
 
 void ProlongLoadingScreen::OnEnable() {
-  if (!duplicate_ && _mode2) StartClosing();
+  if (duplicate_ || !_mode2) return;
+  // Each enable starts the routine afresh; one left from before stops.
+  StopAllCoroutines();
+  closing_ = false;
+  StartClosing();
 }
 
 void ProlongLoadingScreen::OnDestroy() {

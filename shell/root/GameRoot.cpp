@@ -104,6 +104,8 @@ void GameRoot::Awake() {
   if (!instance_) {
     instance_ = engine::Handle<GameRoot>(this);
     engine::DontDestroyOnLoad(&gameObject());
+    // A new root starts a new run: no reload of an earlier one is under way.
+    reloading_ = false;
   }
   hubReconnectHash_ = RequestTokens::NextBusyToken();
   Init();

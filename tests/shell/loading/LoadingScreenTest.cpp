@@ -191,5 +191,32 @@ TEST(LoadingScreenTest, OneLoadingScreenAtATimeAndTheTeamCreationSceneEndsTheCar
   EXPECT_FALSE(ProlongLoadingScreen::InstanceDestroyed());
 }
 
+TEST(LoadingScreenTest, TheMainScenesOwnCopyClosesOnceMainIsActive) {
+  LoadingClient loading(WithScenario("new-account"));
+  ASSERT_TRUE(loading.loop.Harness().Start());
+  ASSERT_TRUE(loading.loop.Harness().StepUntilScene(GameRoot::StartOnceSceneName));
+  loading.loop.Harness().Driver().Step();
+  ASSERT_EQ(ProlongLoadingScreen::Instance(), nullptr);
+
+  auto* object = engine::GameObject::Create("LoadingScreen");
+  object->SetActive(false);
+  auto* copy = object->AddComponent<ProlongLoadingScreen>();
+  copy->_mode2 = true;
+  object->SetActive(true);
+  loading.loop.hub->StartConnect(nullptr, nullptr);
+  loading.loop.hub->Connect();
+  const double enabled = engine::Time::realtimeSinceStartup();
+  loading.loop.StepSeconds(5);
+  EXPECT_EQ(copy->Stage(), 0) << "waits for the main scene";
+
+  engine::SceneManager::LoadScene(std::string(GameRoot::MainSceneName));
+  ASSERT_TRUE(loading.loop.Harness().StepUntil([] { return ProlongLoadingScreen::InstanceDestroyed(); }, 1000));
+  // Main came after the minimum: its own two seconds, then the waits of the
+  // routine (this copy has no panel to slide).
+  const double waits = 5 + ProlongLoadingScreen::kMainCopyWaitSeconds + 0.2 + 0.6 + 0.2;
+  EXPECT_GE(engine::Time::realtimeSinceStartup() - enabled, waits - 0.001);
+  EXPECT_LE(engine::Time::realtimeSinceStartup() - enabled, waits + 0.2);
+}
+
 }  // namespace
 }  // namespace shell_test
