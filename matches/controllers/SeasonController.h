@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "data/records/matches/SeasonTeamDto.h"
 #include "shell/controllers/ControllerStandIn.h"
 
 namespace Tamvire::Game::Controllers {
@@ -10,6 +12,9 @@ namespace Tamvire::Game::Controllers {
 class SeasonController final : public ControllerStandIn {
  public:
   SeasonController() : ControllerStandIn("SeasonController") {}
+
+  // The season team record; the squad controller's season replies change its players.
+  std::shared_ptr<Network::Data::ResultModels::Dtos::SeasonTeamDto> modelSimple;
 
   // Asks the server: the stand-in does not call back.
   void GetSeasonData(bool, bool, bool, bool, std::function<void()>) { LogCall("GetSeasonData"); }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/enums/DtoEnums.h"
+#include "engine/log/Log.h"
 
 namespace Tamvire::Game::Views::Pages {
 
@@ -18,8 +19,11 @@ class TutorialTasksPage {
   // Asks the server for the task information; the stand-in asks nothing.
   void UpdateData(bool) {}
   // Reports a step of a checklist task while the checklist's home button is
-  // shown; the stand-in has no checklist, so it reports nothing.
-  static void AddProgress(Network::Data::ResultModels::Dtos::TutorialStepType) {}
+  // shown; the stand-in has no checklist, so it sends nothing and only logs
+  // the step ("TutorialTasksPage.AddProgress 4").
+  static void AddProgress(Network::Data::ResultModels::Dtos::TutorialStepType step) {
+    engine::Log::Info("TutorialTasksPage.AddProgress {}", static_cast<int>(step));
+  }
 };
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -1,38 +1,214 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <utility>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "data/enums/DataEnums.h"
+#include "data/enums/DomainEnums.h"
+#include "data/json/ValueRecord.h"
+#include "data/records/PresidentDto.h"
+#include "data/records/SignInResultModel.h"
+#include "data/records/TacticDto.h"
 #include "data/records/TeamDto.h"
+#include "data/records/TrainerDto.h"
 #include "data/records/team/FreePackDataModel.h"
-#include "shell/controllers/ControllerStandIn.h"
+#include "data/records/team/ReplacementRecords.h"
+#include "data/records/team/TourDto.h"
+#include "engine/events/LifetimeToken.h"
+#include "engine/types/Guid.h"
+#include "net/rest/HttpRequestResult.h"
+#include "shell/controllers/ICheckMessages.h"
+#include "shell/controllers/IGSResponceHandler.h"
+#include "shell/controllers/IGameController.h"
+#include "team/models/CardDataClientModel.h"
+#include "team/models/PlayerTeamModel.h"
+#include "team/models/SlotCardModel.h"
 
 namespace Tamvire::Game::Controllers {
 
-// Stands in for the controller of the squad, collection, staff and consumables until that feature is built.
-class EPSController final : public ControllerStandIn,
-                            public StandInResponceHandler<EPSController>,
-                            public StandInMessageChecker<EPSController> {
+class TeamController;
+class TrainingsController;
+class SeasonController;
+
+// The client's working copy of the signed-in club's squad: the players on the
+// team and in the collection, the staff, the tactic, the consumables and the
+// older card model. The club record rebuilds the lists (ParseTeamInfo); the
+// server operations change them in place, matching players and staff by Id.
+// A parse replaces each list whole, so a page holding an older list keeps its
+// contents. Main thread only.
+class EPSController final : public IGameController,
+                            public IGSResponceHandler,
+                            public ICheckMessages,
+                            public engine::LifetimeToken {
  public:
-  EPSController() : ControllerStandIn("EPSController") {}
+  using PlayerTeamModel = Models::EPS::PlayerTeamModel;
+  using CardDataClientModel = Models::EPS::CardDataClientModel;
+  using SlotCardModel = Models::EPS::SlotCardModel;
+  using TeamDto = JQW::Application::Managers::DTOs::TeamDto;
+  using PlayerDto = JQW::Application::Managers::DTOs::PlayerDto;
+  using PresidentDto = JQW::Application::Managers::DTOs::PresidentDto;
+  using TrainerDto = JQW::Application::Managers::DTOs::TrainerDto;
+  using EquipmentDto = JQW::Application::Managers::DTOs::EquipmentDto;
+  using CardDto = JQW::Application::Managers::DTOs::CardDto;
+  using ContractDto = Network::Data::ResultModels::Dtos::ContractDto;
+  using TacticDto = Network::Data::ResultModels::TacticDto;
+  using TourDto = Network::Data::ResultModels::Dtos::TourDto;
+  using FreePackDataModel = BrelloqDraskel::Data::DataModels::FreePackDataModel;
+  using SignInResultModel = BrelloqDraskel::Data::ResultModels::SignInResultModel;
+  using Role = JQW::Domain::Models::Enums::Role;
+  using TypePlayerCardEnum = BrelloqDraskel::Data::Enums::TypePlayerCardEnum;
+  template <class T>
+  using Shared = std::shared_ptr<std::vector<std::shared_ptr<T>>>;
 
-  std::shared_ptr<BrelloqDraskel::Data::DataModels::FreePackDataModel> freePackInfo;
+  using Callback = std::function<void()>;
+  using ResultCallback = std::function<void(bool)>;
+  using PlayerCallback = std::function<void(const std::shared_ptr<PlayerTeamModel>&)>;
+  using ToursCallback = std::function<void(const Shared<TourDto>&)>;
 
-  void SetFreePackInfo(std::shared_ptr<BrelloqDraskel::Data::DataModels::FreePackDataModel> data) {
-    freePackInfo = std::move(data);
-    LogCall("SetFreePackInfo");
-  }
-  // Asks the server: the stand-in does not call back.
-  void GetFreePackInfo(std::function<void()>) { LogCall("GetFreePackInfo"); }
+  static constexpr std::string_view PlayPlayerEffectEvent = "PlayPlayerEffect";
+  static constexpr std::string_view CityShowPopupEvent = "City.ShowPopup";
+  // The real-time pause between opening the city and asking for its headquarter.
+  static constexpr float kHeadquarterDelaySeconds = 0.5f;
 
-  // The last team-details reply handed over by the team controller.
-  std::shared_ptr<const JQW::Application::Managers::DTOs::TeamDto> lastTeamInfo;
+  EPSController();
+  ~EPSController() override;
+  EPSController(const EPSController&) = delete;
+  EPSController& operator=(const EPSController&) = delete;
 
-  void ParseTeamInfo(const JQW::Application::Managers::DTOs::TeamDto& data) {
-    lastTeamInfo = std::make_shared<const JQW::Application::Managers::DTOs::TeamDto>(data);
-    LogCall("ParseTeamInfo");
-  }
+  void Initialize(IGameRoot* root) override;
+  // Clears the tours and older-cards loaded flags; the squad stays.
+  void Reset() override;
+  void UpdateFromGSResponce(const SignInResultModel& scriptData) override;
+  // Accepts the three upgrade codes; none of them changes anything.
+  bool CanCheckMessage(const std::string& msgType, const data::json::ValueRecord& data) override;
+  void CheckMessage(const data::json::ValueRecord& data, const std::string& msgCode) override;
+
+  // The lists; the squad lists are absent until the first club record.
+  Shared<PlayerTeamModel> PlayersList;
+  Shared<PlayerTeamModel> CollectionList;
+  Shared<PresidentDto> PresidentsList;
+  Shared<TrainerDto> TrainersList;
+  TacticDto Tactic;
+  Shared<EquipmentDto> AllAvailableEquipments;
+  Shared<CardDto> AllAvailableCards;
+  Shared<ContractDto> AllAvailableContracts;
+  Shared<TourDto> Tours;
+  Shared<CardDataClientModel> Cards;
+  Shared<CardDataClientModel> NewCards;
+  Shared<SlotCardModel> Slots;
+  bool IsAvailableFreePack = false;
+  std::int64_t TimeNextPack = 0;
+  std::int64_t AvailableVideoShow = 0;
+  std::shared_ptr<CardDto> LastInstructionFromPack;
+  std::shared_ptr<PlayerTeamModel> LastPlayerInPack;
+  std::shared_ptr<FreePackDataModel> freePackInfo;
+
+  bool IsLoadTour() const { return isLoadTour_; }
+  bool IsLoadFreeInfo() const { return isLoadFreeInfo_; }
+  bool IsLoadCards() const { return isLoadCards_; }
+  // The tactic every club starts with: "4-4-2", price 0, its 22 places.
+  static TacticDto DefaultTactic();
+
+  // Squad.
+  void ParseTeamInfo(const TeamDto& data);
+  // Refreshes the known team players and staff; calls back in every case.
+  void UpdateAllTeam(Callback callback);
+  void GetPlayerCards(Callback callback, bool isBackgroundRequest);
+  void ResetLastPlayerandInstructionOnPack();
+  // The free-pack state of the sign-in result; the pack operations come with the packs.
+  void SetFreePackInfo(std::shared_ptr<FreePackDataModel> data);
+  void GetFreePackInfo(Callback callback);
+
+  // Line-up, presets, tactics and staff.
+  void ChangePlayerInEchelon(engine::Guid newId, engine::Guid oldId, Callback callback);
+  void SwapPlayers(engine::Guid newId, engine::Guid oldId, Callback callback);
+  void ChangePlayerInSeasonEchelon(engine::Guid newId, engine::Guid oldId, Callback callback);
+  void SwapSeasonPlayers(engine::Guid newId, engine::Guid oldId, Callback callback);
+  void ChangePlayerIn3X3(engine::Guid newId, engine::Guid oldId, Callback callback);
+  void ActivatePreset(int presetId, ResultCallback callback);
+  void ActivateTactic(const std::string& id, Callback callback);
+  void SetPresident(engine::Guid newId, engine::Guid oldId, Callback callback);
+  void SetTrainer(engine::Guid newId, engine::Guid oldId, Callback callback);
+  void UpdatePlayersStatsBy(Role role);
+  void UpdatePlayersInTeam();
+
+  // Captain roles and the older card look-ups.
+  void CreateSecondCaptainRole(Role role, PlayerCallback callback);
+  void SwapCaptainRole(Role role, PlayerCallback callback);
+  // Card models without a slot, in the card model's order.
+  std::vector<std::shared_ptr<CardDataClientModel>> GetFreeCards() const;
+  std::vector<std::shared_ptr<CardDataClientModel>> GetCardsFiltered(TypePlayerCardEnum cardType) const;
+  std::shared_ptr<CardDataClientModel> GetCardById(const engine::Guid& cardId) const;
+  // The first slot that is open and holds no card.
+  std::shared_ptr<SlotCardModel> GetAvailableSlot() const;
+  void DeleteCard(const std::shared_ptr<CardDataClientModel>& card);
+  void SetToZeroSlots();
+
+  // Operations the server no longer serves: they send nothing and answer at
+  // once with an empty or failed value; the first group logs an error line.
+  void LoadTeamPlayers(Callback callback, bool isBackground);
+  void OpenTactic(int id, Callback callback);
+  void UpdatePlayerSkills(Callback callback);
+  void ResetSkillPoints(Callback callback);
+  void BuyPlayersPackBundle(ResultCallback callback);
+  void StarNewRent(ResultCallback callback);
+  void RenewRent(ResultCallback callback);
+  void DeleteRent(ResultCallback callback);
+  void AddPoint(Callback callback);
+  void UpdateUsedSkillsByPlayers(Callback callback);
+  void SaleCard(ResultCallback callback);
+  void VideoPackFreeCheck(ResultCallback callback);
+
+  // The player or staff member with that Id in a list, or none.
+  static std::shared_ptr<PlayerTeamModel> FindPlayer(const Shared<PlayerTeamModel>& list, const engine::Guid& id);
+
+ private:
+  using BaseResult = ::Network::BaseHttpRequestResult;
+
+  // The general error: the first code under the empty key, if any.
+  static std::optional<std::string> GeneralError(const BaseResult& result);
+  // Whether one entry's list of codes holds `code`.
+  static bool Holds(const std::vector<std::string>& codes, std::string_view code);
+  // The standard alert: the title, the close button, no confirm button.
+  static void ShowAlert(std::string_view title, bool onTop, bool localizable = true);
+  // The line and 3x3 changes' alerts, one per error entry.
+  static void ShowReplacementAlerts(const BaseResult& result, bool withPageLinks);
+  static void OpenCityHeadquarter();
+  void FlagTeamInfoForReload() const;
+  TeamController* Team() const;
+  SeasonController* Season() const;
+  // Runs `action` only while this controller exists.
+  template <class F>
+  auto WhileAlive(F action) const;
+
+  template <class Staff>
+  void ApplyStaffChange(Shared<Staff>& list, const engine::Guid& newId, const engine::Guid& oldId,
+                        const std::shared_ptr<Staff>& reply, const char* operation);
+  void ApplyDetails(const std::vector<PlayerDto>& records);
+  void ClearCaptainSlot();
+  void CaptainReply(bool create, ::Network::HttpRequestResult<std::shared_ptr<PlayerDto>> result,
+                    const PlayerCallback& callback);
+
+  IGameRoot* root_ = nullptr;
+  TeamController* team_ = nullptr;
+  TrainingsController* trainings_ = nullptr;
+  SeasonController* seasonController_ = nullptr;
+  bool isLoadTour_ = false;
+  bool isLoadFreeInfo_ = false;
+  bool isLoadCards_ = false;
 };
+
+template <class F>
+auto EPSController::WhileAlive(F action) const {
+  return [watch = LifetimeWatch(), action = std::move(action)](auto&&... args) mutable {
+    if (watch.expired()) return;
+    action(std::forward<decltype(args)>(args)...);
+  };
+}
 
 }  // namespace Tamvire::Game::Controllers

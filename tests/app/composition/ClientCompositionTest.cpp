@@ -12,6 +12,7 @@
 #include "matches/controllers/MatchBattleController.h"
 #include "shell/controllers/ControllerStandIn.h"
 #include "shell/controllers/IPauseHandler.h"
+#include "team/controllers/EPSController.h"
 #include "team/controllers/TeamController.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/widgets/ShellFacts.h"
@@ -54,11 +55,12 @@ const std::vector<std::string> kRegistry = {"TeamController",
                                             "FussController"};
 
 // The controllers already built in place of their stand-ins; they log no stand-in lines.
-const std::vector<std::string> kBuilt = {"TeamController"};
+const std::vector<std::string> kBuilt = {"TeamController", "EPSController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
   if (dynamic_cast<TeamController*>(&controller) != nullptr) return "TeamController";
+  if (dynamic_cast<EPSController*>(&controller) != nullptr) return "EPSController";
   return typeid(controller).name();
 }
 

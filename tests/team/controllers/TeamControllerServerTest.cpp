@@ -205,8 +205,8 @@ TEST(TeamSignInTest, SignInFillsTheWalletInOrder) {
 
   // The data load, once the hub is up, asks for the club and hands it to the squad controller.
   auto* eps = client.Root()->GetController<EPSController>();
-  ASSERT_TRUE(client.StepUntil([eps] { return eps->lastTeamInfo != nullptr; }));
-  EXPECT_EQ(eps->lastTeamInfo->Players->size(), 27u);
+  ASSERT_TRUE(client.StepUntil([eps] { return eps->PlayersList != nullptr; }));
+  EXPECT_EQ(eps->PlayersList->size() + eps->CollectionList->size(), 27u);
   ASSERT_NE(team->CurrentTeamInfo(), nullptr);
   EXPECT_FALSE(team->NeedUpdateTeamInfo());
   EXPECT_EQ(club.TeamInfo().UserInfo()->MatchesQueueTokens, 5);
