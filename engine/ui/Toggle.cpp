@@ -9,6 +9,8 @@ void Toggle::graphic(Graphic* value) {
   PlayEffect(true);
 }
 
+ToggleGroup* Toggle::group() const { return group_.Get(); }
+
 void Toggle::group(ToggleGroup* value) {
   if (ToggleGroup* old = group_.Get()) old->UnregisterToggle(this);
   group_ = value;

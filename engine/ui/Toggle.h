@@ -25,7 +25,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void toggleTransition(ToggleTransition value) { toggleTransition_ = value; }
   Graphic* graphic() const { return graphic_.Get(); }
   void graphic(Graphic* value);
-  ToggleGroup* group() const { return group_.Get(); }
+  ToggleGroup* group() const;
   void group(ToggleGroup* value);
   ToggleEvent& onValueChanged() { return onValueChanged_; }
 

@@ -123,7 +123,7 @@ TEST(SignInRequestTest, AnUnknownAccountIsForgottenAndTheDeviceSignsIn) {
   const std::string deviceId = engine::SettingsStore::Instance().GetString("ulvgame.deviceid");
   ASSERT_FALSE(deviceId.empty());
   for (const std::string& line : client.harness.LogLines()) {
-    for (const std::string secret :
+    for (const std::string& secret :
          {std::string(kFixtureToken), std::string("secret-pass-7"), std::string("player@example.org"),
           std::string("wolves@example.org"), deviceId}) {
       EXPECT_EQ(line.find(secret), std::string::npos) << line;
