@@ -78,6 +78,8 @@ std::string UsageText() {
       "  --server URL       game server base address (default {})\n"
       "  --data-dir DIR     folder for settings, protected storage, log and caches\n"
       "                     (default: the user's data folder)\n"
+      "  --account-config FILE  deployment account settings (JSON); default\n"
+      "                     $HOCKEY_ACCOUNT_CONFIG; without either, no e-mail binding\n"
       "  --headless         draw offscreen, no window (default without a display)\n"
       "  --window           open a window (default when DISPLAY or WAYLAND_DISPLAY is set)\n"
       "  --frames N         run N frames, then exit\n"
@@ -120,6 +122,9 @@ ParseResult ParseClientOptions(const std::vector<std::string>& args) {
     } else if (arg == "--data-dir") {
       if (!value(v) || v.empty()) return {std::nullopt, "--data-dir needs a folder"};
       options.dataDir = std::filesystem::path(v);
+    } else if (arg == "--account-config") {
+      if (!value(v) || v.empty()) return {std::nullopt, "--account-config needs a file"};
+      options.accountConfig = v;
     } else if (arg == "--frames") {
       if (!value(v)) return {std::nullopt, "--frames needs a number"};
       long frames = 0;

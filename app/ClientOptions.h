@@ -29,6 +29,8 @@ struct ClientOptions {
 
   std::string serverUrl = kDefaultServerUrl;  // always ends with '/'
   std::optional<std::filesystem::path> dataDir;
+  // The deployment's account settings file; without it $HOCKEY_ACCOUNT_CONFIG.
+  std::optional<std::filesystem::path> accountConfig;
   Display display = Display::Auto;
   std::optional<long> frames;
   // Run until this scene is active; fail when the frame limit (frames, or

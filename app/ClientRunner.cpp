@@ -1,9 +1,13 @@
 #include "app/ClientRunner.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <memory>
 #include <system_error>
 
+#include "account/settings/AccountSettings.h"
 #include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
 #include "engine/core/FrameLoop.h"
@@ -37,6 +41,33 @@ bool PrepareDataFolder(const ClientOptions& options) {
   return true;
 }
 
+// Installs the deployment's account settings: the option's file, else the
+// environment's. A named file that cannot be used stops the start, so that a
+// deployment never runs silently without e-mail binding.
+bool InstallAccountSettings(const ClientOptions& options) {
+  using Tamvire::Game::Account::AccountSettings;
+  std::optional<std::filesystem::path> file = options.accountConfig;
+  if (!file) {
+    const char* env = std::getenv("HOCKEY_ACCOUNT_CONFIG");
+    if (env != nullptr && *env != '\0') file = std::filesystem::path(env);
+  }
+  if (!file) {
+    engine::Log::Warning("hockey-client: no account settings; e-mail binding and restore by code are off");
+    return true;
+  }
+  std::string error;
+  std::optional<AccountSettings> settings = AccountSettings::Load(*file, error);
+  if (!settings) {
+    engine::Log::Error("hockey-client: account settings: {}", error);
+    return false;
+  }
+  if (!settings->EmailBindingAvailable()) {
+    engine::Log::Warning("hockey-client: the account settings hold no password suffix; e-mail binding is off");
+  }
+  AccountSettings::Install(std::move(*settings));
+  return true;
+}
+
 }  // namespace
 
 int RunClient(const ClientOptions& options) {
@@ -62,6 +93,7 @@ int RunClient(const ClientOptions& options) {
   // The address was checked when the options were read; the request facade
   // takes it before its first request.
   if (!Assets::Scripts::Network::KVServerRequests::ConfigureHost(options.serverUrl)) return 2;
+  if (!InstallAccountSettings(options)) return 2;
   engine::Log::Info("hockey-client: server {}, data folder {}, {} {}x{}", options.serverUrl,
                     engine::PlatformPaths::PersistentDataPath().string(), window ? "window" : "headless",
                     options.width, options.height);

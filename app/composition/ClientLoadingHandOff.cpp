@@ -1,5 +1,6 @@
 #include "app/composition/ClientLoadingHandOff.h"
 
+#include "account/settings/AccountSettings.h"
 #include "shell/popups/IPopup.h"
 #include "shell/root/GameRoot.h"
 #include "team/controllers/TeamController.h"
@@ -34,6 +35,10 @@ void ClientLoadingHandOff::TakeNyGift() {
 bool ClientLoadingHandOff::HasEmailAddress() {
   const TeamController* team = Team();
   return team != nullptr && !team->EmailModel().Email.empty();
+}
+
+bool ClientLoadingHandOff::EmailBindingAvailable() {
+  return Tamvire::Game::Account::AccountSettings::Current().EmailBindingAvailable();
 }
 
 void ClientLoadingHandOff::SetUpEmailPopup(Tamvire::Game::Popups::IPopup& popup) {

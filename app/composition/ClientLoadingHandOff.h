@@ -13,7 +13,7 @@ class ClientLoadingHandOff final : public Tamvire::Game::Loading::ILoadingScreen
   std::any NyGift() override;
   void TakeNyGift() override;
   bool HasEmailAddress() override;
-  bool EmailBindingAvailable() override { return false; }
+  bool EmailBindingAvailable() override;
   void SetUpEmailPopup(Tamvire::Game::Popups::IPopup& popup) override;
 };
 

@@ -180,14 +180,30 @@ void GSAuthorizationBehavior::ExternalSignIn() {
 }
 
 void GSAuthorizationBehavior::PasswordSignIn() {
-  PasswordSignInQueryModel query = BaseFields<PasswordSignInQueryModel>();
   engine::IProtectedStorage& login = DeviceSettings::ProtectedLogin();
-  query.Email = login.Get(LoginPrefKey()).value_or(std::string());
-  query.Password = login.Get(PassPrefKey()).value_or(std::string());
+  PasswordSignIn(login.Get(LoginPrefKey()).value_or(std::string()),
+                 login.Get(PassPrefKey()).value_or(std::string()), false);
+}
+
+void GSAuthorizationBehavior::PasswordSignIn(std::string email, std::string password, bool candidate) {
+  PasswordSignInQueryModel query = BaseFields<PasswordSignInQueryModel>();
+  if (candidate) query.LoginType = SocialAccountTypeEnum::LoginPass;
+  query.Email = std::move(email);
+  query.Password = std::move(password);
   const engine::Handle<GSAuthorizationBehavior> self(this);
-  KVServerRequests::PasswordSignIn(query, [self](SignInResult result) {
-    if (self) self->OnPasswordAnswer(result);
+  KVServerRequests::PasswordSignIn(query, [self, candidate](SignInResult result) {
+    if (self) self->OnPasswordAnswer(result, candidate);
   });
+}
+
+void GSAuthorizationBehavior::LoginWithCandidate(std::string login, std::string password,
+                                                 SignInCallback callback) {
+  engine::Log::Info("Login() with restore credentials");
+  OnLoginResultCallback = [callback = std::move(callback)](const SignInResult& result) {
+    if (callback) callback(result);
+    if (result.Data) GameTimer::TimeStamp(result.Data->CurrentTime);
+  };
+  PasswordSignIn(std::move(login), std::move(password), true);
 }
 
 void GSAuthorizationBehavior::OnDeviceAnswer(const SignInResult& result, bool external) {
@@ -210,7 +226,7 @@ void GSAuthorizationBehavior::OnDeviceAnswer(const SignInResult& result, bool ex
   EventsManager::Instance().Call(GlobalEventTypes::ServerResponceRecieved, 0);
 }
 
-void GSAuthorizationBehavior::OnPasswordAnswer(const SignInResult& result) {
+void GSAuthorizationBehavior::OnPasswordAnswer(const SignInResult& result, bool candidate) {
   const int status = Status(result);
   if (status == 503) {
     Raise(GlobalEventTypes::TechWorksActivated);
@@ -221,7 +237,8 @@ void GSAuthorizationBehavior::OnPasswordAnswer(const SignInResult& result) {
   } else if (result.ErrorMessages().count("") != 0) {
     const std::vector<std::string> general = result.GetErrorMessages("");
     if (RaiseServiceState(general)) return;
-    if (Holds(general, kAccountNotFound)) AccountNotFound();
+    // Refused restore credentials say nothing about the stored account.
+    if (!candidate && Holds(general, kAccountNotFound)) AccountNotFound();
     RunCallback(result);
     return;
   } else if (result.Data && result.Data->Blocked) {

@@ -49,6 +49,12 @@ class GSAuthorizationBehavior : public engine::Component, public IGSAuthenticati
   // A re-login (firstConnect false) always sends a request; a first-connect
   // login sends a device sign-in only while none is under way or done.
   void Login(SignInCallback callback, bool firstConnect);
+  // One password sign-in with a login and password that are not stored: the
+  // account restore tries them before anything is kept. The stored login,
+  // password and login type stay as they are whatever the answer, and a
+  // refusal does not forget the stored account. The caller keeps the
+  // credentials after an accepted answer.
+  void LoginWithCandidate(std::string login, std::string password, SignInCallback callback);
   SocialAccountTypeEnum LoginType() const override { return loginType_; }
   void LoginType(SocialAccountTypeEnum value) override { loginType_ = value; }
 
@@ -73,11 +79,12 @@ class GSAuthorizationBehavior : public engine::Component, public IGSAuthenticati
   TQuery BaseFields() const;
   void DeviceSignIn();
   void PasswordSignIn();
+  void PasswordSignIn(std::string email, std::string password, bool candidate);
   void ExternalSignIn();
   // The device and external answers share their handling; the external one
   // calls back only on success.
   void OnDeviceAnswer(const SignInResult& result, bool external);
-  void OnPasswordAnswer(const SignInResult& result);
+  void OnPasswordAnswer(const SignInResult& result, bool candidate);
   // Forgets the stored account and starts over in the preload scene.
   void AccountNotFound();
   void RunCallback(const SignInResult& result);
