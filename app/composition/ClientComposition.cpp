@@ -34,6 +34,7 @@
 #include "progression/controllers/RushController.h"
 #include "progression/controllers/ShopController.h"
 #include "shell/main/MainScreen.h"
+#include "shell/home/HomePageTemplate.h"
 #include "shell/main/MainScreenTemplate.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
@@ -101,6 +102,7 @@ void ClientComposition::RegisterTemplates() {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });
   Tamvire::Game::Views::Renderers::TeamRendererTemplates::Register();
+  Tamvire::Game::Views::HomePageTemplate::Register();
 }
 
 }  // namespace app

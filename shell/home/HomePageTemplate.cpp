@@ -1,0 +1,149 @@
+#include "shell/home/HomePageTemplate.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "shell/home/HomeAnimPlayer.h"
+#include "shell/home/HomePage.h"
+#include "shell/home/HomeStyle.h"
+#include "shell/navigation/BasePage.h"
+#include "shell/navigation/PageNavigatorManager.h"
+#include "shell/pages/PageWidgets.h"
+#include "shell/pages/PagesStyle.h"
+#include "shell/pages/PlaceholderPages.h"
+#include "toolkit/widgets/CountIndicator.h"
+#include "toolkit/widgets/ScaleAnim.h"
+
+namespace Tamvire::Game::Views {
+
+namespace {
+
+using S = HomeStyle;
+using Pages::PageWidgets;
+using Pages::PagesStyle;
+
+// A rectangle hanging from the top edge of its parent, centred across it.
+engine::RectTransform* Row(engine::GameObject& parent, std::string name, float top, engine::Vector2 size) {
+  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
+  rect->anchorMin({0.5f, 1});
+  rect->anchorMax({0.5f, 1});
+  rect->pivot({0.5f, 1});
+  rect->sizeDelta(size);
+  rect->anchoredPosition({0, -top});
+  return rect;
+}
+
+// A queue box: its caption on the left, "left/queued" in the middle and the
+// stop button on the right. Hidden until the view finds a running queue.
+engine::GameObject& AddQueueBox(engine::GameObject& content, std::string_view name, std::string_view caption,
+                                float top, engine::Color color, engine::Handle<engine::Label>& text,
+                                engine::Handle<engine::Button>& stop) {
+  engine::RectTransform* box = Row(content, std::string(name), top, S::QueueBoxSize);
+  PageWidgets::AddBackground(box->gameObject(), color)->raycastTarget(false);
+  engine::RectTransform* captionRect = engine::RectTransform::Create("Caption", &box->gameObject());
+  captionRect->anchorMin({0, 0});
+  captionRect->anchorMax({0.35f, 1});
+  captionRect->sizeDelta({0, 0});
+  PageWidgets::AddLabel(captionRect->gameObject(), "Text", caption, S::CaptionFontSize, S::TextColor);
+  text = PageWidgets::AddLabel(box->gameObject(), "Count", "", S::QueueFontSize, S::TextColor);
+  engine::Button* button = PageWidgets::AddButton(box->gameObject(), "StopButton", S::StopText, S::StopFontSize,
+                                                  S::StopButtonColor, S::TextColor);
+  auto* rect = engine::RectTransform::Of(&button->gameObject());
+  rect->anchorMin({1, 0.5f});
+  rect->anchorMax({1, 0.5f});
+  rect->pivot({1, 0.5f});
+  rect->sizeDelta(S::StopButtonSize);
+  rect->anchoredPosition({-20, 0});
+  stop = button;
+  box->gameObject().SetActive(false);
+  return box->gameObject();
+}
+
+void OpenClosedFeatureAlert() {
+  if (auto* navigator = dynamic_cast<Navigation::PageNavigatorManager*>(Navigation::PageNavigatorManager::Instance())) {
+    navigator->OnGoToClosedLeagues();
+  }
+}
+
+void BuildHomePage(engine::GameObject& root) {
+  auto* rootRect = root.AddComponent<engine::RectTransform>();
+  rootRect->Stretch();
+  PageWidgets::AddBackground(root, PagesStyle::PageBackground);
+  root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::Home;
+  auto* page = root.AddComponent<HomePage>();
+
+  engine::RectTransform* title = Row(root, "Title", 0, {0, PagesStyle::TitleHeight});
+  title->anchorMin({0, 1});
+  title->anchorMax({1, 1});
+  PageWidgets::AddLabel(title->gameObject(), "Text", "Home", PagesStyle::TitleFontSize, PagesStyle::TitleColor);
+
+  engine::RectTransform* scrollRect = engine::RectTransform::Create("Scroll", &root);
+  scrollRect->Stretch();
+  scrollRect->offsetMax({0, -PagesStyle::TitleHeight});
+  auto* scroll = scrollRect->gameObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal(false);
+  scroll->viewport(scrollRect);
+  engine::RectTransform* content = Row(scrollRect->gameObject(), "Content", 0, {0, S::ContentHeight});
+  content->anchorMin({0, 1});
+  content->anchorMax({1, 1});
+  scroll->content(content);
+  page->_scroll = scroll;
+  // The intro: the page's content grows into place.
+  auto* intro = content->gameObject().AddComponent<UIAnim::ScaleAnim>();
+  intro->_scaleFrom = S::IntroScaleFrom;
+  intro->_scaleTo = {1, 1, 1};
+  intro->_duration = S::IntroSeconds;
+  root.AddComponent<HomeAnimPlayer>()->_anims.push_back(engine::Handle<UIAnim::BaseAnim>(intro));
+
+  engine::GameObject& holder = content->gameObject();
+  engine::RectTransform* rewards = Row(holder, "RewardsBadge", S::Inset, S::BadgeSize);
+  rewards->anchoredPosition({-S::BadgeSize.x, -S::Inset});
+  PageWidgets::AddBackground(rewards->gameObject(), S::BadgeColor)->raycastTarget(false);
+  auto* counter = rewards->gameObject().AddComponent<Components::CountIndicator>();
+  counter->counterLabel = PageWidgets::AddLabel(rewards->gameObject(), "Count", "0", S::BadgeFontSize, S::TextColor);
+  rewards->gameObject().SetActive(false);
+  page->rewardsCounter = counter;
+
+  engine::RectTransform* daily = Row(holder, "DailyRewards", S::Inset, S::BadgeSize);
+  PageWidgets::AddBackground(daily->gameObject(), S::BadgeColor)->raycastTarget(false);
+  PageWidgets::AddLabel(daily->gameObject(), "Count", "0", S::BadgeFontSize, S::TextColor);
+  daily->gameObject().SetActive(false);
+  page->dailyRewardsAvailable = engine::Handle<engine::GameObject>(&daily->gameObject());
+
+  engine::RectTransform* rush = Row(holder, "DailyRush", S::Inset, S::BadgeSize);
+  rush->anchoredPosition({S::BadgeSize.x, -S::Inset});
+  PageWidgets::AddBackground(rush->gameObject(), S::RushColor)->raycastTarget(false);
+  rush->gameObject().SetActive(false);
+  page->dailyRushAvailable = engine::Handle<engine::GameObject>(&rush->gameObject());
+
+  const float firstBox = S::Inset * 2 + S::BadgeSize.y;
+  page->_robotMatchesGo = engine::Handle<engine::GameObject>(
+      &AddQueueBox(holder, HomePageTemplate::MatchQueueBox, S::MatchQueueCaption, firstBox, S::MatchQueueColor,
+                   page->_robotMatchesText, page->_robotAbortMatches));
+  page->_robotCupsGo = engine::Handle<engine::GameObject>(
+      &AddQueueBox(holder, HomePageTemplate::CupQueueBox, S::CupQueueCaption, firstBox + S::QueueBoxSize.y + S::Inset,
+                   S::CupQueueColor, page->_robotCupsText, page->_robotAbortCups));
+
+  engine::Button* closed =
+      PageWidgets::AddButton(root, std::string(Pages::PlaceholderPages::ClosedFeatureButtonName),
+                             PagesStyle::ClosedFeatureText, PagesStyle::FeatureButtonFontSize,
+                             PagesStyle::FeatureButtonColor, PagesStyle::TitleColor);
+  auto* closedRect = engine::RectTransform::Of(&closed->gameObject());
+  closedRect->anchorMin({0.5f, 0.5f});
+  closedRect->anchorMax({0.5f, 0.5f});
+  closedRect->sizeDelta(PagesStyle::FeatureButtonSize);
+  closedRect->anchoredPosition({0, -200});
+  closed->onClick().AddListener(OpenClosedFeatureAlert);
+}
+
+}  // namespace
+
+void HomePageTemplate::Register() { engine::Resources::RegisterTemplate(std::string(Name), BuildHomePage); }
+
+}  // namespace Tamvire::Game::Views

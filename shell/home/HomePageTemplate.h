@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace Tamvire::Game::Views {
+
+// The home page's template, "Pages/Home", in place of the placeholder: the
+// title, the scroll with the badges and the two queue boxes, and the
+// closed-feature link.
+class HomePageTemplate {
+ public:
+  static constexpr std::string_view Name = "Pages/Home";
+  static constexpr std::string_view MatchQueueBox = "MatchQueue";
+  static constexpr std::string_view CupQueueBox = "CupQueue";
+
+  HomePageTemplate() = delete;
+
+  static void Register();
+};
+
+}  // namespace Tamvire::Game::Views
