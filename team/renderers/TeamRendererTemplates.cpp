@@ -7,6 +7,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "team/renderers/ConsumableManyRenderer.h"
+#include "team/renderers/ConsumablesIconRenderer.h"
+#include "team/renderers/ConsumablesItemRenderer.h"
+#include "team/renderers/ConsumablesSlotRenderer.h"
 #include "team/renderers/PlayerRenderer.h"
 #include "team/renderers/TeamRenderersStyle.h"
 
@@ -50,7 +57,107 @@ engine::Label* Text(engine::RectTransform* rect, float size, engine::TextAnchor 
   return label;
 }
 
+engine::GameObject* Mark(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
+                        engine::Color color) {
+  engine::RectTransform* rect = Place(parent, std::move(name), anchor, {0, 0}, size);
+  Picture(rect, color);
+  return &rect->gameObject();
+}
+
+engine::Button* TapArea(engine::RectTransform* rect, engine::Color color) {
+  engine::Image* image = Picture(rect, color);
+  image->raycastTarget(true);
+  auto* button = rect->gameObject().AddComponent<engine::Button>();
+  button->targetGraphic(image);
+  return button;
+}
+
+ConsumablesIconRenderer* IconIn(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position) {
+  auto handle = engine::Resources::Instantiate<ConsumablesIconRenderer>(TeamRenderersStyle::ConsumablesIconTemplate,
+                                                                         &parent);
+  ConsumablesIconRenderer* icon = handle.Get();
+  if (icon == nullptr) return nullptr;
+  auto* rect = engine::RectTransform::Of(&icon->gameObject());
+  rect->anchorMin(anchor);
+  rect->anchorMax(anchor);
+  rect->anchoredPosition(position);
+  return icon;
+}
+
 }  // namespace
+
+void TeamRendererTemplates::BuildConsumablesIcon(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->sizeDelta(S::IconSize);
+  auto* icon = root.AddComponent<ConsumablesIconRenderer>();
+  icon->_frame = Picture(Fill(root, "Frame"));
+  engine::GameObject& single = Fill(root, "Single")->gameObject();
+  icon->_singleMode = &single;
+  icon->_iconSignle = Picture(Place(single, "Icon", {0.5f, 0.5f}, {0, 0}, S::SkillIconSize));
+  engine::GameObject& duo = Fill(root, "Duo")->gameObject();
+  icon->_duoMode = &duo;
+  icon->_iconDuo1 = Picture(Place(duo, "Icon1", {0.5f, 0.5f}, {-S::SkillIconSize.x / 2, 0}, S::SkillIconSize));
+  icon->_iconDuo2 = Picture(Place(duo, "Icon2", {0.5f, 0.5f}, {S::SkillIconSize.x / 2, 0}, S::SkillIconSize));
+  icon->_goContract = Mark(root, "Contract", {0.5f, 0.5f}, S::IconMarkSize, S::ContractColor);
+  icon->_goGloves = Mark(root, "Gloves", {0.3f, 0.5f}, S::IconMarkSize, S::GlovesColor);
+  icon->_goBoots = Mark(root, "Boots", {0.7f, 0.5f}, S::IconMarkSize, S::BootsColor);
+  icon->_gloss = Picture(Fill(root, "Gloss"), S::GlossColor);
+  engine::GameObject& amount = Place(root, "Amount", {1, 0}, {-S::BadgeSize.x / 2, S::BadgeSize.y / 2}, S::BadgeSize)->gameObject();
+  icon->_amountText = Text(Fill(amount, "Text"), S::CardSmallFontSize, engine::TextAnchor::MiddleCenter);
+  icon->_amountInfinite = Picture(Fill(amount, "Infinite"));
+  icon->_amountInfinite->sprite(engine::Resources::LoadSprite(S::InfiniteSprite));
+  icon->_talentRole = Text(Place(root, "TalentRole", {0.5f, 0.5f}, {0, 0}, {S::IconSize.x, 30}), S::CardSmallFontSize,
+                           engine::TextAnchor::MiddleCenter);
+  engine::RectTransform* badge = Place(root, "Upgrade", {0, 1}, {S::BadgeSize.x / 2, -S::BadgeSize.y / 2}, S::BadgeSize);
+  Picture(badge, S::BadgeColor);
+  icon->_upgradeBlock = &badge->gameObject();
+  icon->_upgradeLevel = Text(Fill(badge->gameObject(), "Level"), S::CardSmallFontSize, engine::TextAnchor::MiddleCenter);
+  badge->gameObject().SetActive(false);
+  icon->_lock = Mark(root, "Lock", {0.5f, 0.5f}, S::IconSize, S::LockColor);
+  icon->_lock->SetActive(false);
+}
+
+void TeamRendererTemplates::BuildConsumablesItem(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->sizeDelta(S::RowSize);
+  auto* row = root.AddComponent<ConsumablesItemRenderer>();
+  row->imageBackground = Picture(Fill(root, "Background"), S::RowBackgroundColor);
+  row->setToSlotButton = TapArea(Fill(root, "SetToSlot"), S::RowTapColor);
+  row->_consumablesIcon = IconIn(root, {0, 0.5f}, {S::IconSize.x / 2 + 10, 0});
+  row->typeText = Text(Place(root, "Type", {0.5f, 1}, {0, -20}, {S::RowSize.x - 300, 30}), S::RowFontSize,
+                       engine::TextAnchor::MiddleLeft);
+  row->textEffects = Text(Place(root, "Effects", {0.5f, 0.5f}, {0, -15}, {S::RowSize.x - 300, 70}), S::CardSmallFontSize,
+                          engine::TextAnchor::UpperLeft);
+  engine::GameObject& sale = Place(root, "SaleBlock", {1, 0.5f}, {-S::SaleButtonSize.x / 2 - 10, 0}, S::SaleButtonSize)->gameObject();
+  row->buttonSale = TapArea(Fill(sale, "Sale"), S::SaleButtonColor);
+  row->sellPrice = Text(Fill(row->buttonSale->gameObject(), "Price"), S::RowFontSize, engine::TextAnchor::MiddleCenter);
+  sale.SetActive(false);
+  row->_selected = Mark(root, "Selected", {0.5f, 0.5f}, S::RowSize, S::SelectedColor);
+  row->_selected->SetActive(false);
+}
+
+void TeamRendererTemplates::BuildConsumablesSlot(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->sizeDelta(S::IconSize);
+  auto* slot = root.AddComponent<ConsumablesSlotRenderer>();
+  slot->_slotIcon = IconIn(root, {0.5f, 0.5f}, {0, 0});
+  // The tap area lies over the icon, whose parts take no pointer input.
+  slot->_clicker = TapArea(Fill(root, "Clicker"), S::RowTapColor);
+}
+
+void TeamRendererTemplates::BuildConsumableMany(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->sizeDelta(S::RowSize);
+  auto* row = root.AddComponent<ConsumableManyRenderer>();
+  row->_iconRenderer = IconIn(root, {0, 0.5f}, {S::IconSize.x / 2 + 10, 0});
+  row->_title = Text(Place(root, "Title", {0.5f, 0.5f}, {0, 15}, {S::RowSize.x - 300, 30}), S::RowFontSize,
+                     engine::TextAnchor::MiddleLeft);
+  row->_count = Text(Place(root, "Count", {0.5f, 0.5f}, {0, -20}, {S::RowSize.x - 300, 30}), S::CardSmallFontSize,
+                     engine::TextAnchor::MiddleLeft);
+  engine::RectTransform* toggleRect = Place(root, "Toggle", {1, 0.5f}, {-S::ToggleSize.x / 2 - 20, 0}, S::ToggleSize);
+  engine::Image* box = Picture(toggleRect, S::ToggleColor);
+  box->raycastTarget(true);
+  auto* toggle = toggleRect->gameObject().AddComponent<engine::Toggle>();
+  toggle->targetGraphic(box);
+  toggle->graphic(Picture(Fill(toggleRect->gameObject(), "Check"), S::SelectedColor));
+  row->_toggle = toggle;
+}
 
 void TeamRendererTemplates::BuildPlayerRenderer(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
@@ -130,6 +237,10 @@ void TeamRendererTemplates::BuildPlayerRenderer(engine::GameObject& root) {
 
 void TeamRendererTemplates::Register() {
   engine::Resources::RegisterTemplate(std::string(S::PlayerRendererTemplate), BuildPlayerRenderer);
+  engine::Resources::RegisterTemplate(std::string(S::ConsumablesIconTemplate), BuildConsumablesIcon);
+  engine::Resources::RegisterTemplate(std::string(S::ConsumablesItemTemplate), BuildConsumablesItem);
+  engine::Resources::RegisterTemplate(std::string(S::ConsumablesSlotTemplate), BuildConsumablesSlot);
+  engine::Resources::RegisterTemplate(std::string(S::ConsumableManyTemplate), BuildConsumableMany);
 }
 
 }  // namespace Tamvire::Game::Views::Renderers

@@ -12,6 +12,10 @@ struct TeamRendererTemplates {
   static void Register();
 
   static void BuildPlayerRenderer(engine::GameObject& root);
+  static void BuildConsumablesIcon(engine::GameObject& root);
+  static void BuildConsumablesItem(engine::GameObject& root);
+  static void BuildConsumablesSlot(engine::GameObject& root);
+  static void BuildConsumableMany(engine::GameObject& root);
 };
 
 }  // namespace Tamvire::Game::Views::Renderers

@@ -13,6 +13,32 @@ struct TeamRenderersStyle {
   // Template names, registered by TeamRendererTemplates::Register.
   static constexpr std::string_view PlayerRendererTemplate = "PlayerRenderer";
   static constexpr std::string_view PlayerInCollectionTemplate = "PlayerInCollectionRenderer";
+  static constexpr std::string_view ConsumablesIconTemplate = "ConsumablesIconRenderer";
+  static constexpr std::string_view ConsumablesItemTemplate = "ConsumablesItemRenderer";
+  static constexpr std::string_view ConsumablesSlotTemplate = "ConsumablesSlotRenderer";
+  static constexpr std::string_view ConsumableManyTemplate = "ConsumableManyRenderer";
+
+  // Consumable icon, row, slot and sell-many row.
+  static constexpr engine::Vector2 IconSize{100, 100};
+  static constexpr engine::Vector2 IconMarkSize{40, 40};
+  static constexpr engine::Vector2 SkillIconSize{44, 44};
+  static constexpr engine::Vector2 BadgeSize{28, 28};
+  static constexpr engine::Vector2 RowSize{700, 120};
+  static constexpr engine::Vector2 SaleButtonSize{140, 70};
+  static constexpr engine::Vector2 ToggleSize{50, 50};
+  static constexpr float RowFontSize = 22;
+  static constexpr engine::Color GlossColor{1, 1, 1, 0.25f};
+  static constexpr engine::Color ContractColor{0.95f, 0.85f, 0.55f, 1};
+  static constexpr engine::Color GlovesColor{0.85f, 0.3f, 0.3f, 1};
+  static constexpr engine::Color BootsColor{0.3f, 0.3f, 0.85f, 1};
+  static constexpr engine::Color BadgeColor{0.15f, 0.15f, 0.15f, 0.9f};
+  static constexpr engine::Color LockColor{0, 0, 0, 0.6f};
+  static constexpr engine::Color RowBackgroundColor{1, 1, 1, 0.08f};
+  static constexpr engine::Color RowTapColor{1, 1, 1, 0};
+  static constexpr engine::Color SaleButtonColor{0.85f, 0.55f, 0.1f, 1};
+  static constexpr engine::Color SelectedColor{0.21f, 0.87f, 0.27f, 0.5f};
+  static constexpr engine::Color ToggleColor{0.3f, 0.3f, 0.3f, 1};
+  static constexpr std::string_view InfiniteSprite = "Consumables/infinite";
 
   // Player card.
   static constexpr engine::Vector2 CardSize{150, 200};
