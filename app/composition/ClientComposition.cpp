@@ -34,10 +34,13 @@
 #include "progression/controllers/RushController.h"
 #include "progression/controllers/ShopController.h"
 #include "shell/home/HomePageTemplate.h"
+#include "shell/captcha/CapchaPopup.h"
+#include "shell/captcha/CapchaTemplate.h"
 #include "shell/main/MainScreen.h"
 #include "shell/main/MainScreenTemplate.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
+#include "shell/vfx/VisualEffectsManager.h"
 #include "social/controllers/AgentController.h"
 #include "social/controllers/ChatController.h"
 #include "social/controllers/PrivateMessagesController.h"
@@ -58,6 +61,28 @@ std::vector<std::unique_ptr<IGameController>> Make() {
   controllers.reserve(sizeof...(T));
   (controllers.push_back(std::make_unique<T>()), ...);
   return controllers;
+}
+
+// The captcha credits its reward to the club and aims the flight at the
+// counter of that currency; both are looked up when the reward arrives.
+void InstallCaptchaHooks() {
+  using Tamvire::Game::Popups::CapchaPopup;
+  using Tamvire::Game::Views::VisualEffectsManager;
+  CapchaPopup::Hooks hooks;
+  hooks.credit = [](int coins, int gold) {
+    IGameRoot* root = Tamvire::Game::GameRoot::Instance();
+    auto* team = root != nullptr ? root->GetController<TeamController>() : nullptr;
+    if (team == nullptr) return;
+    if (coins != 0) team->AddCoins(coins, 0, true);
+    if (gold != 0) team->AddGold(gold, 0, true);
+  };
+  hooks.target = [](CapchaPopup::Currency currency) -> engine::GameObject* {
+    auto* effects = VisualEffectsManager::Instance();
+    if (effects == nullptr) return nullptr;
+    auto* panel = currency == CapchaPopup::Currency::CurrencyGold ? effects->GoldPanel() : effects->CoinsPanel();
+    return panel != nullptr ? &panel->gameObject() : nullptr;
+  };
+  CapchaPopup::SetHooks(std::move(hooks));
 }
 
 }  // namespace
@@ -89,7 +114,9 @@ void ClientComposition::ControllersInitialized(IGameRoot&) {
   Tamvire::Game::UI::ShellFacts::SetIsTutorialPassed(
       [] { return Tamvire::Game::GameData::IsTutorialPassed(); });
   WSChat::Host(std::make_shared<ClientHubHost>());
+  InstallCaptchaHooks();
 }
+
 
 void ClientComposition::Install() {
   Tamvire::Game::GameComposition::Install(std::make_shared<ClientComposition>());
@@ -97,6 +124,7 @@ void ClientComposition::Install() {
 
 void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::MainScreenTemplate::Register();
+  Tamvire::Game::Popups::CapchaTemplate::Register();
   Tamvire::Game::Views::Pages::PvpMatchPageTemplate::Register();
   Tamvire::Game::Views::Pages::PvpMatchPage::SetShowRival([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
