@@ -14,6 +14,7 @@
 #include "team/renderers/ConsumablesIconRenderer.h"
 #include "team/renderers/ConsumablesItemRenderer.h"
 #include "team/renderers/ConsumablesSlotRenderer.h"
+#include "team/renderers/PlayerInCollectionRenderer.h"
 #include "team/renderers/PlayerRenderer.h"
 #include "team/renderers/TeamRenderersStyle.h"
 
@@ -85,6 +86,15 @@ ConsumablesIconRenderer* IconIn(engine::GameObject& parent, engine::Vector2 anch
 }
 
 }  // namespace
+
+void TeamRendererTemplates::BuildPlayerInCollection(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->sizeDelta(S::CardSize);
+  auto* cell = root.AddComponent<PlayerInCollectionRenderer>();
+  cell->_faceRenderer = engine::Resources::Instantiate<PlayerRenderer>(S::PlayerRendererTemplate, &root);
+  cell->_collectionClicker = TapArea(Fill(root, "Clicker"), S::RowTapColor);
+  cell->_mark = Mark(root, "Mark", {0.5f, 0.5f}, S::CardSize, S::SelectedColor);
+  cell->_mark->SetActive(false);
+}
 
 void TeamRendererTemplates::BuildConsumablesIcon(engine::GameObject& root) {
   root.AddComponent<engine::RectTransform>()->sizeDelta(S::IconSize);
@@ -237,6 +247,7 @@ void TeamRendererTemplates::BuildPlayerRenderer(engine::GameObject& root) {
 
 void TeamRendererTemplates::Register() {
   engine::Resources::RegisterTemplate(std::string(S::PlayerRendererTemplate), BuildPlayerRenderer);
+  engine::Resources::RegisterTemplate(std::string(S::PlayerInCollectionTemplate), BuildPlayerInCollection);
   engine::Resources::RegisterTemplate(std::string(S::ConsumablesIconTemplate), BuildConsumablesIcon);
   engine::Resources::RegisterTemplate(std::string(S::ConsumablesItemTemplate), BuildConsumablesItem);
   engine::Resources::RegisterTemplate(std::string(S::ConsumablesSlotTemplate), BuildConsumablesSlot);

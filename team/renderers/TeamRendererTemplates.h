@@ -12,6 +12,7 @@ struct TeamRendererTemplates {
   static void Register();
 
   static void BuildPlayerRenderer(engine::GameObject& root);
+  static void BuildPlayerInCollection(engine::GameObject& root);
   static void BuildConsumablesIcon(engine::GameObject& root);
   static void BuildConsumablesItem(engine::GameObject& root);
   static void BuildConsumablesSlot(engine::GameObject& root);
