@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/composition/ClientAccountServices.h"
 #include "app/composition/ClientHubHost.h"
 #include "team/renderers/TeamRendererTemplates.h"
 #include "net/realtime/hub/WSChat.h"
@@ -131,6 +132,7 @@ void ClientComposition::RegisterTemplates() {
   });
   Tamvire::Game::Views::Renderers::TeamRendererTemplates::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();
+  ClientAccountServices::Install();
 }
 
 }  // namespace app

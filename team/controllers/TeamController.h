@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "account/popups/SmsPopupMode.h"
 #include "data/enums/DataEnums.h"
 #include "data/enums/DomainEnums.h"
 #include "data/enums/ISlotPlayer.h"
@@ -144,6 +145,22 @@ class TeamController final : public IGameController,
   void PassMenu(const std::string& key, ResultCallback callback);
   bool IsMenuPassed(const std::string& key) const;
   void RefreshBalance() {}
+
+  // The e-mail binding requests (TeamControllerSms.cpp). A code request
+  // sends the address as typed ("Account/GetConfirmCodeForRestoreAccount"
+  // when isRestore, else "Account/GetConfirmCode"); a confirmation goes to
+  // "Account/RestoreAccount" in the restore mode, else "Account/ConfirmAccount".
+  // A confirmed binding stores the login through AccountCredentials; a
+  // confirmed restore only holds it for the restore's sign-in. Neither the
+  // address, the code nor the password reaches the log.
+  void SmsSendCode(const std::string& address, bool isRestore, Account::SmsCallback callback);
+  void SmsVerifyCode(const std::string& address, const std::string& code, Account::SmsPopupMode mode,
+                     Account::SmsCallback callback);
+  // The captcha reset ("Game/CapchaReset"): calls back with the reward on a
+  // success, with false (and no reward) on a failure.
+  using CapchaCallback =
+      std::function<void(bool ok, BrelloqDraskel::Data::Enums::CurrencyTypeEnum currency, int amount)>;
+  void CapchaReset(CapchaCallback callback);
   // The older fans penalty record, cleared by the read; always empty.
   data::json::ValueRecord GetFansPenalty();
 

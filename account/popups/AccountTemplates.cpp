@@ -1,0 +1,12 @@
+#include "account/popups/AccountTemplates.h"
+
+#include "engine/core/Template.h"
+#include "shell/popups/PopupTemplates.h"
+
+namespace Tamvire::Game::Account {
+
+void AccountTemplates::Register() {
+  Popups::RegisterPopupTemplate(PopupType::SmsPopup, BuildSmsPopup);
+}
+
+}  // namespace Tamvire::Game::Account

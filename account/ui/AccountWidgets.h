@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+
+namespace Tamvire::Game::Account {
+
+// The controls the account popups and the restore window are built from,
+// in the account style. Rows are laid out by the parent's vertical layout.
+struct AccountWidgets {
+  // A full-screen shade with the panel "Popup" in its middle; returns the panel.
+  static engine::RectTransform* Frame(engine::GameObject& root);
+  static engine::RectTransform* Group(engine::GameObject& parent, std::string_view name);
+  static engine::Label* Label(engine::GameObject& parent, std::string_view name, float fontSize,
+                              std::string_view localeKey = {});
+  static engine::InputField* Field(engine::GameObject& parent, std::string_view name, int characterLimit,
+                                   engine::InputField::ContentType type = engine::InputField::ContentType::Standard);
+  // A button with a label child "Label", localised by `localeKey` when given.
+  static engine::Button* Button(engine::GameObject& parent, std::string_view name, engine::Color color,
+                                std::string_view localeKey = {});
+  static engine::Label* ButtonLabel(engine::Button& button);
+  static engine::Toggle* Toggle(engine::GameObject& parent, std::string_view name);
+};
+
+}  // namespace Tamvire::Game::Account
