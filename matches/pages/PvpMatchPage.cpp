@@ -71,6 +71,9 @@ void PvpMatchPage::SetUserIdSource(std::function<std::optional<engine::Guid>()> 
 }
 
 void PvpMatchPage::Awake() {
+  // The navigator deactivates a hidden page, so the 20-minute limit is also
+  // checked on the server clock's second tick, which reaches it while hidden.
+  GameTimer::OnSecondsChanged().Add(engine::MakeDelegate(this, &PvpMatchPage::CheckStale));
   if (_openTeamInfoRight) _openTeamInfoRight->onClick().AddListener([this] { OpenRival(); });
   if (_openTeamInfoLeft) _openTeamInfoLeft->onClick().AddListener([] {});
 }
@@ -165,6 +168,14 @@ void PvpMatchPage::Update() {
     if (reading.over) CloseCupMatch();
     if (replay_.IsOpen()) UpdateToValidState(true);
   }
+  CheckStale();
+}
+
+void PvpMatchPage::OnDestroy() {
+  GameTimer::OnSecondsChanged().Remove(engine::MakeDelegate(this, &PvpMatchPage::CheckStale));
+}
+
+void PvpMatchPage::CheckStale() {
   if (replay_.IsOpen() && replay_.IsStale()) DropStale();
 }
 

@@ -119,11 +119,13 @@ class PvpMatchPage : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void FirstUse();
   void OnSecond();
   void OpenRival();
+  void CheckStale();
   void DropStale();
   bool OnMatchPages() const;
   void Clear();
