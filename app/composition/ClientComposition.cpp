@@ -34,6 +34,7 @@
 #include "progression/controllers/RewardsAchievementsController.h"
 #include "progression/controllers/RushController.h"
 #include "progression/controllers/ShopController.h"
+#include "shell/footer/FooterTemplate.h"
 #include "shell/home/HomePageTemplate.h"
 #include "shell/captcha/CapchaPopup.h"
 #include "shell/captcha/CapchaTemplate.h"
@@ -133,6 +134,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Renderers::TeamRendererTemplates::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();
   ClientAccountServices::Install();
+  Tamvire::Game::Views::FooterTemplate::Register();
 }
 
 }  // namespace app
