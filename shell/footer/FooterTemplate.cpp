@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "shell/footer/FooterPanel.h"
+#include "shell/navigation/NavigateToPage.h"
 #include "shell/pages/MainTabBar.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/pages/PagesStyle.h"
@@ -21,6 +22,22 @@ using Pages::PageWidgets;
 using Style = Pages::PagesStyle;
 
 constexpr engine::Color kSelectedColor{0.30f, 0.55f, 0.85f, 1};
+constexpr float kIconSize = 40;
+
+// The reward flights land what has no counter on the home tab, which they
+// find through a link to Home. The link sits on an icon that takes no
+// pointer, so only the footer toggle navigates.
+void AddHomeIcon(engine::GameObject& tab) {
+  engine::RectTransform* icon = engine::RectTransform::Create("Icon", &tab);
+  icon->anchorMin({0.5f, 0.5f});
+  icon->anchorMax({0.5f, 0.5f});
+  icon->sizeDelta({kIconSize, kIconSize});
+  icon->anchoredPosition({0, Style::TabFontSize});
+  auto* image = icon->gameObject().AddComponent<engine::Image>();
+  image->color(Style::TabTextColor);
+  image->raycastTarget(false);
+  icon->gameObject().AddComponent<Navigation::NavigateToPage>()->SetPage(NavigationPageTypes::Home);
+}
 
 void BuildFooter(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
@@ -53,6 +70,7 @@ void BuildFooter(engine::GameObject& root) {
     toggle->graphic(mark->gameObject().GetComponent<engine::Image>());
     toggle->group(group);
     toggle->SetIsOnWithoutNotify(slot == 0);
+    if (section.pages.front() == NavigationPageTypes::Home) AddHomeIcon(tab->gameObject());
     auto* button = tab->gameObject().AddComponent<FooterNavButton>();
     button->pageTypesAffect = section.pages;
     button->toggle = toggle;
