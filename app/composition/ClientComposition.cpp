@@ -8,6 +8,7 @@
 #include "net/realtime/hub/WSChat.h"
 
 #include "account/controllers/SettingsNewsController.h"
+#include "account/settings/AccountSettings.h"
 #include "admin/controllers/GSAdminController.h"
 #include "admin/controllers/RatingController.h"
 #include "city/controllers/CareerController.h"
@@ -36,9 +37,11 @@
 #include "progression/controllers/ShopController.h"
 #include "shell/footer/FooterTemplate.h"
 #include "shell/home/HomePageTemplate.h"
+#include "shell/analytics/RewardedVideoAd.h"
 #include "shell/captcha/CapchaPopup.h"
 #include "shell/captcha/CapchaTemplate.h"
 #include "shell/main/MainScreen.h"
+#include "shell/push/PushTokenSend.h"
 #include "shell/main/MainScreenTemplate.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
@@ -87,6 +90,21 @@ void InstallCaptchaHooks() {
   CapchaPopup::SetHooks(std::move(hooks));
 }
 
+// The push registration and the rewarded advert live on the root, so a
+// reload starts them afresh with the new root's sign-in.
+void AddRootServices() {
+  auto* root = dynamic_cast<engine::Component*>(Tamvire::Game::GameRoot::Instance());
+  if (root == nullptr) return;
+  engine::GameObject& object = root->gameObject();
+  if (object.GetComponent<Tamvire::Game::PushTokenSend>() == nullptr) {
+    object.AddComponent<Tamvire::Game::PushTokenSend>();
+  }
+  if (object.GetComponent<Tamvire::Game::Analytics::RewardedVideoAd>() == nullptr) {
+    auto* ad = object.AddComponent<Tamvire::Game::Analytics::RewardedVideoAd>();
+    ad->unitId = Tamvire::Game::Account::AccountSettings::Current().advertUnitId;
+  }
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<IGameController>> ClientComposition::CreateControllers() {
@@ -117,6 +135,7 @@ void ClientComposition::ControllersInitialized(IGameRoot&) {
       [] { return Tamvire::Game::GameData::IsTutorialPassed(); });
   WSChat::Host(std::make_shared<ClientHubHost>());
   InstallCaptchaHooks();
+  AddRootServices();
 }
 
 
