@@ -152,7 +152,7 @@ TEST_F(PvpMatchPageTest, OffTheMatchPagesNothingIsDrawnButTheStaleRuleCloses) {
       << "in cup mode the page only hides";
 }
 
-TEST_F(PvpMatchPageTest, ScoreStaysStillUntilItsTextChanges) {
+TEST_F(PvpMatchPageTest, ScorePunchesOnlyWhenItsTextChanges) {
   ASSERT_EQ(Open(10).state(), app::ScreenOpenStep::State::Shown);
   engine::GameObject* score = page->gameObject().Find("Header/Score/Text");
   EXPECT_EQ(score->GetComponentsInChildren<engine::Label>()[0]->text(), "0:0");
@@ -161,6 +161,12 @@ TEST_F(PvpMatchPageTest, ScoreStaysStillUntilItsTextChanges) {
   EXPECT_TRUE(client.StepUntil(
       [&] { return score->GetComponentsInChildren<engine::Label>()[0]->text() == "1:0"; }, 600))
       << "the first goal shows on a second tick";
+  float widest = 1;
+  for (int frame = 0; frame < 10; ++frame) {
+    client.Driver().Step(1);
+    widest = std::max(widest, score->localScale().x);
+  }
+  EXPECT_GT(widest, 1.5f) << "the new score punches";
 }
 
 TEST_F(PvpMatchPageTest, ALineWithoutItsParticipantLogsAndHides) {
