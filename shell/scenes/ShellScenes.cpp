@@ -78,6 +78,17 @@ void BuildPlaceholder(std::string_view name) {
   BuildPopupLayer(*canvas);
 }
 
+// Team creation, when the application registered its screen.
+void BuildStartOnceScene(engine::Scene&) {
+  if (!engine::Resources::HasTemplate(ShellScenes::StartScreenTemplate)) {
+    BuildPlaceholder(GameRoot::StartOnceSceneName);
+    return;
+  }
+  engine::RectTransform* canvas = BuildCanvas("StartOnceCanvas");
+  engine::Resources::Instantiate(ShellScenes::StartScreenTemplate, &canvas->gameObject());
+  BuildPopupLayer(*canvas);
+}
+
 // The main interface: the navigator with its pages above the tab bar, both
 // under the group a navigation lock switches off, and the popup layer on top.
 // Every page is built active, so each wakes with the scene; the navigator's
@@ -124,7 +135,7 @@ void ShellScenes::Register() {
   engine::SceneManager::RegisterScene(std::string(GameRoot::PreloadSceneName), PreloadSceneIndex,
                                       BuildPreloadScene);
   engine::SceneManager::RegisterScene(std::string(GameRoot::StartOnceSceneName), 2,
-                                      [](engine::Scene&) { BuildPlaceholder(GameRoot::StartOnceSceneName); });
+                                      BuildStartOnceScene);
   engine::SceneManager::RegisterScene(std::string(GameRoot::MainSceneName), 3,
                                       BuildMainScene);
 }

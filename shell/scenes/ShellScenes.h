@@ -10,7 +10,8 @@ namespace Tamvire::Game {
 //                       component, the log collector and the sound manager;
 //                       the sign-in overlay with the service windows, the
 //                       loading screen and the intro music;
-//   2 "StartOnceScene"  team creation (a placeholder showing its name);
+//   2 "StartOnceScene"  team creation ("Start/StartScreen" when the application
+//                       registered it, else a placeholder showing its name);
 //   3 "Main"            the main screen "Main/MainScreen" (the header on
 //                       the top edge, when the application registered it),
 //                       the page navigator with the pages "Pages/Home",
@@ -30,6 +31,9 @@ class ShellScenes {
   // application registers it (a scene without it shows the pages alone).
   static constexpr std::string_view MainScreenTemplate = "Main/MainScreen";
   static constexpr float MainScreenHeaderHeight = 300;
+  // The team creation screen; it reads the team controller, so the
+  // application registers it (without it the scene shows its name).
+  static constexpr std::string_view StartScreenTemplate = "Start/StartScreen";
 
   ShellScenes() = delete;
   static void Register();

@@ -40,6 +40,7 @@ std::function<void()> TeamController::WhileAlive(std::function<void()> action) c
 void TeamController::UpdateFromGSResponce(const SignInResultModel& scriptData) {
   UpdateTeamData(scriptData);
   emailModel_ = Models::EmailModel(scriptData);
+  userLeague_ = scriptData.UserLeague;
   GameTimer::TimeStamp(scriptData.CurrentTime);
 }
 

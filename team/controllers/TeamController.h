@@ -64,6 +64,7 @@ class TeamController final : public IGameController,
   static constexpr std::string_view PowersChangedEvent = "TeamController.PowersChanged";
   static constexpr std::string_view StatsChangedEvent = "Event.OnStatsChanged";
   static constexpr std::string_view VipPrizeAlertEvent = "TeamController.VipPrizeAlert";
+  static constexpr std::string_view NameLogoChangedEvent = "Event.OnNameLogoChanged";
 
   // The pauses between the sign-in load's attempts after failures: the first
   // pause, doubled after each further failure, never above the longest.
@@ -92,6 +93,11 @@ class TeamController final : public IGameController,
   bool NeedUpdateTeamInfo() const { return needUpdateTeamInfo_; }
   void NeedUpdateTeamInfo(bool value) { needUpdateTeamInfo_ = value; }
   GameActionStateEnum CurrentActionState() const { return currentActionState_; }
+  // Sign-in sets None again; a match feature (and tests) sets the others.
+  void CurrentActionState(GameActionStateEnum value) { currentActionState_ = value; }
+  // The player's league membership of the last sign-in; none outside a league.
+  const std::shared_ptr<const ::UserLeagueDto>& UserLeague() const { return userLeague_; }
+  void UserLeague(std::shared_ptr<const ::UserLeagueDto> value) { userLeague_ = std::move(value); }
   Models::EmailModel& EmailModel() { return emailModel_; }
   const Models::EmailModel& EmailModel() const { return emailModel_; }
   int TotalTeamsCount() const { return totalTeamsCount_; }
@@ -143,6 +149,18 @@ class TeamController final : public IGameController,
   void DoLike(const engine::Guid& userId, const std::string& type, bool upLike, RecordCallback callback);
   void TakeNyGift(ResultCallback callback);
   void PassMenu(const std::string& key, ResultCallback callback);
+
+  // The club's name and logo (TeamControllerAccount.cpp). The name check
+  // answers false at once for an empty name, else whether the server took it
+  // with a 2xx answer. The changes call back with true only when the server
+  // answered 2xx with true; then the club's information holds the new values
+  // (a league member's name keeps its "[prefix] ") and "Event.OnNameLogoChanged"
+  // is raised. Each calls back exactly once, also when the controller is gone.
+  void ChekTeamNameAvailable(const std::string& name, ResultCallback callback);
+  void ChangeName(const std::string& newName, ResultCallback callback);
+  void ChangeTeamLogo(int logoId, float colorLogo, float saturationLogo, ResultCallback callback);
+  // The league prefix of the player's league while the player is in one.
+  std::optional<std::string> LeaguePrefixInLeague() const;
   bool IsMenuPassed(const std::string& key) const;
   void RefreshBalance() {}
 
@@ -188,6 +206,7 @@ class TeamController final : public IGameController,
   std::shared_ptr<TeamDetailsDataModel> currentTeamInfo_;
   bool needUpdateTeamInfo_ = true;
   GameActionStateEnum currentActionState_ = GameActionStateEnum::None;
+  std::shared_ptr<const ::UserLeagueDto> userLeague_;
   int rewardFans_ = 0;
   Models::EmailModel emailModel_;
   std::vector<std::string> passedMenusList_;
