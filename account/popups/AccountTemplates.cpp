@@ -7,6 +7,7 @@ namespace Tamvire::Game::Account {
 
 void AccountTemplates::Register() {
   Popups::RegisterPopupTemplate(PopupType::SmsPopup, BuildSmsPopup);
+  Popups::RegisterPopupTemplate(PopupType::DelAccountPopup, BuildDeleteAccountPopup);
 }
 
 }  // namespace Tamvire::Game::Account
