@@ -17,6 +17,7 @@
 #include "team/renderers/ConsumablesSlotRenderer.h"
 #include "team/renderers/TeamRendererTemplates.h"
 #include "team/renderers/TeamRenderersStyle.h"
+#include "toolkit/locale/LocaleManager.h"
 #include "tests/shell/popups/PopupScreen.h"
 
 namespace {
@@ -269,7 +270,7 @@ TEST_F(ConsumablesTest, SellManyRowFollowsItsToggle) {
   ConsumableManyRenderer::SetSelectionChanged([&] { ++redraws; });
   auto* row = Make<ConsumableManyRenderer>(S::ConsumableManyTemplate);
   row->SetData(group);
-  EXPECT_EQ(row->_title->text(), "consumables.type.Blue_Contract");
+  EXPECT_EQ(row->_title->text(), ZRTools::Localization::LocaleManager::Instance().GetText("consumables.type.Blue_Contract"));
   EXPECT_TRUE(Shown(row->_iconRenderer->_goContract));
   EXPECT_FALSE(Shown(row->_iconRenderer->_goGloves));
   screen.Click(row->_toggle->gameObject());
