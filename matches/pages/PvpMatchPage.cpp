@@ -40,19 +40,6 @@ PvpMatchPage::ShowRival& RivalCard() {
   return show;
 }
 
-std::function<std::optional<engine::Guid>()>& UserIdSource() {
-  static std::function<std::optional<engine::Guid>()> source;
-  return source;
-}
-
-std::optional<engine::Guid> SignedInUserId() {
-  if (UserIdSource()) return UserIdSource()();
-  Controllers::IGameRoot* root = GameRoot::Instance();
-  auto* team = root ? root->GetController<Controllers::TeamController>() : nullptr;
-  if (!team || !team->TeamData()) return std::nullopt;
-  return team->TeamData()->TeamInfo().UserId();
-}
-
 void PlaySound(std::string_view name) {
   if (auto* sounds = ZRTools::SoundManager::SoundManager::Instance()) sounds->OnPlaySFX(name);
 }
@@ -66,8 +53,11 @@ void SetLogo(engine::Image* image, const JQW::Application::Managers::DTOs::Battl
 
 void PvpMatchPage::SetShowRival(ShowRival show) { RivalCard() = std::move(show); }
 
-void PvpMatchPage::SetUserIdSource(std::function<std::optional<engine::Guid>()> source) {
-  UserIdSource() = std::move(source);
+std::optional<engine::Guid> PvpMatchPage::SignedInUserId() {
+  Controllers::IGameRoot* root = GameRoot::Instance();
+  auto* team = root ? root->GetController<Controllers::TeamController>() : nullptr;
+  if (!team || !team->TeamData()) return std::nullopt;
+  return team->TeamData()->TeamInfo().UserId();
 }
 
 void PvpMatchPage::Awake() {

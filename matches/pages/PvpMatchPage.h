@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,8 +108,8 @@ class PvpMatchPage : public engine::Component {
 
   // Where the right button sends the rival's user id.
   static void SetShowRival(ShowRival show);
-  // Where the signed-in user id comes from; the team controller by default.
-  static void SetUserIdSource(std::function<std::optional<engine::Guid>()> source);
+  // The signed-in user's id, from the team controller; none before sign-in.
+  static std::optional<engine::Guid> SignedInUserId();
 
   const std::vector<FieldPoints>& CreatedPoints() const { return createdPoints; }
   int MeThrows() const { return meThrows; }

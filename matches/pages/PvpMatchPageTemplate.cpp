@@ -22,9 +22,7 @@
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/pages/PageWidgets.h"
-#include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
-#include "team/controllers/TeamController.h"
 
 namespace Tamvire::Game::Views::Pages {
 
@@ -262,11 +260,7 @@ std::string PvpMatchPageTemplate::OpenInMain(const Match& match) {
     page = copy->GetComponent<PvpMatchPage>();
   }
   navigator->GotoPage(NavigationPageTypes::Match);
-  std::optional<engine::Guid> userId;
-  if (Controllers::IGameRoot* root = GameRoot::Instance()) {
-    auto* team = root->GetController<Controllers::TeamController>();
-    if (team && team->TeamData()) userId = team->TeamData()->TeamInfo().UserId();
-  }
+  const std::optional<engine::Guid> userId = PvpMatchPage::SignedInUserId();
   auto record = std::make_shared<Match>(match);
   const bool isMeAttacker = record->Players && !record->Players->empty() && record->Players->front() &&
                             record->Players->front()->UserId && userId && *record->Players->front()->UserId == *userId;
