@@ -161,7 +161,9 @@ bool ShellHarness::StepUntil(const std::function<bool()>& done, int maxFrames, d
     const std::size_t seen = results_->Posted();
     driver_->Step(1, delta);
     if (done() || engine::MainThreadQueue::PendingCount() != 0) continue;
-    const bool awaited = peer_->Requests().size() > results_->Posted();
+    // Counted over every request since the start, so a test that cleared the
+    // recorded list still waits for the replies under way.
+    const bool awaited = peer_->RecordedCount() > results_->Posted();
     results_->WaitForMoreThan(seen, awaited ? kAwaitedWait : kIdleWait);
   }
   return done();
@@ -174,6 +176,8 @@ bool ShellHarness::StepUntilScene(std::string_view scene, int maxFrames) {
 bool ShellHarness::StartSignedIn() {
   return Start() && StepUntilScene(Tamvire::Game::GameRoot::MainSceneName);
 }
+
+bool ShellHarness::Answered() const { return results_->Posted() >= peer_->RecordedCount(); }
 
 Tamvire::Game::Controllers::IGameRoot* ShellHarness::Root() const {
   return Tamvire::Game::GameRoot::Instance();

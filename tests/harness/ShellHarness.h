@@ -76,6 +76,9 @@ class ShellHarness {
   bool StepUntilScene(std::string_view scene, int maxFrames = 3000);
   // Start(), then sign-in until "Main" is active.
   bool StartSignedIn();
+  // True once every request the stand-in server has recorded has had its
+  // result handed to the main thread.
+  bool Answered() const;
 
   engine::TestDriver& Driver() { return *driver_; }
   peer::PeerServer& Peer() { return *peer_; }

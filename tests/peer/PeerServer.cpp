@@ -243,6 +243,8 @@ bool PeerServer::WaitForRequests(std::size_t count, std::chrono::milliseconds wa
 
 void PeerServer::ClearRequests() { impl_->routes_.ClearRequests(); }
 
+std::size_t PeerServer::RecordedCount() const { return impl_->routes_.RecordedCount(); }
+
 HubPeer& PeerServer::Hub() { return impl_->hub_; }
 
 PeerClock& PeerServer::Clock() { return *impl_->clock_; }

@@ -106,6 +106,8 @@ class PeerServer {
   // Blocks until this many requests were read in all, or the wait ends; true when reached.
   bool WaitForRequests(std::size_t count, std::chrono::milliseconds wait) const;
   void ClearRequests();
+  // Every request recorded since the start, those cleared included.
+  std::size_t RecordedCount() const;
 
   // The notifications hub at "/notifications" (see HubPeer). Its upgrade
   // requests are recorded there, not among Requests().

@@ -156,6 +156,7 @@ void RouteTable::Record(RecordedRequest request) {
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(std::move(request));
+    ++recordedCount_;
   }
   recorded_.notify_all();
 }
@@ -182,6 +183,11 @@ bool RouteTable::WaitForRequests(std::size_t count, std::chrono::milliseconds wa
 void RouteTable::ClearRequests() {
   std::lock_guard lock(mutex_);
   requests_.clear();
+}
+
+std::size_t RouteTable::RecordedCount() const {
+  std::lock_guard lock(mutex_);
+  return recordedCount_;
 }
 
 }  // namespace peer

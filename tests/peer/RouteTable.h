@@ -36,6 +36,8 @@ class RouteTable {
   std::vector<RecordedRequest> Requests(const std::string& path) const;
   bool WaitForRequests(std::size_t count, std::chrono::milliseconds wait) const;
   void ClearRequests();
+  // Every request recorded since the server started, cleared ones included.
+  std::size_t RecordedCount() const;
 
  private:
   struct ScriptState {
@@ -55,6 +57,7 @@ class RouteTable {
   std::map<std::string, ScriptState> scripts_;
   std::set<std::string> released_;
   std::vector<RecordedRequest> requests_;
+  std::size_t recordedCount_ = 0;
 };
 
 // Absent for an empty body, Object for a body whose first non-space byte is '{'.

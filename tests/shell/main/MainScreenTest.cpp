@@ -73,6 +73,7 @@ TEST_F(MainScreenTest, EnergyBelowMaximumIsRefreshedOnEveryOtherMinute) {
     EventsManager::Instance().Call(GameTimer::TikTakMinuteEvent);
     Client().Driver().Step(2);
     StepUntil([&] { return Client().Peer().Requests("Energy/UpdateEnergy").size() == (minute == 0 ? 1u : 2u); }, 200);
+    ASSERT_TRUE(StepUntil([&] { return Client().Answered(); }));
   }
   Client().Driver().Step(5);
   EXPECT_EQ(Client().Peer().Requests("Energy/UpdateEnergy").size(), 2u);

@@ -106,7 +106,12 @@ class EPSServerTest : public ::testing::Test {
     client.Peer().ClearRequests();
     announced = 0;
   }
-  void Settle() { client.StepUntil([] { return false; }, 30); }
+  // Waits until every reply has reached the main thread, then runs a few frames
+  // for what those replies start.
+  void Settle() {
+    EXPECT_TRUE(client.StepUntil([this] { return client.Answered(); }, 400));
+    client.StepUntil([] { return false; }, 30);
+  }
   Model Squad(int n) const { return EPSController::FindPlayer(eps.PlayersList, Player(n)); }
   Model Reserve(int n) const { return EPSController::FindPlayer(eps.CollectionList, Player(n)); }
   int Steps(int step) {

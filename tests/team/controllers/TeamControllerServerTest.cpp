@@ -72,8 +72,8 @@ TEST_F(TeamServerTest, EnergyIsAskedForOnlyWhenItCanMatter) {
   team.UpdateEnergyValue(5);
   bool called = false;
   team.UpdateEnergy(10, [&called] { called = true; });
-  client.StepUntil([this] { return Sent("Energy/UpdateEnergy") == 0; }, 1);
-  client.StepUntil([] { return false; }, 20);
+  ASSERT_TRUE(client.StepUntil([this] { return Sent("Energy/UpdateEnergy") == 1 && client.Answered(); }));
+  client.StepUntil([] { return false; }, 5);
   EXPECT_FALSE(called) << "a failed refresh changes nothing";
   EXPECT_EQ(team.TeamData()->energy(), 5);
 }
@@ -118,8 +118,8 @@ TEST_F(TeamServerTest, TeamDetailsComeFromTheCacheUntilTheClubChanges) {
   client.Peer().Route("Club/GetTeamDetails", Refused());
   team.Reset();
   load();
-  ASSERT_TRUE(client.StepUntil([this] { return Sent("Club/GetTeamDetails") == 4; }));
-  client.StepUntil([] { return false; }, 60);
+  ASSERT_TRUE(client.StepUntil([this] { return Sent("Club/GetTeamDetails") == 4 && client.Answered(); }));
+  client.StepUntil([] { return false; }, 5);
   EXPECT_EQ(answers.size(), 4u);
   EXPECT_EQ(Sent("Club/GetTeamDetails"), 4u);
 }
