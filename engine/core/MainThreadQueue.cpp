@@ -63,8 +63,14 @@ std::size_t MainThreadQueue::PendingCount() {
 
 void MainThreadQueue::Clear() {
   Queue& q = GetQueue();
-  std::lock_guard lock(q.mutex);
-  q.actions.clear();
+  // The actions are destroyed after the lock is released: one may hold the
+  // last reference to an object whose destructor joins a worker that is
+  // waiting to post here.
+  std::deque<std::function<void()>> dropped;
+  {
+    std::lock_guard lock(q.mutex);
+    dropped.swap(q.actions);
+  }
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -322,6 +323,24 @@ TEST_F(Scheduling, FakeWallClockMovesWithFramesAndRealTime) {
   driver.AdvanceRealTime(55);
   EXPECT_EQ(WallClock::UtcNow(), start + std::chrono::minutes(1));
   EXPECT_EQ(WallClock::LocalNow(), start + std::chrono::hours(3) + std::chrono::minutes(1));
+}
+
+// A dropped action may own an object whose destructor posts again (a worker
+// it joins, or the object itself): clearing must not hold the queue meanwhile.
+TEST(MainThreadQueueTest, ClearDestroysTheDroppedActionsOutsideTheQueue) {
+  struct PostsWhenDestroyed {
+    ~PostsWhenDestroyed() {
+      std::thread worker([] { MainThreadQueue::Post([] {}); });
+      worker.join();
+    }
+  };
+  MainThreadQueue::Clear();
+  auto owner = std::make_shared<PostsWhenDestroyed>();
+  MainThreadQueue::Post([owner] {});
+  owner.reset();
+  MainThreadQueue::Clear();
+  EXPECT_EQ(MainThreadQueue::PendingCount(), 1u) << "the post made while clearing stays queued";
+  MainThreadQueue::Clear();
 }
 
 }  // namespace
