@@ -14,9 +14,11 @@ struct Queue {
   std::deque<std::function<void()>> actions;
 };
 
+// Never destroyed: worker threads still running while the process exits
+// (a hub connection closing from a static list) may post until they are joined.
 Queue& GetQueue() {
-  static Queue queue;
-  return queue;
+  static Queue* queue = new Queue;
+  return *queue;
 }
 
 }  // namespace
