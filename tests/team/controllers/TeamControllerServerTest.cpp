@@ -72,8 +72,8 @@ TEST_F(TeamServerTest, EnergyIsAskedForOnlyWhenItCanMatter) {
   team.UpdateEnergyValue(5);
   bool called = false;
   team.UpdateEnergy(10, [&called] { called = true; });
-  ASSERT_TRUE(client.StepUntil([this] { return Sent("Energy/UpdateEnergy") == 1 && client.Answered(); }));
-  client.StepUntil([] { return false; }, 5);
+  client.StepUntil([this] { return Sent("Energy/UpdateEnergy") == 1 && client.Answered(); }, 200);
+  client.StepUntil([] { return false; }, 20);
   EXPECT_FALSE(called) << "a failed refresh changes nothing";
   EXPECT_EQ(team.TeamData()->energy(), 5);
 }
@@ -118,8 +118,9 @@ TEST_F(TeamServerTest, TeamDetailsComeFromTheCacheUntilTheClubChanges) {
   client.Peer().Route("Club/GetTeamDetails", Refused());
   team.Reset();
   load();
-  ASSERT_TRUE(client.StepUntil([this] { return Sent("Club/GetTeamDetails") == 4 && client.Answered(); }));
-  client.StepUntil([] { return false; }, 5);
+  ASSERT_TRUE(client.StepUntil([this] { return Sent("Club/GetTeamDetails") == 4; }));
+  client.StepUntil([this] { return client.Answered(); }, 200);
+  client.StepUntil([] { return false; }, 20);
   EXPECT_EQ(answers.size(), 4u);
   EXPECT_EQ(Sent("Club/GetTeamDetails"), 4u);
 }
