@@ -21,6 +21,7 @@
 #include "shell/pages/MainTabBar.h"
 #include "shell/pages/PagesStyle.h"
 #include "shell/pages/PlaceholderPages.h"
+#include "shell/processes/ActiveProcessesManager.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shell/popups/PreloaderTemplates.h"
 #include "shell/root/GameRoot.h"
@@ -111,6 +112,17 @@ void BuildMainScene(engine::Scene&) {
   for (NavigationPageTypes page : Views::Pages::PlaceholderPages::MainPages) {
     engine::Resources::Instantiate(Views::Pages::PlaceholderPages::TemplateName(page), &pages->gameObject());
   }
+  // The running upgrades over the home page, hidden while none is listed.
+  engine::RectTransform* processes = engine::RectTransform::Create("ActiveProcesses", &mainUI->gameObject());
+  processes->Stretch();
+  engine::RectTransform* holder = engine::RectTransform::Create("Holder", &processes->gameObject());
+  holder->anchorMin({0, 0});
+  holder->anchorMax({0, 0});
+  holder->pivot({0, 0});
+  holder->anchoredPosition({20, Views::Pages::PagesStyle::TabBarHeight + 20});
+  auto* overlay = processes->gameObject().AddComponent<Views::ActiveProcessesManager>();
+  overlay->processesHolder = holder;
+  overlay->processRendererPrefab = std::string(Views::UpgradeProcessRenderer::TemplateName);
   engine::Handle<engine::GameObject> tabBar =
       engine::Resources::Instantiate(Views::Pages::MainTabBar::TemplateName, &mainUI->gameObject());
   // A template is built without a parent and keeps its local position when
@@ -131,6 +143,7 @@ void ShellScenes::Register() {
   Loading::RegisterLoadingTemplates();
   Views::Pages::PlaceholderPages::Register();
   Views::Pages::MainTabBar::Register();
+  Views::UpgradeProcessRenderer::RegisterTemplate();
   engine::SceneManager::RegisterScene(std::string(StartSceneName), StartSceneIndex, BuildStartScene);
   engine::SceneManager::RegisterScene(std::string(GameRoot::PreloadSceneName), PreloadSceneIndex,
                                       BuildPreloadScene);
