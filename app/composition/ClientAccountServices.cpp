@@ -4,6 +4,7 @@
 #include "account/popups/SmsPopup.h"
 #include "engine/log/Log.h"
 #include "progression/pages/TutorialTasksPage.h"
+#include "shell/analytics/AnalyticsManager.h"
 #include "shell/root/GameRoot.h"
 #include "team/controllers/TeamController.h"
 
@@ -35,6 +36,7 @@ void ClientAccountServices::Install() {
     if (TeamController* team = Team()) team->SmsVerifyCode(address, code, mode, std::move(callback));
   };
   services.attached = [] {
+    Tamvire::Game::Analytics::AnalyticsManager::PhoneAttached();
     Tamvire::Game::Views::Pages::TutorialTasksPage::AddProgress(
         Network::Data::ResultModels::Dtos::TutorialStepType::LinkEmail);
   };
