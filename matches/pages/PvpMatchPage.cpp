@@ -23,6 +23,8 @@
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
 #include "team/controllers/TeamController.h"
+#include "toolkit/effects/HSVShaderTuner.h"
+#include "toolkit/effects/LogoImage.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/sound/SoundManager.h"
 #include "toolkit/timer/GameTimer.h"
@@ -44,9 +46,19 @@ void PlaySound(std::string_view name) {
   if (auto* sounds = ZRTools::SoundManager::SoundManager::Instance()) sounds->OnPlaySFX(name);
 }
 
-void SetLogo(engine::Image* image, const JQW::Application::Managers::DTOs::Battles::Participant& side) {
-  if (!image) return;
-  if (auto* settings = Settings::GameSettings::Instance()) image->sprite(settings->GetLogo256(side.LogoId, true));
+// The club's logo tinted with its hue and saturation through the logo's own
+// copy of the hue-saturation material, so the two logos keep their colours.
+void SetLogo(UI::Components::LogoImage* image, const JQW::Application::Managers::DTOs::Battles::Participant& side) {
+  auto* settings = Settings::GameSettings::Instance();
+  if (!image || !settings) return;
+  image->sprite(settings->GetLogo256(side.LogoId, true));
+  const std::string& shader = settings->HsvShader();
+  if (!image->material() || image->material()->shaderName() != shader) image->material(engine::UiMaterial::Create(shader));
+  image->ModifiedMaterial(nullptr);
+  if (auto* tuner = image->gameObject().GetComponent<UI::Components::HSVShaderTuner>()) {
+    tuner->ChangeHUE(side.LogoColor);
+    tuner->ChangeSaturation(side.LogoSaturation);
+  }
 }
 
 }  // namespace

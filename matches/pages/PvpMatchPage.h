@@ -26,6 +26,10 @@ namespace Tamvire::Game::Controllers {
 class TeamController;
 }
 
+namespace Tamvire::Game::UI::Components {
+class LogoImage;
+}
+
 namespace Tamvire::Game::Views::Pages {
 
 class ZonesBlock;
@@ -55,8 +59,8 @@ class PvpMatchPage : public engine::Component {
 
   engine::Label* _attackerName = nullptr;
   engine::Label* _deffenderName = nullptr;
-  engine::Image* _attackerLogo = nullptr;
-  engine::Image* _deffenderLogo = nullptr;
+  UI::Components::LogoImage* _attackerLogo = nullptr;
+  UI::Components::LogoImage* _deffenderLogo = nullptr;
   engine::Label* _score = nullptr;
   engine::Label* _timer = nullptr;
   engine::Label* _round = nullptr;

@@ -23,6 +23,8 @@
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/OpenScreenRegistry.h"
+#include "toolkit/effects/HSVShaderTuner.h"
+#include "toolkit/effects/LogoImage.h"
 
 namespace Tamvire::Game::Views::Pages {
 
@@ -138,7 +140,8 @@ void PvpMatchPageTemplate::Build(engine::GameObject& root) {
     const float sign = left ? 1.0f : -1.0f;
     engine::RectTransform* logo = Place(header->gameObject(), left ? "AttackerLogo" : "DeffenderLogo", {x, 0.6f},
                                         Style::LogoSize, {sign * 30, 0});
-    auto* logoImage = logo->gameObject().AddComponent<engine::Image>();
+    auto* logoImage = logo->gameObject().AddComponent<UI::Components::LogoImage>();
+    logo->gameObject().AddComponent<UI::Components::HSVShaderTuner>()->source = logoImage;
     engine::RectTransform* name = Place(header->gameObject(), left ? "AttackerName" : "DeffenderName", {x, 0},
                                         {360, 70}, {sign * 10, 10});
     engine::Label* nameLabel = Text(name->gameObject(), "Text", Style::NameFontSize, Style::Text,

@@ -22,7 +22,9 @@
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "tests/harness/ShellHarness.h"
 #include "tests/peer/PeerClock.h"
+#include "toolkit/effects/LogoImage.h"
 #include "toolkit/timer/GameTimer.h"
+#include "engine/ui/UiMaterial.h"
 
 namespace matches_test {
 namespace {
@@ -197,6 +199,23 @@ TEST_F(PvpMatchPageTest, ARecordWithoutThreePeriodEndsIsRefused) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->CreatedPoints().size(), 0u);
   EXPECT_EQ(Pattern(true) + Pattern(false), "");
+}
+
+TEST_F(PvpMatchPageTest, EachLogoCarriesItsClubsHueAndSaturation) {
+  ASSERT_EQ(Open(10).state(), app::ScreenOpenStep::State::Shown);
+  using Tamvire::Game::UI::Components::LogoImage;
+  struct Row {
+    const char* path;
+    float hue, saturation;
+  };
+  for (const Row& row : {Row{"Header/AttackerLogo", 0.1f, 0.6f}, Row{"Header/DeffenderLogo", 0.55f, 0.8f}}) {
+    auto* logo = page->gameObject().Find(row.path)->GetComponent<LogoImage>();
+    ASSERT_NE(logo, nullptr) << row.path;
+    const auto material = logo->ModifiedMaterial();
+    ASSERT_NE(material, nullptr) << row.path;
+    EXPECT_FLOAT_EQ(material->GetFloat("_Hue"), row.hue) << row.path;
+    EXPECT_FLOAT_EQ(material->GetFloat("_Saturation"), row.saturation) << row.path;
+  }
 }
 
 }  // namespace
