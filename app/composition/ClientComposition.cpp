@@ -43,6 +43,7 @@
 #include "shell/main/MainScreen.h"
 #include "shell/push/PushTokenSend.h"
 #include "shell/main/MainScreenTemplate.h"
+#include "shell/start/ChangeTeamNamePopupTemplate.h"
 #include "shell/start/StartScreenTemplate.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
@@ -148,6 +149,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::MainScreenTemplate::Register();
   Tamvire::Game::Popups::CapchaTemplate::Register();
   Tamvire::Game::Start::StartScreenTemplate::Register();
+  Tamvire::Game::Popups::ChangeTeamNamePopupTemplate::Register();
   Tamvire::Game::Views::Pages::PvpMatchPageTemplate::Register();
   Tamvire::Game::Views::Pages::PvpMatchPage::SetShowRival([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);

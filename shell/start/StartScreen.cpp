@@ -14,6 +14,7 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/signin/GSAuthorizationBehavior.h"
+#include "shell/start/StartWidgets.h"
 #include "shell/start/TeamNameRules.h"
 #include "team/controllers/TeamController.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -231,22 +232,10 @@ void StartScreen::OnLogoSnapped() {
 }
 
 void StartScreen::OnLogoSelectedHandler(int index) {
-  currentEditableLogo = {};
-  if (_logoSnapScroller && _logoSnapScroller->content) {
-    engine::GameObject& content = _logoSnapScroller->content->gameObject();
-    if (index >= 0 && index < content.childCount()) {
-      currentEditableLogo = content.GetChild(index)->GetComponentInChildren<UI::Components::HSVShaderTuner>(true);
-    }
-  }
-  FollowPageButtons(index);
+  currentEditableLogo = StartWidgets::TunerOf(_logoSnapScroller.Get(), index);
+  StartWidgets::FollowPageButtons(_logoSnapScroller.Get(), leftScrollButton.Get(), rightScrollButton.Get(), index);
   if (saturationSlider) OnSaturationValueChanged(saturationSlider->value());
   if (hueSlider) OnHueValueChanged(hueSlider->value());
-}
-
-void StartScreen::FollowPageButtons(int index) {
-  const int last = _logoSnapScroller ? _logoSnapScroller->MaxPages() : 0;
-  if (leftScrollButton) leftScrollButton->interactable(index != 0);
-  if (rightScrollButton) rightScrollButton->interactable(index != last);
 }
 
 void StartScreen::OnLeftClicked() {

@@ -77,7 +77,6 @@ class StartScreen : public engine::Component {
   void ShowNameError(bool shown);
   void ShowAlert(std::string_view title, bool focusName);
   void SetControlsEnabled(bool enabled);
-  void FollowPageButtons(int index);
 };
 
 }  // namespace Tamvire::Game::Start

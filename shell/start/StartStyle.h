@@ -53,6 +53,32 @@ struct StartStyle {
   static constexpr std::string_view ContinueKey = "game.start.continue";
   static constexpr std::string_view PlayKey = "game.start.play";
   static constexpr std::string_view SpinnerSprite = "ui/spinner";
+  // The rename popup: y below the panel's top edge, the menus' controls
+  // below their menu's top edge.
+  static constexpr engine::Vector2 RenamePanelSize{960, 1480};
+  static constexpr float RenameTitleY = -40;
+  static constexpr float RenameTabsY = -150;
+  static constexpr engine::Vector2 RenameTabSize{420, 110};
+  static constexpr float RenameMenuY = -290;
+  static constexpr engine::Vector2 RenameMenuSize{920, 900};
+  static constexpr float RenameFieldY = -60;
+  static constexpr float RenameMarkY = -190;
+  static constexpr float RenameStripY = -20;
+  static constexpr float RenameHueY = -560;
+  static constexpr float RenameSaturationY = -660;
+  static constexpr float RenameChangeY = -760;
+  static constexpr float RenamePriceY = -1210;
+  static constexpr float RenameCloseY = -1330;
+  static constexpr engine::Color RenameNameBackground{0.12f, 0.2f, 0.3f, 1};
+  static constexpr engine::Color RenameLogoBackground{0.2f, 0.14f, 0.3f, 1};
+  static constexpr engine::Color RenameTabColor{0.25f, 0.3f, 0.42f, 1};
+  static constexpr engine::Color RenameTabSelected{0.95f, 0.7f, 0.2f, 0.45f};
+  static constexpr engine::Color CloseColor{0.55f, 0.22f, 0.22f, 1};
+  static constexpr std::string_view RenameTitleKey = "game.main.popup.changeteamname.title";
+  static constexpr std::string_view RenameNameTabKey = "game.main.popup.changeteamname.name";
+  static constexpr std::string_view RenameLogoTabKey = "game.main.popup.changeteamname.logo";
+  static constexpr std::string_view RenameChangeKey = "game.main.popup.changeteamname.change";
+  static constexpr std::string_view CloseKey = "game.common.closebutton";
   static constexpr std::array<std::string_view, 4> LogoSprites = {"Logos/logo_0", "Logos/logo_1", "Logos/logo_2",
                                                                   "Logos/logo_3"};
 };

@@ -157,4 +157,17 @@ LogoStrip BuildLogoStrip(engine::GameObject& root, float y, SelectLogoIndicator&
   return strip;
 }
 
+UI::Components::HSVShaderTuner* TunerOf(const PageSnapScroller* scroller, int page) {
+  if (scroller == nullptr || !scroller->content) return nullptr;
+  engine::GameObject& content = scroller->content->gameObject();
+  if (page < 0 || page >= content.childCount()) return nullptr;
+  return content.GetChild(page)->GetComponentInChildren<UI::Components::HSVShaderTuner>(true);
+}
+
+void FollowPageButtons(const PageSnapScroller* scroller, engine::Button* left, engine::Button* right, int page) {
+  const int last = scroller ? scroller->MaxPages() : 0;
+  if (left) left->interactable(page != 0);
+  if (right) right->interactable(page != last);
+}
+
 }  // namespace Tamvire::Game::Start::StartWidgets

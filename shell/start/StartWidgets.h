@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "shell/start/SelectLogoIndicator.h"
+#include "toolkit/effects/HSVShaderTuner.h"
 #include "toolkit/widgets/PageSnapScroller.h"
 
 namespace Tamvire::Game::Start {
@@ -39,6 +40,10 @@ struct LogoStrip {
 // The logo pages (one tinted logo each) with their page dots below and the
 // arrows beside them, filling the indicator's lists.
 LogoStrip BuildLogoStrip(engine::GameObject& parent, float y, SelectLogoIndicator& indicator);
+// The tuner of a logo page of the strip, or null past its pages.
+UI::Components::HSVShaderTuner* TunerOf(const PageSnapScroller* scroller, int page);
+// The arrows follow the page: left off on the first, right off on the last.
+void FollowPageButtons(const PageSnapScroller* scroller, engine::Button* left, engine::Button* right, int page);
 
 }  // namespace StartWidgets
 
