@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/records/ConfigurationLoadingExtensions.h"
+#include "data/records/progression/AchievementResultModel.h"
 
 // The small tables the server constants derive from the sign-in result.
 namespace Tamvire::Game {
@@ -30,10 +31,23 @@ struct SkillsData {
   int _discipline = 0;
 };
 
-// The reward of one referral level.
+// The reward of one referral level, from a row of the sign-in result's table.
 struct RewardAgentInfo {
+  using Model = BrelloqDraskel::Data::InfoModels::RewardAgentInfoModel;
+
   int _level = 0;
   int _reward = 0;
+
+  RewardAgentInfo() = default;
+  RewardAgentInfo(int level, int reward) : _level(level), _reward(reward) {}
+  explicit RewardAgentInfo(const Model& data) { Parse(data); }
+
+  void Parse(const Model& data) {
+    _level = data.Level;
+    _reward = data.Reward;
+  }
+  int Level() const { return _level; }
+  int Reward() const { return _reward; }
 };
 
 // The static facts of user leagues, from four configuration keys; an

@@ -75,7 +75,7 @@ void GS_Constants::Initialize(const Result& data) {
   if (data.RewardAgentInfo) {
     std::vector<RewardAgentInfo> rewards;
     for (const auto& info : *data.RewardAgentInfo) {
-      if (info) rewards.push_back({info->Level, info->Reward});
+      if (info) rewards.emplace_back(*info);
     }
     rewardsAgentInfo_ = std::move(rewards);
   }

@@ -6,9 +6,9 @@
 
 #include "development/controllers/TrainingsController.h"
 #include "engine/log/Log.h"
-#include "matches/controllers/SeasonController.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "shell/controllers/IGameRoot.h"
+#include "team/controllers/ISeasonTeamHolder.h"
 #include "team/controllers/TeamController.h"
 
 // The controller's state, the club parse, the refresh, the sign-in hook and
@@ -101,7 +101,13 @@ void EPSController::Initialize(IGameRoot* root) {
   if (root_ == nullptr) return;
   trainings_ = root_->GetController<TrainingsController>();
   team_ = root_->GetController<TeamController>();
-  seasonController_ = root_->GetController<SeasonController>();
+  season_ = nullptr;
+  for (IGameController* controller : root_->Controllers()) {
+    if (auto* holder = dynamic_cast<ISeasonTeamHolder*>(controller)) {
+      season_ = holder;
+      break;
+    }
+  }
 }
 
 void EPSController::Reset() {
@@ -110,7 +116,11 @@ void EPSController::Reset() {
 }
 
 TeamController* EPSController::Team() const { return team_; }
-SeasonController* EPSController::Season() const { return seasonController_; }
+ISeasonTeamHolder* EPSController::Season() const { return season_; }
+
+std::shared_ptr<Network::Data::ResultModels::Dtos::SeasonTeamDto> EPSController::SeasonTeam() const {
+  return season_ != nullptr ? season_->ModelSimple() : nullptr;
+}
 
 void EPSController::UpdateFromGSResponce(const SignInResultModel& scriptData) {
   if (!scriptData.PlayerCards || !scriptData.TacticVariants) return;
@@ -190,12 +200,6 @@ void EPSController::GetPlayerCards(Callback callback, bool) {
 void EPSController::ResetLastPlayerandInstructionOnPack() {
   LastInstructionFromPack = nullptr;
   LastPlayerInPack = nullptr;
-}
-
-void EPSController::SetFreePackInfo(std::shared_ptr<FreePackDataModel> data) { freePackInfo = std::move(data); }
-
-void EPSController::GetFreePackInfo(Callback) {
-  engine::Log::Warning("EPSController.GetFreePackInfo: the daily pack is not served yet");
 }
 
 std::shared_ptr<EPSController::PlayerTeamModel> EPSController::FindPlayer(const Shared<PlayerTeamModel>& list,

@@ -15,7 +15,12 @@
 #include "data/records/SignInResultModel.h"
 #include "data/records/TacticDto.h"
 #include "data/records/TeamDto.h"
+#include "data/records/ConsumablesDto.h"
+#include "data/records/PackDto.h"
 #include "data/records/TrainerDto.h"
+#include "data/records/matches/SeasonTeamDto.h"
+#include "data/enums/IConsumableItem.h"
+#include "data/records/team/ConsumableRequests.h"
 #include "data/records/team/FreePackDataModel.h"
 #include "data/records/team/ReplacementRecords.h"
 #include "data/records/team/TourDto.h"
@@ -33,7 +38,7 @@ namespace Tamvire::Game::Controllers {
 
 class TeamController;
 class TrainingsController;
-class SeasonController;
+class ISeasonTeamHolder;
 
 // The client's working copy of the signed-in club's squad: the players on the
 // team and in the collection, the staff, the tactic, the consumables and the
@@ -62,6 +67,10 @@ class EPSController final : public IGameController,
   using SignInResultModel = BrelloqDraskel::Data::ResultModels::SignInResultModel;
   using Role = JQW::Domain::Models::Enums::Role;
   using TypePlayerCardEnum = BrelloqDraskel::Data::Enums::TypePlayerCardEnum;
+  using PackDto = Network::Data::ResultModels::Dtos::PackDto;
+  using ConsumablesDto = Network::Data::ResultModels::Dtos::ConsumablesDto;
+  using IConsumableItem = Network::Data::Interfaces::IConsumableItem;
+  using SellManyConsumablesRequest = Network::Data::QueryModels::SellManyConsumablesRequest;
   template <class T>
   using Shared = std::shared_ptr<std::vector<std::shared_ptr<T>>>;
 
@@ -69,9 +78,24 @@ class EPSController final : public IGameController,
   using ResultCallback = std::function<void(bool)>;
   using PlayerCallback = std::function<void(const std::shared_ptr<PlayerTeamModel>&)>;
   using ToursCallback = std::function<void(const Shared<TourDto>&)>;
+  using PackCallback = std::function<void(const std::shared_ptr<PackDto>&)>;
+
+  // An older record of a pack's equipment instruction card, read from a
+  // dictionary of values. A value the record cannot hold leaves its field as
+  // it was.
+  struct InstructionFromPack {
+    BrelloqDraskel::Data::Enums::EquipmentTypeEnum Id{};
+    int SetNum = 0;
+    int Rank = 0;
+    BrelloqDraskel::Data::Enums::EffectTypeEnum Skill{};
+
+    // "id" (0 to 5), "set", "rank" and the optional "skill" word.
+    void Parse(const data::json::ValueRecord& data);
+  };
 
   static constexpr std::string_view PlayPlayerEffectEvent = "PlayPlayerEffect";
   static constexpr std::string_view CityShowPopupEvent = "City.ShowPopup";
+  static constexpr std::string_view UpdatePayCardsPopupEvent = "UpdatePayCardsPopup";
   // The real-time pause between opening the city and asking for its headquarter.
   static constexpr float kHeadquarterDelaySeconds = 0.5f;
 
@@ -104,9 +128,10 @@ class EPSController final : public IGameController,
   bool IsAvailableFreePack = false;
   std::int64_t TimeNextPack = 0;
   std::int64_t AvailableVideoShow = 0;
-  std::shared_ptr<CardDto> LastInstructionFromPack;
+  // The last pack's instruction and player: every pack request and merge
+  // clears them and nothing in this client fills them.
+  std::shared_ptr<InstructionFromPack> LastInstructionFromPack;
   std::shared_ptr<PlayerTeamModel> LastPlayerInPack;
-  std::shared_ptr<FreePackDataModel> freePackInfo;
 
   bool IsLoadTour() const { return isLoadTour_; }
   bool IsLoadFreeInfo() const { return isLoadFreeInfo_; }
@@ -120,9 +145,46 @@ class EPSController final : public IGameController,
   void UpdateAllTeam(Callback callback);
   void GetPlayerCards(Callback callback, bool isBackgroundRequest);
   void ResetLastPlayerandInstructionOnPack();
-  // The free-pack state of the sign-in result; the pack operations come with the packs.
+
+  // Packs and tours.
+  // The free-pack state of the sign-in result: stored without marking it
+  // loaded, then "UpdatePayCardsPopup".
   void SetFreePackInfo(std::shared_ptr<FreePackDataModel> data);
-  void GetFreePackInfo(Callback callback);
+  // Calls back at once while the state is loaded; otherwise asks the server,
+  // always in the background, and calls back only on success.
+  void GetFreePackInfo(Callback callback, bool isBackgroundRequest = true);
+  void OpenFreePackCards(PackCallback callback);
+  void OpenBluePack(PackCallback callback, bool x10);
+  void OpenRedPack(PackCallback callback, bool x10);
+  // The one place every granted pack or reward enters the squad: consumables
+  // and staff appended, players appended to the collection as new models,
+  // the club record flagged for reload. Raises nothing.
+  void ParseBuyPackResult(const PackDto& pack);
+  // The tours by number; answered from the list already held unless asked
+  // for an immediate update.
+  void LoadToursList(ToursCallback callback, bool isUpdateImmediate);
+
+  // Consumables, melting and platinum study. Each request blocks the screen;
+  // a failed reply changes nothing and does not call back.
+  void SellSingleConsumable(const std::shared_ptr<IConsumableItem>& item, Callback callback);
+  void SellManyConsumables(const SellManyConsumablesRequest& request, Callback callback);
+  void UpgradeCard(const std::shared_ptr<CardDto>& item, const std::vector<engine::Guid>& src, bool isSeason,
+                   int targetLevel, Callback callback);
+  void UpgradeEquipment(const std::shared_ptr<EquipmentDto>& item, const std::vector<engine::Guid>& src,
+                        bool isSeason, int targetLevel, Callback callback);
+  void RemeltToPlatinum(const std::vector<engine::Guid>& src, PackCallback callback);
+  void StudyPlatinumPlayer(engine::Guid id, const std::vector<engine::Guid>& list, int level, bool inTeam,
+                           bool isSeason, Callback action);
+  void StudyPlatinumTrainer(engine::Guid id, const std::vector<engine::Guid>& list, int level, Callback action);
+  void StudyPlatinumDoc(engine::Guid id, const std::vector<engine::Guid>& list, int level, Callback action);
+  // The server's report of used-up consumables: the new counts first, then
+  // the placed items left with less than one use are removed. Free items stay.
+  void UpdateConsumables(const ConsumablesDto& dto);
+
+  // The league academy's bonus taken out of (or put back into) every skill
+  // total of the squad; local only, the server's refresh follows.
+  void DisableAcademyEffect();
+  void EnableAcademyEffect();
 
   // Line-up, presets, tactics and staff.
   void ChangePlayerInEchelon(engine::Guid newId, engine::Guid oldId, Callback callback);
@@ -166,6 +228,13 @@ class EPSController final : public IGameController,
 
   // The player or staff member with that Id in a list, or none.
   static std::shared_ptr<PlayerTeamModel> FindPlayer(const Shared<PlayerTeamModel>& list, const engine::Guid& id);
+  // The warning of a reply that names someone its list does not hold.
+  static void WarnMissing(const char* operation, const char* who, const engine::Guid& id);
+  // Copies a reply's player into the season team's record with that Id; an
+  // absent record is warned about and skipped.
+  static void CopyIntoSeason(const std::shared_ptr<Network::Data::ResultModels::Dtos::SeasonTeamDto>& team,
+                             const engine::Guid& id, const std::shared_ptr<PlayerDto>& reply,
+                             const char* operation);
 
  private:
   using BaseResult = ::Network::BaseHttpRequestResult;
@@ -181,7 +250,9 @@ class EPSController final : public IGameController,
   static void OpenCityHeadquarter();
   void FlagTeamInfoForReload() const;
   TeamController* Team() const;
-  SeasonController* Season() const;
+  ISeasonTeamHolder* Season() const;
+  // The simple season's team record, or none.
+  std::shared_ptr<Network::Data::ResultModels::Dtos::SeasonTeamDto> SeasonTeam() const;
   // Runs `action` only while this controller exists.
   template <class F>
   auto WhileAlive(F action) const;
@@ -193,11 +264,14 @@ class EPSController final : public IGameController,
   void ClearCaptainSlot();
   void CaptainReply(bool create, ::Network::HttpRequestResult<std::shared_ptr<PlayerDto>> result,
                     const PlayerCallback& callback);
+  void PackReply(::Network::HttpRequestResult<std::shared_ptr<PackDto>> result, bool daily,
+                 const PackCallback& callback);
+  void ChangeAcademyEffect(double sign);
 
   IGameRoot* root_ = nullptr;
   TeamController* team_ = nullptr;
   TrainingsController* trainings_ = nullptr;
-  SeasonController* seasonController_ = nullptr;
+  ISeasonTeamHolder* season_ = nullptr;
   bool isLoadTour_ = false;
   bool isLoadFreeInfo_ = false;
   bool isLoadCards_ = false;

@@ -6,7 +6,6 @@
 #include "data/records/matches/SeasonTeamDto.h"
 #include "engine/core/Timers.h"
 #include "engine/log/Log.h"
-#include "matches/controllers/SeasonController.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "progression/pages/TutorialTasksPage.h"
 #include "shell/navigation/PageNavigatorManager.h"
@@ -54,20 +53,12 @@ void Refresh(const std::shared_ptr<EPSController::PlayerTeamModel>& model,
   if (model && record) model->Parse(record);
 }
 
-void WarnMissing(const char* operation, const char* who, const engine::Guid& id) {
-  engine::Log::Warning("EPSController.{}: the {} {} is not in its list; it is skipped", operation, who,
-                       id.ToString());
-}
-
 using SeasonTeamDto = Network::Data::ResultModels::Dtos::SeasonTeamDto;
 
-// The season team record of the season controller, or none.
-std::shared_ptr<SeasonTeamDto> SeasonTeam(SeasonController* season) {
-  return season != nullptr ? season->modelSimple : nullptr;
-}
+}  // namespace
 
-void CopyIntoSeason(const std::shared_ptr<SeasonTeamDto>& team, const engine::Guid& id,
-                    const std::shared_ptr<EPSController::PlayerDto>& reply, const char* operation) {
+void EPSController::CopyIntoSeason(const std::shared_ptr<SeasonTeamDto>& team, const engine::Guid& id,
+                                   const std::shared_ptr<PlayerDto>& reply, const char* operation) {
   if (!reply) return;
   if (team && team->Players) {
     for (const auto& record : *team->Players) {
@@ -80,7 +71,10 @@ void CopyIntoSeason(const std::shared_ptr<SeasonTeamDto>& team, const engine::Gu
   WarnMissing(operation, "season player", id);
 }
 
-}  // namespace
+void EPSController::WarnMissing(const char* operation, const char* who, const engine::Guid& id) {
+  engine::Log::Warning("EPSController.{}: the {} {} is not in its list; it is skipped", operation, who,
+                       id.ToString());
+}
 
 std::optional<std::string> EPSController::GeneralError(const BaseResult& result) {
   const std::vector<std::string> codes = result.GetErrorMessages("");
@@ -204,7 +198,7 @@ void EPSController::ChangePlayerInSeasonEchelon(engine::Guid newId, engine::Guid
           ShowReplacementAlerts(result, false);
           return;
         }
-        const auto team = SeasonTeam(Season());
+        const auto team = SeasonTeam();
         CopyIntoSeason(team, oldId, result.Data->OldPlayer, "ChangePlayerInSeasonEchelon");
         CopyIntoSeason(team, newId, result.Data->NewPlayer, "ChangePlayerInSeasonEchelon");
         if (callback) callback();
@@ -215,7 +209,7 @@ void EPSController::SwapSeasonPlayers(engine::Guid newId, engine::Guid oldId, Ca
   KVServerRequests::PlayersReplace(
       newId, oldId, true, WhileAlive([this, newId, oldId, callback = std::move(callback)](ReplacementResult result) {
         if (result.IsSuccess() && result.Data) {
-          const auto team = SeasonTeam(Season());
+          const auto team = SeasonTeam();
           CopyIntoSeason(team, newId, result.Data->NewPlayer, "SwapSeasonPlayers");
           CopyIntoSeason(team, oldId, result.Data->OldPlayer, "SwapSeasonPlayers");
         }
