@@ -127,16 +127,18 @@ void ConsumablesItemRenderer::OnRowClick() {
   if (_selectCallback) _selectCallback(_model, !marked);
 }
 
-void ConsumablesItemRenderer::OnSaleClick() {
+void ConsumablesItemRenderer::OnSaleClick() { OpenSalePopup(_model); }
+
+Popups::IPopup* ConsumablesItemRenderer::OpenSalePopup(const Item& item) {
   Popups::PopupsManager* popups = Popups::PopupsManager::Instance();
-  if (popups == nullptr || !_model) return;
+  if (popups == nullptr || !item) return nullptr;
   Popups::IPopup* popup = popups->AddPopup(PopupType::DestroyConsumablePopup, true, true, false);
-  if (popup == nullptr) return;
-  Item item = _model;
+  if (popup == nullptr) return nullptr;
   popup->SetTitle("jqw.popups.team.sellConsumable")
       .HideButtons(false, false)
       .SetCallbacks([item] { ZRTools::EventsSystem::EventsManager::Instance().Call(SaleCardEvt, item); });
   if (auto* row = popup->PopupObject().GetComponentInChildren<ConsumablesItemRenderer>(true)) row->SetModel(item, false);
+  return popup;
 }
 
 }  // namespace Tamvire::Game::Views::Renderers

@@ -16,6 +16,10 @@
 #include "engine/ui/Label.h"
 #include "team/renderers/ConsumablesIconRenderer.h"
 
+namespace Tamvire::Game::Popups {
+class IPopup;
+}
+
 namespace Tamvire::Game::Views::Renderers {
 
 // One row of a consumables list: the icon, the type name in the rarity's
@@ -34,6 +38,9 @@ class ConsumablesItemRenderer final : public engine::Component {
   // select mode ask it before a selection. Without an answer nothing more
   // can be selected.
   static void SetCanSelectMore(std::function<bool()> canSelectMore);
+  // The sale confirmation of an item, its first row showing the item; the
+  // confirmation raises SaleCardEvt with it. Null when it cannot open.
+  static Popups::IPopup* OpenSalePopup(const Item& item);
 
   void SetModel(std::shared_ptr<JQW::Application::Managers::DTOs::EquipmentDto> equipment, bool isActive,
                 std::optional<Role> highlightMainSkill = std::nullopt);

@@ -8,8 +8,10 @@
 #include "engine/log/Log.h"
 #include "engine/text/TextCase.h"
 #include "engine/tween/ObjectTweens.h"
+#include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/settings/UISettings.h"
+#include "team/controllers/EPSController.h"
 #include "toolkit/extensions/ExtensionMethods.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -23,6 +25,14 @@ using ZRTools::Localization::LocaleManager;
 std::function<PlayerRenderer::CardList()>& CardsSource() {
   static std::function<PlayerRenderer::CardList()> source;
   return source;
+}
+
+// The club's cards as the squad controller of the running root holds them;
+// looked up at each drawing, since a reload builds a new controller.
+PlayerRenderer::CardList ClubCards() {
+  Controllers::IGameRoot* root = GameRoot::Instance();
+  auto* eps = root != nullptr ? root->GetController<Controllers::EPSController>() : nullptr;
+  return eps != nullptr ? eps->AllAvailableCards : nullptr;
 }
 
 const Settings::PlayerFaceData* FaceData() {
@@ -270,14 +280,13 @@ void PlayerRenderer::SetCityMarks(const ISlotPlayer& slotPlayer) {
 void PlayerRenderer::SetTalentFor(const engine::Guid& playerId) {
   std::optional<int> level;
   bool found = false;
-  if (const auto& source = CardsSource()) {
-    if (const CardList cards = source()) {
-      for (const auto& card : *cards) {
-        if (card && card->Rarity == Rarity::Excellence && card->PlayerId && *card->PlayerId == playerId) {
-          level = card->Level;
-          found = true;
-          break;
-        }
+  const auto& source = CardsSource();
+  if (const CardList cards = source ? source() : ClubCards()) {
+    for (const auto& card : *cards) {
+      if (card && card->Rarity == Rarity::Excellence && card->PlayerId && *card->PlayerId == playerId) {
+        level = card->Level;
+        found = true;
+        break;
       }
     }
   }

@@ -31,8 +31,8 @@ class PlayerRenderer final : public engine::Component {
   using Role = JQW::Domain::Models::Enums::Role;
   using Rarity = JQW::Domain::Models::Enums::Rarity;
 
-  // The club's cards, for the talent level; the squad controller's list.
-  // Without a source no card has a talent.
+  // The club's cards, for the talent level. Without a source (or after an
+  // empty one) the cards are the squad controller's AllAvailableCards.
   static void SetCardsSource(std::function<CardList()> source);
 
   void SetData(const ISlotPlayer& slotPlayer, bool isOnField);

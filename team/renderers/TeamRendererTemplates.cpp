@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "team/popups/TeamPopupTemplates.h"
 #include "team/renderers/ConsumableManyRenderer.h"
 #include "team/renderers/ConsumablesIconRenderer.h"
 #include "team/renderers/ConsumablesItemRenderer.h"
@@ -17,6 +18,7 @@
 #include "team/renderers/PlayerInCollectionRenderer.h"
 #include "team/renderers/PlayerRenderer.h"
 #include "team/renderers/TeamRenderersStyle.h"
+#include "team/renderers/TeamTemplateParts.h"
 
 namespace Tamvire::Game::Views::Renderers {
 
@@ -24,66 +26,7 @@ namespace {
 
 using S = TeamRenderersStyle;
 
-// A rectangle anchored at a point of its parent (fractions), centred there.
-engine::RectTransform* Place(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
-                             engine::Vector2 position, engine::Vector2 size) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot({0.5f, 0.5f});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
-
-engine::RectTransform* Fill(engine::GameObject& parent, std::string name) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->Stretch();
-  return rect;
-}
-
-engine::Image* Picture(engine::RectTransform* rect, engine::Color color = engine::Color::White()) {
-  auto* image = rect->gameObject().AddComponent<engine::Image>();
-  image->color(color);
-  image->raycastTarget(false);
-  return image;
-}
-
-engine::Label* Text(engine::RectTransform* rect, float size, engine::TextAnchor align) {
-  auto* label = rect->gameObject().AddComponent<engine::Label>();
-  label->fontSize(size);
-  label->color(S::CardTextColor);
-  label->alignment(align);
-  label->raycastTarget(false);
-  return label;
-}
-
-engine::GameObject* Mark(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
-                        engine::Color color) {
-  engine::RectTransform* rect = Place(parent, std::move(name), anchor, {0, 0}, size);
-  Picture(rect, color);
-  return &rect->gameObject();
-}
-
-engine::Button* TapArea(engine::RectTransform* rect, engine::Color color) {
-  engine::Image* image = Picture(rect, color);
-  image->raycastTarget(true);
-  auto* button = rect->gameObject().AddComponent<engine::Button>();
-  button->targetGraphic(image);
-  return button;
-}
-
-ConsumablesIconRenderer* IconIn(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position) {
-  auto handle = engine::Resources::Instantiate<ConsumablesIconRenderer>(TeamRenderersStyle::ConsumablesIconTemplate,
-                                                                         &parent);
-  ConsumablesIconRenderer* icon = handle.Get();
-  if (icon == nullptr) return nullptr;
-  auto* rect = engine::RectTransform::Of(&icon->gameObject());
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->anchoredPosition(position);
-  return icon;
-}
+using namespace TemplateParts;
 
 }  // namespace
 
@@ -252,6 +195,13 @@ void TeamRendererTemplates::Register() {
   engine::Resources::RegisterTemplate(std::string(S::ConsumablesItemTemplate), BuildConsumablesItem);
   engine::Resources::RegisterTemplate(std::string(S::ConsumablesSlotTemplate), BuildConsumablesSlot);
   engine::Resources::RegisterTemplate(std::string(S::ConsumableManyTemplate), BuildConsumableMany);
+  engine::Resources::RegisterTemplate(std::string(S::FaceSelectorTemplate), BuildFaceSelector);
+  engine::Resources::RegisterTemplate(std::string(S::NewCardItemTemplate), BuildNewCardItem);
+  engine::Resources::RegisterTemplate(std::string(S::SlotCardItemTemplate), BuildSlotCardItem);
+  engine::Resources::RegisterTemplate(std::string(S::NewSkillItemTemplate), BuildNewSkillItem);
+  engine::Resources::RegisterTemplate(std::string(S::PlayerTeamItemTemplate), BuildPlayerTeamItem);
+  engine::Resources::RegisterTemplate(std::string(S::PlayerItemTemplate), BuildPlayerItem);
+  Game::Popups::TeamPopupTemplates::Register();
 }
 
 }  // namespace Tamvire::Game::Views::Renderers

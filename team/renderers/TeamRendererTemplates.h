@@ -17,6 +17,14 @@ struct TeamRendererTemplates {
   static void BuildConsumablesItem(engine::GameObject& root);
   static void BuildConsumablesSlot(engine::GameObject& root);
   static void BuildConsumableMany(engine::GameObject& root);
+  // TeamRowTemplates.cpp: the chooser, the information blocks, the skills
+  // popup's row and the older rows and slot.
+  static void BuildFaceSelector(engine::GameObject& root);
+  static void BuildNewCardItem(engine::GameObject& root);
+  static void BuildSlotCardItem(engine::GameObject& root);
+  static void BuildNewSkillItem(engine::GameObject& root);
+  static void BuildPlayerTeamItem(engine::GameObject& root);
+  static void BuildPlayerItem(engine::GameObject& root);
 };
 
 }  // namespace Tamvire::Game::Views::Renderers

@@ -17,6 +17,12 @@ struct TeamRenderersStyle {
   static constexpr std::string_view ConsumablesItemTemplate = "ConsumablesItemRenderer";
   static constexpr std::string_view ConsumablesSlotTemplate = "ConsumablesSlotRenderer";
   static constexpr std::string_view ConsumableManyTemplate = "ConsumableManyRenderer";
+  static constexpr std::string_view FaceSelectorTemplate = "FaceSelector";
+  static constexpr std::string_view NewCardItemTemplate = "NewCardItemRenderer";
+  static constexpr std::string_view SlotCardItemTemplate = "SlotCardItemRenderer";
+  static constexpr std::string_view NewSkillItemTemplate = "NewSkillItemRenderer";
+  static constexpr std::string_view PlayerTeamItemTemplate = "PlayerTeamItemRenderer";
+  static constexpr std::string_view PlayerItemTemplate = "PlayerItemRenderer";
 
   // Consumable icon, row, slot and sell-many row.
   static constexpr engine::Vector2 IconSize{100, 100};
@@ -60,6 +66,34 @@ struct TeamRenderersStyle {
   static constexpr std::string_view StarGenSprite = "Cards/star_gen";
   static constexpr std::string_view StarExcSprite = "Cards/star_exc";
   static constexpr std::string_view TalentStarSprite = "Cards/talent_star";
+
+  // Face selector.
+  static constexpr engine::Vector2 SelectorSize{420, 80};
+  static constexpr engine::Vector2 SelectorButtonSize{80, 80};
+  static constexpr engine::Color SelectorButtonColor{0.2f, 0.45f, 0.75f, 1};
+
+  // Card and instruction information block; older card slot.
+  static constexpr engine::Vector2 InfoBlockSize{700, 160};
+  static constexpr engine::Vector2 TypeImageSize{120, 120};
+  static constexpr engine::Vector2 RankIconSize{36, 36};
+  static constexpr engine::Vector2 SlotCardSize{90, 90};
+  static constexpr engine::Color SlotCardColor{0.07f, 0.1f, 0.13f, 1};
+  static constexpr engine::Color SlotBlockColor{0.3f, 0.3f, 0.3f, 1};
+
+  // Skills popup row: its texts are those of the layout.
+  static constexpr engine::Vector2 SkillRowSize{800, 90};
+  static constexpr std::string_view SkillRowTitle = "-";
+  static constexpr std::string_view SkillRowValue = "0";
+  static constexpr engine::Color NotifColor{0.9f, 0.2f, 0.2f, 1};
+
+  // Older squad rows.
+  static constexpr engine::Vector2 PlayerTeamItemSize{150, 150};
+  static constexpr engine::Vector2 PlayerRowSize{1000, 110};
+  static constexpr int PlayerRowCardSlots = 5;
+  static constexpr engine::Vector2 PlayerRowSlotSize{30, 30};
+  static constexpr engine::Vector2 PlayerRowButtonSize{110, 70};
+  static constexpr engine::Color PlayerRowButtonColor{0.2f, 0.45f, 0.75f, 1};
+  static constexpr std::string_view PlayerTeamItemSprite = "Cards/player_item";
 };
 
 }  // namespace Tamvire::Game::Views::Renderers
