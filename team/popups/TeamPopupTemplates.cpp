@@ -133,7 +133,7 @@ void TeamPopupTemplates::BuildDestroyConsumablePopup(engine::GameObject& root) {
     rect->anchorMax({0.5f, 0.5f});
     rect->anchoredPosition({0, 20});
     // The row only shows the item here; the dialog's buttons decide.
-    row->DisableClick();
+    if (row->setToSlotButton) row->setToSlotButton->interactable(false);
   }
   YesNo(controls, body, S::YesKey);
   Animate(root, panel);
