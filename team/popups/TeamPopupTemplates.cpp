@@ -59,13 +59,17 @@ engine::Label* Label(engine::GameObject& parent, std::string name, engine::Vecto
   return label;
 }
 
-// A button with a label, localised in upper case by `localeKey` when given.
+// A button with a label, localised in upper case by `localeKey` when given,
+// else showing `text`.
 engine::Button* Button(engine::GameObject& parent, std::string_view name, engine::Vector2 anchor, engine::Vector2 position,
-                       engine::Vector2 size, engine::Color color, std::string_view localeKey) {
+                       engine::Vector2 size, engine::Color color, std::string_view localeKey, std::string_view text = {}) {
   engine::Button* button = Parts::TapArea(Parts::Place(parent, std::string(name), anchor, position, size), color);
   engine::Label* label = Parts::Text(Parts::Fill(button->gameObject(), std::string(S::ButtonLabelName)),
                                      S::ButtonFontSize, engine::TextAnchor::MiddleCenter);
-  if (localeKey.empty()) return button;
+  if (localeKey.empty()) {
+    label->text(std::string(text));
+    return button;
+  }
   auto* localizer = label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>();
   localizer->textField = label;
   localizer->locale_key = std::string(localeKey);
@@ -162,8 +166,7 @@ void TeamPopupTemplates::BuildSkillsPopup(engine::GameObject& root) {
   titleKey->textField = controls.title;
   titleKey->locale_key = std::string(S::SkillsTitleKey);
   popup->_close1 = Button(body, S::CloseName, {1, 1}, {-S::CornerButtonSize.x / 2 - 10, -S::CornerButtonSize.y / 2 - 10},
-                          S::CornerButtonSize, S::NoColor, {});
-  if (auto* label = popup->_close1->gameObject().GetComponentInChildren<engine::Label>()) label->text(std::string(S::CloseMark));
+                          S::CornerButtonSize, S::NoColor, {}, S::CloseMark);
   popup->_close2 = Button(body, S::NoName, {0.5f, 0}, {0, S::ButtonSize.y / 2 + 30}, S::ButtonSize, S::NoColor, S::NoKey);
   const float top = 130;
   const float bottom = S::ButtonSize.y + 60;

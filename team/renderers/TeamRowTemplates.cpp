@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/LayoutElement.h"
 #include "team/renderers/FaceSelector.h"
 #include "team/renderers/NewCardItemRenderer.h"
 #include "team/renderers/NewSkillItemRenderer.h"
@@ -63,6 +64,10 @@ void TeamRendererTemplates::BuildSlotCardItem(engine::GameObject& root) {
 
 void TeamRendererTemplates::BuildNewSkillItem(engine::GameObject& root) {
   root.AddComponent<engine::RectTransform>()->sizeDelta(S::SkillRowSize);
+  // The popup lists its rows in a vertical layout.
+  auto* element = root.AddComponent<engine::LayoutElement>();
+  element->preferredWidth(S::SkillRowSize.x);
+  element->preferredHeight(S::SkillRowSize.y);
   auto* row = root.AddComponent<NewSkillItemRenderer>();
   row->_icon = Picture(Place(root, "Icon", {0, 0.5f}, {S::SkillIconSize.x / 2 + 10, 0}, S::SkillIconSize));
   row->_title = FixedText(Place(root, "Title", {0, 0.5f}, {210, 0}, {300, 40}), S::RowFontSize,
