@@ -29,7 +29,7 @@ void NewCardItemRenderer::SetModel(const Models::EPS::CardDataClientModel& card)
   }
 }
 
-void NewCardItemRenderer::SetModel(const BrelloqDraskel::Data::DataModels::InstructionFromPack& instruction) {
+void NewCardItemRenderer::SetModel(const Controllers::EPSController::InstructionFromPack& instruction) {
   const LocaleManager& locale = LocaleManager::Instance();
   Settings::IGameSettings* settings = GameSettings();
   const Settings::EquipmentSettingsInfo* entry = settings != nullptr ? settings->GetEquipmentData(instruction.Id) : nullptr;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/records/team/InstructionFromPack.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "team/controllers/EPSController.h"
 #include "team/models/CardDataClientModel.h"
 
 namespace Tamvire::Game::Views::Renderers {
@@ -16,7 +16,7 @@ namespace Tamvire::Game::Views::Renderers {
 class NewCardItemRenderer final : public engine::Component {
  public:
   void SetModel(const Models::EPS::CardDataClientModel& card);
-  void SetModel(const BrelloqDraskel::Data::DataModels::InstructionFromPack& instruction);
+  void SetModel(const Controllers::EPSController::InstructionFromPack& instruction);
 
   engine::Handle<engine::Image> typeImage;
   engine::Handle<engine::Label> textInfo;

@@ -23,7 +23,7 @@
 
 namespace {
 
-using BrelloqDraskel::Data::DataModels::InstructionFromPack;
+using InstructionFromPack = Tamvire::Game::Controllers::EPSController::InstructionFromPack;
 using BrelloqDraskel::Data::DataModels::UserTeamPlayerCardDataModel;
 using BrelloqDraskel::Data::Enums::EquipmentTypeEnum;
 using BrelloqDraskel::Data::Enums::TypePlayerCardEnum;
@@ -130,11 +130,11 @@ TEST_F(TeamRowsTest, InformationBlockOfACardAndOfAnInstruction) {
     bool ranked;
   };
   const Case cases[] = {
-      {"first set: no rank in the key", {EquipmentTypeEnum::Gloves, 1, 2, {}},
+      {"first set: no rank in the key", {EquipmentTypeEnum::Gloves, 1, 2},
        locale.GetText("game.main.equipment.uniqueName.Gloves.s1"), "Equipment/gloves_1", true},
-      {"later set: the rank in the key", {EquipmentTypeEnum::Gloves, 3, 2, {}},
+      {"later set: the rank in the key", {EquipmentTypeEnum::Gloves, 3, 2},
        locale.GetText("game.main.equipment.uniqueName.Gloves.s3.r2"), "Equipment/gloves_3", true},
-      {"a key the table lacks: the settings name", {EquipmentTypeEnum::Gloves, 3, 0, {}},
+      {"a key the table lacks: the settings name", {EquipmentTypeEnum::Gloves, 3, 0},
        locale.GetText("game.players.role.GoalKeeper"), "Equipment/gloves_3", false},
   };
   for (const Case& c : cases) {
@@ -157,7 +157,7 @@ TEST_F(TeamRowsTest, InformationBlockOfACardAndOfAnInstruction) {
   // A rank beyond the table keeps the text's colour, with a warning.
   auto* high = Make<NewCardItemRenderer>(S::NewCardItemTemplate);
   const engine::Color before = high->_rank->color();
-  high->SetModel(InstructionFromPack{EquipmentTypeEnum::Helmet, 2, 7, {}});
+  high->SetModel(InstructionFromPack{EquipmentTypeEnum::Helmet, 2, 7});
   EXPECT_EQ(high->_rank->color(), before);
   EXPECT_TRUE(screen.driver.LogContains("no colour for rank 7", engine::LogType::Warning));
   EXPECT_TRUE(screen.driver.LogContains("no equipment settings for Helmet", engine::LogType::Warning));
