@@ -28,8 +28,8 @@ T DecodeCanonical(std::string_view fixture) {
   return record;
 }
 
-// The process's localisation manager over a small English table, and the
-// en-US culture for numbers.
+// The process's localisation manager over a small English table (the rows
+// of Table(), after the header), and the en-US culture for numbers.
 class LocaleFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,16 +38,8 @@ class LocaleFixture : public ::testing::Test {
     LocaleManager::ResetLocaleConfiguration();
     LocaleManager::SetDefaultLocale(ZRTools::Localization::LocaleType::EN);
     LocaleManager::Services services;
-    services.loadText = [](std::string_view) -> std::optional<std::string> {
-      return std::string(
-          "Key,EN\n-\n"
-          "jqw.skills.Strength,Strength\n"
-          "jqw.skills.Speed,Speed\n"
-          "jqw.skills.Agility,Agility\n"
-          "jqw.skills.Pass,Pass\n"
-          "jqw.skills.Balance,Balance\n"
-          "jqw.skills.Stamina,Stamina\n"
-          "talent.bonus,Talent +{0}\n");
+    services.loadText = [table = Table()](std::string_view) -> std::optional<std::string> {
+      return "Key,EN\n-\n" + table;
     };
     services.systemLanguage = [] { return engine::SystemLanguage::English; };
     services.settings = []() -> engine::SettingsStore& { return Store(); };
@@ -56,6 +48,16 @@ class LocaleFixture : public ::testing::Test {
   void TearDown() override {
     ZRTools::Localization::LocaleManager::ResetLocaleConfiguration();
     engine::CultureInfo::ResetCurrentToDevice();
+  }
+
+  virtual std::string Table() const {
+    return "jqw.skills.Strength,Strength\n"
+           "jqw.skills.Speed,Speed\n"
+           "jqw.skills.Agility,Agility\n"
+           "jqw.skills.Pass,Pass\n"
+           "jqw.skills.Balance,Balance\n"
+           "jqw.skills.Stamina,Stamina\n"
+           "talent.bonus,Talent +{0}\n";
   }
 
  private:

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/platform/SettingsStore.h"
 #include "team/models/CardDataClientModel.h"
 #include "team/models/SlotCardModel.h"
+#include "tests/data/records/RecordsTestSupport.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -26,28 +23,18 @@ using Tamvire::Game::Models::EPS::SlotCardModel;
 using ZRTools::Localization::LocaleManager;
 
 // A small English table whose two templates differ, so a test sees which one was used.
-class CardTextTest : public ::testing::Test {
+class CardTextTest : public records_test::LocaleFixture {
  protected:
-  void SetUp() override {
-    LocaleManager::ResetLocaleConfiguration();
-    LocaleManager::SetDefaultLocale(ZRTools::Localization::LocaleType::EN);
-    LocaleManager::Services services;
-    services.loadText = [](std::string_view) -> std::optional<std::string> {
-      return std::string(
-          "Key,EN\n-\n"
-          "game.main.cardseffects.effect0,Attack\n"
-          "game.main.cardseffects.effect1,Defence\n"
-          "game.main.cardseffects.effect4,Speed\n"
-          "game.main.cardseffects.exampletwo,{0} & {1}\n"
-          "game.main.cardseffects.exampletwo2,{0} / {1}\n");
-    };
-    services.systemLanguage = [] { return engine::SystemLanguage::English; };
-    services.settings = []() -> engine::SettingsStore& { return Store(); };
-    LocaleManager::Instance(std::make_unique<LocaleManager>(std::move(services)));
+  std::string Table() const override {
+    return "game.main.cardseffects.effect0,Attack\n"
+           "game.main.cardseffects.effect1,Defence\n"
+           "game.main.cardseffects.effect4,Speed\n"
+           "game.main.cardseffects.exampletwo,{0} & {1}\n"
+           "game.main.cardseffects.exampletwo2,{0} / {1}\n";
   }
   void TearDown() override {
     LocaleManager::Instance(nullptr);
-    LocaleManager::ResetLocaleConfiguration();
+    records_test::LocaleFixture::TearDown();
     ZRTools::EventsSystem::EventsManager::Instance().Clear();
   }
 
@@ -61,13 +48,6 @@ class CardTextTest : public ::testing::Test {
     effect.EffectType = type;
     effect.Value = value;
     return effect;
-  }
-
- private:
-  static engine::SettingsStore& Store() {
-    static engine::SettingsStore store(std::filesystem::temp_directory_path() /
-                                       ("team-cards-" + std::to_string(::getpid()) + ".settings"));
-    return store;
   }
 };
 
