@@ -13,6 +13,9 @@ class TrainingsController final : public ControllerStandIn,
  public:
   TrainingsController() : ControllerStandIn("TrainingsController") {}
 
+  // The trainings available; nothing but tests sets it.
+  int trainingsCount = 0;
+
   // Asks the server: the stand-in does not call back.
   void RefreshTrainings(bool, bool, std::function<void()>, bool) { LogCall("RefreshTrainings"); }
 };

@@ -12,6 +12,7 @@
 #include "shell/home/HomeAnimPlayer.h"
 #include "shell/home/HomePage.h"
 #include "shell/home/HomeStyle.h"
+#include "shell/home/MainHomeNavBarTemplate.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/pages/PageWidgets.h"
@@ -129,6 +130,7 @@ void BuildHomePage(engine::GameObject& root) {
   page->_robotCupsGo = engine::Handle<engine::GameObject>(
       &AddQueueBox(holder, HomePageTemplate::CupQueueBox, S::CupQueueCaption, firstBox + S::QueueBoxSize.y + S::Inset,
                    S::CupQueueColor, page->_robotCupsText, page->_robotAbortCups));
+  MainHomeNavBarTemplate::Build(holder, firstBox + 2 * (S::QueueBoxSize.y + S::Inset));
 
   engine::Button* closed =
       PageWidgets::AddButton(root, std::string(Pages::PlaceholderPages::ClosedFeatureButtonName),
@@ -138,7 +140,7 @@ void BuildHomePage(engine::GameObject& root) {
   closedRect->anchorMin({0.5f, 0.5f});
   closedRect->anchorMax({0.5f, 0.5f});
   closedRect->sizeDelta(PagesStyle::FeatureButtonSize);
-  closedRect->anchoredPosition({0, -200});
+  closedRect->anchoredPosition({0, S::ClosedFeatureY});
   closed->onClick().AddListener(OpenClosedFeatureAlert);
 }
 

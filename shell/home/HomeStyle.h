@@ -28,6 +28,27 @@ struct HomeStyle {
   static constexpr std::string_view CupQueueCaption = "Cups";
   static constexpr float CaptionFontSize = 40;
   static constexpr engine::Color TextColor{1, 1, 1, 1};
+  // The navigation bar: a row of feature buttons under the queue boxes, each
+  // with its badge in the top right corner and its countdown box below.
+  static constexpr float NavBarHeight = 300;
+  static constexpr engine::Vector2 NavButtonSize{190, 190};
+  static constexpr float NavButtonSpacing = 15;
+  static constexpr engine::Color NavButtonColor{0.20f, 0.30f, 0.48f, 1};
+  static constexpr engine::Color NavBlockerIconColor{0.1f, 0.1f, 0.1f, 0.85f};
+  static constexpr float NavFontSize = 32;
+  static constexpr engine::Vector2 NavBadgeSize{60, 60};
+  static constexpr float NavBadgeFontSize = 30;
+  static constexpr engine::Vector2 NavTimerBoxSize{190, 90};
+  static constexpr engine::Vector2 NavTimerRingSize{60, 60};
+  static constexpr engine::Color NavTimerColor{1, 1, 1, 1};
+  static constexpr float NavTimerFontSize = 20;
+  static constexpr std::string_view NavTrainingsText = "Training";
+  static constexpr std::string_view NavMatchesText = "Matches";
+  static constexpr std::string_view NavCupsText = "Cups";
+  static constexpr std::string_view NavRewardsText = "Rewards";
+  static constexpr std::string_view NavLeagueText = "League";
+  // The closed-feature button, from the middle of the page, below the bar.
+  static constexpr float ClosedFeatureY = -560;
   static constexpr engine::Vector3 IntroScaleFrom{0.9f, 0.9f, 1};
   static constexpr float IntroSeconds = 0.3f;
 };

@@ -33,6 +33,9 @@ class TimerIndicator : public engine::Component {
   void SetEndTimerMode(TimerMode mode) { EndTimerMode = mode; }
 
   bool TimerStarted() const { return timerStarted; }
+  // The running period: its end and its length.
+  std::int64_t EndTime() const { return _endTime; }
+  int PeriodSeconds() const { return timeSeconds; }
   engine::Image* Indicator() const { return indicator.Get(); }
 
  protected:
