@@ -1,4 +1,4 @@
-#include "account/popups/AccountPopupStyle.h"
+#include "account/ui/AccountStyle.h"
 #include "account/popups/AccountTemplates.h"
 #include "account/popups/SmsPopup.h"
 #include "account/ui/AccountWidgets.h"
@@ -6,7 +6,7 @@
 
 namespace Tamvire::Game::Account {
 
-using S = AccountPopupStyle;
+using S = AccountStyle;
 using W = AccountWidgets;
 
 void AccountTemplates::BuildSmsPopup(engine::GameObject& root) {

@@ -23,8 +23,8 @@ constexpr auto AccountSettings::JsonFields() {
   using T = AccountSettings;
   return Fields(Field<&T::passwordSuffix>("passwordSuffix"), Field<&T::rulesUrl>("rulesUrl"),
                 Field<&T::guideUrl>("guideUrl"), Field<&T::contactUrl>("contactUrl"),
-                Field<&T::socialGroupUrl>("socialGroupUrl"), Field<&T::communityUrl>("communityUrl"),
-                Field<&T::communityChannelUrl>("communityChannelUrl"), Field<&T::supportMail>("supportMail"),
+                Field<&T::socialGroupUrl>("socialGroupUrl"), Field<&T::communityChannelRuUrl>("communityChannelRuUrl"),
+                Field<&T::communityChannelEnUrl>("communityChannelEnUrl"), Field<&T::supportMail>("supportMail"),
                 Field<&T::advertUnitId>("advertUnitId"));
 }
 

@@ -20,8 +20,9 @@ struct AccountSettings {
   std::string guideUrl = "https://hockey-club.example/guide";
   std::string contactUrl = "https://hockey-club.example/contact";
   std::string socialGroupUrl = "https://social.example/hockey-club";
-  std::string communityUrl = "https://community.example/hockey-club";
-  std::string communityChannelUrl = "https://community.example/hockey-club/channel";
+  // The community channel for players of the Russian locale, and for everyone else.
+  std::string communityChannelRuUrl = "https://community.example/hockey-club-ru";
+  std::string communityChannelEnUrl = "https://community.example/hockey-club";
   std::string supportMail = "support@hockey-club.example";
   std::string advertUnitId = "rewarded-placeholder";
 

@@ -1,16 +1,19 @@
 #include "account/ui/AccountWidgets.h"
 
-#include "account/popups/AccountPopupStyle.h"
+#include "account/ui/AccountStyle.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "shell/navigation/BasePage.h"
+#include "shell/navigation/NavigateToPage.h"
 #include "toolkit/locale/UITextLocalizator.h"
 
 namespace Tamvire::Game::Account {
 
 namespace {
 
-using S = AccountPopupStyle;
+using S = AccountStyle;
 
 void FixedHeight(engine::GameObject& object, float height) {
   auto* element = object.AddComponent<engine::LayoutElement>();
@@ -28,7 +31,9 @@ void Localize(engine::Label& label, std::string_view key) {
 }  // namespace
 
 engine::RectTransform* AccountWidgets::Frame(engine::GameObject& root) {
-  root.AddComponent<engine::RectTransform>()->Stretch();
+  engine::RectTransform* rect = engine::RectTransform::Of(&root);
+  if (rect == nullptr) rect = root.AddComponent<engine::RectTransform>();
+  rect->Stretch();
   root.AddComponent<engine::Image>()->color(S::ShadeColor);
   engine::RectTransform* panel = engine::RectTransform::Create(std::string(S::PanelName), &root);
   panel->sizeDelta(S::PanelSize);
@@ -117,6 +122,71 @@ engine::Toggle* AccountWidgets::Toggle(engine::GameObject& parent, std::string_v
   mark->raycastTarget(false);
   toggle->graphic(mark);
   return toggle;
+}
+
+AccountWidgets::PageParts AccountWidgets::Page(engine::GameObject& root, NavigationPageTypes page,
+                                               std::string_view titleKey, NavigationPageTypes backTo) {
+  engine::RectTransform* rootRect = engine::RectTransform::Of(&root);
+  if (rootRect == nullptr) rootRect = root.AddComponent<engine::RectTransform>();
+  rootRect->Stretch();
+  root.AddComponent<engine::Image>()->color(S::PageColor);
+  root.AddComponent<Navigation::BasePage>()->_navigationID = page;
+
+  engine::RectTransform* bar = engine::RectTransform::Create("Title", &root);
+  bar->anchorMin({0, 1});
+  bar->anchorMax({1, 1});
+  bar->pivot({0.5f, 1});
+  bar->sizeDelta({0, S::PageTitleHeight});
+  bar->anchoredPosition({0, 0});
+  engine::RectTransform* titleRect = engine::RectTransform::Create("Text", &bar->gameObject());
+  titleRect->Stretch();
+  auto* title = titleRect->gameObject().AddComponent<engine::Label>();
+  title->fontSize(S::PageTitleFontSize);
+  title->color(S::TextColor);
+  title->alignment(engine::TextAnchor::MiddleCenter);
+  title->raycastTarget(false);
+  Localize(*title, titleKey);
+  if (backTo != NavigationPageTypes::None) {
+    engine::Button* back = Button(bar->gameObject(), "Back", S::ButtonColor, "game.common.back");
+    auto* backRect = engine::RectTransform::Of(&back->gameObject());
+    backRect->anchorMin({0, 0.5f});
+    backRect->anchorMax({0, 0.5f});
+    backRect->pivot({0, 0.5f});
+    backRect->sizeDelta(S::BackButtonSize);
+    backRect->anchoredPosition({S::PagePadding, 0});
+    auto* link = back->gameObject().AddComponent<Navigation::NavigateToPage>();
+    link->_page = backTo;
+    link->button = back;
+  }
+
+  engine::RectTransform* viewport = engine::RectTransform::Create("Scroll", &root);
+  viewport->Stretch();
+  viewport->offsetMax({0, -S::PageTitleHeight});
+  auto* scroll = viewport->gameObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal(false);
+  scroll->viewport(viewport);
+  engine::RectTransform* content = engine::RectTransform::Create("Content", &viewport->gameObject());
+  content->anchorMin({0, 1});
+  content->anchorMax({1, 1});
+  content->pivot({0.5f, 1});
+  content->sizeDelta({0, 0});
+  content->anchoredPosition({0, 0});
+  auto* column = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  const int pad = static_cast<int>(S::PagePadding);
+  column->padding({pad, pad, pad, pad});
+  column->spacing(S::Spacing);
+  column->childForceExpandHeight(false);
+  column->childControlHeight(true);
+  content->gameObject().AddComponent<engine::ContentSizeFitter>()->verticalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->content(content);
+  return {scroll, content};
+}
+
+engine::RectTransform* AccountWidgets::PageRow(engine::GameObject& content, std::string_view name, float height) {
+  engine::RectTransform* rect = engine::RectTransform::Create(std::string(name), &content);
+  FixedHeight(rect->gameObject(), height);
+  return rect;
 }
 
 }  // namespace Tamvire::Game::Account

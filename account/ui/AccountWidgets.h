@@ -8,7 +8,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "shell/navigation/NavigationPageTypes.h"
 
 namespace Tamvire::Game::Account {
 
@@ -27,6 +29,18 @@ struct AccountWidgets {
                                 std::string_view localeKey = {});
   static engine::Label* ButtonLabel(engine::Button& button);
   static engine::Toggle* Toggle(engine::GameObject& parent, std::string_view name);
+
+  // A page of the navigator on `root`: its background, a title bar with the
+  // localised title and, when `backTo` is a page, a back button "Back" to it;
+  // below, a vertical scroll view whose content "Content" stacks its rows.
+  struct PageParts {
+    engine::ScrollRect* scroll = nullptr;
+    engine::RectTransform* content = nullptr;
+  };
+  static PageParts Page(engine::GameObject& root, NavigationPageTypes page, std::string_view titleKey,
+                        NavigationPageTypes backTo = NavigationPageTypes::None);
+  // A row of the page's content: fixed height, laid out by the content.
+  static engine::RectTransform* PageRow(engine::GameObject& content, std::string_view name, float height);
 };
 
 }  // namespace Tamvire::Game::Account

@@ -1,5 +1,6 @@
 #include "app/composition/ClientAccountServices.h"
 
+#include "account/pages/SettingsPageTemplate.h"
 #include "account/popups/AccountTemplates.h"
 #include "account/popups/SmsPopup.h"
 #include "engine/log/Log.h"
@@ -27,6 +28,7 @@ TeamController* Team() {
 
 void ClientAccountServices::Install() {
   Tamvire::Game::Account::AccountTemplates::Register();
+  Tamvire::Game::Views::Pages::SettingsPageTemplate::Register();
   SmsPopup::Services services;
   services.sendCode = [](const std::string& address, bool isRestore, SmsCallback callback) {
     if (TeamController* team = Team()) team->SmsSendCode(address, isRestore, std::move(callback));

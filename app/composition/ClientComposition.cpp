@@ -70,12 +70,22 @@ std::vector<std::unique_ptr<IGameController>> Make() {
   return controllers;
 }
 
-// The captcha credits its reward to the club and aims the flight at the
-// counter of that currency; both are looked up when the reward arrives.
+// The captcha asks the team controller for its reset, credits its reward to
+// the club and aims the flight at the counter of that currency; all three are
+// looked up when they are needed.
 void InstallCaptchaHooks() {
   using Tamvire::Game::Popups::CapchaPopup;
   using Tamvire::Game::Views::VisualEffectsManager;
   CapchaPopup::Hooks hooks;
+  hooks.reset = [](CapchaPopup::ResetDone done) {
+    IGameRoot* root = Tamvire::Game::GameRoot::Instance();
+    auto* team = root != nullptr ? root->GetController<TeamController>() : nullptr;
+    if (team == nullptr) {
+      done(false, {}, 0);
+      return;
+    }
+    team->CapchaReset(std::move(done));
+  };
   hooks.credit = [](int coins, int gold) {
     IGameRoot* root = Tamvire::Game::GameRoot::Instance();
     auto* team = root != nullptr ? root->GetController<TeamController>() : nullptr;

@@ -74,6 +74,10 @@ class GameRoot : public engine::Component, public Controllers::IGameRoot {
   // where a new root signs in. A reload asked for while one runs does nothing.
   static void ReloadGame(bool delayRandom);
   static bool IsReloading() { return reloading_; }
+  // Starts the client over at once from "PreloadScene": every object goes,
+  // the game counts as not started and the sound manager as not set up, so
+  // the fresh root signs in with whatever login is stored by then.
+  static void RestartFromPreloadScene();
 
   bool IsPaused() const override { return isPaused_; }
   bool IsGameScreen() const override;

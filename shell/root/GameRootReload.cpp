@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Timers.h"
@@ -36,6 +37,13 @@ engine::Handle<engine::GameObject>& ReloadOverlay() {
 }
 
 }  // namespace
+
+void GameRoot::RestartFromPreloadScene() {
+  SetGameStarted(false);
+  for (engine::GameObject* root : engine::GameObject::AllRootObjects()) engine::Destroy(root);
+  ZRTools::SoundManager::SoundManager::Initialized(false);
+  engine::SceneManager::LoadScene(PreloadSceneName);
+}
 
 void GameRoot::ReloadGame(bool delayRandom) {
   if (reloading_) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/ProtectedStorage.h"
@@ -15,7 +14,6 @@
 #include "shell/session/LogText.h"
 #include "shell/settings/DeviceSettings.h"
 #include "toolkit/events/EventsManager.h"
-#include "toolkit/sound/SoundManager.h"
 #include "toolkit/timer/GameTimer.h"
 
 namespace Tamvire::Game {
@@ -264,10 +262,7 @@ void GSAuthorizationBehavior::AccountNotFound() {
   const std::string typeKey = SocialAccountLoginTypePrefKey();
   DeviceSettings::Store().DeleteKey(typeKey);
   DeviceSettings::SetInt(typeKey, static_cast<std::int32_t>(SocialAccountTypeEnum::None));
-  GameRoot::SetGameStarted(false);
-  for (engine::GameObject* root : engine::GameObject::AllRootObjects()) engine::Destroy(root);
-  ZRTools::SoundManager::SoundManager::Initialized(false);
-  engine::SceneManager::LoadScene(GameRoot::PreloadSceneName);
+  GameRoot::RestartFromPreloadScene();
 }
 
 void GSAuthorizationBehavior::SetServer(int num) {

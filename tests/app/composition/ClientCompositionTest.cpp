@@ -55,12 +55,13 @@ const std::vector<std::string> kRegistry = {"TeamController",
                                             "FussController"};
 
 // The controllers already built in place of their stand-ins; they log no stand-in lines.
-const std::vector<std::string> kBuilt = {"TeamController", "EPSController"};
+const std::vector<std::string> kBuilt = {"TeamController", "EPSController", "SettingsNewsController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
   if (dynamic_cast<TeamController*>(&controller) != nullptr) return "TeamController";
   if (dynamic_cast<EPSController*>(&controller) != nullptr) return "EPSController";
+  if (dynamic_cast<SettingsNewsController*>(&controller) != nullptr) return "SettingsNewsController";
   return typeid(controller).name();
 }
 

@@ -7,9 +7,10 @@
 
 namespace Tamvire::Game::Account {
 
-// Sizes, colours and names of the account popups (e-mail, delete) and the
-// restore window.
-struct AccountPopupStyle {
+// Sizes, colours and names of the account's screens: the e-mail, delete and
+// language popups, the restore window, the settings and FAQ pages and the
+// news row.
+struct AccountStyle {
   static constexpr engine::Vector2 PanelSize{480, 560};
   static constexpr float PanelPadding = 24;
   static constexpr float Spacing = 14;
@@ -35,6 +36,27 @@ struct AccountPopupStyle {
   static constexpr engine::Color CheckColor{0.2f, 0.62f, 0.3f, 1};
 
   static constexpr std::string_view PanelName = "Popup";
+
+  static constexpr engine::Vector2 LanguageButtonSize{360, 72};
+
+  // Pages: a title bar on top, rows below it in a scroll view.
+  static constexpr engine::Color PageColor{0.09f, 0.14f, 0.22f, 1};
+  static constexpr float PageTitleHeight = 140;
+  static constexpr float PageTitleFontSize = 56;
+  static constexpr float PagePadding = 30;
+  static constexpr float PageRowHeight = 84;
+  static constexpr float PageFontSize = 32;
+  static constexpr float StatsFontSize = 30;
+  static constexpr engine::Vector2 BackButtonSize{200, 90};
+  static constexpr engine::Vector2 LogoSize{160, 160};
+  static constexpr engine::Color RowColor{0.14f, 0.2f, 0.3f, 1};
+  static constexpr engine::Color LinkColor{0.2f, 0.36f, 0.58f, 1};
+  static constexpr float FaqAnswerHeight = 180;
+  static constexpr float NewsRowHeight = 140;
+
+  // The copy confirmation grows in, stays, and shrinks away.
+  static constexpr float CopiedGrowSeconds = 0.3f;
+  static constexpr float CopiedHoldSeconds = 3;
 };
 
 }  // namespace Tamvire::Game::Account
