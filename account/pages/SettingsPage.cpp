@@ -110,6 +110,9 @@ void SettingsPage::Awake() {
   EventsManager& bus = EventsManager::Instance();
   bus.Add(TeamController::NameLogoChangedEvent, this, &SettingsPage::UpdateNameLogo);
   bus.Add(TeamController::StatsChangedEvent, this, &SettingsPage::FillStats);
+  // Registered at wake: the page is hidden before its first start, and its
+  // first selection must already reach it.
+  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->AddPageChangeHandler(this);
 }
 
 void SettingsPage::Start() {
