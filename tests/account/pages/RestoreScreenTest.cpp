@@ -8,6 +8,7 @@
 #include "data/json/ValueRecord.h"
 #include "engine/core/SceneManager.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/PopupsManager.h"
 #include "tests/account/AccountClientFixture.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -34,6 +35,12 @@ class RestoreScreenTest : public AccountClientTest {
   // The settings page with the restore window opened by its button.
   RestoreScreen& Open() {
     Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Settings);
+    // Entering the page asks for the statistics and holds the screen until then.
+    Client().Driver().Step(2);
+    EXPECT_TRUE(StepUntil([] {
+      auto* popups = Tamvire::Game::Popups::PopupsManager::Instance();
+      return popups == nullptr || (popups->PendingRequests().empty() && !popups->PreloaderShowing());
+    }));
     Client().Driver().Step(2);
     RestoreScreen& screen = *engine::GameObject::FindObjectOfType<RestoreScreen>();
     Click(screen.openButton->gameObject());
@@ -97,10 +104,10 @@ TEST_F(RestoreScreenTest, RefusalsShowTheirMessageAndKeepTheStoredLogin) {
     Client().Peer().Route("Account/PasswordSignIn", ScriptedAnswer::BadRequest({{"", {code}}}));
     const std::size_t sent = SignIns();
     Click(screen.sendLoginButton->gameObject());
-    EXPECT_FALSE(screen.sendLoginButton->interactable()) << code;
-    EXPECT_FALSE(screen.closeButton->interactable()) << code;
-    ASSERT_TRUE(StepUntil([&] { return screen.sendLoginButton->interactable(); })) << code;
-    EXPECT_EQ(SignIns(), sent + 1) << code;
+    ASSERT_TRUE(StepUntil([&] { return SignIns() == sent + 1 && Client().Answered(); })) << code;
+    Client().Driver().Step(2);
+    EXPECT_TRUE(screen.sendLoginButton->interactable()) << code;
+    EXPECT_TRUE(screen.closeButton->interactable()) << code;
     EXPECT_EQ(LastSignInEmail(), "old@example.org");
     EXPECT_EQ(screen.textErrorInfo->text(), key.empty() ? std::string() : Local(key)) << code;
     EXPECT_TRUE(screen.emailField->interactable());

@@ -5,6 +5,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "shell/popups/PopupsManager.h"
 #include "toolkit/events/EventsManager.h"
 
 namespace app_test {
@@ -27,6 +28,14 @@ void ClientFixture::Click(const engine::GameObject& object) {
   const engine::Vector2 centre = rect.center();
   engine::Input::FeedPointerDown(centre);
   engine::Input::FeedPointerUp(centre);
+  harness.Driver().Step(2);
+  // A page may ask the server on entry and hold the screen until it answers.
+  harness.StepUntil(
+      [] {
+        auto* popups = Tamvire::Game::Popups::PopupsManager::Instance();
+        return popups == nullptr || (popups->PendingRequests().empty() && !popups->PreloaderShowing());
+      },
+      200);
   harness.Driver().Step(2);
 }
 

@@ -69,6 +69,8 @@ TEST(MainSceneTest, TabsSwitchPagesAndTheClosedFeatureAlertCloses) {
   client.Click(*Find("MainCanvas/MainUI/TabBar/SettingsTab"));
   EXPECT_EQ(ShownPages(), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(PageNavigatorManager::Instance()->SelectedPage(), NavigationPageTypes::Settings);
+  // Entering Settings asks for the statistics behind the preloader; that is no popup.
+  client.events.clear();
   client.Click(*Find("MainCanvas/MainUI/TabBar/ShopTab"));
   EXPECT_EQ(ShownPages(), (std::vector<bool>{false, false, true}));
   client.Click(*Find("MainCanvas/MainUI/TabBar/HomeTab"));

@@ -67,6 +67,12 @@ class HomeClientTest : public ::testing::Test {
     engine::Input::FeedPointerDown(rect.center());
     engine::Input::FeedPointerUp(rect.center());
     harness_->Driver().Step(2);
+    // A page may ask the server on entry and hold the screen until it answers.
+    harness_->StepUntil([] {
+      auto* popups = Tamvire::Game::Popups::PopupsManager::Instance();
+      return popups == nullptr || (popups->PendingRequests().empty() && !popups->PreloaderShowing());
+    }, 200);
+    harness_->Driver().Step(2);
   }
   bool StepUntil(const std::function<bool()>& done, int frames = 600) { return harness_->StepUntil(done, frames); }
   void Seconds(float seconds) { harness_->Driver().Step(static_cast<int>(seconds * 45) + 1); }
