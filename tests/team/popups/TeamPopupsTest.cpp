@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "app/ScreenOpenStep.h"
-#include "app/composition/ClientComposition.h"
 #include "data/records/CardDto.h"
 #include "data/records/ConsumableItemView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/UiSystem.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "team/controllers/EPSController.h"
@@ -23,7 +21,7 @@
 #include "team/renderers/PlayerRenderer.h"
 #include "team/renderers/SlotCardItemRenderer.h"
 #include "team/renderers/TeamRenderersStyle.h"
-#include "tests/harness/ShellHarness.h"
+#include "tests/app/client/ClientFixture.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -46,17 +44,6 @@ using ZRTools::Localization::LocaleManager;
 // The signed-in client, opening the team's popups through --open.
 class TeamPopupsTest : public ::testing::Test {
  protected:
-  TeamPopupsTest() : client(Options()) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-  }
-
-  static hockey_test::HarnessOptions Options() {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    return options;
-  }
-
   // Signs in, opens the popup and returns it shown, or null.
   IPopup* Open(PopupType type) {
     if (!client.StartSignedIn()) return nullptr;
@@ -85,7 +72,8 @@ class TeamPopupsTest : public ::testing::Test {
 
   EPSController* Squad() { return client.Root()->GetController<EPSController>(); }
 
-  hockey_test::ShellHarness client;
+  app_test::ClientFixture fixture;
+  hockey_test::ShellHarness& client = fixture.harness;
 };
 
 TEST_F(TeamPopupsTest, SalePopupShowsTheClubsItemAndItsConfirmationSellsIt) {

@@ -19,6 +19,7 @@
 #include "team/renderers/TeamRenderersStyle.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "tests/shell/popups/PopupScreen.h"
+#include "tests/team/renderers/RendererTestSupport.h"
 
 namespace {
 
@@ -92,10 +93,7 @@ class ConsumablesTest : public ::testing::Test {
 
   template <class T>
   T* Make(std::string_view name) {
-    T* view = engine::Resources::Instantiate<T>(name, canvas).Get();
-    EXPECT_NE(view, nullptr);
-    engine::Canvas::ForceUpdateCanvases();
-    return view;
+    return team_test::MakeView<T>(name, canvas);
   }
 
   shell_test::PopupScreen screen;

@@ -20,12 +20,12 @@
 #include "team/renderers/PlayerRenderer.h"
 #include "team/renderers/TeamRendererTemplates.h"
 #include "team/renderers/TeamRenderersStyle.h"
+#include "tests/team/renderers/RendererTestSupport.h"
 
 namespace {
 
 using JQW::Application::Managers::DTOs::PlayerDto;
 using JQW::Domain::Models::Enums::Rarity;
-using JQW::Domain::Models::Enums::Role;
 using Tamvire::Game::Models::EPS::PlayerTeamModel;
 using Tamvire::Game::Settings::GameSettings;
 using Tamvire::Game::Settings::GameSettingsStyle;
@@ -80,22 +80,8 @@ class PlayerCardsScreenshotTest : public ::testing::Test {
     engine::TweenManager::Instance().Clear();
   }
 
-  // A left attacker with a full face (hair style 0 has long hair) of that rarity.
-  static std::shared_ptr<PlayerDto> Player(Rarity rarity) {
-    auto dto = std::make_shared<PlayerDto>();
-    dto->Id = engine::Guid::NewGuid();
-    dto->Rarity = rarity;
-    dto->Role = Role::LeftAttacker;
-    dto->Rating = 80;
-    dto->FaceOval = 1;
-    dto->FaceLips = 2;
-    dto->FaceHair = 0;
-    dto->FaceBeard = 4;
-    dto->FaceEyes = 5;
-    dto->FaceNose = 6;
-    dto->FaceColor = 1;
-    return dto;
-  }
+  // A left attacker with a full face; hair style 0 has long hair.
+  static std::shared_ptr<PlayerDto> Player(Rarity rarity) { return team_test::FacedPlayer(rarity, 0); }
 
   // Draws the player on the next card place and returns the card.
   PlayerRenderer* Add(const std::shared_ptr<PlayerDto>& dto) {

@@ -17,6 +17,7 @@
 #include "team/renderers/PlayerRenderer.h"
 #include "team/renderers/TeamRendererTemplates.h"
 #include "team/renderers/TeamRenderersStyle.h"
+#include "tests/team/renderers/RendererTestSupport.h"
 
 namespace {
 
@@ -45,23 +46,8 @@ class PlayerRendererTest : public ::testing::Test {
   }
   void TearDown() override { PlayerRenderer::SetCardsSource({}); }
 
-  // A green left attacker with a full face: oval 1, lips 2, hair 3, beard 4,
-  // eyes 5, nose 6, colour 1.
-  static std::shared_ptr<PlayerDto> Player() {
-    auto dto = std::make_shared<PlayerDto>();
-    dto->Id = engine::Guid::NewGuid();
-    dto->Rarity = Rarity::Green;
-    dto->Role = Role::LeftAttacker;
-    dto->Rating = 80;
-    dto->FaceOval = 1;
-    dto->FaceLips = 2;
-    dto->FaceHair = 3;
-    dto->FaceBeard = 4;
-    dto->FaceEyes = 5;
-    dto->FaceNose = 6;
-    dto->FaceColor = 1;
-    return dto;
-  }
+  // A green left attacker with a full face, hair style 3.
+  static std::shared_ptr<PlayerDto> Player() { return team_test::FacedPlayer(Rarity::Green, 3); }
 
   void Draw(const std::shared_ptr<PlayerDto>& dto, bool onField = false) {
     PlayerTeamModel model(dto);

@@ -19,6 +19,7 @@
 #include "team/renderers/TeamRendererTemplates.h"
 #include "team/renderers/TeamRenderersStyle.h"
 #include "tests/shell/popups/PopupScreen.h"
+#include "tests/team/renderers/RendererTestSupport.h"
 #include "toolkit/locale/LocaleManager.h"
 
 namespace {
@@ -63,10 +64,7 @@ class TeamRowsTest : public ::testing::Test {
 
   template <class T>
   T* Make(std::string_view name) {
-    T* view = engine::Resources::Instantiate<T>(name, canvas).Get();
-    EXPECT_NE(view, nullptr);
-    engine::Canvas::ForceUpdateCanvases();
-    return view;
+    return team_test::MakeView<T>(name, canvas);
   }
 
   shell_test::PopupScreen screen;
