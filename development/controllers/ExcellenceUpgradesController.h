@@ -1,5 +1,9 @@
 #pragma once
 
+#include <any>
+#include <functional>
+
+#include "engine/types/Guid.h"
 #include "shell/controllers/ControllerStandIn.h"
 
 namespace Tamvire::Game::Controllers {
@@ -8,6 +12,10 @@ namespace Tamvire::Game::Controllers {
 class ExcellenceUpgradesController final : public ControllerStandIn {
  public:
   ExcellenceUpgradesController() : ControllerStandIn("ExcellenceUpgradesController") {}
+
+  // The excellence upgrade data of a player. Asks the server: the stand-in
+  // does not call back.
+  void GetData(engine::Guid, int, std::function<void(std::any)>) { LogCall("GetData"); }
 };
 
 }  // namespace Tamvire::Game::Controllers

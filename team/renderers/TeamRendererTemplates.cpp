@@ -19,6 +19,7 @@
 #include "team/renderers/PlayerRenderer.h"
 #include "team/renderers/TeamRenderersStyle.h"
 #include "team/renderers/TeamTemplateParts.h"
+#include "team/views/FieldViewsTemplates.h"
 
 namespace Tamvire::Game::Views::Renderers {
 
@@ -202,6 +203,7 @@ void TeamRendererTemplates::Register() {
   engine::Resources::RegisterTemplate(std::string(S::PlayerTeamItemTemplate), BuildPlayerTeamItem);
   engine::Resources::RegisterTemplate(std::string(S::PlayerItemTemplate), BuildPlayerItem);
   Game::Popups::TeamPopupTemplates::Register();
+  FieldViewsTemplates::Register();
 }
 
 }  // namespace Tamvire::Game::Views::Renderers
