@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "net/rest/facade/KVServerRequests.h"
+#include "shell/navigation/PageNavigatorManager.h"
+#include "shell/root/GameRoot.h"
+#include "shell/scenes/OpenScreenRegistry.h"
+#include "team/controllers/EPSController.h"
+#include "team/renderers/TacticalSchemeRenderer.h"
+#include "team/views/EchelonsFieldHost.h"
+#include "team/views/FieldHostPage.h"
+#include "team/views/TacticalSchemesView.h"
+#include "tests/app/client/ClientFixture.h"
+#include "toolkit/events/EventsManager.h"
+
+namespace team_views_test {
+namespace {
+
+using Assets::Scripts::Network::KVServerRequests;
+using Tamvire::Game::NavigationPageTypes;
+using Tamvire::Game::OpenScreenRegistry;
+using Tamvire::Game::ScreenName;
+using Tamvire::Game::Controllers::EPSController;
+using Tamvire::Game::Views::EchelonsFieldHost;
+using Tamvire::Game::Views::Pages::FieldHostPage;
+using Tamvire::Game::Views::Panels::TacticalSchemesView;
+using Tamvire::Game::Views::Renderers::EchelonePlayerRenderer;
+using Tamvire::Game::Views::Renderers::TacticalSchemeRenderer;
+
+class RoomStandIn final : public Tamvire::Game::Views::IEchelonsRoomHost {
+ public:
+  bool IsCastling() const override { return false; }
+  bool IsReadyClicked() const override { return false; }
+  std::string Tactic() const override { return tactic; }
+  std::string tactic;
+};
+
+class FieldScreensServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KVServerRequests::StaticTactics.clear();
+    KVServerRequests::OpenTactics.clear();
+    ASSERT_TRUE(client.StartInMain());
+    squad = Tamvire::Game::GameRoot::Instance()->GetController<EPSController>();
+    ASSERT_NE(squad, nullptr);
+    ASSERT_TRUE(client.harness.StepUntil([&] { return squad->PlayersList != nullptr; }));
+  }
+
+  // Opens the field's page the way --open Page:EPS does.
+  FieldHostPage* OpenPage() {
+    std::string error = "not called";
+    OpenScreenRegistry::Open(ScreenName::Page(NavigationPageTypes::EPS), [&](const std::string& e) { error = e; });
+    EXPECT_EQ(error, "");
+    client.harness.Driver().Step(2);
+    return engine::GameObject::FindObjectOfType<FieldHostPage>();
+  }
+
+  std::vector<TacticalSchemeRenderer*> Items() {
+    std::vector<TacticalSchemeRenderer*> items;
+    if (auto* panel = engine::GameObject::FindObjectOfType<TacticalSchemesView>(true)) {
+      for (const auto& item : panel->Items()) {
+        if (item) items.push_back(item.Get());
+      }
+    }
+    return items;
+  }
+
+  TacticalSchemeRenderer* Item(const std::string& id) {
+    for (auto* item : Items()) {
+      if (item->Model().Id == id) return item;
+    }
+    return nullptr;
+  }
+
+  std::vector<std::string> InForce() {
+    std::vector<std::string> ids;
+    for (auto* item : Items()) {
+      if (item->InForce()) ids.push_back(item->Model().Id);
+    }
+    return ids;
+  }
+
+  app_test::ClientFixture client;
+  EPSController* squad = nullptr;
+};
+
+TEST_F(FieldScreensServerTest, FieldShowsTheSquadAndItsMenu) {
+  FieldHostPage* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(client.harness.StepUntil([&] { return page->_lines->_playerRenderers[0]->Model() != nullptr; }));
+  // Slot 5 takes the first card, slot 26 the last.
+  std::vector<std::optional<int>> slots;
+  for (const auto& card : page->_lines->_playerRenderers) slots.push_back(card->Model() ? card->Model()->Slot() : std::nullopt);
+  ASSERT_EQ(slots.size(), 22u);
+  EXPECT_EQ(slots.front(), 5);
+  EXPECT_EQ(slots.back(), 26);
+  for (const auto* staff : {&page->_lines->_mainTrainerRenderer, &page->_lines->_gkTrainerRenderer,
+                            &page->_lines->_secondTrainerRenderer, &page->_lines->_doctorRenderer}) {
+    EXPECT_NE((*staff)->Model(), nullptr);
+  }
+
+  client.Click((*page->_lines->_playerRenderers[4]->fieldPlayer->Clicker).gameObject());
+  ASSERT_TRUE(page->_menu->gameObject().activeInHierarchy());
+  EXPECT_EQ(page->_menu->Model()->Slot(), 9);
+  client.Click(page->_menu->_closeButton->gameObject());
+  EXPECT_FALSE(page->_menu->gameObject().activeSelf());
+
+  // A swap through the menu: the tapped partner goes first in the request.
+  client.Click((*page->_lines->_playerRenderers[4]->fieldPlayer->Clicker).gameObject());
+  client.Click(page->_menu->_catslingButton->gameObject());
+  ASSERT_TRUE(page->IsCastling());
+  const engine::Guid source = page->_lines->_playerRenderers[4]->PlayerId();
+  const engine::Guid partner = page->_lines->_playerRenderers[6]->PlayerId();
+  client.harness.Peer().ClearRequests();
+  client.Click((*page->_lines->_playerRenderers[6]->fieldPlayer->Clicker).gameObject());
+  EXPECT_FALSE(page->IsCastling());
+  ASSERT_TRUE(client.harness.StepUntil([&] { return !client.harness.Peer().Requests("Club/replacement").empty(); }));
+  const std::string body = client.harness.Peer().Requests("Club/replacement").front().body;
+  const auto idText = [](const engine::Guid& id) {
+    std::string text = id.ToString();
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+  };
+  EXPECT_EQ(body, "{\"newPlayerId\":\"" + idText(partner) +
+                      "\",\"oldPlayerId\":\"" + idText(source) + "\"}");
+}
+
+TEST_F(FieldScreensServerTest, TacticPanelLoadsTheSchemesAndMarksTheOneInForce) {
+  // The first load fails: the panel stays empty and asks again on its next showing.
+  client.harness.Peer().Script("Data/tactics", {peer::ScriptedAnswer::Json(500, "{}")});
+  squad->Tactic.Id = "2";
+  FieldHostPage* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  client.harness.Driver().Step(5);
+  EXPECT_TRUE(client.harness.Peer().Requests("Data/tactics").empty()) << "nothing is asked before the panel shows";
+  client.Click(page->_tabs[1]->gameObject());
+  ASSERT_TRUE(client.harness.StepUntil([&] { return !client.harness.Peer().Requests("Data/tactics").empty(); }));
+  client.harness.Driver().Step(10);
+  EXPECT_TRUE(Items().empty());
+  client.harness.Peer().Script("Data/tactics", {});  // the fixture answers from now on
+
+  client.Click(page->_tabs[0]->gameObject());
+  client.Click(page->_tabs[1]->gameObject());
+  ASSERT_TRUE(client.harness.StepUntil([&] { return Items().size() == 4; }));
+  EXPECT_EQ(client.harness.Peer().Requests("Data/tactics").size(), 2u);
+  EXPECT_EQ(InForce(), std::vector<std::string>{"2"});
+  EXPECT_TRUE(Item("2")->_activatedLabel->activeSelf());
+  EXPECT_FALSE(Item("2")->_activateButtonGo->activeSelf());
+  EXPECT_TRUE(Item("1")->_activateButtonGo->activeSelf());
+  EXPECT_FALSE(Item("1")->_openButtonGo->activeSelf()) << "every loaded scheme is open";
+
+  // The small scheme: two defenders, three in the middle, one up front.
+  TacticalSchemeRenderer* small = Item("7");
+  EXPECT_EQ(small->_name->text(), "2-3-1");
+  EXPECT_EQ(small->_players[0]->name(), "Slot #5 (0)");
+  EXPECT_EQ(engine::RectTransform::Of(small->_players[0].Get())->anchoredPosition(), (engine::Vector2{0, 0}))
+      << "marker 0 keeps its place";
+  EXPECT_NE(engine::RectTransform::Of(small->_players[1].Get())->anchoredPosition(), (engine::Vector2{0, 0}));
+  EXPECT_EQ(small->_players[6]->name(), "Slot #12 (6)");
+
+  // Activate on the team page: "eps.SelectTactic", which the page turns into the request.
+  std::vector<std::string> raised;
+  auto& bus = ZRTools::EventsSystem::EventsManager::Instance();
+  for (std::string_view key : {TacticalSchemeRenderer::SelectTeamEvent, TacticalSchemeRenderer::SelectPvpEvent,
+                               TacticalSchemeRenderer::SelectCupsEvent}) {
+    bus.Add<std::string>(key, [&, key](const std::string& id) { raised.push_back(std::string(key) + " " + id); });
+  }
+  client.harness.Driver().Step(2);
+  client.Click(Item("1")->_activateButton->gameObject());
+  EXPECT_EQ(raised, std::vector<std::string>{"eps.SelectTactic 1"});
+  ASSERT_TRUE(client.harness.StepUntil([&] { return squad->Tactic.Id == "3-2"; })) << "the stand-in's answer";
+  EXPECT_EQ(client.harness.Peer().Requests("Club/set-tactic").size(), 1u);
+
+  // On the match room's preparation page the room's temporary scheme is in force.
+  RoomStandIn room;
+  room.tactic = "3";
+  EchelonsFieldHost::SetRoom(NavigationPageTypes::MatchPrepare, &room);
+  auto* navigator =
+      dynamic_cast<Tamvire::Game::Navigation::PageNavigatorManager*>(Tamvire::Game::Navigation::PageNavigatorManager::Instance());
+  navigator->_selectedPage = NavigationPageTypes::MatchPrepare;
+  squad->Tactic.Id = "2";
+  bus.Call(TacticalSchemesView::Refresh);
+  client.harness.Driver().Step(2);
+  EXPECT_EQ(InForce(), std::vector<std::string>{"3"});
+  raised.clear();
+  client.Click(Item("1")->_activateButton->gameObject());
+  EXPECT_EQ(raised, std::vector<std::string>{"PvpRoomPage.SelectTactic 1"});
+  navigator->_selectedPage = NavigationPageTypes::EPS;
+  EchelonsFieldHost::ClearRoom(NavigationPageTypes::MatchPrepare, &room);
+}
+
+}  // namespace
+}  // namespace team_views_test
