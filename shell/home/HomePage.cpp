@@ -58,6 +58,8 @@ void HomePage::Awake() {
     button->onClick().AddListener(engine::MakeDelegate(this, &HomePage::OnAbortMatches));
   if (engine::Button* button = _robotAbortCups.Get())
     button->onClick().AddListener(engine::MakeDelegate(this, &HomePage::OnAbortCups));
+  if (engine::Button* button = _adRewardButton.Get())
+    button->onClick().AddListener(engine::MakeDelegate(this, &HomePage::OnShowRewardPopup));
   auto& bus = EventsManager::Instance();
   bus.Add(DailyRewardsEvent, this, &HomePage::UpdateDailyFromController);
   bus.Add(RewardsCountChangedEvent, this, &HomePage::UpdateRewardsFromController);
@@ -206,15 +208,27 @@ void HomePage::OnPageChanged(NavigationPageTypes selected, NavigationPageTypes) 
 
 void HomePage::OnShowRewardPopup() {
   auto* popups = Popups::PopupsManager::Instance();
-  if (popups == nullptr) return;
+  auto* rewards = Controller<Controllers::RewardsAchievementsController>();
+  if (popups == nullptr || rewards == nullptr) return;
   popups->SetPreloadDelaySeconds(0);
-  _adRewardPopup = popups->AddPopup(PopupType::RewardAdsPopup, false, true);
+  engine::Handle<HomePage> self(this);
+  rewards->GetAdsReward([self] {
+    auto* manager = Popups::PopupsManager::Instance();
+    auto* inbox = Controller<Controllers::RewardsAchievementsController>();
+    if (!self || manager == nullptr || inbox == nullptr) return;
+    Game::Popups::IPopup* popup = manager->AddPopup(PopupType::RewardAdsPopup, false, true);
+    if (popup == nullptr) return;
+    popup->SetData(inbox->GetReward(AdRewardType)).SetCallbacks({}, [] {
+      if (auto* controller = Controller<Controllers::RewardsAchievementsController>()) controller->RemoveAdReward();
+    });
+    self->_adRewardPopup = popup;
+  });
 }
 
 void HomePage::OnRewardFlyTweensComplete() {
-  if (_adRewardPopup == nullptr) return;
-  if (auto* popups = Popups::PopupsManager::Instance()) popups->RemovePopup(std::exchange(_adRewardPopup, nullptr));
-  _adRewardPopup = nullptr;
+  Game::Popups::IPopup* popup = std::exchange(_adRewardPopup, {}).Get();
+  if (popup == nullptr) return;
+  if (auto* popups = Popups::PopupsManager::Instance()) popups->RemovePopup(popup);
 }
 
 }  // namespace Tamvire::Game::Views

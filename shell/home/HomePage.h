@@ -10,12 +10,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
 #include "net/realtime/hub/WSChat.h"
+#include "shell/popups/IPopup.h"
 #include "shell/navigation/IPageNavigator.h"
 #include "toolkit/widgets/CountIndicator.h"
 
-namespace Tamvire::Game::Popups {
-class IPopup;
-}
 
 namespace Tamvire::Game::Views {
 
@@ -32,6 +30,8 @@ class HomePage : public engine::Component, public Navigation::IPageChangeHandler
   static constexpr std::string_view RewardsCountChangedEvent = "RewardsAchievementsController.rewardsCountChanged";
   static constexpr std::string_view QueueFormat = "{0}/{1}";
   static constexpr float ScrollUpSeconds = 0.5f;
+  // The inbox type of the reward the advert popup offers.
+  static constexpr int AdRewardType = 0;
 
   // The text of a queue box, or nothing when the box is hidden: shown while
   // tokens are at least 1 and the passed figure is known and below them.
@@ -52,6 +52,8 @@ class HomePage : public engine::Component, public Navigation::IPageChangeHandler
   engine::Handle<engine::GameObject> _robotCupsGo;
   engine::Handle<engine::Label> _robotCupsText;
   engine::Handle<engine::Button> _robotAbortCups;
+  // The control that opens the advert reward popup.
+  engine::Handle<engine::Button> _adRewardButton;
 
  protected:
   void Awake() override;
@@ -77,7 +79,8 @@ class HomePage : public engine::Component, public Navigation::IPageChangeHandler
   void AskToStop(bool cups);
   void Stop(bool cups);
 
-  Game::Popups::IPopup* _adRewardPopup = nullptr;
+  // The advert reward popup while it is open; it reads null once the popup has gone.
+  engine::Handle<Game::Popups::IPopup> _adRewardPopup;
 };
 
 }  // namespace Tamvire::Game::Views

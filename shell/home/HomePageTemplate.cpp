@@ -123,6 +123,16 @@ void BuildHomePage(engine::GameObject& root) {
   rush->gameObject().SetActive(false);
   page->dailyRushAvailable = engine::Handle<engine::GameObject>(&rush->gameObject());
 
+  engine::Button* adReward = PageWidgets::AddButton(holder, "AdRewardButton", S::AdRewardText, S::AdRewardFontSize,
+                                                    S::AdRewardButtonColor, S::TextColor);
+  auto* adRect = engine::RectTransform::Of(&adReward->gameObject());
+  adRect->anchorMin({1, 1});
+  adRect->anchorMax({1, 1});
+  adRect->pivot({1, 1});
+  adRect->sizeDelta(S::AdRewardButtonSize);
+  adRect->anchoredPosition({-S::Inset, -S::Inset});
+  page->_adRewardButton = adReward;
+
   const float firstBox = S::Inset * 2 + S::BadgeSize.y;
   page->_robotMatchesGo = engine::Handle<engine::GameObject>(
       &AddQueueBox(holder, HomePageTemplate::MatchQueueBox, S::MatchQueueCaption, firstBox, S::MatchQueueColor,

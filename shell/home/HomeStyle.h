@@ -47,6 +47,11 @@ struct HomeStyle {
   static constexpr std::string_view NavCupsText = "Cups";
   static constexpr std::string_view NavRewardsText = "Rewards";
   static constexpr std::string_view NavLeagueText = "League";
+  // The advert reward button, in the top right corner of the content.
+  static constexpr engine::Vector2 AdRewardButtonSize{220, 90};
+  static constexpr engine::Color AdRewardButtonColor{0.85f, 0.65f, 0.15f, 1};
+  static constexpr std::string_view AdRewardText = "Free reward";
+  static constexpr float AdRewardFontSize = 32;
   // The closed-feature button, from the middle of the page, below the bar.
   static constexpr float ClosedFeatureY = -560;
   static constexpr engine::Vector3 IntroScaleFrom{0.9f, 0.9f, 1};

@@ -1,3 +1,5 @@
+#include <any>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -5,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/controllers/DailyTasksController.h"
+#include "progression/controllers/RewardsAchievementsController.h"
 #include "shell/home/HomePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "tests/shell/home/HomeTestSupport.h"
@@ -174,6 +177,52 @@ TEST_F(HomePageTest, GoingHomeScrollsThePageToItsTop) {
   EXPECT_LT(midway, 1.0f) << "the scroll moves over half a second";
   Seconds(0.6f);
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace shell_home_test
+
+namespace shell_home_test {
+namespace {
+
+TEST_F(HomePageTest, AdvertRewardPopupOffersTheInboxRewardAndItsCancelDropsIt) {
+  using RewardDto = JQW::Application::Managers::DTOs::RewardDto;
+  auto& rewards = Controller<Tamvire::Game::Controllers::RewardsAchievementsController>();
+  auto other = std::make_shared<RewardDto>();
+  other->Type = JQW::Domain::Models::Enums::RewardType::Achievement;
+  auto advert = std::make_shared<RewardDto>();
+  advert->Type = static_cast<JQW::Domain::Models::Enums::RewardType>(HomePage::AdRewardType);
+  advert->Gold = 15;
+  rewards.rewards = {other, advert};
+  PopupsManager::Instance()->SetPreloadDelaySeconds(2);
+
+  Click(Page()._adRewardButton->gameObject());
+  ASSERT_EQ(OpenPopups(), 1u);
+  BasePopup* popup = TopPopup();
+  EXPECT_EQ(popup->Type(), PopupType::RewardAdsPopup);
+  EXPECT_EQ(std::any_cast<std::shared_ptr<const RewardDto>>(popup->GetData()), advert);
+  EXPECT_EQ(PopupsManager::Instance()->PreloadDelaySeconds(), 0);
+  Click(popup->_basePopupControls.yesButton->gameObject());
+  EXPECT_EQ(OpenPopups(), 1u) << "its apply leaves it open";
+
+  // The reward's flight closes it once; a second end of flight finds nothing to close.
+  Page().OnRewardFlyTweensComplete();
+  Page().OnRewardFlyTweensComplete();
+  EXPECT_EQ(OpenPopups(), 0u);
+
+  const auto removals = [this] {
+    std::size_t count = 0;
+    for (const std::string& line : Client().LogLines()) count += line.find("RemoveAdReward") != std::string::npos;
+    return count;
+  };
+  Client().Driver().Step(15);
+  Click(Page()._adRewardButton->gameObject());
+  ASSERT_EQ(OpenPopups(), 1u);
+  const std::size_t before = removals();
+  Click(TopPopup()->_basePopupControls.noButton->gameObject());
+  EXPECT_EQ(removals(), before + 1);
+  EXPECT_EQ(OpenPopups(), 0u);
+  Page().OnRewardFlyTweensComplete();
 }
 
 }  // namespace
