@@ -5,6 +5,7 @@
 #include "account/ui/AccountStyle.h"
 #include "account/ui/AccountWidgets.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/popups/AnimatedPopup.h"
 #include "toolkit/ui/UniversalButton.h"
 
@@ -36,6 +37,15 @@ void AccountTemplates::BuildLanguagePopup(engine::GameObject& root) {
                                                         {.label = true, .checkMark = true, .toggle = true});
     button->SetId(row.id);
     button->SetLabel(row.name);
+    button->_label->fontSize(S::TitleFontSize);
+    button->_label->color(S::TextColor);
+    // The check mark is a box on the left, so the name stays readable.
+    auto* check = engine::RectTransform::Of(&button->checkMark->gameObject());
+    check->anchorMin({0, 0.5f});
+    check->anchorMax({0, 0.5f});
+    check->pivot({0, 0.5f});
+    check->sizeDelta(S::ToggleSize);
+    check->anchoredPosition({0, 0});
     button->checkColor = S::CheckColor;
     button->uncheckColor = S::FieldColor;
     auto* element = button->gameObject().AddComponent<engine::LayoutElement>();

@@ -30,7 +30,7 @@ inline constexpr const char* kDummySuffix = "Dmy-1234";
 // given) until the loading screen has gone.
 class AccountClientTest : public ::testing::Test {
  protected:
-  void StartClient(std::string scenario = {}) {
+  void StartClient(std::string scenario = {}, const std::function<void()>& beforeStart = {}) {
     Tamvire::Game::Account::AccountSettings settings;
     settings.passwordSuffix = kDummySuffix;
     Tamvire::Game::Account::AccountSettings::Install(settings);
@@ -40,6 +40,8 @@ class AccountClientTest : public ::testing::Test {
     harness_ = std::make_unique<hockey_test::ShellHarness>(options);
     engine::UiSystem::Install();
     app::ClientComposition::RegisterTemplates();
+    // After the harness has reset the process's services, before the client starts.
+    if (beforeStart) beforeStart();
     ASSERT_TRUE(harness_->StartSignedIn());
     harness_->Driver().Step(2);
     ASSERT_TRUE(harness_->StepUntil([] { return Tamvire::Game::Loading::ProlongLoadingScreen::InstanceDestroyed(); }));

@@ -7,8 +7,11 @@
 #include "account/restore/RestoreScreen.h"
 #include "data/json/ValueRecord.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/fakes/FakeGameServices.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
+#include "shell/signin/GSAuthorizationBehavior.h"
 #include "tests/account/AccountClientFixture.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -32,6 +35,11 @@ struct Stored {
 
 class RestoreScreenTest : public AccountClientTest {
  protected:
+  void TearDown() override {
+    AccountClientTest::TearDown();
+    engine::PlatformServices::Games(nullptr);
+    Tamvire::Game::GSAuthorizationBehavior::RestoreLoginType(Tamvire::Game::SocialAccountTypeEnum::RestoreNone);
+  }
   // The settings page with the restore window opened by its button.
   RestoreScreen& Open() {
     Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Settings);
@@ -67,6 +75,7 @@ class RestoreScreenTest : public AccountClientTest {
 TEST_F(RestoreScreenTest, PasswordRuleAndEmptyFields) {
   StartClient();
   RestoreScreen& screen = Open();
+  EXPECT_FALSE(screen._goRestoreGpgButton->activeSelf()) << "no game services on this device";
   // Without an address nothing is sent.
   TypeAndEnd(*screen.passwordField, "abcd");
   Click(screen.sendLoginButton->gameObject());
@@ -154,6 +163,20 @@ TEST_F(RestoreScreenTest, RestoreByCodeSignsInWithTheConfirmedAddress) {
   EXPECT_EQ(LastSignInEmail(), "lost@example.org");
   ASSERT_TRUE(StepUntil([&] { return Protected().Get("1LoginUser").has_value(); }));
   EXPECT_EQ(Snapshot(), (Stored{"lost@example.org", std::string("lost@example.org") + kDummySuffix, 5}));
+}
+
+// A restore by the platform account starts the client over, signing in by
+// device with the platform's login type.
+TEST_F(RestoreScreenTest, RestoreByThePlatformAccountStartsOver) {
+  StartClient({}, [] { engine::PlatformServices::Games(std::make_shared<engine::FakeGameServices>()); });
+  RestoreScreen& screen = Open();
+  ASSERT_TRUE(screen._goRestoreGpgButton->activeSelf());
+  EXPECT_FALSE(screen._goRestoreGcButton->activeSelf());
+  const std::size_t deviceSignIns = Client().Peer().Requests("Account/DeviceSignIn").size();
+  Click(screen.restoreByGPG->gameObject());
+  ASSERT_TRUE(StepUntil([&] { return Client().Peer().Requests("Account/DeviceSignIn").size() > deviceSignIns; }));
+  const auto sent = Client().Peer().Requests("Account/DeviceSignIn").back();
+  EXPECT_EQ(data::json::ValueRecord::Parse(sent.body).value_or(data::json::ValueRecord()).GetInt("LoginType"), 1);
 }
 
 }  // namespace

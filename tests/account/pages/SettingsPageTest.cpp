@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/controllers/SettingsNewsController.h"
 #include "account/faq/FaqPage.h"
 #include "account/faq/FaqRenderer.h"
 #include "account/news/NewsItemRenderer.h"
@@ -16,9 +17,13 @@
 #include "engine/events/LifetimeToken.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/fakes/FakeGameServices.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/text/CultureInfo.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/PopupsManager.h"
+#include "shell/signin/GSAuthorizationBehavior.h"
 #include "tests/account/AccountClientFixture.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -133,6 +138,7 @@ class SettingsPageTest : public AccountClientTest {
   void TearDown() override {
     LocaleManager::Instance().CurrentLocaleType(LocaleType::EN);
     AccountClientTest::TearDown();
+    engine::PlatformServices::Games(nullptr);
   }
   SettingsPage& Page() { return *SettingsPage::Instance(); }
   engine::GameObject& Find(std::string_view path) {
@@ -184,6 +190,7 @@ TEST_F(SettingsPageTest, StatisticsAndToggles) {
   EXPECT_EQ(Page()._statsRegularka->text(),
             "<b>7</b> <size=37>(<color=#57D254>2</color>/<color=#FFCA42>5</color>)</size>");
   EXPECT_EQ(Page()._idText->text(), kUserId);
+  EXPECT_FALSE(Page().accountButton->gameObject().activeSelf()) << "no game services on this device";
   engine::SettingsStore& store = engine::SettingsStore::Instance();
   EXPECT_FALSE(store.HasKey("musicOnOffPrefKey"));
   EXPECT_TRUE(Page()._music->isOn());
@@ -201,6 +208,78 @@ TEST_F(SettingsPageTest, StatisticsAndToggles) {
   EXPECT_FALSE(ZRTools::SoundManager::SoundManager::Instance()->MuteMusic());
   EXPECT_EQ(soundEvents.count, 2);
   bus.Remove(SettingsPage::SoundSettingsChangedEvent, &soundEvents, &Counter::Hit);
+}
+
+// The controller writes the record only when it says something changed,
+// and every pause saves a changed record.
+TEST_F(SettingsPageTest, TheControllerSavesOnlyAChangedRecord) {
+  StartClient();
+  auto* controller = Client().Root()->GetController<Tamvire::Game::Controllers::SettingsNewsController>();
+  engine::SettingsStore& store = engine::SettingsStore::Instance();
+  int calls = 0;
+  controller->SaveGameSettings([&] { ++calls; });
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(store.HasKey("musicOnOffPrefKey"));
+
+  auto& data = controller->GameSettingsData();
+  data.music = false;
+  data.sound = true;
+  data.blur = true;
+  data.antiBurnOut = false;
+  data.isChanged = true;
+  controller->OnPaused();
+  EXPECT_EQ(store.GetInt("musicOnOffPrefKey", -1), 0);
+  EXPECT_EQ(store.GetInt("soundOnOffPrefKey", -1), 1);
+  EXPECT_EQ(store.GetInt("blurOnOffPrefKey", -1), 1);
+  EXPECT_EQ(store.GetInt("antiBurnoutPrefKey", -1), 0);
+  EXPECT_FALSE(data.isChanged);
+  store.SetInt("musicOnOffPrefKey", 1);
+  controller->OnPaused();
+  EXPECT_EQ(store.GetInt("musicOnOffPrefKey", -1), 1);
+}
+
+// Game services that never answer.
+class SilentGameServices : public engine::IGameServices {
+ public:
+  int attempts = 0;
+  void Authenticate(std::function<void(bool)>) override { ++attempts; }
+  bool IsAuthenticated() const override { return false; }
+};
+
+// With game services the account button binds the platform account once;
+// a platform that stays silent for 30 s counts as a refusal, which gives the
+// sign-in its login type back.
+TEST_F(SettingsPageTest, PlatformAccountButton) {
+  auto games = std::make_shared<engine::FakeGameServices>();
+  StartClient({}, [&] { engine::PlatformServices::Games(games); });
+  EnterThroughTheFooter();
+  Tamvire::Game::Account::AccountButton& button = *Page().accountButton;
+  ASSERT_TRUE(button.gameObject().activeSelf());
+  EXPECT_FALSE(button.infoCaption->activeSelf());
+  Click(button.gameObject());
+  EXPECT_EQ(games->attempts, 1);
+  EXPECT_TRUE(button.IsBinded());
+  EXPECT_TRUE(button.IsLocked());
+  EXPECT_TRUE(button.infoCaption->activeSelf());
+  EXPECT_FALSE(Tamvire::Game::Popups::PopupsManager::Instance()->IsFixedPreloader());
+  Click(button.gameObject());
+  EXPECT_EQ(games->attempts, 1);
+}
+
+TEST_F(SettingsPageTest, ASilentPlatformCountsAsARefusal) {
+  auto games = std::make_shared<SilentGameServices>();
+  StartClient({}, [&] { engine::PlatformServices::Games(games); });
+  EnterThroughTheFooter();
+  auto* auth = Tamvire::Game::GSAuthorizationBehavior::Instance();
+  const auto before = auth->LoginType();
+  Click(Page().accountButton->gameObject());
+  EXPECT_EQ(games->attempts, 1);
+  EXPECT_TRUE(Tamvire::Game::Popups::PopupsManager::Instance()->IsFixedPreloader());
+  EXPECT_EQ(auth->LoginType(), Tamvire::Game::SocialAccountTypeEnum::GooglePlayGames);
+  Seconds(31);
+  EXPECT_FALSE(Tamvire::Game::Popups::PopupsManager::Instance()->IsFixedPreloader());
+  EXPECT_FALSE(Page().accountButton->IsBinded());
+  EXPECT_EQ(auth->LoginType(), before);
 }
 
 // Without an address the page offers the binding; once bound, the address
