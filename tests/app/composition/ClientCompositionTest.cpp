@@ -10,6 +10,7 @@
 #include "app/composition/ClientComposition.h"
 #include "competitions/controllers/LeagueController.h"
 #include "matches/controllers/MatchBattleController.h"
+#include "matches/controllers/SeasonController.h"
 #include "shell/controllers/ControllerStandIn.h"
 #include "shell/controllers/IPauseHandler.h"
 #include "team/controllers/EPSController.h"
@@ -55,13 +56,15 @@ const std::vector<std::string> kRegistry = {"TeamController",
                                             "FussController"};
 
 // The controllers already built in place of their stand-ins; they log no stand-in lines.
-const std::vector<std::string> kBuilt = {"TeamController", "EPSController", "SettingsNewsController"};
+const std::vector<std::string> kBuilt = {"TeamController", "EPSController", "SettingsNewsController",
+                                         "SeasonController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
   if (dynamic_cast<TeamController*>(&controller) != nullptr) return "TeamController";
   if (dynamic_cast<EPSController*>(&controller) != nullptr) return "EPSController";
   if (dynamic_cast<SettingsNewsController*>(&controller) != nullptr) return "SettingsNewsController";
+  if (dynamic_cast<SeasonController*>(&controller) != nullptr) return "SeasonController";
   return typeid(controller).name();
 }
 
@@ -119,7 +122,8 @@ TEST(ClientCompositionTest, StartsUpAndSignsInWithTheStandIns) {
     if (line.ends_with(".UpdateFromGSResponce (stand-in)")) handed.push_back(line.substr(0, dot));
   }
   EXPECT_EQ(initialized, StandInsOf(kRegistry));
-  EXPECT_EQ(handed.size(), 14u - (kRegistry.size() - StandInsOf(kRegistry).size()));
+  // The built controllers among the sign-in's takers log nothing of their own.
+  EXPECT_EQ(handed, StandInsOf(NamesOf<IGSResponceHandler>(ClientComposition().CreateControllers())));
 
   IGameRoot* root = harness.Root();
   ASSERT_NE(root, nullptr);

@@ -39,10 +39,10 @@ std::shared_ptr<T> SeasonItem(const engine::Guid& id, Rarity rarity, bool placed
 
 class EPSConsumablesTest : public EPSServerTest {
  protected:
-  // A season team of players 3 and 25, with free Violet items s1 (card) and
+  // The season team refilled with players 3 and 25, with free Violet items s1 (card) and
   // s2 (equipment), a placed Violet card s3 and a free Yellow card s4.
   std::shared_ptr<SeasonTeamDto> NewSeasonTeam() {
-    auto team = std::make_shared<SeasonTeamDto>();
+    auto team = LoadSeasonTeam();
     team->Players = std::make_shared<std::vector<std::shared_ptr<EPSController::PlayerDto>>>();
     for (int n : {3, 25}) {
       auto record = std::make_shared<EPSController::PlayerDto>();
@@ -259,7 +259,7 @@ TEST_F(EPSConsumablesTest, EachOperationChangesItsListsAndCallsBack) {
     SCOPED_TRACE(row.name);
     Fresh();
     seasonTeam = NewSeasonTeam();
-    season.modelSimple = seasonTeam;
+    ASSERT_NE(seasonTeam, nullptr);
     client.Peer().Route(row.path, row.reply.empty() ? ScriptedAnswer::Json(200, ReadPeerFixture(std::string(row.path) + ".json"))
                                                     : ScriptedAnswer::Json(200, row.reply));
     bool called = false;

@@ -5,8 +5,8 @@ namespace {
 
 TEST_F(EPSServerTest, EachOperationSendsItsRequestAndMergesItsReply) {
   using Done = std::function<void()>;
-  auto seasonTeam = std::make_shared<Network::Data::ResultModels::Dtos::SeasonTeamDto>();
-  season.modelSimple = seasonTeam;
+  const auto seasonTeam = LoadSeasonTeam();
+  ASSERT_NE(seasonTeam, nullptr);
   std::set<engine::Guid> effect;
   Bus::Instance().Add<std::set<engine::Guid>>(EPSController::PlayPlayerEffectEvent,
                                               [&effect](const std::set<engine::Guid>& ids) { effect = ids; });

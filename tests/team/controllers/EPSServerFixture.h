@@ -115,6 +115,17 @@ class EPSServerTest : public ::testing::Test {
     client.StepUntil([this] { return client.Answered(); }, 400);
     client.StepUntil([] { return false; }, 30);
   }
+  // The season controller's simple season, asked of the server once; tests
+  // fill its lists in place.
+  std::shared_ptr<Network::Data::ResultModels::Dtos::SeasonTeamDto> LoadSeasonTeam() {
+    if (!season.ModelSimple()) {
+      client.Peer().Route("Season/GetSeason", ScriptedAnswer::Json(200, R"({"Season": {"Coins": 10}})"));
+      bool loaded = false;
+      season.GetSeasonData(false, false, false, true, [&loaded] { loaded = true; });
+      EXPECT_TRUE(client.StepUntil([&loaded] { return loaded; }));
+    }
+    return season.ModelSimple();
+  }
   Model Squad(int n) const { return EPSController::FindPlayer(eps.PlayersList, Player(n)); }
   Model Reserve(int n) const { return EPSController::FindPlayer(eps.CollectionList, Player(n)); }
   int Steps(int step) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -207,7 +208,12 @@ TEST(TeamSignInTest, SignInFillsTheWalletInOrder) {
   // The data load, once the hub is up, asks for the club and hands it to the squad controller.
   auto* eps = client.Root()->GetController<EPSController>();
   ASSERT_TRUE(client.StepUntil([eps] { return eps->PlayersList != nullptr; }));
-  EXPECT_EQ(eps->PlayersList->size() + eps->CollectionList->size(), 27u);
+  // The season reply of the same load may already have swapped the 3x3
+  // placeholders in the collection, so only the club's own players are counted.
+  const auto own = [](const auto& list) {
+    return std::count_if(list->begin(), list->end(), [](const auto& model) { return !model->IsPlaceholder(); });
+  };
+  EXPECT_EQ(own(eps->PlayersList) + own(eps->CollectionList), 26);
   ASSERT_NE(team->CurrentTeamInfo(), nullptr);
   EXPECT_FALSE(team->NeedUpdateTeamInfo());
   EXPECT_EQ(club.TeamInfo().UserInfo()->MatchesQueueTokens, 5);
