@@ -37,10 +37,7 @@ void AppendAll(Network::Data::SharedList<std::shared_ptr<T>>& list,
 
 }  // namespace
 
-SeasonController::~SeasonController() { Unsubscribe(); }
-
-void SeasonController::Initialize(IGameRoot* root) {
-  root_ = root;
+void SeasonController::Subscribe() {
   if (eventsSubscribed_) return;
   WSChat& hub = WSChat::Instance();
   hub.OnUpdateSeasonCoinsReceived += engine::MakeDelegate(this, &SeasonController::OnCoinsMessage);

@@ -61,13 +61,19 @@ class SeasonController final : public IGameController, public ISeasonTeamHolder,
 
   static constexpr std::string_view UpdateCoinsEvent = "SeasonPage.UpdateCoins";
 
+  // The virtual members are defined here, so the class has no key function:
+  // its type information is emitted wherever it is named, and the team
+  // library below can look the controller up by type without linking this one.
   SeasonController() = default;
-  ~SeasonController() override;
+  ~SeasonController() override { Unsubscribe(); }
   SeasonController(const SeasonController&) = delete;
   SeasonController& operator=(const SeasonController&) = delete;
 
   // Keeps the root; subscribes to the hub's season coins and status the first time only.
-  void Initialize(IGameRoot* root) override;
+  void Initialize(IGameRoot* root) override {
+    root_ = root;
+    Subscribe();
+  }
   // A resume after a short pause changes nothing here.
   void Reset() override {}
   // Drops the simple season model.
@@ -112,6 +118,7 @@ class SeasonController final : public IGameController, public ISeasonTeamHolder,
   void OnCoinsMessage(int coins);
   void OnStatusMessage(bool isActive);
   void RefreshStatistics() const;
+  void Subscribe();
   void Unsubscribe();
   template <class F>
   auto WhileAlive(F action) const;

@@ -225,9 +225,9 @@ void EcheloneFieldMenuRenderer::FillConsumables(const ISlotPlayer& model) {
   Controllers::EPSController::Shared<CardDto> cards;
   if (model.IsSeason()) {
     auto* season = Controller<Controllers::SeasonController>();
-    if (season != nullptr && season->modelSimple) {
-      equipments = season->modelSimple->Equipment;
-      cards = season->modelSimple->Cards;
+    if (season != nullptr && season->ModelSimple()) {
+      equipments = season->ModelSimple()->Equipment;
+      cards = season->ModelSimple()->Cards;
     }
   } else if (squad != nullptr) {
     equipments = squad->AllAvailableEquipments;
