@@ -312,6 +312,9 @@ void FieldViewsTemplates::BuildTimeView(engine::GameObject& root) {
   auto* view = root.AddComponent<Panels::EchelonsTimeView>();
   view->_attackLeft = engine::Handle<engine::Label>(Line(root, "AttackLeft", -40));
   view->_defenseLeft = engine::Handle<engine::Label>(Line(root, "DefenseLeft", -60 - 5 * S::SliderStep));
+  // Nothing spread yet: every minute of both groups is left.
+  view->_attackLeft->text(std::to_string(Panels::EchelonsTimeView::kMinutes));
+  view->_defenseLeft->text(std::to_string(Panels::EchelonsTimeView::kMinutes));
   for (int i = 0; i < S::IceTimeSliders; ++i) {
     const bool attack = i < Panels::EchelonsTimeView::kAttackLines;
     const float y = -110 - static_cast<float>(i) * S::SliderStep - (attack ? 0 : S::SliderStep);
@@ -328,6 +331,7 @@ void FieldViewsTemplates::BuildTimeView(engine::GameObject& root) {
     view->_sliders.emplace_back(slider);
     view->_values.emplace_back(
         Words(At(root, "Value" + std::to_string(i), {0.5f, 1}, {320, y}, {100, 40}), S::MenuFontSize));
+    view->_values.back()->text("0");
   }
   engine::RectTransform* apply = At(root, "Apply", {0.5f, 0}, {0, 140}, {320, 90});
   view->_apply = engine::Handle<engine::Button>(Press(apply, S::ButtonColor));
@@ -377,8 +381,12 @@ void FieldViewsTemplates::BuildTacticItem(engine::GameObject& root) {
       lines[line]->emplace_back(&entry);
     }
   }
+  // Marker 0 waits at the origin; the others wait below the rink, clipped
+  // by its mask, until a scheme places them.
+  rink->gameObject().AddComponent<engine::RectMask2D>();
   for (int i = 0; i < S::MarkerCount; ++i) {
-    engine::RectTransform* marker = At(container->gameObject(), "Marker" + std::to_string(i), {0.5f, 0.5f}, {0, 0},
+    const engine::Vector2 waiting = i == 0 ? engine::Vector2{0, 0} : engine::Vector2{0, -S::TacticRinkSize.y};
+    engine::RectTransform* marker = At(container->gameObject(), "Marker" + std::to_string(i), {0.5f, 0.5f}, waiting,
                                        S::MarkerSize);
     Paint(marker, S::MarkerColor);
     Words(Over(marker->gameObject(), "Label"), S::FontSize - 4);

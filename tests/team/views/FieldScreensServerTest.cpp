@@ -176,12 +176,20 @@ TEST_F(FieldScreensServerTest, TacticPanelLoadsTheSchemesAndMarksTheOneInForce) 
   ASSERT_TRUE(client.harness.StepUntil([&] { return squad->Tactic.Id == "3-2"; })) << "the stand-in's answer";
   EXPECT_EQ(client.harness.Peer().Requests("Club/set-tactic").size(), 1u);
 
+  // Open: the club's 320 gold pay for scheme "2" (nothing happens), not for "7" (the Shop).
+  auto* navigator =
+      dynamic_cast<Tamvire::Game::Navigation::PageNavigatorManager*>(Tamvire::Game::Navigation::PageNavigatorManager::Instance());
+  Item("2")->Open();
+  EXPECT_EQ(navigator->SelectedPage(), NavigationPageTypes::EPS);
+  Item("7")->Open();
+  EXPECT_EQ(navigator->SelectedPage(), NavigationPageTypes::Shop);
+  navigator->GotoPage(NavigationPageTypes::EPS);
+  client.harness.Driver().Step(2);
+
   // On the match room's preparation page the room's temporary scheme is in force.
   RoomStandIn room;
   room.tactic = "3";
   EchelonsFieldHost::SetRoom(NavigationPageTypes::MatchPrepare, &room);
-  auto* navigator =
-      dynamic_cast<Tamvire::Game::Navigation::PageNavigatorManager*>(Tamvire::Game::Navigation::PageNavigatorManager::Instance());
   navigator->_selectedPage = NavigationPageTypes::MatchPrepare;
   squad->Tactic.Id = "2";
   bus.Call(TacticalSchemesView::Refresh);
