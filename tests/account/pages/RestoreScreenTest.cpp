@@ -105,12 +105,16 @@ TEST_F(RestoreScreenTest, RefusalsShowTheirMessageAndKeepTheStoredLogin) {
   const Stored before = Snapshot();
   TypeAndEnd(*screen.emailField, "old@example.org");
   TypeAndEnd(*screen.passwordField, "secret-1");
+  // The last row is a failure without error messages: it too only gives
+  // the controls back, and never starts the client over.
   for (const auto& [code, key] : {std::pair<std::string, std::string_view>{"{account_not_found}",
                                                                            RestoreScreen::EMAIL_PASS_NOT_FOUND_KEY},
                                   {"{account_locked}", RestoreScreen::TOO_MANY_EFFORTS_KEY},
-                                  {"{something_else}", {}}}) {
+                                  {"{something_else}", {}},
+                                  {"", {}}}) {
     screen.textErrorInfo->text("");
-    Client().Peer().Route("Account/PasswordSignIn", ScriptedAnswer::BadRequest({{"", {code}}}));
+    Client().Peer().Route("Account/PasswordSignIn", code.empty() ? ScriptedAnswer::Json(500, "{}")
+                                                                 : ScriptedAnswer::BadRequest({{"", {code}}}));
     const std::size_t sent = SignIns();
     Click(screen.sendLoginButton->gameObject());
     ASSERT_TRUE(StepUntil([&] { return SignIns() == sent + 1 && Client().Answered(); })) << code;
@@ -121,6 +125,7 @@ TEST_F(RestoreScreenTest, RefusalsShowTheirMessageAndKeepTheStoredLogin) {
     EXPECT_EQ(screen.textErrorInfo->text(), key.empty() ? std::string() : Local(key)) << code;
     EXPECT_TRUE(screen.emailField->interactable());
     EXPECT_EQ(Snapshot(), before) << code;
+    EXPECT_EQ(Client().ActiveScene(), "Main") << code;
   }
   for (const std::string& line : Client().LogLines()) {
     EXPECT_EQ(line.find("secret-1"), std::string::npos) << line;
