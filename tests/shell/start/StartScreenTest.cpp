@@ -3,6 +3,7 @@
 
 #include "shell/loading/StartScreen.h"
 #include "shell/root/GameRoot.h"
+#include "shell/scenes/OpenScreenRegistry.h"
 #include "team/controllers/TeamController.h"
 #include "tests/shell/start/StartScreenFixture.h"
 
@@ -116,6 +117,37 @@ TEST_F(StartScreenTest, PlayRunsTheChecksAndTheAgentHintFollowsTheCodeLength) {
   EXPECT_TRUE(Screen().rewardAgentInfo->activeSelf());
   Screen().ShowAgentRewardInfo("1234");
   EXPECT_FALSE(Screen().rewardAgentInfo->activeSelf());
+}
+
+}  // namespace
+}  // namespace shell_start_test
+
+namespace shell_start_test {
+namespace {
+
+// The player types through the text input events, as on a device: the
+// filter drops what a club name may not hold, and the club is made against
+// the stand-in's answers, ending on the home page.
+TEST_F(StartScreenTest, TypedNameAndAgentCreateTheClubAndTheHomePageOpens) {
+  Type(*Screen().teamNameField, " Ice  [Wolves]?");
+  EXPECT_EQ(Screen().teamNameField->text(), "Ice Wolves") << "no leading or doubled blank, no brackets, no '?'";
+  Type(*Screen().agentNumberField, "12345");
+  EXPECT_TRUE(Screen().rewardAgentInfo->activeSelf());
+
+  Click(Screen().toAgentButton->gameObject());
+  ASSERT_TRUE(Client().StepUntilScene("Main", 1200));
+  ASSERT_TRUE(StepUntil([] {
+    return Tamvire::Game::OpenScreenRegistry::IsShown(Tamvire::Game::ScreenName::Page(Tamvire::Game::NavigationPageTypes::Home));
+  }, 1200));
+
+  ASSERT_EQ(Peer().Requests("Account/CheckTeamName").size(), 1u);
+  EXPECT_EQ(Peer().Requests("Account/CheckTeamName").back().body, "\"Ice Wolves\"");
+  ASSERT_EQ(Peer().Requests("Account/SetTeamData").size(), 1u);
+  EXPECT_EQ(Peer().Requests("Account/SetTeamData").back().body,
+            R"({"Name":"Ice Wolves","LogoId":0,"LogoColor":0.0,"LogoSaturation":1.0,"Locale":0,"AgentCode":12345})");
+  // Without a sign-in result the club comes by request once the hub is up.
+  EXPECT_TRUE(StepUntil([&] { return !Peer().Requests("Club/GetTeamDetails").empty(); }, 1500));
+  Tamvire::Game::Loading::StartScreen::JustCreated = false;
 }
 
 }  // namespace
