@@ -14,6 +14,8 @@
 #include "account/pages/SupportMail.h"
 #include "account/popups/LanguageSelectorPopup.h"
 #include "account/popups/SmsPopup.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/events/LifetimeToken.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Device.h"
@@ -203,7 +205,13 @@ TEST_F(SettingsPageTest, StatisticsAndToggles) {
   EXPECT_TRUE(store.HasKey("antiBurnoutPrefKey"));
   EXPECT_TRUE(ZRTools::SoundManager::SoundManager::Instance()->MuteMusic());
   EXPECT_EQ(soundEvents.count, 1);
+  engine::AudioSource* music = ZRTools::SoundManager::SoundManager::Instance()->MusicSource();
+  ASSERT_NE(music, nullptr);
+  music->clip(std::make_shared<engine::AudioClip>(engine::AudioClip{"theme", 60, {}}));
+  music->Play();
+  music->Pause();
   Click(Page()._music->gameObject());
+  EXPECT_TRUE(music->isPlaying()) << "switching music on resumes it";
   EXPECT_EQ(store.GetInt("musicOnOffPrefKey", -1), 1);
   EXPECT_FALSE(ZRTools::SoundManager::SoundManager::Instance()->MuteMusic());
   EXPECT_EQ(soundEvents.count, 2);
