@@ -159,7 +159,8 @@ class TeamController final : public IGameController,
   void ChekTeamNameAvailable(const std::string& name, ResultCallback callback);
   void ChangeName(const std::string& newName, ResultCallback callback);
   void ChangeTeamLogo(int logoId, float colorLogo, float saturationLogo, ResultCallback callback);
-  // The league prefix of the player's league while the player is in one.
+  // The league prefix while the player is a member (a participant,
+  // assistant or captain and nothing else) of a league with a prefix.
   std::optional<std::string> LeaguePrefixInLeague() const;
   bool IsMenuPassed(const std::string& key) const;
   void RefreshBalance() {}
@@ -169,8 +170,9 @@ class TeamController final : public IGameController,
   // when isRestore, else "Account/GetConfirmCode"); a confirmation goes to
   // "Account/RestoreAccount" in the restore mode, else "Account/ConfirmAccount".
   // A confirmed binding stores the login through AccountCredentials; a
-  // confirmed restore only holds it for the restore's sign-in. Neither the
-  // address, the code nor the password reaches the log.
+  // confirmed restore only holds it for the restore's sign-in. Without a
+  // configured password suffix the address is confirmed and nothing is
+  // stored. Neither the address, the code nor the password reaches the log.
   void SmsSendCode(const std::string& address, bool isRestore, Account::SmsCallback callback);
   void SmsVerifyCode(const std::string& address, const std::string& code, Account::SmsPopupMode mode,
                      Account::SmsCallback callback);

@@ -13,9 +13,12 @@ using ZRTools::EventsSystem::EventsManager;
 using LeagueState = Network::Data::Enums::UserLeagueState;
 
 std::optional<std::string> TeamController::LeaguePrefixInLeague() const {
-  if (!userLeague_) return std::nullopt;
+  if (!userLeague_ || userLeague_->LeaguePrefix.empty()) return std::nullopt;
+  // A member holds one of the in-league roles and no state outside them; a
+  // state of 0 is no membership at all.
   const auto state = static_cast<std::int32_t>(userLeague_->State);
-  if ((state & static_cast<std::int32_t>(LeagueState::InLeague)) == 0) return std::nullopt;
+  const auto inLeague = static_cast<std::int32_t>(LeagueState::InLeague);
+  if ((state & inLeague) == 0 || (state & ~inLeague) != 0) return std::nullopt;
   return userLeague_->LeaguePrefix;
 }
 

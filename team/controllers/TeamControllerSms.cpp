@@ -39,11 +39,6 @@ void TeamController::SmsSendCode(const std::string& address, bool isRestore, Acc
 
 void TeamController::SmsVerifyCode(const std::string& address, const std::string& code, SmsPopupMode mode,
                                    Account::SmsCallback callback) {
-  const std::optional<std::string> password = AccountSettings::Current().PasswordFor(address);
-  if (!password) {
-    engine::Log::Warning("TeamController.SmsVerifyCode: e-mail binding is not available");
-    return;
-  }
   BrelloqDraskel::Data::QueryModels::ConfirmAccountQueryModel query;
   query.Version = engine::Device::Facts().version;
   query.Email = address;
@@ -51,7 +46,7 @@ void TeamController::SmsVerifyCode(const std::string& address, const std::string
   const bool isRestore = mode == SmsPopupMode::Restore;
   KVServerRequests::ConfirmAccount(
       query, isRestore,
-      [this, watch = LifetimeWatch(), address, password = *password, isRestore,
+      [this, watch = LifetimeWatch(), address, isRestore,
        callback = std::move(callback)](KVServerRequests::Result<> result) {
         if (!result.IsSuccess()) {
           engine::Log::Warning(">>>> SMS error {}", Status(result));
@@ -59,10 +54,17 @@ void TeamController::SmsVerifyCode(const std::string& address, const std::string
           return;
         }
         if (!watch.expired()) emailModel_.Confirm(address);
-        // A restore is kept only once the sign-in with it is accepted.
-        if (isRestore) {
-          AccountCredentials::HoldRestoreCandidate({address, password});
-        } else if (!AccountCredentials::Commit(address, password)) {
+        // The password is formed only here, from the deployment's suffix as
+        // it stands now; without one the binding holds on the server but no
+        // password sign-in is kept on this device.
+        const std::optional<std::string> password = AccountSettings::Current().PasswordFor(address);
+        if (!password) {
+          engine::Log::Warning("TeamController.SmsVerifyCode: no password suffix is configured, "
+                               "so no password sign-in is stored");
+        } else if (isRestore) {
+          // A restore is kept only once the sign-in with it is accepted.
+          AccountCredentials::HoldRestoreCandidate({address, *password});
+        } else if (!AccountCredentials::Commit(address, *password)) {
           engine::Log::Error("TeamController.SmsVerifyCode: the confirmed login could not be stored");
         }
         if (callback) callback(true, nullptr);
