@@ -54,6 +54,7 @@
 #include "team/controllers/AnalyticsController.h"
 #include "team/controllers/EPSController.h"
 #include "team/controllers/TeamController.h"
+#include "team/pages/TeamInfoPageTemplate.h"
 #include "toolkit/widgets/ShellFacts.h"
 
 namespace app {
@@ -165,6 +166,7 @@ void ClientComposition::RegisterTemplates() {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });
   Tamvire::Game::Views::Renderers::TeamRendererTemplates::Register();
+  Tamvire::Game::Views::Pages::TeamInfoPageTemplate::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();
   ClientAccountServices::Install();
   Tamvire::Game::Views::FooterTemplate::Register();

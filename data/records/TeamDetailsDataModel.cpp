@@ -45,6 +45,9 @@ TeamDetailsDataModel::TeamDetailsDataModel(const DTOs::TeamDto& data) {
 
   Vip = data.Vip;
   Statistic = data.Statistic;
+  StatsBonus = data.StatsBonus;
+  Stat = data.Stat;
+  Rank = data.Rank.value_or(0);
 
   Team->TotalMediaPower = data.TotalMediaPower;
   Team->TotalFootballPower = data.TotalFootballPower;

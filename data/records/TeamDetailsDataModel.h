@@ -49,7 +49,8 @@ struct TeamDetailsDataModel {
 
   TeamDetailsDataModel() = default;
   // The own team's details: identity and logo (colour 0, saturation 0.5 and
-  // logo 0 when absent), the shared VIP standing and statistics, the powers and
+  // logo 0 when absent), the shared VIP standing and statistics, the bonus
+  // record, counters and place when the club carries them, the powers and
   // the squad built from the light records. Schedules a check 2 s of real time
   // later that reports the tutorial step FootballPower from a power of 10000
   // up, and reports the VIP level to the attribution tracker.

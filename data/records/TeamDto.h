@@ -11,6 +11,7 @@
 #include "data/records/LightRecords.h"
 #include "data/records/RecordSupport.h"
 #include "data/records/TeamParts.h"
+#include "data/records/UserRecords.h"
 #include "engine/types/DateTime.h"
 
 namespace JQW::Application::Managers::DTOs {
@@ -45,6 +46,12 @@ struct TeamDto {
   Records<EquipmentDto> Equipment;
   Records<CardDto> Cards;
   Records<Network::Data::ResultModels::Dtos::ContractDto> Contracts;
+  // The attack and defence with their parts, the all-time and last-day
+  // counters with the effectiveness, and the club's place, when the server
+  // sends them with the club; the team information page shows them.
+  std::shared_ptr<BrelloqDraskel::Data::DataModels::StatsBonusDataModel> StatsBonus;
+  std::shared_ptr<BrelloqDraskel::Data::ResultModels::UserStatisticResultModel> Stat;
+  std::optional<int> Rank;
 
   static constexpr auto JsonFields() {
     using namespace data::json;
@@ -61,7 +68,8 @@ struct TeamDto {
                   Field<&T::TotalFootballPower>("TotalFootballPower"), Field<&T::Statistic>("Statistic"),
                   Field<&T::Vip>("Vip"), Field<&T::Players>("Players"), Field<&T::Presidents>("Presidents"),
                   Field<&T::Trainers>("Trainers"), Field<&T::Equipment>("Equipment"),
-                  Field<&T::Cards>("Cards"), Field<&T::Contracts>("Contracts"));
+                  Field<&T::Cards>("Cards"), Field<&T::Contracts>("Contracts"),
+                  Field<&T::StatsBonus>("StatsBonus"), Field<&T::Stat>("Stat"), Field<&T::Rank>("Rank"));
   }
 };
 

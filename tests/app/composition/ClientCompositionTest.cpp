@@ -13,6 +13,7 @@
 #include "matches/controllers/SeasonController.h"
 #include "shell/controllers/ControllerStandIn.h"
 #include "shell/controllers/IPauseHandler.h"
+#include "team/controllers/AnalyticsController.h"
 #include "team/controllers/EPSController.h"
 #include "team/controllers/TeamController.h"
 #include "tests/harness/ShellHarness.h"
@@ -57,7 +58,7 @@ const std::vector<std::string> kRegistry = {"TeamController",
 
 // The controllers already built in place of their stand-ins; they log no stand-in lines.
 const std::vector<std::string> kBuilt = {"TeamController", "EPSController", "SettingsNewsController",
-                                         "SeasonController"};
+                                         "SeasonController", "AnalyticsController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -65,6 +66,7 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<EPSController*>(&controller) != nullptr) return "EPSController";
   if (dynamic_cast<SettingsNewsController*>(&controller) != nullptr) return "SettingsNewsController";
   if (dynamic_cast<SeasonController*>(&controller) != nullptr) return "SeasonController";
+  if (dynamic_cast<AnalyticsController*>(&controller) != nullptr) return "AnalyticsController";
   return typeid(controller).name();
 }
 
