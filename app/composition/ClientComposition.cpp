@@ -43,6 +43,7 @@
 #include "shell/main/MainScreen.h"
 #include "shell/push/PushTokenSend.h"
 #include "shell/main/MainScreenTemplate.h"
+#include "shell/start/ChangeTeamNamePopup.h"
 #include "shell/start/ChangeTeamNamePopupTemplate.h"
 #include "shell/start/StartScreenTemplate.h"
 #include "shell/root/GameRoot.h"
@@ -54,6 +55,8 @@
 #include "team/controllers/AnalyticsController.h"
 #include "team/controllers/EPSController.h"
 #include "team/controllers/TeamController.h"
+#include "team/equipment/EquipmentTemplates.h"
+#include "team/pages/TeamInfoPage.h"
 #include "team/pages/TeamInfoPageTemplate.h"
 #include "toolkit/widgets/ShellFacts.h"
 
@@ -167,6 +170,13 @@ void ClientComposition::RegisterTemplates() {
   });
   Tamvire::Game::Views::Renderers::TeamRendererTemplates::Register();
   Tamvire::Game::Views::Pages::TeamInfoPageTemplate::Register();
+  // The team information page chooses the rename popup's menu before opening it.
+  Tamvire::Game::Views::Pages::TeamInfoPage::SetChangeModeHook([](Tamvire::Game::Views::Pages::TeamInfoPage::ChangeMode mode) {
+    using Popup = Tamvire::Game::Popups::ChangeTeamNamePopup;
+    Popup::nextType = mode == Tamvire::Game::Views::Pages::TeamInfoPage::ChangeMode::Logo ? Popup::TypeChange::Logo
+                                                                                          : Popup::TypeChange::Name;
+  });
+  Tamvire::Game::Views::Renderers::EquipmentTemplates::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();
   ClientAccountServices::Install();
   Tamvire::Game::Views::FooterTemplate::Register();

@@ -6,6 +6,7 @@
 #include "engine/ui/RichText.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
+#include "shell/start/ChangeTeamNamePopup.h"
 #include "team/pages/TeamInfoPage.h"
 #include "tests/team/pages/TeamPagesFixture.h"
 
@@ -16,6 +17,7 @@ using peer::ScriptedAnswer;
 using Tamvire::Game::NavigationPageTypes;
 using Tamvire::Game::PopupType;
 using Tamvire::Game::Views::Pages::TeamInfoPage;
+using RenamePopup = Tamvire::Game::Popups::ChangeTeamNamePopup;
 using Rank = BrelloqDraskel::Data::Enums::RankTypeEnum;
 using State = BrelloqDraskel::Data::Enums::GameActionStateEnum;
 
@@ -30,16 +32,9 @@ class TeamInfoPageTest : public TeamPagesTest {
     StartClient();
     Client().Peer().Route("Club/GetTeamDetails", ScriptedAnswer::Json(200, club));
     Team().NeedUpdateTeamInfo(true);
-    TeamInfoPage::SetChangeModeHook([this](TeamInfoPage::ChangeMode mode) { modes.push_back(mode); });
-  }
-  void TearDown() override {
-    TeamInfoPage::SetChangeModeHook({});
-    TeamPagesTest::TearDown();
   }
   static TeamInfoPage& Page() { return *TeamInfoPage::Instance(); }
   static std::string Text(const engine::Handle<engine::Label>& label) { return label->text(); }
-
-  std::vector<TeamInfoPage::ChangeMode> modes;
 };
 
 TEST_F(TeamInfoPageTest, ShowsTheClubsBreakdownEscapedNameAndZeroStatistics) {
@@ -111,7 +106,8 @@ TEST_F(TeamInfoPageTest, NameAndLogoChangesAreGatedByStateAndGold) {
     Open(NavigationPageTypes::TeamInfo);
     Team().CurrentActionState(row.state);
     Team().AddGold(row.gold, 0, false);
-    modes.clear();
+    // The opposite menu, so that only the page's choice can set the one expected.
+    RenamePopup::nextType = row.logo ? RenamePopup::TypeChange::Name : RenamePopup::TypeChange::Logo;
     if (row.logo) {
       Click(Page()._changeLogoButton->gameObject());
     } else {
@@ -126,10 +122,12 @@ TEST_F(TeamInfoPageTest, NameAndLogoChangesAreGatedByStateAndGold) {
       EXPECT_EQ(Selected(), NavigationPageTypes::Shop);
     } else {
       EXPECT_TRUE(PopupOpen(PopupType::ChangeTeamNamePopup));
-      EXPECT_EQ(modes, std::vector<TeamInfoPage::ChangeMode>{expect == "logo" ? TeamInfoPage::ChangeMode::Logo
-                                                                              : TeamInfoPage::ChangeMode::Name});
     }
-    EXPECT_EQ(expect == "alert" || expect == "shop", modes.empty());
+    if (expect != "alert" && expect != "shop") {
+      EXPECT_EQ(RenamePopup::nextType, row.logo ? RenamePopup::TypeChange::Logo : RenamePopup::TypeChange::Name);
+    } else {
+      EXPECT_FALSE(PopupOpen(PopupType::ChangeTeamNamePopup));
+    }
     CloseAllPopups();
     Frames(10);
   }
