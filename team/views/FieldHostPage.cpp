@@ -87,6 +87,18 @@ void FieldHostPage::Awake() {
   }
   if (_menu) _menu->gameObject().SetActive(false);
   ShowView(0);
+  if (Navigation::IPageNavigator* navigator = Navigation::PageNavigatorManager::Instance()) {
+    navigator->AddPageChangeHandler(this);
+  }
+}
+
+void FieldHostPage::OnPageChanged(NavigationPageTypes selected, NavigationPageTypes) {
+  if (selected == NavigationPageTypes::EPS) return;
+  if (_field) {
+    for (EchelonePlayerRenderer* card : _field->SlotCards()) card->CancelByPageChange();
+  }
+  if (isCastling_) Bus().Call(EchelonePlayerRenderer::HideCastlingView);
+  HideFieldMenu();
 }
 
 void FieldHostPage::OnDestroy() {

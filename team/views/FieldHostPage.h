@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "shell/navigation/IPageNavigator.h"
 #include "team/renderers/EcheloneFieldMenuRenderer.h"
 #include "team/renderers/EcheloneRenderer.h"
 #include "team/renderers/EchelonesFieldController.h"
@@ -17,7 +18,9 @@ namespace Tamvire::Game::Views::Pages {
 // the ice-time panel until the team page exists: it keeps the swap mode,
 // lifts the cards over its overlays, fills the field from the squad
 // controller, and sends the swap and the tactic change the field asks for.
-class FieldHostPage final : public engine::Component, public IEchelonsTeamHost {
+class FieldHostPage final : public engine::Component,
+                            public IEchelonsTeamHost,
+                            public Navigation::IPageChangeHandler {
  public:
   using Role = JQW::Domain::Models::Enums::Role;
 
@@ -29,6 +32,8 @@ class FieldHostPage final : public engine::Component, public IEchelonsTeamHost {
   void ShowFieldMenu(SlotPlayer model, Action onChange, Action onCastling, Action onSelectPlayer,
                      bool is3X3) override;
   void HideFieldMenu() override;
+  // Leaving the page ends a swap and closes the menu.
+  void OnPageChanged(NavigationPageTypes selected, NavigationPageTypes prev) override;
 
   // Draws the squad: the four staff cards by role flag among the staff with
   // a slot, and the slot cards with the players of slot 1 and above in

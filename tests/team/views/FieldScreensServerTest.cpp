@@ -128,6 +128,16 @@ TEST_F(FieldScreensServerTest, FieldShowsTheSquadAndItsMenu) {
   };
   EXPECT_EQ(body, "{\"newPlayerId\":\"" + idText(partner) +
                       "\",\"oldPlayerId\":\"" + idText(source) + "\"}");
+
+  // Leaving the page in the middle of a swap ends it.
+  client.Click((*page->_lines->_playerRenderers[8]->fieldPlayer->Clicker).gameObject());
+  client.Click(page->_menu->_catslingButton->gameObject());
+  ASSERT_TRUE(page->IsCastling());
+  Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
+  client.harness.Driver().Step(2);
+  EXPECT_FALSE(page->IsCastling());
+  EXPECT_FALSE(page->_lines->_playerRenderers[8]->_cancelCastlingButton->gameObject().activeSelf());
+  EXPECT_EQ(page->_lines->_playerRenderers[8]->gameObject().parent()->name(), "Five2") << "back in its line";
 }
 
 TEST_F(FieldScreensServerTest, TacticPanelLoadsTheSchemesAndMarksTheOneInForce) {
