@@ -16,6 +16,7 @@
 #include "team/views/FieldHostPage.h"
 #include "team/views/TacticalSchemesView.h"
 #include "tests/app/client/ClientFixture.h"
+#include "tests/toolkit/LogCapture.h"
 #include "toolkit/events/EventsManager.h"
 
 namespace team_views_test {
@@ -210,6 +211,44 @@ TEST_F(FieldScreensServerTest, TacticPanelLoadsTheSchemesAndMarksTheOneInForce) 
   EXPECT_EQ(raised, std::vector<std::string>{"PvpRoomPage.SelectTactic 1"});
   navigator->_selectedPage = NavigationPageTypes::EPS;
   EchelonsFieldHost::ClearRoom(NavigationPageTypes::MatchPrepare, &room);
+}
+
+TEST_F(FieldScreensServerTest, StudyAndExcellenceTreeGoThroughPlayerDevelopment) {
+  using JQW::Domain::Models::Enums::Rarity;
+  using Tamvire::Game::Views::Renderers::EcheloneFieldMenuRenderer;
+  FieldHostPage* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  std::shared_ptr<Network::Data::Interfaces::ISlotPlayer> excellence;
+  for (const auto& player : *squad->CollectionList) {
+    if (player->Rarity() == Rarity::Excellence) excellence = player;
+  }
+  ASSERT_NE(excellence, nullptr);
+  page->ShowFieldMenu(excellence, {}, {}, {}, false);
+  EcheloneFieldMenuRenderer& menu = *page->_menu;
+  ASSERT_TRUE(menu._skillsTree->gameObject().activeSelf());
+  ASSERT_TRUE(menu._study->gameObject().activeSelf());
+
+  // Without the study screen the button only warns; with it, the screen opens for the model.
+  toolkit_test::LogCapture log;
+  client.Click(menu._study->gameObject());
+  EXPECT_EQ(log.Warnings().size(), 1u);
+  EXPECT_TRUE(menu.gameObject().activeSelf());
+  std::vector<std::string> opened;
+  EcheloneFieldMenuRenderer::SetStudyView(
+      [&](const auto& model, const auto*, bool) { opened.push_back(model == excellence ? "study" : "other"); });
+  client.Click(menu._study->gameObject());
+  EcheloneFieldMenuRenderer::SetStudyView({});
+  EXPECT_EQ(opened, std::vector<std::string>{"study"});
+  EXPECT_FALSE(menu.gameObject().activeSelf());
+
+  // The excellence tree first loads the career state (a stand-in that does not answer yet).
+  page->ShowFieldMenu(excellence, {}, {}, {}, false);
+  client.Click(menu._skillsTree->gameObject());
+  bool asked = false;
+  for (const std::string& line : log.Lines(engine::LogType::Info)) {
+    if (line.find("CareerController.GetUserInfo") != std::string::npos) asked = true;
+  }
+  EXPECT_TRUE(asked);
 }
 
 }  // namespace
