@@ -182,6 +182,10 @@ TEST_F(ChangeTeamNamePopupTest, LogoMenuSendsTheChosenLogoAndThePriceFollowsTheM
             R"({"logoId":2,"logoColor":0.25,"logoSaturation":0.75})");
   EXPECT_TRUE(Closed());
   EXPECT_EQ(Team().TeamData()->TeamInfo().Logo(), 2);
+
+  // An opener that leaves the menu alone gets the logo menu again.
+  Client().Driver().Step(15);
+  EXPECT_EQ(Open().ShownMenu(), 1);
 }
 
 TEST_F(ChangeTeamNamePopupTest, ShortGoldGoesToTheShopAndPlayChangesNothing) {
