@@ -76,7 +76,8 @@ void BuildHomePage(engine::GameObject& root) {
   auto* rootRect = root.AddComponent<engine::RectTransform>();
   rootRect->Stretch();
   PageWidgets::AddBackground(root, PagesStyle::PageBackground);
-  root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::Home;
+  auto* basePage = root.AddComponent<Navigation::BasePage>();
+  basePage->_navigationID = NavigationPageTypes::Home;
   auto* page = root.AddComponent<HomePage>();
 
   engine::RectTransform* title = Row(root, "Title", 0, {0, PagesStyle::TitleHeight});
@@ -140,7 +141,15 @@ void BuildHomePage(engine::GameObject& root) {
   page->_robotCupsGo = engine::Handle<engine::GameObject>(
       &AddQueueBox(holder, HomePageTemplate::CupQueueBox, S::CupQueueCaption, firstBox + S::QueueBoxSize.y + S::Inset,
                    S::CupQueueColor, page->_robotCupsText, page->_robotAbortCups));
-  MainHomeNavBarTemplate::Build(holder, firstBox + 2 * (S::QueueBoxSize.y + S::Inset));
+  const engine::Handle<MainHomeNavBar> bar(
+      MainHomeNavBarTemplate::Build(holder, firstBox + 2 * (S::QueueBoxSize.y + S::Inset)));
+  // The bar shows and hides with the page.
+  basePage->OnShow.Add([bar] {
+    if (bar) bar->OnShow();
+  });
+  basePage->OnHide.Add([bar] {
+    if (bar) bar->OnHide();
+  });
 
   engine::Button* closed =
       PageWidgets::AddButton(root, std::string(Pages::PlaceholderPages::ClosedFeatureButtonName),

@@ -139,9 +139,11 @@ void MainHomeNavBar::Start() {
   UpdateMatchCountdown();
 }
 
-void MainHomeNavBar::OnShow() { gameObject().localScale({1, scale.y, 0}); }
+// Only the width folds the bar away. The depth stays 1: a flat depth would
+// leave the pointer nothing to hit on the bar's buttons.
+void MainHomeNavBar::OnShow() { gameObject().localScale({1, scale.y, 1}); }
 
-void MainHomeNavBar::OnHide() { gameObject().localScale({0, scale.y, 0}); }
+void MainHomeNavBar::OnHide() { gameObject().localScale({0, scale.y, 1}); }
 
 void MainHomeNavBar::GoToLeague() {
   if (auto* navigator = Navigation::PageNavigatorManager::Instance()) {

@@ -110,7 +110,7 @@ engine::Button* AddPlainButton(engine::GameObject& bar, std::string name, std::s
 
 }  // namespace
 
-void MainHomeNavBarTemplate::Build(engine::GameObject& content, float top) {
+MainHomeNavBar* MainHomeNavBarTemplate::Build(engine::GameObject& content, float top) {
   engine::RectTransform* rect = engine::RectTransform::Create("NavBar", &content);
   rect->anchorMin({0, 1});
   rect->anchorMax({1, 1});
@@ -150,6 +150,7 @@ void MainHomeNavBarTemplate::Build(engine::GameObject& content, float top) {
   nav->tournamentTimerHint = cupBox.hint;
   nav->_tournamentText = cupBox.caption;
   nav->leagueTimeIndicator = leagueBox.indicator;
+  return nav;
 }
 
 }  // namespace Tamvire::Game::Views

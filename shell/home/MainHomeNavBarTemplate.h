@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "shell/home/MainHomeNavBar.h"
 
 namespace Tamvire::Game::Views {
 
@@ -12,7 +13,7 @@ namespace Tamvire::Game::Views {
 class MainHomeNavBarTemplate {
  public:
   MainHomeNavBarTemplate() = delete;
-  static void Build(engine::GameObject& content, float top);
+  static MainHomeNavBar* Build(engine::GameObject& content, float top);
 };
 
 }  // namespace Tamvire::Game::Views

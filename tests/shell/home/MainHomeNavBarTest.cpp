@@ -147,6 +147,17 @@ TEST_F(MainHomeNavBarTest, ALockedButtonExplainsItselfAndAnUnlockedOneOpensNothi
   Client().Driver().Step(2);
   Click(*Bar().gameObject().Find("LeagueButton"));
   EXPECT_EQ(navigator->SelectedPage(), NavigationPageTypes::LeagueInternalLeaderboard);
+
+  // The bar folds away with the home page and comes back with it.
+  navigator->GotoPage(NavigationPageTypes::Settings);
+  Client().Driver().Step(2);
+  EXPECT_EQ(Bar().gameObject().localScale().x, 0);
+  navigator->GotoPage(NavigationPageTypes::Home);
+  Client().Driver().Step(2);
+  EXPECT_EQ(Bar().gameObject().localScale().x, 1);
+  Seconds(0.6f);  // the page's scroll to its top
+  Click(*Bar().gameObject().Find("LeagueButton"));
+  EXPECT_EQ(navigator->SelectedPage(), NavigationPageTypes::LeagueInternalLeaderboard) << "still takes the pointer";
 }
 
 TEST_F(MainHomeNavBarTest, CountdownsFollowTheMatchAndTheCup) {
