@@ -155,7 +155,9 @@ TEST_F(MainHomeNavBarTest, ALockedButtonExplainsItselfAndAnUnlockedOneOpensNothi
   navigator->GotoPage(NavigationPageTypes::Home);
   Client().Driver().Step(2);
   EXPECT_EQ(Bar().gameObject().localScale().x, 1);
-  Seconds(0.6f);  // the page's scroll to its top
+  // The page's scroll to its top, and the settings page's own requests, whose preloader covers the bar.
+  Seconds(0.6f);
+  ASSERT_TRUE(StepUntil([&] { return Client().Answered() && !PopupsManager::Instance()->PreloaderShowing(); }));
   Click(*Bar().gameObject().Find("LeagueButton"));
   EXPECT_EQ(navigator->SelectedPage(), NavigationPageTypes::LeagueInternalLeaderboard) << "still takes the pointer";
 }
