@@ -5,6 +5,7 @@
 #include "app/composition/ClientAccountServices.h"
 #include "app/composition/ClientHubHost.h"
 #include "team/renderers/TeamRendererTemplates.h"
+#include "team/popups/ChangePointsPlayersPopupTemplate.h"
 #include "net/realtime/hub/WSChat.h"
 
 #include "account/controllers/SettingsNewsController.h"
@@ -23,6 +24,7 @@
 #include "development/controllers/TrainingsController.h"
 #include "matches/controllers/MatchBattleController.h"
 #include "matches/controllers/SeasonController.h"
+#include "matches/coach/CoachPopupTemplates.h"
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/pages/PvpMatchPageTemplate.h"
 #include "party/controllers/CaptainPartyController.h"
@@ -165,10 +167,12 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Start::StartScreenTemplate::Register();
   Tamvire::Game::Popups::ChangeTeamNamePopupTemplate::Register();
   Tamvire::Game::Views::Pages::PvpMatchPageTemplate::Register();
+  Tamvire::Game::Popups::CoachPopupTemplates::Register();
   Tamvire::Game::Views::Pages::PvpMatchPage::SetShowRival([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });
   Tamvire::Game::Views::Renderers::TeamRendererTemplates::Register();
+  Tamvire::Game::Popups::ChangePointsPlayersPopupTemplate::Register();
   Tamvire::Game::Views::Pages::TeamInfoPageTemplate::Register();
   // The team information page chooses the rename popup's menu before opening it.
   Tamvire::Game::Views::Pages::TeamInfoPage::SetChangeModeHook([](Tamvire::Game::Views::Pages::TeamInfoPage::ChangeMode mode) {
