@@ -6,6 +6,7 @@
 #include "engine/ui/RichText.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
+#include "shell/settings/GameSettings.h"
 #include "shell/start/ChangeTeamNamePopup.h"
 #include "team/pages/TeamInfoPage.h"
 #include "tests/team/pages/TeamPagesFixture.h"
@@ -42,6 +43,8 @@ TEST_F(TeamInfoPageTest, ShowsTheClubsBreakdownEscapedNameAndZeroStatistics) {
   ASSERT_TRUE(StepUntil([] { return Page()._teamInfoArea->activeSelf(); }));
   TeamInfoPage& page = Page();
   EXPECT_EQ(page.RankPosition(), 412);
+  ASSERT_TRUE(page._logo->material());
+  EXPECT_EQ(page._logo->material()->shaderName(), Tamvire::Game::Settings::GameSettings::Instance()->HsvShader());
 
   // The name is text, the edit mark the only link.
   const engine::Label& name = *page._teamName;
