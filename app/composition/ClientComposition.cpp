@@ -27,6 +27,7 @@
 #include "matches/coach/CoachPopupTemplates.h"
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/pages/PvpMatchPageTemplate.h"
+#include "matches/pages/PvpRoomPageTemplate.h"
 #include "party/controllers/CaptainPartyController.h"
 #include "party/controllers/FindUnionController.h"
 #include "party/controllers/PartyController.h"
@@ -168,6 +169,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Popups::ChangeTeamNamePopupTemplate::Register();
   Tamvire::Game::Views::Pages::PvpMatchPageTemplate::Register();
   Tamvire::Game::Popups::CoachPopupTemplates::Register();
+  Tamvire::Game::Views::Pages::PvpRoomPageTemplate::Register();
   Tamvire::Game::Views::Pages::PvpMatchPage::SetShowRival([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });

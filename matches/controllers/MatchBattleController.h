@@ -1,11 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "shell/controllers/ControllerStandIn.h"
+#include "data/records/MatchRecords.h"
+#include "engine/core/Timers.h"
+#include "engine/types/Guid.h"
+#include "matches/models/AttackTeamModel.h"
+#include "shell/controllers/ICheckMessages.h"
+#include "shell/controllers/IGSResponceHandler.h"
+#include "shell/controllers/IGameController.h"
 
 namespace Tamvire::Game::Controllers {
 
@@ -20,31 +27,71 @@ struct MatchBattleModel {
   int matchTimeSeconds = 0;
 };
 
-// Stands in for the controller of match battles until that feature is built.
-class MatchBattleController final : public ControllerStandIn,
-                                    public StandInResponceHandler<MatchBattleController>,
-                                    public StandInMessageChecker<MatchBattleController> {
+// The controller of room matches: it turns the hub's match results into win
+// and loss events on the bus (the newest result only, half a second later)
+// and loads other clubs' details for the team cards. The battle state starts
+// and stays at Selection; the older selection, battle, history and bot models
+// are never created.
+class MatchBattleController final : public IGameController, public IGSResponceHandler, public ICheckMessages {
  public:
-  MatchBattleController() : ControllerStandIn("MatchBattleController") {}
+  using CompleteMatchResultModel = BrelloqDraskel::Data::ResultModels::CompleteMatchResultModel;
+  using Callback = std::function<void()>;
 
-  std::string lastTimerMode;
-
+  static constexpr std::string_view MatchYouWinnerEvent = "MatchBattleController.matchYouWinnerEvent1arg";
+  static constexpr std::string_view MatchYouLooseEvent = "MatchBattleController.matchYouLooseEvent";
   static constexpr std::string_view MatchStateChangedEvent = "MatchBattleController.matchStateChangedEvent";
-  MatchBattleStates CurrentMatchBattleState() const { return currentMatchBattleState_; }
-  void CurrentMatchBattleState(MatchBattleStates state) { currentMatchBattleState_ = state; }
-  // The running match's times; absent while no match runs.
-  MatchBattleModel* matchBattleModel() const { return matchBattleModel_.get(); }
-  void matchBattleModel(std::unique_ptr<MatchBattleModel> model) { matchBattleModel_ = std::move(model); }
+  static constexpr std::string_view MatchCanceledEvent = "MatchBattleController.matchCanceledEvent";
+  // The wait between a result and its events.
+  static constexpr float ResultDelay = 0.5f;
+
+  ~MatchBattleController() override;
+
+  void Initialize(IGameRoot* root) override;
+  void Reset() override;
+  void UpdateFromGSResponce(const BrelloqDraskel::Data::ResultModels::SignInResultModel&) override {}
+  void CheckMessage(const data::json::ValueRecord&, const std::string&) override {}
+  bool CanCheckMessage(const std::string&, const data::json::ValueRecord&) override { return false; }
+
+  // The hub's "CompleteMatchMessage": decides the win by the signed-in user id.
+  void WSChatOnOnMatchCompleteMessageReceived(std::shared_ptr<CompleteMatchResultModel> result);
+  void MatchBattleWinLost(std::shared_ptr<CompleteMatchResultModel> result, bool win);
+  // Sends nothing: calls back only when no match-info update is pending and
+  // no update is forced; a pending or forced update is cleared instead.
+  void GetMatchInfo(Callback callback, bool forceUpdate, bool isBackgroundRequest);
+  // Calls back only when no history update is pending (one always is).
+  void GetMatchBattleHistory(Callback callback);
+  // "Club/GetTeamDetails" for the club; its answer goes into the controller's
+  // other-club model, which the callback receives. A failure calls nothing.
+  void LoadAttackTeamInfo(const engine::Guid& teamId, std::function<void(Models::AttackTeamModel&)> callback,
+                          bool loadInfo = true, bool loadStat = true, bool checkChallenged = false);
 
   // A match timer of the interface ran out ("accept" or "finish").
-  void MatchTimerManualUpdate(std::string_view mode) {
-    lastTimerMode = std::string(mode);
-    LogCall("MatchTimerManualUpdate");
-  }
+  void MatchTimerManualUpdate(std::string_view mode) { lastTimerMode = std::string(mode); }
+  std::string lastTimerMode;
+
+  MatchBattleStates CurrentMatchBattleState() const { return _currentMatchBattleState; }
+  void CurrentMatchBattleState(MatchBattleStates state) { _currentMatchBattleState = state; }
+  // The running match's times, which the home bar's countdown reads; this
+  // client never creates them, so the bar shows no match countdown.
+  MatchBattleModel* matchBattleModel() const { return _matchBattleModel.get(); }
+  void matchBattleModel(std::unique_ptr<MatchBattleModel> model) { _matchBattleModel = std::move(model); }
+  bool NeedMatchInfoUpdate() const { return _needMatchInfoUpdate; }
+  bool NeedUpdateMatchHistory() const { return _needUpdateMatchHistory; }
+  int LastWinLoosePopupNum() const { return _lastWinLoosePopupNum; }
+  bool IsBattleMode() const { return false; }
+  Models::AttackTeamModel* AttackTeamInfo() const { return _attackTeamInfoModel.get(); }
 
  private:
-  MatchBattleStates currentMatchBattleState_ = MatchBattleStates::Selection;
-  std::unique_ptr<MatchBattleModel> matchBattleModel_;
+  void DeliverResult(int number, std::shared_ptr<CompleteMatchResultModel> result, bool win);
+
+  IGameRoot* root_ = nullptr;
+  MatchBattleStates _currentMatchBattleState = MatchBattleStates::Selection;
+  bool _needMatchInfoUpdate = true;
+  bool _needUpdateMatchHistory = true;
+  int _lastWinLoosePopupNum = 0;
+  std::unique_ptr<Models::AttackTeamModel> _attackTeamInfoModel;
+  std::unique_ptr<MatchBattleModel> _matchBattleModel;
+  engine::DelayedCall resultCall_;
 };
 
 }  // namespace Tamvire::Game::Controllers

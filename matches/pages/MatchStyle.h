@@ -34,6 +34,14 @@ struct MatchStyle {
   static constexpr engine::Color Arrow{1, 1, 1, 0.8f};
   static constexpr engine::Color Button{0.22f, 0.40f, 0.70f, 1};
 
+  static constexpr engine::Color Card{0.20f, 0.28f, 0.42f, 1};
+  static constexpr engine::Color CardChanged{0.25f, 0.55f, 0.35f, 1};
+  static constexpr engine::Color SwapTarget{0.95f, 0.75f, 0.20f, 1};
+  static constexpr engine::Color SwapCandidate{0.45f, 0.70f, 0.95f, 1};
+  static constexpr engine::Color Dim{0, 0, 0, 0.55f};
+  static constexpr engine::Color RoomCard{0.16f, 0.24f, 0.38f, 1};
+  static constexpr engine::Color Spinner{0.95f, 0.75f, 0.20f, 1};
+
   static constexpr float HeaderHeight = 260;
   static constexpr float NameFontSize = 40;
   static constexpr float ScoreFontSize = 96;
@@ -50,6 +58,20 @@ struct MatchStyle {
   static constexpr float ArrowHeight = 30;
   static constexpr float ArrowTolerance = 25;
   static constexpr engine::Vector2 CloseButtonSize{260, 90};
+
+  static constexpr engine::Vector2 RoomCardSize{900, 180};
+  static constexpr engine::Vector2 PrepareCardSize{150, 90};
+  static constexpr float TabHeight = 100;
+  static constexpr float SoloListShift = 200;
+  static constexpr float RoomAppearStagger = 0.02f;
+  static constexpr float RoomAppearSeconds = 0.25f;
+
+  static constexpr std::string_view RoomsTemplate = "Pages/Matches";
+  static constexpr std::string_view PrepareTemplate = "Pages/MatchPrepare";
+  static constexpr std::string_view RoomCardTemplate = "Matches/RoomCard";
+  static constexpr std::string_view PrepareCardTemplate = "Matches/PrepareCard";
+  static constexpr std::string_view HistoryRowTemplate = "Matches/HistoryRow";
+  static constexpr std::string_view WinSound = "battlewinner";
 
   static constexpr float PointGrowSeconds = 0.5f;
   static constexpr float PointSettleSeconds = 0.2f;

@@ -65,6 +65,14 @@ void SetLogo(UI::Components::LogoImage* image, const JQW::Application::Managers:
 
 void PvpMatchPage::SetShowRival(ShowRival show) { RivalCard() = std::move(show); }
 
+void PvpMatchPage::OpenTeamCard(const engine::Guid& userId) {
+  if (RivalCard()) {
+    RivalCard()(userId);
+  } else {
+    engine::Log::Warning("PvpMatchPage: no team card is installed for {}", userId.ToString());
+  }
+}
+
 std::optional<engine::Guid> PvpMatchPage::SignedInUserId() {
   Controllers::IGameRoot* root = GameRoot::Instance();
   auto* team = root ? root->GetController<Controllers::TeamController>() : nullptr;
@@ -347,11 +355,7 @@ void PvpMatchPage::OpenRival() {
   if (!replay_.IsOpen()) return;
   const Replay::MatchSides sides = Replay::MatchReplay::FindSides(*replay_.CurrentMatch(), SignedInUserId());
   if (!sides.rival || !sides.rival->UserId) return;
-  if (RivalCard()) {
-    RivalCard()(*sides.rival->UserId);
-  } else {
-    engine::Log::Warning("PvpMatchPage: no team card is installed for the rival {}", sides.rival->UserId->ToString());
-  }
+  OpenTeamCard(*sides.rival->UserId);
 }
 
 }  // namespace Tamvire::Game::Views::Pages

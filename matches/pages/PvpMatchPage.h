@@ -112,6 +112,8 @@ class PvpMatchPage : public engine::Component {
 
   // Where the right button sends the rival's user id.
   static void SetShowRival(ShowRival show);
+  // Opens another club's team card through the installed entry point.
+  static void OpenTeamCard(const engine::Guid& userId);
   // The signed-in user's id, from the team controller; none before sign-in.
   static std::optional<engine::Guid> SignedInUserId();
 

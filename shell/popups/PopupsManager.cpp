@@ -10,7 +10,7 @@
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/AnimatedPopup.h"
 #include "shell/popups/CupsRoomPage.h"
-#include "shell/popups/PvpRoomPage.h"
+#include "shell/popups/MatchRoomSearch.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -27,7 +27,7 @@ bool ShopPageSelected() {
   return navigator != nullptr && navigator->SelectedPage() == NavigationPageTypes::Shop;
 }
 
-bool RoomSearchActive() { return PvpRoomPage::IsInSearch() || CupsRoomPage::IsInSearch(); }
+bool RoomSearchActive() { return MatchRoomSearch::Active() || CupsRoomPage::IsInSearch(); }
 
 AnimatedPopup* AnimationOf(IPopup& popup) { return popup.PopupObject().GetComponent<AnimatedPopup>(); }
 

@@ -10,7 +10,7 @@
 #include "shell/loading/ProlongLoadingScreen.h"
 #include "shell/popups/CupsRoomPage.h"
 #include "shell/popups/PopupsManager.h"
-#include "shell/popups/PvpRoomPage.h"
+#include "shell/popups/MatchRoomSearch.h"
 #include "shell/root/GameHub.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
@@ -95,7 +95,7 @@ void GameRoot::FinishReload() {
   GameTimer::OnMinutesChanged().RemoveAll();
   // The room pages go with the scene; their search flags must not hold the
   // next game's popups back.
-  Popups::PvpRoomPage::IsInSearch(false);
+  Popups::MatchRoomSearch::Active(false);
   Popups::CupsRoomPage::IsInSearch(false);
   isGameStarted_ = false;
   isMainLoadedFull_ = false;

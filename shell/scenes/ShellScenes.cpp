@@ -1,5 +1,8 @@
 #include "shell/scenes/ShellScenes.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <string>
 
 #include "engine/core/Component.h"
@@ -90,6 +93,11 @@ void BuildStartOnceScene(engine::Scene&) {
   BuildPopupLayer(*canvas);
 }
 
+std::vector<NavigationPageTypes>& FeaturePages() {
+  static std::vector<NavigationPageTypes> pages;
+  return pages;
+}
+
 // The main interface: the navigator with its pages above the tab bar, both
 // under the group a navigation lock switches off, and the popup layer on top.
 // Every page is built active, so each wakes with the scene; the navigator's
@@ -111,6 +119,10 @@ void BuildMainScene(engine::Scene&) {
   navigator->_mainUIGroup = group;
   for (NavigationPageTypes page : Views::Pages::PlaceholderPages::MainPages) {
     engine::Resources::Instantiate(Views::Pages::PlaceholderPages::TemplateName(page), &pages->gameObject());
+  }
+  for (NavigationPageTypes page : FeaturePages()) {
+    const std::string name = Views::Pages::PlaceholderPages::TemplateName(page);
+    if (engine::Resources::HasTemplate(name)) engine::Resources::Instantiate(name, &pages->gameObject());
   }
   // The running upgrades over the home page, hidden while none is listed.
   engine::RectTransform* processes = engine::RectTransform::Create("ActiveProcesses", &mainUI->gameObject());
@@ -135,6 +147,11 @@ void BuildMainScene(engine::Scene&) {
 }
 
 }  // namespace
+
+void ShellScenes::AddMainPage(NavigationPageTypes page) {
+  std::vector<NavigationPageTypes>& pages = FeaturePages();
+  if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
+}
 
 void ShellScenes::Register() {
   ZRTools::SoundManager::RegisterSoundManagerTemplate();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/navigation/NavigationPageTypes.h"
+
 #include <string_view>
 
 namespace Tamvire::Game {
@@ -37,6 +39,9 @@ class ShellScenes {
 
   ShellScenes() = delete;
   static void Register();
+  // A feature's page that the main scene builds after the placeholder pages,
+  // from the template "Pages/" + its name; a page added twice is built once.
+  static void AddMainPage(NavigationPageTypes page);
 };
 
 }  // namespace Tamvire::Game

@@ -57,7 +57,8 @@ class PeerServer::Impl {
       : options_(std::move(options)),
         clock_(std::make_shared<PeerClock>()),
         routes_(options_.fixtureFolder, options_.overlayFolder, clock_),
-        hub_(options_.fixtureFolder, options_.overlayFolder) {
+        hub_(options_.fixtureFolder, options_.overlayFolder),
+        match_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder) {
     hub_.Clock(clock_);
   }
 
@@ -157,7 +158,11 @@ class PeerServer::Impl {
         answer = ScriptedAnswer::Json(status, "");
       } else {
         routes_.Record(ToRecord(request));
-        answer = routes_.NextAnswer(path);
+        // A route the test scripted answers from its script and starts no match.
+        const bool scripted = routes_.HasScript(path);
+        std::optional<ScriptedAnswer> played = scripted ? std::nullopt : match_.Answer(path);
+        answer = played ? std::move(*played) : routes_.NextAnswer(path);
+        if (!scripted) match_.Answered(path, answer.status);
       }
 
       asio::steady_timer timer(co_await asio::this_coro::executor);
@@ -197,6 +202,7 @@ class PeerServer::Impl {
   std::shared_ptr<PeerClock> clock_;
   RouteTable routes_;
   HubPeer hub_;
+  MatchScript match_;
   asio::io_context io_;
   tcp::acceptor acceptor_{io_};
   asio::ssl::context tls_{asio::ssl::context::tls_server};
@@ -248,5 +254,7 @@ std::size_t PeerServer::RecordedCount() const { return impl_->routes_.RecordedCo
 HubPeer& PeerServer::Hub() { return impl_->hub_; }
 
 PeerClock& PeerServer::Clock() { return *impl_->clock_; }
+
+MatchScript& PeerServer::Match() { return impl_->match_; }
 
 }  // namespace peer

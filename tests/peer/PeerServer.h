@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/peer/HubPeer.h"
+#include "tests/peer/MatchScript.h"
 
 namespace peer {
 
@@ -114,6 +115,8 @@ class PeerServer {
   HubPeer& Hub();
   // The server's clock: "Account/current-time" and the fixtures' stamps.
   PeerClock& Clock();
+  // The match flow the match routes start (see MatchScript).
+  MatchScript& Match();
 
   class Impl;
 

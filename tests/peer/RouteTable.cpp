@@ -102,6 +102,12 @@ void RouteTable::Script(std::string path, std::vector<ScriptedAnswer> answers) {
   scripts_[NormalizePath(std::move(path))] = {std::move(answers), 0};
 }
 
+bool RouteTable::HasScript(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  const auto found = scripts_.find(path);
+  return found != scripts_.end() && !found->second.answers.empty();
+}
+
 ScriptedAnswer RouteTable::NextAnswer(const std::string& path) {
   {
     std::lock_guard lock(mutex_);

@@ -23,6 +23,8 @@ class RouteTable {
                       std::shared_ptr<const PeerClock> clock = nullptr);
 
   void Script(std::string path, std::vector<ScriptedAnswer> answers);
+  // Whether a test gave the path a script of its own.
+  bool HasScript(const std::string& path) const;
   // The next answer for the path: the script's next entry (the last one repeats),
   // else an overlay file, else a fixture file, else 404; the body's stamp
   // placeholders are read on the clock when there is one.

@@ -58,7 +58,7 @@ const std::vector<std::string> kRegistry = {"TeamController",
 
 // The controllers already built in place of their stand-ins; they log no stand-in lines.
 const std::vector<std::string> kBuilt = {"TeamController", "EPSController", "SettingsNewsController",
-                                         "SeasonController", "AnalyticsController"};
+                                         "SeasonController", "AnalyticsController", "MatchBattleController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -67,6 +67,7 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<SettingsNewsController*>(&controller) != nullptr) return "SettingsNewsController";
   if (dynamic_cast<SeasonController*>(&controller) != nullptr) return "SeasonController";
   if (dynamic_cast<AnalyticsController*>(&controller) != nullptr) return "AnalyticsController";
+  if (dynamic_cast<MatchBattleController*>(&controller) != nullptr) return "MatchBattleController";
   return typeid(controller).name();
 }
 

@@ -1,11 +1,11 @@
-#include "shell/popups/PvpRoomPage.h"
+#include "shell/popups/MatchRoomSearch.h"
 
 #include "shell/popups/PopupsManager.h"
 
 namespace Tamvire::Game::Popups {
 
-void PvpRoomPage::IsInSearch(bool value) {
-  inSearch_ = value;
+void MatchRoomSearch::Active(bool value) {
+  active_ = value;
   if (value) {
     if (auto* manager = PopupsManager::Instance()) manager->RemovePopup(static_cast<IPopup*>(nullptr));
   }

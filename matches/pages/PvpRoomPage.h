@@ -1,0 +1,185 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/enums/DomainEnums.h"
+#include "data/records/MatchRecords.h"
+#include "data/records/RoomRecords.h"
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "engine/core/Timers.h"
+#include "engine/tween/Tween.h"
+#include "engine/types/Guid.h"
+#include "shell/navigation/IPageNavigator.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Label;
+class RectTransform;
+class ScrollRect;
+class Toggle;
+}  // namespace engine
+
+namespace Network::Data::Interfaces {
+class ISlotPlayer;
+}
+
+namespace Tamvire::Game::Controllers {
+class EPSController;
+class TeamController;
+}  // namespace Tamvire::Game::Controllers
+
+namespace Tamvire::Game::Views::Renderers {
+class RoomRenderer;
+}
+
+namespace Tamvire::Game::Views::Pages {
+
+class MatchPreparePage;
+
+// The matches screen (page Matches): the room list with its online and solo
+// tabs, the search lobby, solo and queued solo play, and the way back into a
+// running match after start-up, a pause or a return to the page. The hub's
+// "BeginMatchPreparingMessage" takes the player to the preparation page
+// (MatchPrepare), whose ready button, temporary tactic and swaps this page
+// drives, and "BeginMatchMessage" to the live match page; the match
+// controller's result events end in the result popup.
+class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHandler {
+ public:
+  using Match = JQW::Application::Managers::DTOs::Battles::Match;
+  using BattleRoomDto = Network::Data::ResultModels::Dtos::BattleRoomDto;
+  using CompleteMatchResultModel = BrelloqDraskel::Data::ResultModels::CompleteMatchResultModel;
+  using Role = JQW::Domain::Models::Enums::Role;
+  using ISlotPlayer = Network::Data::Interfaces::ISlotPlayer;
+
+  static constexpr std::string_view JoinRoomEvent = "PvpRoomPage.JoinRoom";
+  static constexpr std::string_view PlaySoloRoomEvent = "PvpRoomPage.PlayRoom";
+  static constexpr std::string_view PlaySoloRoomQueueEvent = "PvpRoomPage.PlayRoomQueue";
+  static constexpr std::string_view SelectTacticEvent = "PvpRoomPage.SelectTactic";
+  static constexpr std::string_view ShowPlayerReplaceEvent = "PvpRoomPage.ShowPlayerReplaceEvent";
+  static constexpr std::string_view SelectPlayerForChange = "PvpRoomPage.SelectPlayerForChange";
+  // The search's fixed parts: R is drawn uniformly from [SearchDelayMin, SearchDelayMax].
+  static constexpr float SearchDelayMin = 5, SearchDelayMax = 10, SearchSendAfter = 0.5f, GiveUpAfter = 45;
+  static constexpr float HubRestartWait = 2.5f;
+
+  static PvpRoomPage* Instance();
+  // A join, solo or queue request is under way; the popup manager keeps new popups hidden.
+  static bool IsInSearch();
+  static void IsInSearch(bool value);
+
+  // Scene data.
+  engine::GameObject* _roomsBlock = nullptr;
+  engine::RectTransform* _roomsContainer = nullptr;
+  engine::ScrollRect* _roomsScroll = nullptr;
+  engine::Template _roomTemplate;
+  engine::Toggle* _onlineTab = nullptr;
+  engine::Toggle* _soloTab = nullptr;
+  engine::GameObject* _tabs = nullptr;
+  engine::GameObject* _soloTokens = nullptr;
+  engine::GameObject* _lobby = nullptr;
+  Renderers::RoomRenderer* _lobbyRenderer = nullptr;
+  engine::RectTransform* _lobbyReference = nullptr;
+  engine::GameObject* _lobbySpinner = nullptr;
+  engine::Button* _lobbyCancel = nullptr;
+  engine::GameObject* _mainCloseOverlay = nullptr;
+  engine::GameObject* _mainCloseOverlayDark = nullptr;
+
+  // Rooms and search.
+  void OnJoinRoom(int roomNumber, Renderers::RoomRenderer* card);
+  void OnPlaySoloRoom(int roomNumber, Renderers::RoomRenderer* card);
+  void OnPlaySoloRoomQueue(int count);
+  void OnCancelSearching();
+  void SwitchToOnline(bool on);
+  void SwitchToSolo(bool on);
+  void OnPageChanged(NavigationPageTypes selected, NavigationPageTypes prev) override;
+  void OnGameUnpausedInner();
+
+  // Preparation and result.
+  void ShowTacticView();
+  void CloseTacticView();
+  void OnTacticSelected(const std::string& id);
+  void OnReadyClicked();
+  bool IsReadyClicked() const;
+  void OnTikTak();
+  void OnShowCastlingView(Role role, engine::Guid id);
+  void OnHideCastlingView();
+  void ShowPlayerCardsPage(std::shared_ptr<ISlotPlayer> model);
+  void FillEchelons();
+  bool IsCastling() const { return _isCastling; }
+  void OnMatchWinHandler(std::shared_ptr<CompleteMatchResultModel> result);
+  void OnMatchLooseHandler(std::shared_ptr<CompleteMatchResultModel> result);
+  // "{0}:{1}{2}": the loser's count first on a loss, the winner's on a win, "Б" after a shootout.
+  static std::string ScoreText(const CompleteMatchResultModel& result, bool win);
+
+  const std::shared_ptr<Match>& HeldMatch() const { return _match; }
+  const std::vector<BattleRoomDto>& Rooms() const { return _roomDtos; }
+  const std::vector<Renderers::RoomRenderer*>& RoomCards() const { return _rooms; }
+  std::optional<float> GiveUpTime() const { return _leaveRoomDelay; }
+  const std::string& TemporaryTactic() const { return _tactic; }
+  MatchPreparePage* Prepare() const { return prepare_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Subscribe();
+  void LoadRooms();
+  void FillRooms(const std::vector<BattleRoomDto>& rooms);
+  void PlayAnim();
+  void ScrollToAvailable();
+  void AnimateJoinLobby(Renderers::RoomRenderer* card);
+  void AnimateLeaveLobby();
+  void StopSpinner();
+  const BattleRoomDto* FindRoom(int roomNumber) const;
+  void OnJoinRoomAfterEnergy(int roomNumber, Renderers::RoomRenderer* card);
+  void WhenHubConnected(std::function<void()> action);
+  void OnJoinRoomInternal(int roomNumber);
+  void OnFindRivals(int roomNumber);
+  void OnPlayRoomInternal(int roomNumber);
+  void CheckCurrentMatch(bool background, std::function<void(const std::shared_ptr<Match>&)> onMatch = {});
+  void HoldAndReenter(std::shared_ptr<Match> match);
+  void Reenter();
+  void WSChatOnBeginMatchPreparingMessage(std::shared_ptr<Match> match);
+  void WSChatOnBeginMatchMessage(std::shared_ptr<Match> match);
+  void WSChatOnOnDisconnected();
+  void OnGameUnpaused();
+  void EnterPreparation();
+  void AnimatePowerChange(double power);
+  void FillReserveList(const std::vector<std::shared_ptr<ISlotPlayer>>& players);
+  void ShowResult(std::shared_ptr<CompleteMatchResultModel> result, bool win);
+  void NetworkErrorAlert(bool withRetry, std::function<void()> retry);
+  void NotEnoughMediaPopup();
+  void BreakQueueAlert(std::string_view titleKey, bool upperCase);
+  NavigationPageTypes ShownPage() const;
+  const JQW::Application::Managers::DTOs::Battles::Participant* Viewer() const;
+
+  std::vector<BattleRoomDto> _roomDtos;
+  std::vector<Renderers::RoomRenderer*> _rooms;
+  std::vector<engine::TweenPtr> _roomsAnim;
+  Renderers::RoomRenderer* _srcRoomRenderer = nullptr;
+  std::shared_ptr<Match> _match;
+  std::string _tactic;
+  std::optional<float> _leaveRoomDelay;
+  engine::DelayedCall _delayJoinTween;
+  engine::DelayedCall hubWait_;
+  engine::TweenPtr spinner_;
+  Controllers::TeamController* _team = nullptr;
+  Controllers::EPSController* _epsController = nullptr;
+  MatchPreparePage* prepare_ = nullptr;
+  double _prevFootballPower = 0;
+  bool _isCastling = false;
+  engine::Guid _castlingTargetId;
+  engine::Guid _justChangedId;
+  engine::Guid _justCastleId;
+  // Counts cancelled searches, so a hub that connects after one starts nothing.
+  int searchNumber_ = 0;
+};
+
+}  // namespace Tamvire::Game::Views::Pages

@@ -1,0 +1,316 @@
+#include "matches/pages/PvpRoomPageTemplate.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "matches/pages/MatchPreparePage.h"
+#include "matches/pages/MatchStyle.h"
+#include "matches/pages/PvpRoomPage.h"
+#include "matches/renderers/RoomRenderer.h"
+#include "matches/views/BattleSoloTokensView.h"
+#include "matches/views/MatchesHistoryView.h"
+#include "matches/views/PrepareCard.h"
+#include "shell/navigation/BasePage.h"
+#include "shell/pages/PageWidgets.h"
+#include "shell/popups/BasePopup.h"
+#include "shell/popups/PopupTemplates.h"
+#include "shell/scenes/ShellScenes.h"
+#include "toolkit/events/EventsManager.h"
+
+namespace Tamvire::Game::Views::Pages {
+
+namespace {
+
+using Style = MatchStyle;
+
+engine::RectTransform* Place(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
+                             engine::Vector2 position = {}) {
+  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
+  rect->anchorMin(anchor);
+  rect->anchorMax(anchor);
+  rect->pivot(anchor);
+  rect->sizeDelta(size);
+  rect->anchoredPosition(position);
+  return rect;
+}
+
+engine::RectTransform* Band(engine::GameObject& parent, std::string name, float top, float height) {
+  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
+  rect->anchorMin({0, 1});
+  rect->anchorMax({1, 1});
+  rect->pivot({0.5f, 1});
+  rect->sizeDelta({0, height});
+  rect->anchoredPosition({0, -top});
+  return rect;
+}
+
+engine::Button* Button(engine::GameObject& parent, std::string name, std::string_view text, engine::Vector2 anchor,
+                       engine::Vector2 size, engine::Vector2 position) {
+  engine::Button* button = PageWidgets::AddButton(parent, std::move(name), text, Style::NameFontSize, Style::Button, Style::Text);
+  auto* rect = engine::RectTransform::Of(&button->gameObject());
+  rect->anchorMin(anchor);
+  rect->anchorMax(anchor);
+  rect->pivot(anchor);
+  rect->sizeDelta(size);
+  rect->anchoredPosition(position);
+  return button;
+}
+
+engine::Toggle* Tab(engine::GameObject& parent, std::string name, std::string_view text, float x,
+                    engine::ToggleGroup* group) {
+  engine::RectTransform* rect = Place(parent, std::move(name), {x, 0.5f}, {480, Style::TabHeight - 10});
+  rect->gameObject().AddComponent<engine::Image>()->color(Style::Panel);
+  auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
+  engine::RectTransform* mark = engine::RectTransform::Create("On", &rect->gameObject());
+  mark->Stretch();
+  auto* markImage = mark->gameObject().AddComponent<engine::Image>();
+  markImage->color(Style::Button);
+  markImage->raycastTarget(false);
+  toggle->graphic(markImage);
+  PageWidgets::AddLabel(rect->gameObject(), "Text", text, Style::NameFontSize, Style::Text);
+  toggle->group(group);
+  return toggle;
+}
+
+engine::RectTransform* VerticalList(engine::GameObject& parent, std::string name, float top, float bottom,
+                                    engine::ScrollRect** scrollOut) {
+  engine::RectTransform* scroll = engine::RectTransform::Create(std::move(name), &parent);
+  scroll->Stretch();
+  scroll->offsetMax({0, -top});
+  scroll->offsetMin({0, bottom});
+  scroll->gameObject().AddComponent<engine::RectMask2D>();
+  auto* scrollRect = scroll->gameObject().AddComponent<engine::ScrollRect>();
+  scrollRect->horizontal(false);
+  engine::RectTransform* content = Band(scroll->gameObject(), "Content", 0, 0);
+  auto* layout = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  layout->spacing(16);
+  layout->childControlWidth(false);
+  layout->childControlHeight(true);
+  layout->childForceExpandHeight(false);
+  layout->childAlignment(engine::TextAnchor::UpperCenter);
+  content->gameObject().AddComponent<engine::ContentSizeFitter>()->verticalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+  scrollRect->content(content);
+  scrollRect->viewport(scroll);
+  if (scrollOut) *scrollOut = scrollRect;
+  return content;
+}
+
+engine::RectTransform* Grid(engine::GameObject& parent, std::string name, float top, float height) {
+  engine::RectTransform* rect = Band(parent, std::move(name), top, height);
+  auto* grid = rect->gameObject().AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize(Style::PrepareCardSize);
+  grid->spacing({10, 10});
+  return rect;
+}
+
+void Tactics(engine::GameObject& parent, MatchPreparePage& page) {
+  engine::RectTransform* view = Place(parent, "TacticsView", {0.5f, 0.5f}, {700, 600});
+  view->gameObject().AddComponent<engine::Image>()->color(Style::Panel);
+  const char* ids[] = {"t1", "t2", "t3"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string id = ids[i];
+    engine::Button* button = Button(view->gameObject(), "Tactic_" + id, id, {0.5f, 1}, {500, 110}, {0, -40.0f - i * 140.0f});
+    button->onClick().AddListener([id] {
+      ZRTools::EventsSystem::EventsManager::Instance().Call(PvpRoomPage::SelectTacticEvent, id);
+    });
+  }
+  page._closeTacticButton = Button(view->gameObject(), "Close", "X", {1, 1}, {90, 90}, {0, 0});
+  page._tacticsView = &view->gameObject();
+  page._tacticOverlay = &view->gameObject();
+  view->gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void PvpRoomPageTemplate::BuildRoomCard(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->sizeDelta(Style::RoomCardSize);
+  root.AddComponent<engine::LayoutElement>()->preferredHeight(Style::RoomCardSize.y);
+  root.AddComponent<engine::Image>()->color(Style::RoomCard);
+  auto* button = root.AddComponent<engine::Button>();
+  auto* card = root.AddComponent<Renderers::RoomRenderer>();
+  card->_button = button;
+  card->_name = PageWidgets::AddLabel(Place(root, "Name", {0, 1}, {600, 70}, {20, -10})->gameObject(), "Text", "",
+                                      Style::NameFontSize, Style::Text);
+  card->_power = PageWidgets::AddLabel(Place(root, "Power", {0, 0}, {600, 60}, {20, 10})->gameObject(), "Text", "",
+                                       Style::LineFontSize, Style::MinuteText);
+  engine::RectTransform* online = Place(root, "Online", {1, 0.5f}, {240, 120}, {-20, 0});
+  PageWidgets::AddLabel(online->gameObject(), "Text", "PLAY", Style::NameFontSize, Style::Text);
+  card->_onlineFace = &online->gameObject();
+  engine::RectTransform* solo = Place(root, "Solo", {1, 0.5f}, {240, 120}, {-20, 0});
+  card->_cost = PageWidgets::AddLabel(solo->gameObject(), "Text", "", Style::NameFontSize, Style::MinuteText);
+  card->_soloFace = &solo->gameObject();
+  solo->gameObject().SetActive(false);
+}
+
+void PvpRoomPageTemplate::BuildPrepareCard(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->sizeDelta(Style::PrepareCardSize);
+  auto* background = root.AddComponent<engine::Image>();
+  background->color(Style::Card);
+  auto* button = root.AddComponent<engine::Button>();
+  auto* card = root.AddComponent<PrepareCard>();
+  card->_background = background;
+  card->_button = button;
+  card->_label = PageWidgets::AddLabel(root, "Text", "", Style::LineFontSize, Style::Text);
+}
+
+void PvpRoomPageTemplate::BuildRooms(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->Stretch();
+  PageWidgets::AddBackground(root, Style::Background);
+  root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::Matches;
+  auto* page = root.AddComponent<PvpRoomPage>();
+
+  engine::RectTransform* rooms = engine::RectTransform::Create("Rooms", &root);
+  rooms->Stretch();
+  page->_roomsBlock = &rooms->gameObject();
+  engine::RectTransform* tabs = Band(rooms->gameObject(), "Tabs", 0, Style::TabHeight);
+  auto* group = tabs->gameObject().AddComponent<engine::ToggleGroup>();
+  page->_onlineTab = Tab(tabs->gameObject(), "OnlineTab", "ONLINE", 0.25f, group);
+  page->_soloTab = Tab(tabs->gameObject(), "SoloTab", "SOLO", 0.75f, group);
+  page->_tabs = &tabs->gameObject();
+  engine::RectTransform* tokens = Band(rooms->gameObject(), "SoloTokens", Style::TabHeight, Style::SoloListShift);
+  auto* tokensView = tokens->gameObject().AddComponent<BattleSoloTokensView>();
+  tokensView->_tokens = PageWidgets::AddLabel(tokens->gameObject(), "Text", "", Style::NameFontSize, Style::Text);
+  tokensView->_queueButton = Button(tokens->gameObject(), "QueueButton", "x3", {1, 0.5f}, {200, 100}, {-20, 0});
+  page->_soloTokens = &tokens->gameObject();
+  tokens->gameObject().SetActive(false);
+  engine::RectTransform* listHolder = engine::RectTransform::Create("List", &rooms->gameObject());
+  listHolder->Stretch();
+  listHolder->offsetMax({0, -Style::TabHeight});
+  listHolder->offsetMin({0, 520});
+  engine::RectTransform* list = engine::RectTransform::Create("RoomsList", &listHolder->gameObject());
+  list->Stretch();
+  page->_roomsContainer = VerticalList(list->gameObject(), "Scroll", 0, 0, &page->_roomsScroll);
+  // The list moves as a whole between the tabs, so the scroll view is the list itself.
+  page->_roomsScroll->gameObject().SetParent(&listHolder->gameObject(), false);
+  engine::Destroy(&list->gameObject());
+  page->_roomTemplate = engine::Template(std::string(Style::RoomCardTemplate));
+
+  engine::RectTransform* history = engine::RectTransform::Create("History", &rooms->gameObject());
+  history->anchorMin({0, 0});
+  history->anchorMax({1, 0});
+  history->pivot({0.5f, 0});
+  history->sizeDelta({0, 500});
+  auto* historyView = history->gameObject().AddComponent<MatchesHistoryView>();
+  historyView->_content = VerticalList(history->gameObject(), "Scroll", 0, 0, nullptr);
+  historyView->_rowTemplate = engine::Template(std::string(Style::HistoryRowTemplate));
+
+  engine::RectTransform* overlay = engine::RectTransform::Create("CloseOverlay", &root);
+  overlay->Stretch();
+  overlay->gameObject().AddComponent<engine::Image>()->color(Style::Dim);
+  page->_mainCloseOverlay = &overlay->gameObject();
+  overlay->gameObject().SetActive(false);
+  engine::RectTransform* lobby = engine::RectTransform::Create("Lobby", &root);
+  lobby->Stretch();
+  page->_lobby = &lobby->gameObject();
+  page->_lobbyReference = Place(lobby->gameObject(), "Reference", {0.5f, 1}, {Style::RoomCardSize.x, 700}, {0, -150});
+  engine::GameObject* card = engine::Resources::Instantiate(Style::RoomCardTemplate, &lobby->gameObject()).Get();
+  if (card) {
+    page->_lobbyRenderer = card->GetComponent<Renderers::RoomRenderer>();
+    page->_lobbyRenderer->isLobby = true;
+    engine::RectTransform* cardRect = engine::RectTransform::Of(card);
+    cardRect->anchorMin({0.5f, 1});
+    cardRect->anchorMax({0.5f, 1});
+    cardRect->pivot({0.5f, 1});
+    cardRect->anchoredPosition({0, -150});
+  }
+  engine::RectTransform* spinner = Place(lobby->gameObject(), "Spinner", {0.5f, 0.5f}, {140, 140});
+  spinner->gameObject().AddComponent<engine::Image>()->color(Style::Spinner);
+  page->_lobbySpinner = &spinner->gameObject();
+  page->_lobbyCancel = Button(lobby->gameObject(), "CancelButton", "CANCEL", {0.5f, 0}, {400, 110}, {0, 200});
+  lobby->gameObject().SetActive(false);
+}
+
+void PvpRoomPageTemplate::BuildPrepare(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->Stretch();
+  PageWidgets::AddBackground(root, Style::Background);
+  root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::MatchPrepare;
+  auto* page = root.AddComponent<MatchPreparePage>();
+  engine::RectTransform* power = Band(root, "Power", 20, 100);
+  page->_prepareFootballPower = PageWidgets::AddLabel(power->gameObject(), "Text", "", Style::ScoreFontSize * 0.6f, Style::Text);
+  page->_footballPowerAnimator = power->gameObject().AddComponent<engine::Animator>();
+  engine::RectTransform* staff = Band(root, "Staff", 130, 70);
+  page->_secondTrainer = PageWidgets::AddLabel(Place(staff->gameObject(), "SecondTrainer", {0, 0.5f}, {400, 60}, {20, 0})->gameObject(), "Text", "", Style::LineFontSize, Style::Text);
+  page->_mainTrainer = PageWidgets::AddLabel(Place(staff->gameObject(), "MainTrainer", {1, 0.5f}, {400, 60}, {-20, 0})->gameObject(), "Text", "", Style::LineFontSize, Style::Text);
+  engine::RectTransform* echelons = engine::RectTransform::Create("Echelons", &root);
+  echelons->Stretch();
+  page->EchelonesGO = &echelons->gameObject();
+  page->LinesHolder = Grid(echelons->gameObject(), "Lines", 220, 420);
+  page->ReserveCardsHolder = Grid(echelons->gameObject(), "Reserve", 680, 220);
+  engine::RectTransform* spinner = Place(root, "Spinner", {0.5f, 0.5f}, {140, 140});
+  spinner->gameObject().AddComponent<engine::Image>()->color(Style::Spinner);
+  page->SpinnerGO = &spinner->gameObject();
+  engine::RectTransform* dark = engine::RectTransform::Create("Dark", &root);
+  dark->Stretch();
+  auto* darkImage = dark->gameObject().AddComponent<engine::Image>();
+  darkImage->color(Style::Dim);
+  darkImage->raycastTarget(false);
+  page->_darkGo = &dark->gameObject();
+  dark->gameObject().SetActive(false);
+  page->_prepareTacticButton = Button(root, "TacticButton", "TACTIC", {0, 0}, {300, 110}, {40, 60});
+  engine::Button* ready = Button(root, "ReadyButton", "", {1, 0}, {560, 110}, {-40, 60});
+  page->_prepareReady = ready;
+  page->_prepareButtonText = ready->gameObject().Find("Label")->GetComponent<engine::Label>();
+  engine::RectTransform* shade = engine::RectTransform::Create("TacticShade", &root);
+  shade->Stretch();
+  shade->gameObject().AddComponent<engine::Image>()->color(Style::Dim);
+  page->_mainCloseOverlayDark = &shade->gameObject();
+  shade->gameObject().SetActive(false);
+  Tactics(root, *page);
+  page->_cardTemplate = engine::Template(std::string(Style::PrepareCardTemplate));
+}
+
+void PvpRoomPageTemplate::BuildResultPopup(engine::GameObject& root) {
+  Popups::BuildStandardPopup(root);
+  auto* popup = root.GetComponent<Popups::BasePopup>();
+  engine::GameObject* panel = root.Find("Popup");
+  if (!popup || !panel) return;
+  Popups::BasePopupControls& controls = popup->_basePopupControls;
+  engine::RectTransform* score = Place(*panel, "Score", {0.5f, 0.6f}, {600, 140});
+  controls.winTextField = PageWidgets::AddLabel(score->gameObject(), "WinText", "", Style::ScoreFontSize, Style::Text);
+  controls.loseTextField = PageWidgets::AddLabel(score->gameObject(), "LoseText", "", Style::ScoreFontSize, Style::Text);
+  // Every holder the result tables of the match modes switch.
+  const char* holders[] = {"PenaltyBox", "FullBackWin", "FullBackLoose", "BackWin", "BackLoose",
+                           "Bullites1", "Bullites2", "Bullites3", "Bullites1G", "Bullites2G", "Bullites3G",
+                           "WinMatchIcon", "WinRatingIcon", "LoseMatchIcon", "LoseRatingIcon", "Rays"};
+  engine::RectTransform* holderRoot = engine::RectTransform::Create("Holders", panel);
+  holderRoot->Stretch();
+  for (const char* name : holders) {
+    engine::RectTransform* holder = engine::RectTransform::Create(name, &holderRoot->gameObject());
+    holder->Stretch();
+    holder->gameObject().SetActive(false);
+    controls.holders.emplace_back(holder);
+  }
+}
+
+void PvpRoomPageTemplate::Register() {
+  engine::Resources::RegisterTemplate(std::string(Style::RoomsTemplate), BuildRooms);
+  engine::Resources::RegisterTemplate(std::string(Style::PrepareTemplate), BuildPrepare);
+  engine::Resources::RegisterTemplate(std::string(Style::RoomCardTemplate), BuildRoomCard);
+  engine::Resources::RegisterTemplate(std::string(Style::PrepareCardTemplate), BuildPrepareCard);
+  engine::Resources::RegisterTemplate(std::string(Style::HistoryRowTemplate), MatchesHistoryView::BuildRow);
+  Popups::RegisterPopupTemplate(PopupType::MatchWinLoosePopup, BuildResultPopup);
+  ShellScenes::AddMainPage(NavigationPageTypes::Matches);
+  ShellScenes::AddMainPage(NavigationPageTypes::MatchPrepare);
+  ShellScenes::AddMainPage(NavigationPageTypes::Match);
+}
+
+}  // namespace Tamvire::Game::Views::Pages

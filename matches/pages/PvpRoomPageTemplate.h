@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tamvire::Game::Views::Pages {
+
+// The templates of the match rooms: the matches page ("Pages/Matches"), the
+// preparation page ("Pages/MatchPrepare"), the room card, the preparation
+// card, the history row and the result popup; Register also asks the main
+// scene to build the three match pages.
+class PvpRoomPageTemplate {
+ public:
+  PvpRoomPageTemplate() = delete;
+
+  static void BuildRooms(engine::GameObject& root);
+  static void BuildPrepare(engine::GameObject& root);
+  static void BuildRoomCard(engine::GameObject& root);
+  static void BuildPrepareCard(engine::GameObject& root);
+  static void BuildResultPopup(engine::GameObject& root);
+  static void Register();
+};
+
+}  // namespace Tamvire::Game::Views::Pages

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "matches/pages/PvpMatchPage.h"
+#include "matches/renderers/RoomRenderer.h"
+#include "matches/views/PrepareCard.h"
+#include "shell/popups/BasePopup.h"
+#include "tests/matches/rooms/RoomsTestSupport.h"
+
+namespace matches_test {
+namespace {
+
+using Tamvire::Game::PopupType;
+using Tamvire::Game::Views::PrepareCard;
+using Tamvire::Game::Views::Pages::PvpMatchPage;
+using Tamvire::Game::Views::Renderers::RoomRenderer;
+
+constexpr const char* kMatchId = "3c1d0001-0000-4000-8000-000000000001";
+
+std::string PlayerId(int slot) {
+  char text[64];
+  std::snprintf(text, sizeof text, "00002000-0000-4000-8000-%012x", slot);
+  return text;
+}
+
+PrepareCard* CardOf(const std::vector<PrepareCard*>& cards, const std::string& id) {
+  for (PrepareCard* card : cards) {
+    if (card->Player() && card->Player()->Id().ToString() == id) return card;
+  }
+  return nullptr;
+}
+
+class MatchFlowTest : public RoomsClientTest {};
+
+// One room match played through by pointer clicks: a room card, the lobby,
+// the preparation page with a tactic, a swap and ready, the live page, the
+// result popup and back on the rooms.
+TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
+  OpenMatches();
+  EXPECT_EQ(Shown(), NavigationPageTypes::Matches);
+  // The club's power 15830 lies in the band of room 6 (14000 - 20000).
+  RoomRenderer* card = nullptr;
+  for (RoomRenderer* room : page->RoomCards()) {
+    if (room->Data().RoomNumber == 6) card = room;
+  }
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->IsAvailableVal());
+  client.Peer().ClearRequests();
+  Click(card->gameObject());
+  ASSERT_TRUE(Run([&] { return PvpRoomPage::IsInSearch(); }, 200)) << "the energy check passes";
+  EXPECT_TRUE(page->_lobby->activeInHierarchy());
+  EXPECT_FALSE(page->_roomsBlock->activeSelf());
+
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::MatchPrepare; }, 800)) << "the hub's preparation";
+  const auto finds = client.Peer().Requests("Matches/FindMatch");
+  ASSERT_EQ(finds.size(), 1u);
+  EXPECT_EQ(finds[0].body, "{\"roomNumber\":6}");
+  EXPECT_FALSE(PvpRoomPage::IsInSearch());
+  EXPECT_FALSE(page->GiveUpTime().has_value());
+  MatchPreparePage* prepare = page->Prepare();
+  ASSERT_NE(prepare, nullptr);
+  client.Driver().Step(2);
+  EXPECT_EQ(Text(prepare->_prepareFootballPower), "1520");
+  EXPECT_EQ(prepare->LineCards.size(), 11u) << "slots 3 to 13";
+  EXPECT_EQ(prepare->ReserveCards.size(), 2u) << "slots 2 and 14";
+  EXPECT_NE(CardOf(prepare->ReserveCards, PlayerId(2)), nullptr);
+  EXPECT_NE(CardOf(prepare->ReserveCards, PlayerId(14)), nullptr);
+  RunSeconds(1.1);
+  EXPECT_EQ(Text(prepare->_prepareButtonText).rfind("Ready (", 0), 0u) << Text(prepare->_prepareButtonText);
+
+  // A temporary tactic.
+  Click(prepare->_prepareTacticButton->gameObject());
+  ASSERT_TRUE(prepare->_tacticsView->activeInHierarchy());
+  Click(*prepare->_tacticsView->Find("Tactic_t2"));
+  ASSERT_TRUE(Run([&] { return Text(prepare->_prepareFootballPower) == "1546"; }, 300));
+  const auto tactics = client.Peer().Requests("Matches/SetTempTactic");
+  ASSERT_EQ(tactics.size(), 1u);
+  EXPECT_EQ(tactics[0].body, std::string("{\"matchId\":\"") + kMatchId + "\",\"tacticId\":\"t2\"}");
+  EXPECT_FALSE(prepare->_tacticsView->activeInHierarchy());
+  EXPECT_EQ(page->TemporaryTactic(), "t2");
+
+  // A swap: the player of slot 5 for the reserve's of slot 2.
+  PrepareCard* line = CardOf(prepare->LineCards, PlayerId(5));
+  ASSERT_NE(line, nullptr);
+  Click(line->gameObject());
+  ASSERT_TRUE(page->IsCastling());
+  Click(line->gameObject());
+  EXPECT_TRUE(client.Peer().Requests("Matches/TempReplacement").empty()) << "the target itself sends nothing";
+  Click(line->gameObject());
+  ASSERT_TRUE(page->IsCastling());
+  Click(CardOf(prepare->ReserveCards, PlayerId(2))->gameObject());
+  ASSERT_TRUE(Run([&] { return Text(prepare->_prepareFootballPower) == "1498"; }, 300));
+  const auto swaps = client.Peer().Requests("Matches/TempReplacement");
+  ASSERT_EQ(swaps.size(), 1u);
+  EXPECT_EQ(swaps[0].body, std::string("{\"matchId\":\"") + kMatchId + "\",\"newPlayerId\":\"" + PlayerId(2) +
+                               "\",\"oldPlayerId\":\"" + PlayerId(5) + "\"}");
+  EXPECT_FALSE(page->IsCastling());
+  EXPECT_NE(CardOf(prepare->LineCards, PlayerId(2)), nullptr);
+  EXPECT_NE(CardOf(prepare->ReserveCards, PlayerId(5)), nullptr);
+
+  // Ready: the countdown text switches on the next second.
+  Click(prepare->_prepareReady->gameObject());
+  ASSERT_TRUE(Run([&] { return !prepare->_prepareReady->interactable(); }, 300));
+  const auto ready = client.Peer().Requests("Matches/ReadyToBattle");
+  ASSERT_EQ(ready.size(), 1u);
+  EXPECT_EQ(ready[0].body, std::string("\"") + kMatchId + "\"");
+  RunSeconds(1.1);
+  EXPECT_EQ(Text(prepare->_prepareButtonText).rfind("Waiting for the rival (", 0), 0u)
+      << Text(prepare->_prepareButtonText);
+
+  // The start: the live page.
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 1200)) << "the hub's match begin";
+  auto* live = engine::GameObject::FindObjectOfType<PvpMatchPage>(true);
+  ASSERT_NE(live, nullptr);
+  ASSERT_NE(live->CurrentMatch(), nullptr);
+  EXPECT_EQ(live->CurrentMatch()->Id.ToString(), kMatchId);
+
+  // The end: the result popup after half a second, back on the rooms.
+  ASSERT_TRUE(Run([&] {
+    auto* front = Front();
+    return front && front->Type() == PopupType::MatchWinLoosePopup;
+  }, 2500, 0.1)) << "the result";
+  EXPECT_EQ(Shown(), NavigationPageTypes::Matches);
+  auto* popup = dynamic_cast<Tamvire::Game::Popups::BasePopup*>(Front());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Text(popup->_basePopupControls.winTextField.Get()), "3 : 2") << "the popup spreads the score";
+  EXPECT_EQ(Text(popup->_basePopupControls.title.Get()), "VICTORY");
+  EXPECT_EQ(page->HeldMatch(), nullptr);
+  EXPECT_TRUE(page->_roomsBlock->activeSelf());
+}
+
+}  // namespace
+}  // namespace matches_test

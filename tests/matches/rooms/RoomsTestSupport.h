@@ -1,0 +1,113 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ScreenOpenStep.h"
+#include "app/composition/ClientComposition.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/util/Random.h"
+#include "matches/pages/MatchPreparePage.h"
+#include "matches/pages/PvpRoomPage.h"
+#include "net/rest/facade/KVServerRequests.h"
+#include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/PopupsManager.h"
+#include "shell/scenes/OpenScreenRegistry.h"
+#include "tests/harness/ShellHarness.h"
+#include "toolkit/timer/GameTimer.h"
+
+namespace matches_test {
+
+using Tamvire::Game::NavigationPageTypes;
+using Tamvire::Game::Views::Pages::MatchPreparePage;
+using Tamvire::Game::Views::Pages::PvpRoomPage;
+
+// The facade's rooms cache lives for the process; each test starts without it.
+struct FacadeAccess : Assets::Scripts::Network::KVServerRequests {
+  using Assets::Scripts::Network::KVServerRequests::ClearRoomsCache;
+};
+
+// The signed-in client with the match rooms, its server clock moved along
+// with the test driver's: every frame sets the stand-in's clock to the
+// client's server time, so the match script's pushes come when the client
+// expects them.
+class RoomsClientTest : public ::testing::Test {
+ protected:
+  explicit RoomsClientTest(std::string scenario = {}) : client(Options(std::move(scenario))) {
+    engine::UiSystem::Install();
+    app::ClientComposition::RegisterTemplates();
+    engine::Random::Seed(42);
+  }
+
+  static hockey_test::HarnessOptions Options(std::string scenario) {
+    hockey_test::HarnessOptions options;
+    options.composition = std::make_shared<app::ClientComposition>();
+    options.scenario = std::move(scenario);
+    return options;
+  }
+
+  void SetUp() override {
+    FacadeAccess::ClearRoomsCache();
+    ASSERT_TRUE(client.StartSignedIn());
+    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+    page = PvpRoomPage::Instance();
+    ASSERT_NE(page, nullptr);
+    SyncClock();
+  }
+
+  void SyncClock() { client.Peer().Clock().Set(GameTimer::TimeStamp()); }
+
+  // Frames with the clocks together until done, at most `frames` of `delta` seconds.
+  bool Run(const std::function<bool()>& done, int frames = 3000, double delta = hockey_test::ShellHarness::kFrame) {
+    return client.StepUntil([&] {
+      SyncClock();
+      return done();
+    }, frames, delta);
+  }
+  void RunSeconds(double seconds, double delta = hockey_test::ShellHarness::kFrame) {
+    const int frames = static_cast<int>(seconds / delta + 0.5);
+    for (int i = 0; i < frames; ++i) {
+      client.Driver().Step(1, delta);
+      SyncClock();
+    }
+  }
+
+  void OpenMatches() {
+    Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Matches);
+    ASSERT_TRUE(Run([&] { return page->RoomCards().size() == 10; }, 600)) << "the room list";
+    RunSeconds(0.5);
+  }
+
+  NavigationPageTypes Shown() const {
+    return Tamvire::Game::Navigation::PageNavigatorManager::Instance()->SelectedPage();
+  }
+
+  void Click(const engine::GameObject& object) {
+    const engine::Rect rect = engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object));
+    const engine::Vector2 centre = rect.center();
+    engine::Input::FeedPointerDown(centre);
+    engine::Input::FeedPointerUp(centre);
+    client.Driver().Step(2);
+    SyncClock();
+  }
+
+  std::string Text(engine::Label* label) const { return label ? label->text() : std::string("<none>"); }
+
+  Tamvire::Game::Popups::IPopup* Front() const {
+    auto* popups = Tamvire::Game::Popups::PopupsManager::Instance();
+    return popups ? popups->GetCurrentPopup() : nullptr;
+  }
+
+  hockey_test::ShellHarness client;
+  PvpRoomPage* page = nullptr;
+};
+
+}  // namespace matches_test
