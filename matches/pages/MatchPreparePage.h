@@ -17,6 +17,10 @@ namespace Tamvire::Game::Views {
 class PrepareCard;
 }
 
+namespace Tamvire::Game::Views::Renderers {
+class EcheloneRenderer;
+}
+
 namespace Tamvire::Game::Views::Pages {
 
 // The preparation screen (page MatchPrepare) as scene data: the side's power,
@@ -36,6 +40,10 @@ class MatchPreparePage : public engine::Component {
   engine::GameObject* _darkGo = nullptr;
   engine::GameObject* EchelonesGO = nullptr;
   engine::GameObject* SpinnerGO = nullptr;
+  // The team's lines field: its line cards show the lines, its staff cards
+  // the president and the trainer. Without it the lines are cards of ours in
+  // LinesHolder.
+  Renderers::EcheloneRenderer* echelonRenderer = nullptr;
   engine::RectTransform* LinesHolder = nullptr;
   engine::RectTransform* ReserveCardsHolder = nullptr;
   engine::Label* _secondTrainer = nullptr;

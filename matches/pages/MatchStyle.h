@@ -71,6 +71,7 @@ struct MatchStyle {
   static constexpr std::string_view RoomCardTemplate = "Matches/RoomCard";
   static constexpr std::string_view PrepareCardTemplate = "Matches/PrepareCard";
   static constexpr std::string_view HistoryRowTemplate = "Matches/HistoryRow";
+  static constexpr std::string_view TeamFieldTemplate = "Team/EchelonsField";
   static constexpr std::string_view WinSound = "battlewinner";
 
   static constexpr float PointGrowSeconds = 0.5f;

@@ -69,6 +69,7 @@ void PvpRoomPage::Awake() {
     _epsController = root->GetController<Controllers::EPSController>();
   }
   if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->AddPageChangeHandler(this);
+  EchelonsFieldHost::SetRoom(NavigationPageTypes::MatchPrepare, this);
   Subscribe();
   if (_roomsContainer) {
     for (engine::GameObject* child : _roomsContainer->gameObject().Children()) engine::Destroy(child);
@@ -129,6 +130,7 @@ void PvpRoomPage::OnDestroy() {
   GameTimer::OnSecondsChanged().Remove(engine::MakeDelegate(this, &PvpRoomPage::OnTikTak));
   _delayJoinTween.Cancel();
   hubWait_.Cancel();
+  EchelonsFieldHost::ClearRoom(NavigationPageTypes::MatchPrepare, this);
   if (InstanceHandle().Get() == this) InstanceHandle() = {};
 }
 

@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/types/Guid.h"
 #include "shell/navigation/IPageNavigator.h"
+#include "team/views/EchelonsFieldHost.h"
 
 namespace engine {
 class Button;
@@ -49,7 +50,7 @@ class MatchPreparePage;
 // (MatchPrepare), whose ready button, temporary tactic and swaps this page
 // drives, and "BeginMatchMessage" to the live match page; the match
 // controller's result events end in the result popup.
-class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHandler {
+class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHandler, public IEchelonsRoomHost {
  public:
   using Match = JQW::Application::Managers::DTOs::Battles::Match;
   using BattleRoomDto = Network::Data::ResultModels::Dtos::BattleRoomDto;
@@ -104,13 +105,14 @@ class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHand
   void CloseTacticView();
   void OnTacticSelected(const std::string& id);
   void OnReadyClicked();
-  bool IsReadyClicked() const;
   void OnTikTak();
   void OnShowCastlingView(Role role, engine::Guid id);
   void OnHideCastlingView();
   void ShowPlayerCardsPage(std::shared_ptr<ISlotPlayer> model);
   void FillEchelons();
-  bool IsCastling() const { return _isCastling; }
+  bool IsCastling() const override { return _isCastling; }
+  bool IsReadyClicked() const override;
+  std::string Tactic() const override { return _tactic; }
   void OnMatchWinHandler(std::shared_ptr<CompleteMatchResultModel> result);
   void OnMatchLooseHandler(std::shared_ptr<CompleteMatchResultModel> result);
   // "{0}:{1}{2}": the loser's count first on a loss, the winner's on a win, "Б" after a shootout.

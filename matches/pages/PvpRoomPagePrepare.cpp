@@ -1,6 +1,8 @@
 // The preparation and result parts of the matches page.
 
 #include <algorithm>
+#include <set>
+#include <type_traits>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -18,6 +20,9 @@
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/pages/PvpRoomPage.h"
 #include "matches/views/PrepareCard.h"
+#include "data/records/SlotPlayerView.h"
+#include "team/renderers/EcheloneRenderer.h"
+#include "team/renderers/EchelonePlayerRenderer.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
@@ -221,19 +226,35 @@ void PvpRoomPage::FillEchelons() {
       (slot >= 3 && slot <= 13 ? lines : reserve).push_back(player);
     }
   }
-  if (_epsController) {
-    auto named = [](const auto& list, engine::Label* label) {
-      if (!label || !list) return;
-      for (const auto& staff : *list) {
-        if (staff && staff->Slot) {
-          label->text(std::to_string(staff->StaticId));
-          return;
-        }
-      }
-      label->text({});
+  if (auto* field = prepare_->echelonRenderer) {
+    // The team's field: line card i shows line player i, the second-trainer
+    // card the club's first president with a slot, the main-trainer card its
+    // first trainer with a slot.
+    auto draw = [](const engine::Handle<Renderers::EchelonePlayerRenderer>& card, std::shared_ptr<ISlotPlayer> model) {
+      if (!card) return;
+      card->gameObject().SetActive(model != nullptr);
+      if (model) card->SetData(std::move(model));
     };
-    named(_epsController->PresidentsList, prepare_->_secondTrainer);
-    named(_epsController->TrainersList, prepare_->_mainTrainer);
+    auto firstPlaced = [](const auto& list) -> std::shared_ptr<ISlotPlayer> {
+      if (!list) return nullptr;
+      for (const auto& staff : *list) {
+        using Staff = typename std::decay_t<decltype(*list)>::value_type::element_type;
+        if (staff && staff->Slot) return std::make_shared<Network::Data::SlotPlayerView<Staff>>(staff);
+      }
+      return nullptr;
+    };
+    draw(field->_secondTrainerRenderer, _epsController ? firstPlaced(_epsController->PresidentsList) : nullptr);
+    draw(field->_mainTrainerRenderer, _epsController ? firstPlaced(_epsController->TrainersList) : nullptr);
+    draw(field->_doctorRenderer, nullptr);
+    draw(field->_gkTrainerRenderer, nullptr);
+    for (std::size_t i = 0; i < field->_playerRenderers.size(); ++i) {
+      draw(field->_playerRenderers[i], i < lines.size() ? lines[i] : nullptr);
+    }
+    std::set<engine::Guid> changed;
+    for (const auto& player : lines) {
+      if (player->Id() == _justChangedId || player->Id() == _justCastleId) changed.insert(player->Id());
+    }
+    if (!changed.empty()) field->OnPlayEffects(changed);
   }
   auto fill = [this](const std::vector<std::shared_ptr<ISlotPlayer>>& players, engine::RectTransform* holder,
                      std::vector<PrepareCard*>& cards) {
@@ -250,7 +271,7 @@ void PvpRoomPage::FillEchelons() {
       cards.push_back(card);
     }
   };
-  fill(lines, prepare_->LinesHolder, prepare_->LineCards);
+  if (!prepare_->echelonRenderer) fill(lines, prepare_->LinesHolder, prepare_->LineCards);
   if (_tactic.empty() && viewer->Tactic) _tactic = viewer->Tactic->Id;
   FillReserveList(reserve);
   _justChangedId = engine::Guid();

@@ -24,6 +24,7 @@
 #include "matches/views/BattleSoloTokensView.h"
 #include "matches/views/MatchesHistoryView.h"
 #include "matches/views/PrepareCard.h"
+#include "team/renderers/EcheloneRenderer.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/BasePopup.h"
@@ -253,7 +254,17 @@ void PvpRoomPageTemplate::BuildPrepare(engine::GameObject& root) {
   engine::RectTransform* echelons = engine::RectTransform::Create("Echelons", &root);
   echelons->Stretch();
   page->EchelonesGO = &echelons->gameObject();
-  page->LinesHolder = Grid(echelons->gameObject(), "Lines", 220, 420);
+  // The team's lines field when the team feature registered it, else cards of ours.
+  if (engine::GameObject* field =
+          engine::Resources::Instantiate(std::string(Style::TeamFieldTemplate), &echelons->gameObject()).Get()) {
+    auto* fieldRect = engine::RectTransform::Of(field);
+    fieldRect->anchorMin({0.5f, 1});
+    fieldRect->anchorMax({0.5f, 1});
+    fieldRect->pivot({0.5f, 1});
+    fieldRect->anchoredPosition({0, -220});
+    page->echelonRenderer = field->GetComponent<Renderers::EcheloneRenderer>();
+  }
+  if (!page->echelonRenderer) page->LinesHolder = Grid(echelons->gameObject(), "Lines", 220, 420);
   page->ReserveCardsHolder = Grid(echelons->gameObject(), "Reserve", 680, 220);
   engine::RectTransform* spinner = Place(root, "Spinner", {0.5f, 0.5f}, {140, 140});
   spinner->gameObject().AddComponent<engine::Image>()->color(Style::Spinner);

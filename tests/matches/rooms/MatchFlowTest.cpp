@@ -6,6 +6,8 @@
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/renderers/RoomRenderer.h"
 #include "matches/views/PrepareCard.h"
+#include "team/renderers/EcheloneRenderer.h"
+#include "team/renderers/EchelonePlayerRenderer.h"
 #include "shell/popups/BasePopup.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
 
@@ -15,6 +17,7 @@ namespace {
 using Tamvire::Game::PopupType;
 using Tamvire::Game::Views::PrepareCard;
 using Tamvire::Game::Views::Pages::PvpMatchPage;
+using Tamvire::Game::Views::Renderers::EchelonePlayerRenderer;
 using Tamvire::Game::Views::Renderers::RoomRenderer;
 
 constexpr const char* kMatchId = "3c1d0001-0000-4000-8000-000000000001";
@@ -28,6 +31,23 @@ std::string PlayerId(int slot) {
 PrepareCard* CardOf(const std::vector<PrepareCard*>& cards, const std::string& id) {
   for (PrepareCard* card : cards) {
     if (card->Player() && card->Player()->Id().ToString() == id) return card;
+  }
+  return nullptr;
+}
+
+// The team field's line cards that show a player.
+std::vector<EchelonePlayerRenderer*> LineCards(MatchPreparePage& prepare) {
+  std::vector<EchelonePlayerRenderer*> cards;
+  if (!prepare.echelonRenderer) return cards;
+  for (const auto& card : prepare.echelonRenderer->_playerRenderers) {
+    if (card && card->gameObject().activeSelf()) cards.push_back(card.Get());
+  }
+  return cards;
+}
+
+EchelonePlayerRenderer* LineCard(MatchPreparePage& prepare, const std::string& id) {
+  for (EchelonePlayerRenderer* card : LineCards(prepare)) {
+    if (card->PlayerId().ToString() == id) return card;
   }
   return nullptr;
 }
@@ -63,7 +83,8 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
   ASSERT_NE(prepare, nullptr);
   client.Driver().Step(2);
   EXPECT_EQ(Text(prepare->_prepareFootballPower), "1520");
-  EXPECT_EQ(prepare->LineCards.size(), 11u) << "slots 3 to 13";
+  ASSERT_NE(prepare->echelonRenderer, nullptr) << "the team's lines field";
+  EXPECT_EQ(LineCards(*prepare).size(), 11u) << "slots 3 to 13";
   EXPECT_EQ(prepare->ReserveCards.size(), 2u) << "slots 2 and 14";
   EXPECT_NE(CardOf(prepare->ReserveCards, PlayerId(2)), nullptr);
   EXPECT_NE(CardOf(prepare->ReserveCards, PlayerId(14)), nullptr);
@@ -82,7 +103,7 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
   EXPECT_EQ(page->TemporaryTactic(), "t2");
 
   // A swap: the player of slot 5 for the reserve's of slot 2.
-  PrepareCard* line = CardOf(prepare->LineCards, PlayerId(5));
+  EchelonePlayerRenderer* line = LineCard(*prepare, PlayerId(5));
   ASSERT_NE(line, nullptr);
   Click(line->gameObject());
   ASSERT_TRUE(page->IsCastling());
@@ -97,7 +118,7 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
   EXPECT_EQ(swaps[0].body, std::string("{\"matchId\":\"") + kMatchId + "\",\"newPlayerId\":\"" + PlayerId(2) +
                                "\",\"oldPlayerId\":\"" + PlayerId(5) + "\"}");
   EXPECT_FALSE(page->IsCastling());
-  EXPECT_NE(CardOf(prepare->LineCards, PlayerId(2)), nullptr);
+  EXPECT_NE(LineCard(*prepare, PlayerId(2)), nullptr);
   EXPECT_NE(CardOf(prepare->ReserveCards, PlayerId(5)), nullptr);
 
   // Ready: the countdown text switches on the next second.
