@@ -16,6 +16,7 @@
 #include "data/records/matches/SeasonRecords.h"
 #include "data/records/matches/SeasonTeamDto.h"
 #include "engine/events/LifetimeToken.h"
+#include "engine/events/WhileAlive.h"
 #include "net/rest/HttpRequestResult.h"
 #include "shell/controllers/IGameController.h"
 #include "shell/popups/PopupType.h"
@@ -119,9 +120,12 @@ class SeasonController final : public IGameController, public ISeasonTeamHolder,
   void OnStatusMessage(bool isActive);
   void RefreshStatistics() const;
   void Subscribe();
-  void Unsubscribe();
+  // Runs `action` only while this controller exists.
   template <class F>
-  auto WhileAlive(F action) const;
+  auto WhileAlive(F action) const {
+    return engine::WhileAlive(*this, std::move(action));
+  }
+  void Unsubscribe();
 
   IGameRoot* root_ = nullptr;
   std::shared_ptr<SeasonTeamDto> modelSimple_;
@@ -129,13 +133,5 @@ class SeasonController final : public IGameController, public ISeasonTeamHolder,
   bool firstFetchDone_ = false;
   bool eventsSubscribed_ = false;
 };
-
-template <class F>
-auto SeasonController::WhileAlive(F action) const {
-  return [watch = LifetimeWatch(), action = std::move(action)](auto&&... args) mutable {
-    if (watch.expired()) return;
-    action(std::forward<decltype(args)>(args)...);
-  };
-}
 
 }  // namespace Tamvire::Game::Controllers

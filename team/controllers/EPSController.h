@@ -25,6 +25,7 @@
 #include "data/records/team/ReplacementRecords.h"
 #include "data/records/team/TourDto.h"
 #include "engine/events/LifetimeToken.h"
+#include "engine/events/WhileAlive.h"
 #include "engine/types/Guid.h"
 #include "net/rest/HttpRequestResult.h"
 #include "shell/controllers/ICheckMessages.h"
@@ -251,11 +252,13 @@ class EPSController final : public IGameController,
   void FlagTeamInfoForReload() const;
   TeamController* Team() const;
   ISeasonTeamHolder* Season() const;
-  // The simple season's team record, or none.
-  std::shared_ptr<Network::Data::ResultModels::Dtos::SeasonTeamDto> SeasonTeam() const;
   // Runs `action` only while this controller exists.
   template <class F>
-  auto WhileAlive(F action) const;
+  auto WhileAlive(F action) const {
+    return engine::WhileAlive(*this, std::move(action));
+  }
+  // The simple season's team record, or none.
+  std::shared_ptr<Network::Data::ResultModels::Dtos::SeasonTeamDto> SeasonTeam() const;
 
   template <class Staff>
   void ApplyStaffChange(Shared<Staff>& list, const engine::Guid& newId, const engine::Guid& oldId,
@@ -267,6 +270,10 @@ class EPSController final : public IGameController,
   void PackReply(::Network::HttpRequestResult<std::shared_ptr<PackDto>> result, bool daily,
                  const PackCallback& callback);
   void ChangeAcademyEffect(double sign);
+  // The card and equipment upgrades: one request, one reply rule.
+  template <class Item>
+  void Upgrade(const std::shared_ptr<Item>& item, const std::vector<engine::Guid>& src, bool isSeason,
+               int targetLevel, Callback callback);
 
   IGameRoot* root_ = nullptr;
   TeamController* team_ = nullptr;
@@ -276,13 +283,5 @@ class EPSController final : public IGameController,
   bool isLoadFreeInfo_ = false;
   bool isLoadCards_ = false;
 };
-
-template <class F>
-auto EPSController::WhileAlive(F action) const {
-  return [watch = LifetimeWatch(), action = std::move(action)](auto&&... args) mutable {
-    if (watch.expired()) return;
-    action(std::forward<decltype(args)>(args)...);
-  };
-}
 
 }  // namespace Tamvire::Game::Controllers

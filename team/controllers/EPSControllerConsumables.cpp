@@ -195,82 +195,70 @@ void EPSController::SellManyConsumables(const SellManyConsumablesRequest& reques
       }));
 }
 
-void EPSController::UpgradeCard(const std::shared_ptr<CardDto>& item, const std::vector<engine::Guid>& src,
-                                bool isSeason, int targetLevel, Callback callback) {
+template <class Item>
+void EPSController::Upgrade(const std::shared_ptr<Item>& item, const std::vector<engine::Guid>& src, bool isSeason,
+                            int targetLevel, Callback callback) {
+  constexpr bool isCard = std::is_same_v<Item, CardDto>;
+  const char* operation = isCard ? "UpgradeCard" : "UpgradeEquipment";
   if (!item) {
-    engine::Log::Warning("EPSController.UpgradeCard: no card; nothing is sent");
+    engine::Log::Warning("EPSController.{}: no item; nothing is sent", operation);
     return;
   }
-  UpgradeConsumableRequest request{item->Id, src, targetLevel};
-  using UpgradeResult = KVServerRequests::Result<KVServerRequests::Ptr<CardDto>>;
-  KVServerRequests::UpgradeCard(
-      request, isSeason,
-      WhileAlive([this, item, src, isSeason, callback = std::move(callback)](UpgradeResult result) {
-        if (!result.IsSuccess() || !result.Data) {
-          ShowTableAlert(result, kUpgradeAlerts, &EPSController::ShowAlert);
-          return;
-        }
-        item->Parse(*result.Data);
-        const auto season = isSeason ? SeasonTeam() : nullptr;
-        if (isSeason && !season) engine::Log::Warning("EPSController.UpgradeCard: no season team to refresh");
-        const Shared<CardDto> owner = isSeason ? (season ? season->Cards : nullptr) : AllAvailableCards;
-        if (auto held = FindById(owner, item->Id)) {
-          held->Parse(*result.Data);
-        } else {
-          WarnMissing("UpgradeCard", "card", item->Id);
-        }
-        if (isSeason) {
-          if (season) {
-            RemoveFree(season->Equipment, Rarity::Violet, &src);
-            RemoveFree(season->Cards, Rarity::Violet, &src);
-          }
-        } else {
-          // The sacrifice's rarity follows the card as it is after the upgrade.
-          const Rarity source = item->Rarity == Rarity::Excellence ? Rarity::Excellence : Rarity::Violet;
-          RemoveFree(AllAvailableContracts, source, &src);
-          RemoveFree(AllAvailableEquipments, source, &src);
-          RemoveFree(AllAvailableCards, source, &src);
-        }
-        if (callback) callback();
-      }));
+  using UpgradeResult = KVServerRequests::Result<KVServerRequests::Ptr<Item>>;
+  auto onReply = WhileAlive([this, item, src, isSeason, operation, callback = std::move(callback)](UpgradeResult result) {
+    if (!result.IsSuccess() || !result.Data) {
+      ShowTableAlert(result, kUpgradeAlerts, &EPSController::ShowAlert);
+      return;
+    }
+    const Item& reply = *result.Data;
+    item->Parse(reply);
+    const auto season = isSeason ? SeasonTeam() : nullptr;
+    if (isSeason && !season) engine::Log::Warning("EPSController.{}: no season team to refresh", operation);
+    Shared<Item> owner;
+    if constexpr (isCard) {
+      owner = isSeason ? (season ? season->Cards : nullptr) : AllAvailableCards;
+    } else {
+      owner = isSeason ? (season ? season->Equipment : nullptr) : AllAvailableEquipments;
+    }
+    if (auto held = FindById(owner, item->Id)) {
+      held->Parse(reply);
+    } else {
+      WarnMissing(operation, isCard ? "card" : "equipment item", item->Id);
+    }
+    if (isSeason) {
+      if (season) {
+        RemoveFree(season->Equipment, Rarity::Violet, &src);
+        RemoveFree(season->Cards, Rarity::Violet, &src);
+      }
+    } else {
+      // A card gives up items of its rarity as it is after the upgrade when
+      // that is Excellence; everything else gives up Violet items.
+      Rarity source = Rarity::Violet;
+      if constexpr (isCard) {
+        if (item->Rarity == Rarity::Excellence) source = Rarity::Excellence;
+      }
+      RemoveFree(AllAvailableContracts, source, &src);
+      RemoveFree(AllAvailableEquipments, source, &src);
+      RemoveFree(AllAvailableCards, source, &src);
+    }
+    if (callback) callback();
+  });
+  const UpgradeConsumableRequest request{item->Id, src, targetLevel};
+  if constexpr (isCard) {
+    KVServerRequests::UpgradeCard(request, isSeason, std::move(onReply));
+  } else {
+    KVServerRequests::UpgradeEquipment(request, isSeason, std::move(onReply));
+  }
+}
+
+void EPSController::UpgradeCard(const std::shared_ptr<CardDto>& item, const std::vector<engine::Guid>& src,
+                                bool isSeason, int targetLevel, Callback callback) {
+  Upgrade(item, src, isSeason, targetLevel, std::move(callback));
 }
 
 void EPSController::UpgradeEquipment(const std::shared_ptr<EquipmentDto>& item, const std::vector<engine::Guid>& src,
                                      bool isSeason, int targetLevel, Callback callback) {
-  if (!item) {
-    engine::Log::Warning("EPSController.UpgradeEquipment: no equipment; nothing is sent");
-    return;
-  }
-  UpgradeConsumableRequest request{item->Id, src, targetLevel};
-  using UpgradeResult = KVServerRequests::Result<KVServerRequests::Ptr<EquipmentDto>>;
-  KVServerRequests::UpgradeEquipment(
-      request, isSeason,
-      WhileAlive([this, item, src, isSeason, callback = std::move(callback)](UpgradeResult result) {
-        if (!result.IsSuccess() || !result.Data) {
-          ShowTableAlert(result, kUpgradeAlerts, &EPSController::ShowAlert);
-          return;
-        }
-        item->Parse(*result.Data);
-        const auto season = isSeason ? SeasonTeam() : nullptr;
-        if (isSeason && !season) engine::Log::Warning("EPSController.UpgradeEquipment: no season team to refresh");
-        const Shared<EquipmentDto> owner = isSeason ? (season ? season->Equipment : nullptr) : AllAvailableEquipments;
-        if (auto held = FindById(owner, item->Id)) {
-          held->Parse(*result.Data);
-        } else {
-          WarnMissing("UpgradeEquipment", "equipment item", item->Id);
-        }
-        if (isSeason) {
-          if (season) {
-            RemoveFree(season->Equipment, Rarity::Violet, &src);
-            RemoveFree(season->Cards, Rarity::Violet, &src);
-          }
-        } else {
-          RemoveFree(AllAvailableContracts, Rarity::Violet, &src);
-          RemoveFree(AllAvailableEquipments, Rarity::Violet, &src);
-          RemoveFree(AllAvailableCards, Rarity::Violet, &src);
-        }
-        if (callback) callback();
-      }));
+  Upgrade(item, src, isSeason, targetLevel, std::move(callback));
 }
 
 void EPSController::RemeltToPlatinum(const std::vector<engine::Guid>& src, PackCallback callback) {

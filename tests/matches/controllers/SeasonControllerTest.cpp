@@ -417,6 +417,20 @@ TEST_F(SeasonServerTest, LadderPackAndListRequestsHandOverTheirReplies) {
   EXPECT_EQ(announced, 0) << "the ladder and list requests run in the background";
 }
 
+TEST_F(SeasonServerTest, HubHandlersAreAddedOnceWhateverTheInitializations) {
+  Fresh();
+  Fetch(false);
+  season.Initialize(&root);
+  season.Initialize(&root);
+  WSChat::Instance().OnUpdateSeasonCoinsReceived.Invoke(77);
+  EXPECT_EQ(season.ModelSimple()->Coins, 77);
+  EXPECT_EQ(coinEvents, 1);
+  client.Peer().ClearRequests();
+  WSChat::Instance().CallOnUpdateSeasonStatusReceived(true);
+  Settle();
+  EXPECT_EQ(client.Peer().Requests("Club/get-user-statistic").size(), 1u);
+}
+
 // The client's own start-up: the sign-in asks for the season from the start,
 // and the hub's coin and status pushes reach the season controller.
 TEST(SeasonSignInTest, TheSignInFetchesTheSeasonAndTheHubPushesReachIt) {
