@@ -194,7 +194,8 @@ TEST_F(RoomSearchTest, AFullRoomListIsKeptAndAShortOneIsAskedAgain) {
     navigator.GotoPage(NavigationPageTypes::Matches);
     RunSeconds(0.5);
   }
-  EXPECT_EQ(client.Peer().Requests("Matches/GetRoomsList").size(), 3u);
+  EXPECT_TRUE(Run([&] { return client.Peer().Requests("Matches/GetRoomsList").size() == 3u; }, 300))
+      << "asked on each of the three entries";
   client.Peer().Script("Matches/GetRoomsList", {});
   navigator.GotoPage(NavigationPageTypes::Home);
   RunSeconds(0.3);
@@ -207,6 +208,7 @@ TEST_F(RoomSearchTest, AFullRoomListIsKeptAndAShortOneIsAskedAgain) {
     navigator.GotoPage(NavigationPageTypes::Matches);
     RunSeconds(0.5);
   }
+  ASSERT_TRUE(Run([&] { return client.Answered(); }, 300));
   EXPECT_TRUE(client.Peer().Requests("Matches/GetRoomsList").empty());
 }
 
