@@ -11,7 +11,7 @@ AreaInfo::AreaInfo(const BrelloqDraskel::Data::ResultModels::AreaPositionResultM
       y_(static_cast<float>(position.Y)),
       type_(static_cast<AreaType>(position.Type)) {}
 
-void AreaInfo::Parse(const data::json::ValueRecord& data) {
+bool AreaInfo::Parse(const data::json::ValueRecord& data) {
   const auto x = data.GetDouble("x");
   const auto y = data.GetDouble("y");
   const auto type = data.GetInt("type");
@@ -19,6 +19,7 @@ void AreaInfo::Parse(const data::json::ValueRecord& data) {
   if (x) x_ = static_cast<float>(*x);
   if (y) y_ = static_cast<float>(*y);
   if (type) type_ = static_cast<AreaType>(*type);
+  return x && y && type;
 }
 
 AreaPlayerModel::AreaPlayerModel(const BrelloqDraskel::Data::ResultModels::AssistanceResultModel& assistance)
@@ -39,9 +40,11 @@ void AreaPlayerModel::Parse(const data::json::ValueRecord& data) {
   if (const auto type = data.GetInt("type")) type_ = static_cast<TypeAreaPlayerAction>(*type);
   if (data.ContainsKey("areaInfo")) {
     const data::json::ValueRecord info = data.Get("areaInfo");
-    if (info.IsRecord()) {
-      areaInfo_.emplace();
-      areaInfo_->Parse(info);
+    AreaInfo parsed;
+    if (info.IsRecord() && parsed.Parse(info)) {
+      areaInfo_ = parsed;
+    } else {
+      areaInfo_.reset();
     }
   }
 }

@@ -35,9 +35,10 @@ class AreaInfo {
   AreaInfo() = default;
   explicit AreaInfo(const BrelloqDraskel::Data::ResultModels::AreaPositionResultModel& position);
 
-  // Reads "x", "y" and "type". A key that is missing or of another kind keeps
-  // its value and is reported as a warning.
-  void Parse(const data::json::ValueRecord& data);
+  // Reads "x", "y" and "type", all three required: a key that is missing or
+  // of another kind keeps its value, is reported as a warning and makes the
+  // answer false.
+  bool Parse(const data::json::ValueRecord& data);
 
   float X() const { return x_; }
   float Y() const { return y_; }
@@ -56,7 +57,9 @@ class AreaPlayerModel {
   AreaPlayerModel() = default;
   explicit AreaPlayerModel(const BrelloqDraskel::Data::ResultModels::AssistanceResultModel& assistance);
 
-  // Reads "number", "type" and "areaInfo", each only when present.
+  // Reads "number", "type" and "areaInfo", each only when present. An area
+  // info that lacks one of its three values is left out, so no rink point is
+  // drawn from a position that was never sent.
   void Parse(const data::json::ValueRecord& data);
 
   std::int32_t Number() const { return number_; }

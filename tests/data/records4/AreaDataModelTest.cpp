@@ -48,6 +48,16 @@ TEST_F(AreaDataModelTest, ReadsTheDictionaryOfValuesView) {
   EXPECT_EQ(shooter.InfoArea()->Type(), AreaType::Hard);
   EXPECT_EQ((*model.PlayersOp())[1].Number(), 4);
   EXPECT_FALSE((*model.PlayersOp())[1].InfoArea().has_value());
+
+  // A position without one of its values is left out; the rest is read.
+  const AreaDataModel partial(Parse(R"({"playersOp":[{"number":5,"type":1,"areaInfo":{"x":0.5,"type":2}},
+      {"number":6,"areaInfo":{"x":0.1,"y":0.2,"type":"hard"}}]})"));
+  ASSERT_TRUE(partial.PlayersOp());
+  ASSERT_EQ(partial.PlayersOp()->size(), 2U);
+  EXPECT_EQ((*partial.PlayersOp())[0].Number(), 5);
+  EXPECT_EQ((*partial.PlayersOp())[0].Type(), TypeAreaPlayerAction::PlayerThrowType);
+  EXPECT_FALSE((*partial.PlayersOp())[0].InfoArea().has_value());
+  EXPECT_FALSE((*partial.PlayersOp())[1].InfoArea().has_value());
 }
 
 TEST_F(AreaDataModelTest, MissingOrEmptyPlayersAndBadIdentifier) {
