@@ -6,6 +6,7 @@
 #include "app/composition/ClientHubHost.h"
 #include "team/renderers/TeamRendererTemplates.h"
 #include "team/popups/ChangePointsPlayersPopupTemplate.h"
+#include "team/views/EPSPageTemplate.h"
 #include "net/realtime/hub/WSChat.h"
 
 #include "account/controllers/SettingsNewsController.h"
@@ -183,6 +184,7 @@ void ClientComposition::RegisterTemplates() {
                                                                                           : Popup::TypeChange::Name;
   });
   Tamvire::Game::Views::Renderers::EquipmentTemplates::Register();
+  Tamvire::Game::Views::EPSPageTemplate::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();
   ClientAccountServices::Install();
   Tamvire::Game::Views::FooterTemplate::Register();

@@ -14,8 +14,8 @@ namespace Tamvire::Game::Views::Pages {
 // same template name, before or after Register.
 class PlaceholderPages {
  public:
-  static constexpr std::array<NavigationPageTypes, 3> MainPages = {
-      NavigationPageTypes::Home, NavigationPageTypes::Settings, NavigationPageTypes::Shop};
+  static constexpr std::array<NavigationPageTypes, 4> MainPages = {
+      NavigationPageTypes::Home, NavigationPageTypes::Settings, NavigationPageTypes::Shop, NavigationPageTypes::EPS};
   static constexpr std::string_view ClosedFeatureButtonName = "ClosedFeatureButton";
 
   PlaceholderPages() = delete;

@@ -103,6 +103,10 @@ class TeamController final : public IGameController,
   int TotalTeamsCount() const { return totalTeamsCount_; }
   // Shown by the loading screen when present; nothing sets it.
   std::optional<Models::NyGift> NyGift;
+  // The player pack bundles the club may open (index 1, and the other one);
+  // nothing in the client raises them.
+  int AvailablePlayerPacks = 0;
+  int AvailablePlayerPacks2 = 0;
 
   // The view record's maximum; 0 while the club has no view record.
   int MaxFans() const;

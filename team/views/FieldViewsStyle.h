@@ -10,8 +10,7 @@
 namespace Tamvire::Game::Views {
 
 // Names, sizes and colours of the lines field, its menu, the ice-time and
-// tactic panels and the field's development host page. Placeholder art:
-// flat colours only.
+// tactic panels. Placeholder art: flat colours only.
 struct FieldViewsStyle {
   using Role = JQW::Domain::Models::Enums::Role;
 
@@ -22,7 +21,6 @@ struct FieldViewsStyle {
   static constexpr std::string_view TimeViewTemplate = "Team/EchelonsTimeView";
   static constexpr std::string_view TacticPanelTemplate = "Team/TacticalSchemesView";
   static constexpr std::string_view TacticItemTemplate = "Team/TacticalSchemeRenderer";
-  static constexpr std::string_view HostPageTemplate = "Team/FieldHostPage";
 
   // The field: two goalkeepers, then four fives; one card per slot of the
   // server's schemes (slots 5 to 26), each with its own role.
@@ -88,14 +86,6 @@ struct FieldViewsStyle {
   static constexpr engine::Color TacticFrameColor{0.15f, 0.2f, 0.3f, 1};
   static constexpr engine::Color SelfColor{1, 0.85f, 0.2f, 0.35f};
   static constexpr engine::Color MarkerColor{0.4f, 0.4f, 0.4f, 1};
-
-  // The development host page.
-  static constexpr engine::Vector2 TabSize{300, 70};
-  static constexpr float TabsTop = 20;
-  // The field is drawn smaller on the host page so the staff row clears the footer.
-  static constexpr float HostFieldScale = 0.85f;
-  static constexpr float ContentTop = 110;
-  static constexpr engine::Color PageColor{0.08f, 0.1f, 0.14f, 1};
 };
 
 }  // namespace Tamvire::Game::Views

@@ -15,8 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "shell/navigation/BasePage.h"
-#include "shell/scenes/OpenScreenRegistry.h"
 #include "team/renderers/EcheloneFieldMenuRenderer.h"
 #include "team/renderers/EcheloneFieldPlayer.h"
 #include "team/renderers/EchelonePlayerRenderer.h"
@@ -26,7 +24,6 @@
 #include "team/renderers/TacticalSchemeRenderer.h"
 #include "team/renderers/TeamRenderersStyle.h"
 #include "team/views/EchelonsTimeView.h"
-#include "team/views/FieldHostPage.h"
 #include "team/views/FieldViewsStyle.h"
 #include "team/views/TacticalSchemesView.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -420,39 +417,6 @@ void FieldViewsTemplates::BuildTacticPanel(engine::GameObject& root) {
   panel->_content = engine::Handle<engine::GameObject>(&content->gameObject());
 }
 
-void FieldViewsTemplates::BuildHostPage(engine::GameObject& root) {
-  root.AddComponent<engine::RectTransform>()->Stretch();
-  root.AddComponent<engine::Image>()->color(S::PageColor);
-  root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::EPS;
-  auto* page = root.AddComponent<Pages::FieldHostPage>();
-  const char* tabKeys[] = {"game.team.field.tab", "game.team.tactics.tab", "game.team.iceTime.tab"};
-  for (int i = 0; i < 3; ++i) {
-    engine::RectTransform* tab = At(root, "Tab" + std::to_string(i), {0.5f, 1},
-                                    {(static_cast<float>(i) - 1) * (S::TabSize.x + 20), -S::TabsTop - S::TabSize.y / 2},
-                                    S::TabSize);
-    page->_tabs.emplace_back(Press(tab, S::ButtonColor, tabKeys[i]));
-  }
-  engine::RectTransform* area = Over(root, "Views");
-  area->offsetMax({0, -S::ContentTop});
-
-  engine::GameObject& fieldView = Over(area->gameObject(), "FieldView")->gameObject();
-  auto field = Copy<Renderers::EchelonesFieldController>(S::FieldTemplate, fieldView, {0.5f, 1},
-                                                                 {0, -S::FieldSize.y * S::HostFieldScale / 2});
-  page->_field = field;
-  if (field) field->gameObject().localScale({S::HostFieldScale, S::HostFieldScale, 1});
-  if (field) page->_lines = engine::Handle<Renderers::EcheloneRenderer>(field->gameObject().GetComponent<Renderers::EcheloneRenderer>());
-  for (auto* overlay : {&page->_overlay, &page->_gkOverlay}) {
-    engine::RectTransform* shade = Over(fieldView, overlay == &page->_overlay ? "DarkOverlay" : "GkDarkOverlay");
-    Paint(shade, S::OverlayColor, true);
-    *overlay = engine::Handle<engine::GameObject>(&shade->gameObject());
-    shade->gameObject().SetActive(false);
-  }
-  page->_views.emplace_back(&fieldView);
-  page->_views.emplace_back(engine::Resources::Instantiate(S::TacticPanelTemplate, &area->gameObject()));
-  page->_views.emplace_back(engine::Resources::Instantiate(S::TimeViewTemplate, &area->gameObject()));
-  page->_menu = engine::Resources::Instantiate<Renderers::EcheloneFieldMenuRenderer>(S::FieldMenuTemplate, &root);
-}
-
 void FieldViewsTemplates::Register() {
   engine::Resources::RegisterTemplate(std::string(S::SlotCardTemplate), BuildSlotCard);
   engine::Resources::RegisterTemplate(std::string(S::StaffCardTemplate), BuildStaffCard);
@@ -461,11 +425,6 @@ void FieldViewsTemplates::Register() {
   engine::Resources::RegisterTemplate(std::string(S::TimeViewTemplate), BuildTimeView);
   engine::Resources::RegisterTemplate(std::string(S::TacticItemTemplate), BuildTacticItem);
   engine::Resources::RegisterTemplate(std::string(S::TacticPanelTemplate), BuildTacticPanel);
-  engine::Resources::RegisterTemplate(std::string(S::HostPageTemplate), BuildHostPage);
-  // Until the team page exists, Page:EPS opens the field's host page.
-  OpenScreenRegistry::Register(ScreenName::Page(NavigationPageTypes::EPS), [](const OpenScreenRegistry::Done& done) {
-    done(Pages::FieldHostPage::OpenInMain());
-  });
 }
 
 }  // namespace Tamvire::Game::Views

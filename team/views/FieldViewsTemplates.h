@@ -6,9 +6,8 @@ class GameObject;
 
 namespace Tamvire::Game::Views {
 
-// The builders of the lines field, its cards and menu, the ice-time and
-// tactic panels and the field's development host page, with the page's
-// --open registration (Page:EPS).
+// The builders of the lines field, its cards and menu, and the ice-time and
+// tactic panels; the team page puts them together.
 struct FieldViewsTemplates {
   static void Register();
 
@@ -19,7 +18,6 @@ struct FieldViewsTemplates {
   static void BuildTimeView(engine::GameObject& root);
   static void BuildTacticItem(engine::GameObject& root);
   static void BuildTacticPanel(engine::GameObject& root);
-  static void BuildHostPage(engine::GameObject& root);
 };
 
 }  // namespace Tamvire::Game::Views

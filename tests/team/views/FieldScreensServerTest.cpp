@@ -13,7 +13,7 @@
 #include "team/controllers/EPSController.h"
 #include "team/renderers/TacticalSchemeRenderer.h"
 #include "team/views/EchelonsFieldHost.h"
-#include "team/views/FieldHostPage.h"
+#include "team/views/EPSPage.h"
 #include "team/views/TacticalSchemesView.h"
 #include "tests/app/client/ClientFixture.h"
 #include "tests/toolkit/LogCapture.h"
@@ -28,7 +28,7 @@ using Tamvire::Game::OpenScreenRegistry;
 using Tamvire::Game::ScreenName;
 using Tamvire::Game::Controllers::EPSController;
 using Tamvire::Game::Views::EchelonsFieldHost;
-using Tamvire::Game::Views::Pages::FieldHostPage;
+using Tamvire::Game::Views::Pages::EPSPage;
 using Tamvire::Game::Views::Panels::TacticalSchemesView;
 using Tamvire::Game::Views::Renderers::EchelonePlayerRenderer;
 using Tamvire::Game::Views::Renderers::TacticalSchemeRenderer;
@@ -53,12 +53,12 @@ class FieldScreensServerTest : public ::testing::Test {
   }
 
   // Opens the field's page the way --open Page:EPS does.
-  FieldHostPage* OpenPage() {
+  EPSPage* OpenPage() {
     std::string error = "not called";
     OpenScreenRegistry::Open(ScreenName::Page(NavigationPageTypes::EPS), [&](const std::string& e) { error = e; });
     EXPECT_EQ(error, "");
     client.harness.Driver().Step(2);
-    return engine::GameObject::FindObjectOfType<FieldHostPage>();
+    return engine::GameObject::FindObjectOfType<EPSPage>();
   }
 
   std::vector<TacticalSchemeRenderer*> Items() {
@@ -91,7 +91,7 @@ class FieldScreensServerTest : public ::testing::Test {
 };
 
 TEST_F(FieldScreensServerTest, FieldShowsTheSquadAndItsMenu) {
-  FieldHostPage* page = OpenPage();
+  EPSPage* page = OpenPage();
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(client.harness.StepUntil([&] { return page->_lines->_playerRenderers[0]->Model() != nullptr; }));
   // Slot 5 takes the first card, slot 26 the last.
@@ -145,7 +145,7 @@ TEST_F(FieldScreensServerTest, TacticPanelLoadsTheSchemesAndMarksTheOneInForce) 
   // The first load fails: the panel stays empty and asks again on its next showing.
   client.harness.Peer().Script("Data/tactics", {peer::ScriptedAnswer::Json(500, "{}")});
   squad->Tactic.Id = "2";
-  FieldHostPage* page = OpenPage();
+  EPSPage* page = OpenPage();
   ASSERT_NE(page, nullptr);
   client.harness.Driver().Step(5);
   EXPECT_TRUE(client.harness.Peer().Requests("Data/tactics").empty()) << "nothing is asked before the panel shows";
@@ -196,6 +196,9 @@ TEST_F(FieldScreensServerTest, TacticPanelLoadsTheSchemesAndMarksTheOneInForce) 
   EXPECT_EQ(navigator->SelectedPage(), NavigationPageTypes::Shop);
   navigator->GotoPage(NavigationPageTypes::EPS);
   client.harness.Driver().Step(2);
+  // The activation went back to the players' field; the panel shows again on its tab.
+  EXPECT_TRUE(page->_views[0]->activeSelf());
+  client.Click(page->_tabs[1]->gameObject());
 
   // On the match room's preparation page the room's temporary scheme is in force.
   RoomStandIn room;

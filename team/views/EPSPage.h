@@ -1,0 +1,265 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/enums/DomainEnums.h"
+#include "data/enums/ISlotPlayer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/events/Event.h"
+#include "engine/types/Guid.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "engine/core/Timers.h"
+#include "data/records/PackDto.h"
+#include "data/records/team/TourDto.h"
+#include "team/renderers/PlayerRenderer.h"
+#include "net/realtime/hub/WSChat.h"
+#include "shell/navigation/BasePage.h"
+#include "shell/navigation/IPageNavigator.h"
+#include "team/renderers/EcheloneFieldMenuRenderer.h"
+#include "team/renderers/EcheloneRenderer.h"
+#include "team/renderers/EchelonesFieldController.h"
+#include "team/views/EchelonsFieldHost.h"
+#include "team/views/SelectorMode.h"
+
+namespace Tamvire::Game::Models::EPS {
+class PlayerTeamModel;
+}
+
+namespace Tamvire::Game::Views::Pages {
+
+// The team page: one object of the main scene serving the navigation pages
+// EPS, Skills (the lines), Collection and EquipmentUpgradeInfo. It hosts the
+// lines field with its menu, swap mode and tactic panel, the presets, the
+// select-player popup's follow-ups, the one-player reloads, and the packs and
+// tours of the collection side (EPSPagePacks). It lives as long as the main
+// scene; page changes show and hide its parts. Main thread only.
+class EPSPage final : public engine::Component,
+                      public IEchelonsTeamHost,
+                      public Navigation::IPageChangeHandler,
+                      public Navigation::IPageActivateOnStartHandler {
+ public:
+  using Role = JQW::Domain::Models::Enums::Role;
+  using PlayerModel = std::shared_ptr<Models::EPS::PlayerTeamModel>;
+
+  static constexpr std::string_view ShowSelectPlayerPopupEvent = "ShowSelectPlayerPopup";
+  static constexpr std::string_view SelectPlayerForChangeEvent = "SelectPlayerForChange";
+  static constexpr std::string_view SelectPresidentForChangeEvent = "SelectPresidentForChange";
+  static constexpr std::string_view SelectTrainerForChangeEvent = "SelectTrainerForChange";
+  static constexpr std::string_view ShowPlayerCardsEvent = "ShowPlayerCards";
+  static constexpr std::string_view SelectTacticEvent = "eps.SelectTactic";
+  static constexpr std::string_view UpdateCollectionEvent = "UpdateCollectionListsVisual";
+  static constexpr std::string_view UpdSeasonCoinsEvent = "eps.updSeasonCoins";
+  static constexpr std::string_view PayPackBundleEvent = "PayPackBundleEvt";
+  static constexpr std::string_view ResetCurrentSelectionEvent = "ResetCurrentSelection";
+  static constexpr std::string_view SeasonPageUpdateEvent = "SeasonPage.Update";
+  static constexpr std::string_view Page3X3UpdateEvent = "Page3X3.UpdateTeam";
+  static constexpr std::string_view HeadquarterUpdateEvent = "Headquarter.UpdateView";
+  static constexpr std::string_view TacticRefreshEvent = "TacticalSchemesView.Refresh";
+  static constexpr std::string_view EnterTeamPageAnalytics = "EnterTeamPage";
+  static constexpr std::string_view CaptainLevelFormat = "lvl {0}";
+  static constexpr float GoalkeeperHighlightDelay = 0.5f;
+  static constexpr float CaptainReloadDelay = 1.0f;
+
+  // The one team page, or none outside the main scene.
+  static EPSPage* Instance();
+
+  // IEchelonsTeamHost: what the lines field reads of its page.
+  bool IsCastling() const override { return _isCastling; }
+  engine::Guid CastlingTargetId() const override { return _castlingTargetId; }
+  void ShowFieldMenu(SlotPlayer model, Action onChange, Action onCastling, Action onSelectPlayer,
+                     bool is3X3) override;
+  void HideFieldMenu() override;
+
+  void OnPageChanged(NavigationPageTypes selected, NavigationPageTypes prev) override;
+  void OnPageActivateOnStart() override;
+
+  // Draws the squad on the field: staff by role flag among those with a
+  // slot, line players with a slot above 0 in ascending slot order, the
+  // change effect of the just changed and swapped players (then cleared),
+  // the preset and the captain's label. False while the squad is not loaded.
+  bool FillEchelons();
+  // Fills the field when the squad is loaded; otherwise the start-up wait fills it.
+  void ShowEchelons();
+  // The three views of the lines: 0 the field, 1 the tactics, 2 the ice time.
+  void ShowView(int index);
+  void OnTabPlayersSelected();
+  void OnTabTacticsSelected();
+  void OnPresetChanged(int index);
+  void OnGoToTeamInfo();
+
+  // The select-player popup and its follow-ups.
+  void ShowSelectPlayer(const Role& role, const engine::Guid& oldId, const SelectorMode& mode);
+  void HideSelectPlayer();
+  void ChangePlayer(const engine::Guid& newId);
+  void ChangePresident(const engine::Guid& newId);
+  void ChangeTrainer(const engine::Guid& newId);
+
+  // Swap mode.
+  void OnShowCastlingView(const Role& role, const engine::Guid& targetId, const bool& isSeason);
+  void OnHideCastlingView();
+  void ShowPlayerCardsPage(const SlotPlayer& model);
+  void OnSelectTactic(const std::string& id);
+
+  // One-player reloads ("Club/get-playerdetails", in the background); each
+  // reply applies to the member it asked for.
+  void UpdateCurrentPlayerData();
+  void UpdateCityCentralPlayer(const engine::Guid& id);
+  void Update3x3Player(const engine::Guid& id);
+  // Reloads the captain after a second, then runs `callback`.
+  void WaitAndLoadCaptain(std::function<void()> callback);
+  // The squad player of the slot next to the current player's in direction
+  // `direction` (> 0 up, < 0 down), wrapping over the slots the squad holds.
+  PlayerModel NeighbourPlayer(int direction) const;
+  void StepToNeighbour(int direction);
+  // The echelon of a city slot: four slots form one echelon, counted from 1.
+  static int CityEchelonOf(int citySlot);
+
+  // The collection refill the reveal's close asks for; its list belongs to
+  // the collection's section of the page.
+  void ShowCollection(const bool& keepScroll);
+  int CollectionFills() const { return collectionFills_; }
+
+  // Packs and the tours album (EPSPagePacks.cpp).
+  using TourDto = Network::Data::ResultModels::Dtos::TourDto;
+  static constexpr std::string_view RegularPackPriceKey = "RegularPackPriceInMoney";
+  static constexpr std::string_view SeasonPackPriceKey = "SeasonPackPriceInMoney";
+  static constexpr std::string_view NeedAllForMvpKey = "jqw.popups.tour.needAllForMVP";
+  static constexpr std::string_view OpenPackAnalytics = "OpenPack";
+  static constexpr float PriceRetrySeconds = 5.0f;
+  static constexpr float PressGuardSeconds = 0.3f;
+
+  // The price labels and the season reward labels; without the shop's
+  // prices it tries again 5 s later. The plain form asks the season team.
+  void SetPackPrices();
+  void SetPackPrices(bool seasonActive);
+  void OnBluePackOpened();
+  void OnRedPackOpened();
+  void OpenDailyPackHandler();
+  void OpenPopupPayPacks();
+  void GoToPacks() { OpenPopupPayPacks(); }
+  void PayPlayersPackBundleHandler(int idx);
+  void OnSecondTickHandler();
+  void OnTourOpened(bool on);
+  void SelectedTourN(int index);
+  void FillTourList(bool updateDropdown);
+  void OnGetMvpClicked();
+  // The tour the chooser shows; none when its entry is outside the list.
+  std::shared_ptr<TourDto> CurrentTour() const;
+
+  engine::Handle<engine::GameObject> _packBlue;
+  engine::Handle<engine::GameObject> _packRed;
+  engine::Handle<engine::GameObject> _packDaily;
+  engine::Handle<engine::Button> _bluePackButton;
+  engine::Handle<engine::Button> _redPackButton;
+  engine::Handle<engine::Button> _dailyPackButton;
+  engine::Handle<engine::Button> getMoreCardButton;
+  engine::Handle<engine::Label> _bluePrice;
+  engine::Handle<engine::Label> _redPrice;
+  engine::Handle<engine::Label> _seasonBlue;
+  engine::Handle<engine::Label> _seasonRed;
+  engine::Handle<engine::Label> _seasonMelting;
+  engine::Handle<engine::GameObject> _dailyOpenBlock;
+  engine::Handle<engine::GameObject> _dailyTimerBlock;
+  engine::Handle<engine::Label> _dailyTimerText;
+  engine::Handle<engine::Toggle> _toggleToAll;
+  engine::Handle<engine::Toggle> _toursToggle;
+  engine::Handle<engine::Dropdown> _toursDropdown;
+  engine::Handle<engine::GameObject> _toursAlbum;
+  engine::Handle<engine::GameObject> _tourTimerBlock;
+  engine::Handle<engine::Label> _tourTimer;
+  // President, trainer, two best in conference, two challenge winners, MVP.
+  std::vector<engine::Handle<Renderers::PlayerRenderer>> _tourCards;
+  engine::Handle<engine::GameObject> _tourTeamContainer;
+  engine::Handle<engine::Button> _mvpButton;
+  int _selectedTour = 0;
+  std::vector<int> _toursIdxVsNumber;
+  bool _tourUpdatingInProgress = false;
+
+  // Raised when a goalkeeper swap starts on the goalkeepers' page, when the
+  // swap view closes, and when the field animates after a tactic change.
+  engine::Event<> OnStartCastling;
+  engine::Event<> OnEndGkCastling;
+  engine::Event<> OnFieldAnimation;
+
+  // Layout, set by the template.
+  engine::Handle<Renderers::EchelonesFieldController> _field;
+  engine::Handle<Renderers::EcheloneRenderer> _lines;
+  engine::Handle<Renderers::EcheloneFieldMenuRenderer> _menu;
+  engine::Handle<engine::GameObject> _overlay;
+  engine::Handle<engine::GameObject> _gkOverlay;
+  engine::Handle<engine::GameObject> _fieldSpinner;
+  std::vector<engine::Handle<engine::GameObject>> _views;
+  std::vector<engine::Handle<engine::Button>> _tabs;
+  engine::Handle<engine::Dropdown> _presetSelector;
+  engine::Handle<engine::Label> captainLevel;
+  engine::Handle<engine::GameObject> _captainPointsNotif;
+  engine::Handle<engine::GameObject> _selectPlayerPopup;
+  engine::Handle<engine::Label> _selectPlayerTitle;
+  engine::Handle<engine::GameObject> _playerCardPage;
+  engine::Handle<engine::Button> _teamInfoButton;
+  // The pages served besides EPS (the root's own): Skills, Collection, EquipmentUpgradeInfo.
+  std::vector<engine::Handle<Navigation::BasePage>> _subPages;
+
+  // Shared state of the page's views.
+  SlotPlayer currentPlayer;
+  Role _selectPlayerPopupType{};
+  engine::Guid _oldPlayerIdInChange;
+  SelectorMode _oldPlayerModeInChange = SelectorMode::Common;
+  bool _isCastling = false;
+  bool _isSeasonCastling = false;
+  engine::Guid _castlingTargetId;
+  Role _highlightTypePlayerTeamEnum{};
+  engine::Guid JustChangedId;
+  engine::Guid JustCastleId;
+  bool _saveCardsScroll = false;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void Subscribe();
+  void Unsubscribe();
+  void WaitLoadAtStart();
+  void AddSubPagesToNavigator();
+  void LeaveCastling();
+  void Highlight();
+  void AfterLineChange();
+  void AfterStaffChange(const engine::Guid& newId);
+  void SetCaptainLabel(const PlayerModel& captain);
+  void OnConsumablesRealized(std::shared_ptr<Network::Data::ResultModels::Dtos::ConsumablesDto> dto);
+  void OnSeasonStatus(bool active);
+  void OnCaptainLevel(std::shared_ptr<::WSChat::CaptainData> data);
+  void OnSecondTick();
+  void OnUpdSeasonCoins();
+  void OnPayPackBundle(const int& idx);
+  void OnResetSelection() {}
+  // Sends "Club/get-playerdetails" for `id` and hands a reply for that
+  // member to `apply`; a failed reply changes nothing.
+  void FetchPlayer(const engine::Guid& id, std::function<void(const PlayerModel&, bool inSquad)> apply,
+                   std::function<void()> missing);
+
+  void StartPacks();
+  void ShowToursAll();
+  void OpenPaidPack(bool red);
+  // The 0.3 s guard of the buttons that send a request: false for a second
+  // press within that time of real time.
+  bool PressAllowed();
+  void ShowReveal(int style, const engine::GameObject* from, std::shared_ptr<Network::Data::ResultModels::Dtos::PackDto> pack);
+  void ApplyMvpReply(int tourNumber, const std::shared_ptr<JQW::Application::Managers::DTOs::PlayerDto>& reply);
+
+  engine::DelayedCall priceRetry_;
+  float lastPress_ = -1;
+  bool startWaitRunning_ = false;
+  int collectionFills_ = 0;
+};
+
+}  // namespace Tamvire::Game::Views::Pages
