@@ -18,6 +18,7 @@
 #include "tests/app/client/ClientFixture.h"
 #include "tests/toolkit/LogCapture.h"
 #include "toolkit/events/EventsManager.h"
+#include "toolkit/widgets/ShellFacts.h"
 
 namespace team_views_test {
 namespace {
@@ -49,7 +50,10 @@ class FieldScreensServerTest : public ::testing::Test {
     ASSERT_TRUE(client.StartInMain());
     squad = Tamvire::Game::GameRoot::Instance()->GetController<EPSController>();
     ASSERT_NE(squad, nullptr);
-    ASSERT_TRUE(client.harness.StepUntil([&] { return squad->PlayersList != nullptr; }));
+    // The team page follows page changes once the loading screen is gone.
+    ASSERT_TRUE(client.harness.StepUntil([&] {
+      return squad->PlayersList != nullptr && Tamvire::Game::UI::ShellFacts::LoadingScreenGone();
+    }));
   }
 
   // Opens the field's page the way --open Page:EPS does.
@@ -219,7 +223,7 @@ TEST_F(FieldScreensServerTest, TacticPanelLoadsTheSchemesAndMarksTheOneInForce) 
 TEST_F(FieldScreensServerTest, StudyAndExcellenceTreeGoThroughPlayerDevelopment) {
   using JQW::Domain::Models::Enums::Rarity;
   using Tamvire::Game::Views::Renderers::EcheloneFieldMenuRenderer;
-  FieldHostPage* page = OpenPage();
+  EPSPage* page = OpenPage();
   ASSERT_NE(page, nullptr);
   std::shared_ptr<Network::Data::Interfaces::ISlotPlayer> excellence;
   for (const auto& player : *squad->CollectionList) {
