@@ -594,13 +594,19 @@ void EPSPage::OnHideCastlingView() {
   FillEchelons();
 }
 
+// The card's drawing belongs to the card's section; the page keeps its player
+// and shows its view.
+void EPSPage::ShowCard(const SlotPlayer& model) {
+  currentPlayer = model;
+  if (_playerCardPage) _playerCardPage->SetActive(true);
+}
+
 void EPSPage::ShowPlayerCardsPage(const SlotPlayer& model) {
   if (!model) return;
   if (!_isCastling) {
     JustChangedId = engine::Guid();
     JustCastleId = engine::Guid();
-    currentPlayer = model;
-    if (_playerCardPage) _playerCardPage->SetActive(true);
+    ShowCard(model);
     return;
   }
   const engine::Guid first = _castlingTargetId;
@@ -724,8 +730,10 @@ void EPSPage::UpdateCurrentPlayerData() {
             return;
           }
           entry->Parse(*result.Data);
-          self->currentPlayer = std::make_shared<PlayerTeamModel>(entry);
-          self->ShowPlayerCardsPage(self->currentPlayer);
+          if (self->currentPlayer && self->currentPlayer->Id() == id) {
+            self->currentPlayer = std::make_shared<PlayerTeamModel>(entry);
+            self->ShowCard(self->currentPlayer);
+          }
           Bus().Call(SeasonPageUpdateEvent);
         });
     return;
@@ -733,9 +741,12 @@ void EPSPage::UpdateCurrentPlayerData() {
   engine::Handle<EPSPage> self(this);
   FetchPlayer(
       id,
-      [self](const PlayerModel& model, bool) {
+      [self, id](const PlayerModel& model, bool) {
         if (!self) return;
-        self->currentPlayer = model;
+        // The card moves on when the user steps to another member meanwhile;
+        // the reply then refreshes the member it asked for and leaves the card.
+        const bool stillShown = self->currentPlayer && self->currentPlayer->Id() == id;
+        if (stillShown) self->currentPlayer = model;
         if (const std::optional<int> citySlot = model->CitySlot()) {
           Controllers::EPSController* squad = Squad();
           const int echelon = CityEchelonOf(*citySlot);
@@ -751,7 +762,7 @@ void EPSPage::UpdateCurrentPlayerData() {
         if ((model->CitySlot() || model->CityEchelon()) && EchelonsFieldHost::CurrentPage() == NavigationPageTypes::City) {
           Bus().Call(HeadquarterUpdateEvent);
         }
-        self->ShowPlayerCardsPage(self->currentPlayer);
+        if (stillShown) self->ShowCard(self->currentPlayer);
       },
       {});
 }
@@ -825,8 +836,7 @@ void EPSPage::StepToNeighbour(int direction) {
   PlayerModel next = NeighbourPlayer(direction);
   if (!next) return;
   _saveCardsScroll = true;
-  currentPlayer = next;
-  ShowPlayerCardsPage(currentPlayer);
+  ShowCard(next);
 }
 
 }  // namespace Tamvire::Game::Views::Pages

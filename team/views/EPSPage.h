@@ -230,6 +230,7 @@ class EPSPage final : public engine::Component,
   void Unsubscribe();
   void WaitLoadAtStart();
   void AddSubPagesToNavigator();
+  void ShowCard(const SlotPlayer& model);
   void LeaveCastling();
   void Highlight();
   void AfterLineChange();

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/fakes/FakeAnalyticsService.h"
 #include "net/realtime/hub/WSChat.h"
 #include "progression/popups/OpenedStaffPackData.h"
 #include "progression/controllers/ShopController.h"
@@ -245,6 +248,209 @@ TEST_F(EPSPageServerTest, BluePackNeedsTheCoinsThenRevealsAndRefillsTheCollectio
   client.Click(*no);
   client.harness.Driver().Step(5);
   EXPECT_EQ(page->CollectionFills(), fills + 1);
+}
+
+TEST_F(EPSPageServerTest, GoalkeeperSwapHighlightsHalfASecondLaterAndPlaysBothEffects) {
+  OpenFromFooter();
+  int starts = 0;
+  page->OnStartCastling.Add(engine::Delegate<void()>([&] { ++starts; }));
+  auto& first = *page->_lines->_playerRenderers[0];
+  auto& second = *page->_lines->_playerRenderers[1];
+  ASSERT_EQ(first.PlayerId(), Player(3));
+  client.Click((*first.fieldPlayer->Clicker).gameObject());
+  client.Click(page->_menu->_catslingButton->gameObject());
+  ASSERT_TRUE(page->IsCastling());
+  EXPECT_EQ(starts, 1);
+  EXPECT_TRUE(page->_gkOverlay->activeSelf());
+  EXPECT_FALSE(first.IsLifted()) << "not before half a second";
+  client.harness.Driver().Step(30);
+  EXPECT_TRUE(first.IsLifted());
+  EXPECT_TRUE(second.IsLifted());
+  EXPECT_FALSE(page->_lines->_playerRenderers[2]->IsLifted()) << "only goalkeepers";
+
+  client.harness.Peer().Script(
+      "Club/replacement",
+      {peer::ScriptedAnswer::Json(200, "{\"NewPlayer\": {\"Id\": \"" + IdText(Player(4)) + "\", \"t\": 5, \"r\": 16},"
+                                       " \"OldPlayer\": {\"Id\": \"" + IdText(Player(3)) + "\", \"t\": 6, \"r\": 16}}")});
+  client.Click((*second.fieldPlayer->Clicker).gameObject());
+  EXPECT_FALSE(page->IsCastling());
+  WaitFor("Club/replacement");
+  EXPECT_EQ(client.harness.Peer().Requests("Club/replacement").front().body,
+            "{\"newPlayerId\":\"" + IdText(Player(4)) + "\",\"oldPlayerId\":\"" + IdText(Player(3)) + "\"}");
+  ASSERT_TRUE(client.harness.StepUntil([&] { return first.PlayerId() == Player(4); }));
+  EXPECT_EQ(second.PlayerId(), Player(3));
+  const auto playing = [](engine::Component& card) {
+    auto systems = card.gameObject().GetComponentsInChildren<engine::ParticleSystem>(true);
+    return !systems.empty() && systems.front()->isPlaying();
+  };
+  EXPECT_TRUE(playing(first));
+  EXPECT_TRUE(playing(second));
+  EXPECT_FALSE(playing(*page->_lines->_playerRenderers[2]));
+  EXPECT_TRUE(page->JustChangedId.IsEmpty());
+  EXPECT_TRUE(page->JustCastleId.IsEmpty()) << "played once";
+}
+
+TEST_F(EPSPageServerTest, AReloadAppliesToTheMemberItAskedForAndReloadsTheCityCentre) {
+  OpenFromFooter();
+  ASSERT_TRUE(client.harness.StepUntil([&] { return page->captainLevel->text() == "lvl 12"; }));
+  const auto a = EPSController::FindPlayer(squad->PlayersList, Player(7));
+  const auto b = EPSController::FindPlayer(squad->PlayersList, Player(8));
+  const auto centre = EPSController::FindPlayer(squad->PlayersList, Player(10));
+  centre->Data()->CityEchelon = 2;
+  peer::ScriptedAnswer forA = peer::ScriptedAnswer::Json(
+      200, "{\"Id\": \"" + IdText(Player(7)) + "\", \"t\": 9, \"h\": 77, \"ucs\": 5}");
+  forA.hold = "a";
+  client.harness.Peer().Script("Club/get-playerdetails",
+                               {forA, peer::ScriptedAnswer::Json(200, "{\"Id\": \"" + IdText(Player(10)) + "\", \"t\": 12, \"h\": 55}")});
+  int headquarter = 0;
+  ZRTools::EventsSystem::EventsManager::Instance().Add(EPSPage::HeadquarterUpdateEvent, [&] { ++headquarter; });
+  client.harness.Peer().ClearRequests();
+  page->currentPlayer = a;
+  page->UpdateCurrentPlayerData();
+  WaitFor("Club/get-playerdetails");
+  page->currentPlayer = b;
+  client.harness.Peer().Release("a");
+  ASSERT_TRUE(client.harness.StepUntil([&] { return a->Rating() == 77; }));
+  EXPECT_EQ(page->currentPlayer, b) << "the card stays on the member shown now";
+  EXPECT_NE(b->Rating(), 77);
+  // City slot 5 lies in echelon 2: its central player is read again.
+  WaitFor("Club/get-playerdetails", 2);
+  EXPECT_EQ(client.harness.Peer().Requests("Club/get-playerdetails")[1].body, "\"" + IdText(Player(10)) + "\"");
+  ASSERT_TRUE(client.harness.StepUntil([&] { return centre->Rating() == 55; }));
+  EXPECT_EQ(headquarter, 1);
+
+  // A reply naming another member than the one asked for changes nothing.
+  client.harness.Peer().Script("Club/get-playerdetails",
+                               {peer::ScriptedAnswer::Json(200, "{\"Id\": \"" + IdText(Player(8)) + "\", \"h\": 11}")});
+  page->Update3x3Player(Player(7));
+  WaitFor("Club/get-playerdetails", 3);
+  client.harness.Driver().Step(10);
+  EXPECT_EQ(a->Rating(), 77);
+  EXPECT_NE(b->Rating(), 11);
+}
+
+TEST_F(EPSPageServerTest, NeighbourStepGoesToTheNextHeldSlotAndWraps) {
+  struct Case {
+    int from;
+    int direction;
+    int to;
+  };
+  // The club holds 0, 5 to 26; a collection player stands in slot -1.
+  const Case cases[] = {{26, 1, 0}, {0, -1, 26}, {0, 1, 5}, {6, 1, 7}, {5, -1, 0}, {-1, 1, 0}, {-1, -1, 26}};
+  for (const Case& c : cases) {
+    std::shared_ptr<Tamvire::Game::Models::EPS::PlayerTeamModel> from;
+    if (c.from < 0) {
+      from = squad->CollectionList->front();
+    } else {
+      for (const auto& player : *squad->PlayersList) {
+        if (player->Slot() == c.from) from = player;
+      }
+    }
+    ASSERT_NE(from, nullptr) << c.from;
+    page->currentPlayer = from;
+    const auto next = page->NeighbourPlayer(c.direction);
+    ASSERT_NE(next, nullptr) << c.from << " " << c.direction;
+    EXPECT_EQ(next->Slot(), c.to) << "from " << c.from << " by " << c.direction;
+  }
+  EXPECT_EQ(EPSPage::CityEchelonOf(4), 1);
+  EXPECT_EQ(EPSPage::CityEchelonOf(5), 2);
+  EXPECT_EQ(EPSPage::CityEchelonOf(16), 4);
+}
+
+TEST_F(EPSPageServerTest, PageChangesCloseWhatTheyLeaveAndTheLinesRecordTheirEntry) {
+  auto analytics = std::make_shared<engine::FakeAnalyticsService>();
+  engine::PlatformServices::Analytics(analytics);
+  struct Case {
+    NavigationPageTypes selected;
+    bool swapEnds;
+    bool entry;
+  };
+  const Case cases[] = {{NavigationPageTypes::Skills, false, true},
+                        {NavigationPageTypes::EPS, true, false},
+                        {NavigationPageTypes::Collection, true, false},
+                        {NavigationPageTypes::Home, true, false}};
+  for (const Case& c : cases) {
+    navigator->GotoPage(NavigationPageTypes::Skills);
+    client.harness.Driver().Step(2);
+    analytics->events.clear();
+    ZRTools::EventsSystem::EventsManager::Instance().Call(std::string_view("ShowSelectPlayerPopup"), EPSPage::Role::GoalKeeper,
+                                                          Player(3), Tamvire::Game::Views::Pages::SelectorMode::Common);
+    page->ShowPlayerCardsPage(EPSController::FindPlayer(squad->PlayersList, Player(5)));
+    page->OnShowCastlingView(EPSPage::Role::RightDefender, Player(5), false);
+    ASSERT_TRUE(page->_selectPlayerPopup->activeSelf());
+    page->OnPageChanged(c.selected, NavigationPageTypes::Skills);
+    const std::string name = std::to_string(static_cast<int>(c.selected));
+    EXPECT_FALSE(page->_selectPlayerPopup->activeSelf()) << name;
+    EXPECT_FALSE(page->_playerCardPage->activeSelf()) << name;
+    EXPECT_EQ(page->IsCastling(), !c.swapEnds) << name;
+    EXPECT_EQ(!analytics->events.empty() && analytics->events.back().first == "EnterTeamPage", c.entry) << name;
+    page->OnHideCastlingView();
+  }
+  engine::PlatformServices::Reset();
+}
+
+// Two tours: 4 lacks one team player and has a single best in conference;
+// 2 is complete and its team holds the static id the stand-in's MVP reply names.
+constexpr const char* kTours = R"([
+  {"TourNumber": 4, "Name": "Four", "President": {"StaticId": 7000, "Collected": true},
+   "Trainer": {"StaticId": 7001, "Collected": true}, "ChallengeWinner": {"StaticId": 7002, "Collected": true},
+   "Mvp": {"StaticId": 7009}, "BestInConf": [{"StaticId": 7003, "Collected": true}],
+   "Team": [{"StaticId": 7004, "Collected": true}, {"StaticId": 7005, "Collected": false}]},
+  {"TourNumber": 2, "Name": "Two", "President": {"StaticId": 7100, "Collected": true},
+   "Trainer": {"StaticId": 7101, "Collected": true}, "ChallengeWinner": {"StaticId": 7102, "Collected": true},
+   "Mvp": {"StaticId": 7777}, "BestInConf": [{"StaticId": 7103, "Collected": true}, {"StaticId": 7104, "Collected": true}],
+   "Team": [{"StaticId": 5090, "Collected": true}]}])";
+
+TEST_F(EPSPageServerTest, ToursStartOnTheNewestAndTheMvpNeedsEveryCard) {
+  client.harness.Peer().Script("Club/GetToursList", {peer::ScriptedAnswer::Json(200, kTours)});
+  navigator->GotoPage(NavigationPageTypes::Collection);
+  client.harness.Driver().Step(2);
+  client.Click(page->_toursToggle->gameObject());
+  ASSERT_TRUE(client.harness.StepUntil([&] { return page->_toursDropdown->options().size() == 2; }));
+  EXPECT_EQ(page->_toursDropdown->options()[0].text, "Two");
+  EXPECT_EQ(page->_toursDropdown->value(), 1) << "the newest tour";
+  EXPECT_EQ(page->CurrentTour()->TourNumber, 4);
+  EXPECT_TRUE(page->_tourCards[2]->gameObject().activeSelf());
+  EXPECT_FALSE(page->_tourCards[3]->gameObject().activeSelf()) << "one best in conference";
+  EXPECT_EQ(page->_tourTeamContainer->Children().size(), 2u);
+
+  // One team player is missing: the alert, and nothing is sent.
+  client.harness.Peer().ClearRequests();
+  client.Click(page->_mvpButton->gameObject());
+  auto* current = Tamvire::Game::Popups::PopupsManager::Instance()->GetCurrentPopup();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->Type(), PopupType::AlertPopup);
+  Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(PopupType::AlertPopup, true);
+  client.harness.Driver().Step(5);
+  EXPECT_TRUE(client.harness.Peer().Requests("Club/get-mvp-player").empty());
+
+  // The complete tour: its claim; the reply's static id is first found in the team.
+  page->_toursDropdown->value(0);
+  ASSERT_EQ(page->CurrentTour()->TourNumber, 2);
+  const std::size_t collection = squad->CollectionList->size();
+  PastPressGuard();
+  client.Click(page->_mvpButton->gameObject());
+  WaitFor("Club/get-mvp-player");
+  EXPECT_EQ(client.harness.Peer().Requests("Club/get-mvp-player").front().body, "2");
+  ASSERT_TRUE(client.harness.StepUntil([&] { return squad->CollectionList->size() == collection + 1; }));
+  EXPECT_FALSE(page->CurrentTour()->Mvp->Collected) << "the team entry took the mark";
+  current = Tamvire::Game::Popups::PopupsManager::Instance()->GetCurrentPopup();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->Type(), PopupType::OpenedStaffPackPopup);
+  const auto* data = std::any_cast<Tamvire::Game::Popups::OpenedStaffPackData>(&current->GetData());
+  ASSERT_NE(data, nullptr);
+  ASSERT_NE(data->mvp, nullptr);
+  EXPECT_EQ(data->mvp->StaticId(), 5090);
+  Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(PopupType::OpenedStaffPackPopup, true);
+
+  // A reply naming the MVP marks it, and the album hides the claim.
+  client.harness.Peer().Script("Club/get-mvp-player",
+                               {peer::ScriptedAnswer::Json(200, R"({"Id": "c1000000-0000-4000-8000-000000000091", "p": 7777})")});
+  PastPressGuard();
+  client.Click(page->_mvpButton->gameObject());
+  ASSERT_TRUE(client.harness.StepUntil([&] { return page->CurrentTour()->Mvp->Collected; }));
+  EXPECT_FALSE(page->_mvpButton->gameObject().activeSelf());
+  EXPECT_EQ(page->_toursDropdown->value(), 0) << "redrawn without a rebuild";
 }
 
 }  // namespace
