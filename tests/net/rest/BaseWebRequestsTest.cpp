@@ -45,12 +45,13 @@ class BaseWebRequestsTest : public ::testing::Test {
 
   // Sends one untyped request and returns its envelope once the callback ran.
   std::optional<HttpRequestResult<>> Call(Network::BaseWebRequests& requests, const std::string& path,
-                                          Network::BaseWebRequests::Configurator configure = nullptr) {
+                                          Network::BaseWebRequests::Configurator configure = nullptr,
+                                          std::chrono::milliseconds wait = 20s) {
     std::optional<HttpRequestResult<>> received;
     const std::size_t before = queue.Posted();
     requests.SafeRequest(
         path, [&](HttpRequestResult<> result) { received = std::move(result); }, configure);
-    if (!queue.WaitForPosted(before + 1)) return std::nullopt;
+    if (!queue.WaitForPosted(before + 1, wait)) return std::nullopt;
     queue.Drain();
     return received;
   }
@@ -123,11 +124,15 @@ TEST_F(BaseWebRequestsTest, NoAnswerEndsInAMadeUp408AfterFourAttempts) {
   ScriptedAnswer silent;
   silent.silent = true;
   server.Route("Slow", silent);
-  TestRequests requests(server.BaseUrl(), sleeper.Sleeper(), 150);
+  // Long enough that each attempt reaches the server before it times out.
+  TestRequests requests(server.BaseUrl(), sleeper.Sleeper(), 1000);
   const auto result = Call(requests, "Slow");
   ASSERT_TRUE(result);
   EXPECT_EQ(result->MessageResponse()->StatusCode, 408);
   EXPECT_TRUE(result->MessageResponse()->IsMadeUp);
+  // The client gives up on its own clock: the server's worker may read the
+  // last attempt only after that.
+  EXPECT_TRUE(server.WaitForRequests(4, 20s));
   EXPECT_EQ(server.Requests("Slow").size(), 4u);
   EXPECT_EQ(sleeper.waits->size(), 3u);
   EXPECT_NE(log.All().find("ResultCode = RequestTimeout\r\n"), std::string::npos);
@@ -199,14 +204,16 @@ TEST_F(BaseWebRequestsTest, EveryPipelineFailureEndsInExactlyOneFailedCallback) 
   requests.SafeRequest<int>("Text", record);
   requests.SafeRequest<int>("Empty", record);
   requests.SafeRequest("BadMap", record);
+  // The requests above end before the permits are taken: their own permits go
+  // back however long the machine takes to run them.
+  ASSERT_TRUE(queue.WaitForPosted(5));
 
   // With every permit held elsewhere, the wait of 200 ms runs out.
   std::vector<std::unique_ptr<Network::HttpClient>> held;
   for (int i = 0; i < Network::HttpClientPool::MaxParrallelRequestCount; ++i) {
-    held.push_back(requests.ClientPool().GetClient(1000ms));
+    held.push_back(requests.ClientPool().GetClient(20s));
     ASSERT_NE(held.back(), nullptr);
   }
-  ASSERT_TRUE(queue.WaitForPosted(5));
   requests.SafeRequest("Any", record);
   ASSERT_TRUE(queue.WaitForPosted(6));
   held.clear();
@@ -250,7 +257,7 @@ TEST_F(BaseWebRequestsTest, CallbacksRunInTheOrderRequestsFinished) {
 
   std::vector<std::string> order;
   requests.SafeRequest("A", [&](HttpRequestResult<>) { order.push_back("A"); });
-  ASSERT_TRUE(server.WaitForRequests(1, 5s));
+  ASSERT_TRUE(server.WaitForRequests(1, 20s));
   requests.SafeRequest("B", [&](HttpRequestResult<>) { order.push_back("B"); });
   ASSERT_TRUE(queue.WaitForPosted(1));
   server.Release("A");
@@ -263,11 +270,11 @@ TEST_F(BaseWebRequestsTest, AnAbsentCallbackSendsTheRequestAndQueuesNothing) {
   server.Route("Fire", Status(200, "{}"));
   TestRequests requests(server.BaseUrl(), sleeper.Sleeper());
   requests.SafeRequest("Fire", Network::WebResponseDelegate<>());
-  ASSERT_TRUE(server.WaitForRequests(1, 5s));
+  ASSERT_TRUE(server.WaitForRequests(1, 20s));
   // The request is over once its permit is back.
-  for (int i = 0; i < 2000 && requests.ClientPool().AvailablePermits() !=
-                                  Network::HttpClientPool::MaxParrallelRequestCount;
-       ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (requests.ClientPool().AvailablePermits() != Network::HttpClientPool::MaxParrallelRequestCount &&
+         std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(1ms);
   }
   EXPECT_EQ(requests.ClientPool().AvailablePermits(), Network::HttpClientPool::MaxParrallelRequestCount);
@@ -349,7 +356,7 @@ TEST_F(BaseWebRequestsTest, DestroyingTheLayerEndsRequestsInRetryWaitsAndTransfe
     for (const char* path : {"Down", "Hang"}) {
       requests.SafeRequest(path, [&](HttpRequestResult<> r) { successes.push_back(r.IsSuccess()); });
     }
-    ASSERT_TRUE(server.WaitForRequests(2, 5s));
+    ASSERT_TRUE(server.WaitForRequests(2, 20s));
   }
   EXPECT_EQ(queue.Posted(), 2u);
   queue.Drain();
@@ -362,7 +369,8 @@ TEST_F(BaseWebRequestsTest, DestroyingTheLayerEndsRequestsInRetryWaitsAndTransfe
 TEST_F(BaseWebRequestsTest, RealRetryWaitsAreTwoFourAndEightSeconds) {
   server.Route("Down", Status(500));
   Network::BaseWebRequests requests(server.BaseUrl());
-  const auto result = Call(requests, "Down");
+  // Fourteen seconds of waits, and four attempts of a loaded machine on top.
+  const auto result = Call(requests, "Down", nullptr, 60s);
   ASSERT_TRUE(result);
   const auto sent = server.Requests("Down");
   ASSERT_EQ(sent.size(), 4u);
@@ -416,8 +424,10 @@ TEST(BaseWebRequestsMainThreadTest, CallbacksWaitInTheEnginesMainThreadQueue) {
   rest_test::TestRequests requests(server.BaseUrl(), sleeper.Sleeper());
   bool called = false;
   requests.SafeRequest("Ping", [&](Network::HttpRequestResult<> r) { called = r.IsSuccess(); });
-  for (int i = 0; i < 5000 && engine::MainThreadQueue::PendingCount() == 0; ++i)
-    std::this_thread::sleep_for(1ms);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (engine::MainThreadQueue::PendingCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   ASSERT_EQ(engine::MainThreadQueue::PendingCount(), 1u);
   EXPECT_FALSE(called);
   engine::MainThreadQueue::Drain();

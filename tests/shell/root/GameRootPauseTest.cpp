@@ -69,12 +69,19 @@ TEST(GameRootPauseTest, ResumeInMainRefreshesAfterAShortPauseAndReloadsAfterALon
       const auto names = record.Names();
       return std::count(names.begin(), names.end(), "UpdateEnergyValue 37");
     };
+    // The game clock ticks after the main-thread queue in a frame, so the
+    // frame that applies the answer may already count one second on from it.
+    int secondsAfterAnswer = 0;
+    GameTimer::OnSecondsChanged().Add(engine::Delegate<void()>([&] {
+      if (energyCalls() == 2) ++secondsAfterAnswer;
+    }));
     ASSERT_TRUE(loop.Harness().StepUntil([&] { return energyCalls() == 2; }));
     const auto names = record.Names();
     const auto chats = std::find(names.rbegin(), names.rend(), "SetAllHistories").base() - 1;
     EXPECT_THAT(std::vector<std::string>(chats, names.end()),
                 ElementsAre("SetAllHistories", "SetQuestInfo", "SetDailyTasksModel", "UpdateEnergyValue 37"));
-    EXPECT_EQ(GameTimer::TimeStamp(), 1798625400);
+    EXPECT_EQ(GameTimer::TimeStamp(), 1798625400 + secondsAfterAnswer);
+    EXPECT_LE(secondsAfterAnswer, 1);
   }
 }
 

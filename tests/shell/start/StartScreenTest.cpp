@@ -12,6 +12,10 @@ namespace {
 
 using peer::ScriptedAnswer;
 
+// The frames a step through the stand-in server may take at most: a frame
+// without a result waits only briefly for one, so a slow request costs frames.
+constexpr int kNetworkFrames = 3000;
+
 struct Attempt {
   const char* what;
   std::string name;
@@ -54,10 +58,12 @@ TEST_F(StartScreenTest, ContinueChecksThenCreatesAndRecoversFromEveryRefusal) {
     Screen().nameExistMarker->enabled(false);
     Screen().teamNameField->text(a.name);
     Click(Screen().toAgentButton->gameObject());
+    // Up to two requests, one after the other's answer: a loaded machine may
+    // take many frames to carry them.
     ASSERT_TRUE(StepUntil([&] {
       return Peer().Requests("Account/SetTeamData").size() == a.creations && !FrontTitle().empty() == !a.alertKey.empty() &&
              Screen().toAgentButton->interactable();
-    }));
+    }, kNetworkFrames));
     Client().Driver().Step(3);
     EXPECT_EQ(Peer().Requests("Account/CheckTeamName").size(), a.checks);
     EXPECT_EQ(Peer().Requests("Account/SetTeamData").size(), a.creations);
@@ -82,7 +88,7 @@ TEST_F(StartScreenTest, ContinueChecksThenCreatesAndRecoversFromEveryRefusal) {
   Screen().agentNumberField->text("12a");
   Screen().teamNameField->text("Ice Wolves ");
   Click(Screen().toAgentButton->gameObject());
-  ASSERT_TRUE(Client().StepUntilScene("Main", 1200));
+  ASSERT_TRUE(Client().StepUntilScene("Main", 2 * kNetworkFrames));
 
   const auto checks = Peer().Requests("Account/CheckTeamName");
   EXPECT_EQ(checks.back().body, "\"Ice Wolves \"");

@@ -133,10 +133,14 @@ class EPSServerTest : public ::testing::Test {
     const Strings lines = client.LogLines();
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
   }
-  // Runs an operation after opening a blocker popup and returns the alerts it opened.
+  // Runs an operation after opening a blocker popup and returns the alerts it
+  // opened. Its request may reach the server only some frames later, and
+  // Settle() sees nothing to wait for until it has.
   std::vector<Alert> AlertsOf(const std::function<void()>& operation) {
     IPopup* blocker = popups->AddPopup(PopupType::HelpPopup, true, false, false);
+    const std::size_t recorded = client.Peer().RecordedCount();
     operation();
+    EXPECT_TRUE(client.StepUntil([&] { return client.Peer().RecordedCount() > recorded; }));
     Settle();
     std::vector<Alert> alerts;
     const auto stack = popups->Stack();

@@ -29,7 +29,9 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 constexpr char RS = '\x1e';
-constexpr auto kWait = 10s;
+// Upper bounds of the waits for what the transport's thread and the stand-in
+// server do; generous, since a loaded machine may run either one late.
+constexpr auto kWait = 30s;
 
 struct ChatLine {
   std::string Message;
@@ -96,10 +98,12 @@ class HubConnectionTest : public ::testing::Test {
     options.Url = server_->BaseUrl() + "notifications";
     options.Token = Hub().ExpectedToken().value_or("");
     options.CertificateAuthorityFile = (*certificates_)->authorityFile.string();
-    options.ConnectTimeout = 5s;
+    // Far beyond what a connect or a close takes: only the cases that set
+    // their own short time-outs may see one run out.
+    options.ConnectTimeout = kWait;
     options.PingInterval = 10s;
-    options.ServerTimeout = 10s;
-    options.CloseTimeout = 1s;
+    options.ServerTimeout = kWait;
+    options.CloseTimeout = kWait;
     return options;
   }
 
