@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,15 @@ TEST_F(StartScreenTest, ContinueChecksThenCreatesAndRecoversFromEveryRefusal) {
   // The second logo, an agent code that is not a whole number and a name
   // with one trailing blank.
   Peer().Script("Account/SetTeamData", {Accepted()});
+  // The main screen asks for the club's details, and the stand-in answers
+  // with the fixtures' club: that answer waits until the created club has
+  // been checked, however fast it would come.
+  std::ifstream detailsFile(hockey_test::PeerFolder() / "fixtures" / "Club" / "GetTeamDetails.json");
+  ScriptedAnswer details =
+      ScriptedAnswer::Json(200, std::string(std::istreambuf_iterator<char>(detailsFile), {}));
+  ASSERT_FALSE(details.body.empty());
+  details.hold = "details";
+  Peer().Route("Club/GetTeamDetails", details);
   Click(Screen().rightScrollButton->gameObject());
   ASSERT_TRUE(StepUntil([&] { return Screen()._logoSnapScroller->SelectedPage() == 1; }, 300));
   Screen().hueSlider->value(0.25f);
@@ -107,6 +118,7 @@ TEST_F(StartScreenTest, ContinueChecksThenCreatesAndRecoversFromEveryRefusal) {
   EXPECT_EQ(Analytics().events[0].first, "LogoInit");
   EXPECT_EQ(Analytics().events[0].second, (engine::AnalyticsParameters{{"LogoId", "1"}}));
   Tamvire::Game::Loading::StartScreen::JustCreated = false;
+  Peer().Release("details");
 }
 
 TEST_F(StartScreenTest, PlayRunsTheChecksAndTheAgentHintFollowsTheCodeLength) {
