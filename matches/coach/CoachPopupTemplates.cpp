@@ -102,6 +102,7 @@ CoachSkillSliderRenderer* SliderRow(engine::GameObject& column, std::string_view
   back->raycastTarget(true);
   engine::Image* fill = Parts::Picture(Parts::Fill(track->gameObject(), "Fill"), S::FillColor);
   fill->type(engine::Image::Type::Filled);
+  fill->fillMethod(engine::Image::FillMethod::Horizontal);
   auto* control = track->gameObject().AddComponent<engine::Slider>();
   control->targetGraphic(back);
   engine::RectTransform* handle = engine::RectTransform::Create("Handle", &track->gameObject());
