@@ -48,7 +48,16 @@ class RoomSearchTest : public RoomsClientTest {
     auto* label = button->gameObject().GetComponentInChildren<engine::Label>(true);
     return Text(label);
   }
+  // Waits until nothing covers the rooms: no popup, no lobby, no overlay.
+  void WaitForRooms() {
+    ASSERT_TRUE(Run([&] {
+      return Front() == nullptr && !page->_lobby->activeSelf() && !page->_mainCloseOverlay->activeSelf() &&
+             page->_tabs->activeInHierarchy();
+    }, 600));
+    RunSeconds(0.3);
+  }
   void SoloTab() {
+    WaitForRooms();
     Click(page->_soloTab->gameObject());
     RunSeconds(0.5);
   }
@@ -143,6 +152,7 @@ TEST_F(RoomSearchTest, ErrorCodesEndInTheirPopups) {
     client.Peer().ClearRequests();
     const std::string route = row.route;
     if (route == "Matches/FindMatch") {
+      WaitForRooms();
       Click(page->_onlineTab->gameObject());
       RunSeconds(0.5);
       Click(Card(6)->gameObject());
