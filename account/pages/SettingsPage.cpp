@@ -59,10 +59,6 @@ std::string Format(std::string_view format, const std::optional<int>& a, const s
 
 void Raise(std::string_view event) { EventsManager::Instance().Call(event); }
 
-void Show(engine::GameObject* object, bool visible) {
-  if (object != nullptr) object->SetActive(visible);
-}
-
 Popups::IPopup* AddPopup(PopupType type, bool onTop) {
   Popups::PopupsManager* manager = Popups::PopupsManager::Instance();
   Popups::IPopup* popup = manager != nullptr ? manager->AddPopup(type, true, true, onTop) : nullptr;

@@ -87,7 +87,9 @@ TEST_F(SmsPopupTest, ModeTable) {
     EXPECT_FALSE(popup._buttonOk->interactable());
     EXPECT_FALSE(popup._inputCode->interactable());
     EXPECT_EQ(popup.CurrentMode(), row.stored);
-    if (!row.enterShown) EXPECT_EQ(popup._phoneToVerify->text(), "known@example.org");
+    if (!row.enterShown) {
+      EXPECT_EQ(popup._phoneToVerify->text(), "known@example.org");
+    }
     PopupsManager::Instance()->RemovePopup(PopupType::SmsPopup, true);
     Client().Driver().Step(2);
   }

@@ -236,7 +236,9 @@ TEST_F(SeasonServerTest, TheAttackTableAndItsSuccessRereadsTheSeason) {
     EXPECT_EQ(shown[0].first, row.type);
     EXPECT_EQ(shown[0].second, (Alert{row.title, true, false}));
     EXPECT_EQ(answers, row.answers);
-    if (!answers.empty()) EXPECT_EQ(popupsAtAnswer, 1u) << "false comes before the popup";
+    if (!answers.empty()) {
+      EXPECT_EQ(popupsAtAnswer, 1u) << "false comes before the popup";
+    }
   }
   EXPECT_TRUE(client.Peer().Requests("Season/GetSeason").empty());
 

@@ -169,7 +169,9 @@ TEST_F(RoomSearchTest, ErrorCodesEndInTheirPopups) {
     EXPECT_EQ(Front()->Type(), row.popup);
     EXPECT_EQ(Title(), row.title);
     EXPECT_EQ(Label(true), row.yes);
-    if (row.no) EXPECT_EQ(Label(false), row.no);
+    if (row.no) {
+      EXPECT_EQ(Label(false), row.no);
+    }
     EXPECT_FALSE(PvpRoomPage::IsInSearch());
     EXPECT_EQ(!page->_lobby->activeSelf(), row.leavesLobby);
     if (*row.yesSends) {

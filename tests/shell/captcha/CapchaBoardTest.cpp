@@ -43,7 +43,9 @@ TEST(CapchaBoardTest, GeneratedPathsHaveOneCellPerRowEndingInAMiddleColumnAndMov
     for (int row = 0; row < CapchaBoard::Size; ++row) {
       const std::vector<int> columns = MarkedInRow(board, row);
       ASSERT_EQ(columns.size(), 1u) << "seed " << seed << " row " << row;
-      if (previous >= 0) EXPECT_LE(std::abs(columns[0] - previous), 1) << "seed " << seed;
+      if (previous >= 0) {
+        EXPECT_LE(std::abs(columns[0] - previous), 1) << "seed " << seed;
+      }
       previous = columns[0];
     }
     EXPECT_TRUE(previous == 1 || previous == 2) << "seed " << seed;

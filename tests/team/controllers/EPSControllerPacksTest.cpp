@@ -53,6 +53,7 @@ TEST_F(EPSServerTest, TheFreePackStateIsAskedOnceAndEveryDailyOpeningAsksAgain) 
   ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("Packs/GetDailyPackInfo").size() == 4u; }));
   Settle();
   eps.GetFreePackInfo([&answered] { ++answered; });
+  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("Packs/GetDailyPackInfo").size() == 5u; }));
   Settle();
   EXPECT_EQ(answered, 2);
   EXPECT_EQ(eps.TimeNextPack, kServerNow + 3600);
@@ -229,6 +230,7 @@ TEST_F(EPSServerTest, ToursComeByNumberAndAreAskedOnceUntilReset) {
   client.Peer().Route("Club/GetToursList", ScriptedAnswer::Json(500, "{}"));
   const auto held = eps.Tours;
   eps.LoadToursList(collect, true);
+  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("Club/GetToursList").size() == 4u; }));
   Settle();
   EXPECT_EQ(answers.size(), 4u) << "a failed load calls nothing back";
   EXPECT_EQ(eps.Tours, held);

@@ -275,7 +275,9 @@ TEST_F(EPSServerTest, FailuresShowTheirAlertsAndAnswerAsEachOperationDoes) {
     const auto alerts = AlertsOf([&] { row.operation([&called] { called = true; }); });
     EXPECT_EQ(alerts, row.alerts);
     EXPECT_EQ(called, row.callsBack);
-    if (std::string(row.path) == "Club/ActivatePreset") EXPECT_EQ(presetAnswers, std::vector<bool>{false});
+    if (std::string(row.path) == "Club/ActivatePreset") {
+      EXPECT_EQ(presetAnswers, std::vector<bool>{false});
+    }
     EXPECT_EQ(Squad(3)->Slot(), 5) << "nothing changes";
     EXPECT_EQ(Squad(1)->Slot(), 0);
     EXPECT_EQ((*eps.PresidentsList)[1]->Slot, 4);

@@ -210,7 +210,9 @@ TEST_F(TeamSmsTest, CodeConfirmationAndCaptchaRequestsAsOneTable) {
       row.op([&](bool ok, bool failed) { answer = {ok, failed}; });
       ASSERT_TRUE(client.StepUntil([&] { return answer.has_value(); }, 300));
       EXPECT_EQ(answer->first, !refused);
-      if (std::string(row.path) != "Game/CapchaReset") EXPECT_EQ(answer->second, refused) << "the failed result";
+      if (std::string(row.path) != "Game/CapchaReset") {
+        EXPECT_EQ(answer->second, refused) << "the failed result";
+      }
       const auto sent = client.Peer().Requests(row.path);
       ASSERT_EQ(sent.size(), before + 1);
       if (std::string(row.path).find("Code") != std::string::npos) {
@@ -226,7 +228,9 @@ TEST_F(TeamSmsTest, CodeConfirmationAndCaptchaRequestsAsOneTable) {
       EXPECT_EQ(storage->Get("1LoginUser"), binds ? std::optional<std::string>("a+b@c.org") : std::nullopt);
       EXPECT_EQ(storage->Get("1PassUser"),
                 binds ? std::optional<std::string>(std::string("a+b@c.org") + kDummySuffix) : std::nullopt);
-      if (binds) EXPECT_EQ(engine::SettingsStore::Instance().GetInt("1SocialAccountLoginTypePrefKey", -1), 5);
+      if (binds) {
+        EXPECT_EQ(engine::SettingsStore::Instance().GetInt("1SocialAccountLoginTypePrefKey", -1), 5);
+      }
       const auto held = AccountCredentials::TakeRestoreCandidate();
       EXPECT_EQ(held.has_value(), !refused && std::string(row.path) == "Account/RestoreAccount");
     }

@@ -132,7 +132,9 @@ TEST_F(ConsumablesTest, IconAndBadgeRules) {
     EXPECT_EQ(Shown(icon->_upgradeBlock), c.badge) << c.what;
     if (c.badge) {
       EXPECT_EQ(Shown(icon->_upgradeLevel), !c.level.empty()) << c.what;
-      if (!c.level.empty()) EXPECT_EQ(icon->_upgradeLevel->text(), c.level) << c.what;
+      if (!c.level.empty()) {
+        EXPECT_EQ(icon->_upgradeLevel->text(), c.level) << c.what;
+      }
     }
     EXPECT_EQ(Shown(icon->_goGloves), c.gloves) << c.what;
     EXPECT_EQ(Shown(icon->_goBoots), c.boots) << c.what;

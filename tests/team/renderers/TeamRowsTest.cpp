@@ -40,7 +40,6 @@ using namespace Tamvire::Game::Views::Renderers;
 using S = TeamRenderersStyle;
 using ZRTools::Localization::LocaleManager;
 
-bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 template <class C>
 bool Shown(const engine::Handle<C>& part) {
   return part && part->gameObject().activeInHierarchy();

@@ -105,7 +105,9 @@ TEST_F(ScrollUtilitiesTest, PagerRecordsEachPagesPositionAndSettlesOnTheNearest)
     const int before = completions_;
     const float goal = -300.0f * static_cast<float>(c.page);
     Frames(1, c.frame);
-    if (c.frame >= 0.1) EXPECT_FLOAT_EQ(X(), goal);
+    if (c.frame >= 0.1) {
+      EXPECT_FLOAT_EQ(X(), goal);
+    }
     Frames(60, c.frame);
     EXPECT_FALSE(snapper->snapToClosest);
     EXPECT_NEAR(X(), goal, 0.01f) << c.releasedAt;

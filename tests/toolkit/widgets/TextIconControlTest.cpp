@@ -67,7 +67,9 @@ TEST_F(TextIconControlTest, CountUpsReadTheirStartFromTheLabelAndLastOneSecond) 
     EXPECT_EQ(label_->text(), c.atHalf);
     Frames(1, 0.6);
     EXPECT_EQ(label_->text(), c.atEnd);
-    if (tween) EXPECT_FALSE(tween->IsActive()) << "released when complete";
+    if (tween) {
+      EXPECT_FALSE(tween->IsActive()) << "released when complete";
+    }
   }
 }
 

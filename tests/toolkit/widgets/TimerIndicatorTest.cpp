@@ -68,7 +68,9 @@ TEST_F(TimerIndicatorTest, FillEndActionAndStopAfterTheFirstFrame) {
     EXPECT_EQ(timer->TimerStarted(), c.running);
     Frames(2);
     EXPECT_EQ(calls_, c.calls) << "told once";
-    if (!c.calls.empty()) EXPECT_EQ(timer->EndTimerMode, TimerMode::None);
+    if (!c.calls.empty()) {
+      EXPECT_EQ(timer->EndTimerMode, TimerMode::None);
+    }
     EXPECT_TRUE(timer->Indicator()->enabled());
   }
 }

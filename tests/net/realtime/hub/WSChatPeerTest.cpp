@@ -109,7 +109,9 @@ TEST_F(WSChatPeerTest, EveryFixtureMessageCrossesTheWireToItsEventOnceWithItsLin
   ASSERT_TRUE(Until([&] { return log.Starting("[EVENT]").size() == lines.size() && seen.back()->count == 1; }));
   EXPECT_EQ(log.Starting("[EVENT]"), lines) << "one line each, in arrival order";
   for (std::size_t i = 0; i < seen.size(); ++i) {
-    if (seen[i]) EXPECT_EQ(seen[i]->count, 1) << hub_test::kRows[i].target;
+    if (seen[i]) {
+      EXPECT_EQ(seen[i]->count, 1) << hub_test::kRows[i].target;
+    }
   }
   EXPECT_EQ(WSChat::State(), HubConnectionState::Connected);
 }
