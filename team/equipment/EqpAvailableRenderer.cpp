@@ -14,6 +14,7 @@
 #include "shell/settings/UISettings.h"
 #include "team/controllers/EPSController.h"
 #include "team/controllers/TeamController.h"
+#include "team/equipment/EquipmentLevelRank.h"
 #include "team/equipment/EquipmentStyle.h"
 #include "toolkit/extensions/ExtensionMethods.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -70,21 +71,7 @@ void EqpAvailableRenderer::SetModel(std::shared_ptr<EquipmentModel> model, std::
   SetActive(_activeFrame, isActive_);
 
   const bool common = item.SetNum < 1;
-  SetActive(_levelHolder, common);
-  SetActive(_rankHolder, !common);
-  if (common) {
-    SetText(_levelText, locale.GetText("game.common.level", {item.Level}));
-  } else {
-    SetText(_rankText, locale.GetText("game.common.rank", {item.Rank}));
-    const bool ranked = item.Rank > 0 && item.Rank <= static_cast<int>(UISettings::eqpRank.size());
-    if (engine::Label* rank = _rankText.Get()) {
-      rank->color(ranked ? UISettings::eqpRank[static_cast<std::size_t>(item.Rank - 1)].ToColor() : EquipmentStyle::Text);
-    }
-    if (engine::Image* icon = _rankIcon.Get()) {
-      icon->gameObject().SetActive(ranked);
-      if (ranked && settings != nullptr) icon->sprite(settings->GetEquipmentRankIcon(item.Rank));
-    }
-  }
+  ShowEquipmentLevelOrRank(item, settings, {_levelHolder, _levelText, _rankHolder, _rankText, _rankIcon});
 
   SetText(_attack, std::to_string(item.Attack));
   SetText(_deffence, std::to_string(item.Deffence));

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/settings/UISettings.h"
+#include "team/equipment/EquipmentLevelRank.h"
 #include "team/equipment/EquipmentStyle.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -51,21 +52,7 @@ void EquipmentCaptionRenderer::SetModel(std::shared_ptr<Models::EPS::EquipmentMo
   SetText(_title, kind != nullptr ? kind->GetName() : std::string());
 
   const bool common = item.SetNum < 1;
-  SetActive(_levelGroup, common);
-  SetActive(_rankGroup, !common);
-  if (common) {
-    SetText(_levelText, locale.GetText("game.common.level", {item.Level}));
-  } else {
-    SetText(_rankText, locale.GetText("game.common.rank", {item.Rank}));
-    const bool ranked = item.Rank > 0 && item.Rank <= static_cast<int>(UISettings::eqpRank.size());
-    if (engine::Label* rank = _rankText.Get()) {
-      rank->color(ranked ? UISettings::eqpRank[static_cast<std::size_t>(item.Rank - 1)].ToColor() : EquipmentStyle::Text);
-    }
-    if (engine::Image* icon = _rankIcon.Get()) {
-      icon->gameObject().SetActive(ranked);
-      if (ranked && settings != nullptr) icon->sprite(settings->GetEquipmentRankIcon(item.Rank));
-    }
-  }
+  ShowEquipmentLevelOrRank(item, settings, {_levelGroup, _levelText, _rankGroup, _rankText, _rankIcon});
 
   SetActive(_progress, false);
   SetHeight(EquipmentStyle::CaptionHeight);
