@@ -39,6 +39,7 @@
 #include "progression/controllers/RewardsAchievementsController.h"
 #include "progression/controllers/RushController.h"
 #include "progression/controllers/ShopController.h"
+#include "progression/popups/ProgressionPopupTemplates.h"
 #include "shell/footer/FooterTemplate.h"
 #include "shell/home/HomePageTemplate.h"
 #include "shell/analytics/RewardedVideoAd.h"
@@ -185,6 +186,7 @@ void ClientComposition::RegisterTemplates() {
   });
   Tamvire::Game::Views::Renderers::EquipmentTemplates::Register();
   Tamvire::Game::Views::EPSPageTemplate::Register();
+  Tamvire::Game::Popups::ProgressionPopupTemplates::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();
   ClientAccountServices::Install();
   Tamvire::Game::Views::FooterTemplate::Register();

@@ -1,0 +1,86 @@
+#include "progression/popups/PayCardsPacksPopup.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "progression/popups/OpenedStaffPackData.h"
+#include "shell/popups/PopupsManager.h"
+#include "shell/root/GameRoot.h"
+#include "team/controllers/EPSController.h"
+#include "toolkit/events/EventsManager.h"
+#include "toolkit/timer/GameTimer.h"
+
+namespace Tamvire::Game::Popups {
+
+namespace {
+
+using Controllers::EPSController;
+using ZRTools::EventsSystem::EventsManager;
+
+EPSController* Squad() {
+  Controllers::IGameRoot* root = GameRoot::Instance();
+  return root != nullptr ? root->GetController<EPSController>() : nullptr;
+}
+
+}  // namespace
+
+void PayCardsPacksPopup::Awake() {
+  const engine::Handle<PayCardsPacksPopup> self(this);
+  if (_basePopupControls.noButton) {
+    _basePopupControls.noButton->onClick().AddListener([self] {
+      if (self) self->HidePopup();
+    });
+  }
+  if (_freeOpenButton) {
+    _freeOpenButton->onClick().AddListener([self] {
+      if (self) self->OpenFreePack();
+    });
+  }
+  if (_bundle1Button) _bundle1Button->onClick().AddListener([] { EventsManager::Instance().Call(PayPackBundleEvent, 1); });
+  if (_bundle2Button) _bundle2Button->onClick().AddListener([] { EventsManager::Instance().Call(PayPackBundleEvent, 2); });
+  EventsManager::Instance().Add(EPSController::UpdatePayCardsPopupEvent, this, &PayCardsPacksPopup::Refresh);
+}
+
+void PayCardsPacksPopup::Start() {
+  SetSecondsTickUpdate([](IPopup& popup) { static_cast<PayCardsPacksPopup&>(popup).Refresh(); });
+  Refresh();
+}
+
+void PayCardsPacksPopup::OnDestroy() {
+  EventsManager::Instance().Remove(EPSController::UpdatePayCardsPopupEvent, this, &PayCardsPacksPopup::Refresh);
+  BasePopup::OnDestroy();
+}
+
+void PayCardsPacksPopup::Refresh() {
+  EPSController* squad = Squad();
+  bool available = squad != nullptr && squad->IsAvailableFreePack;
+  std::int64_t left = 0;
+  if (squad != nullptr && !available) {
+    left = GameTimer::TimeLeftSeconds(squad->TimeNextPack);
+    available = left <= 0;
+  }
+  if (_freeOpenButton) _freeOpenButton->gameObject().SetActive(available);
+  if (_freeTimerText) {
+    _freeTimerText->gameObject().SetActive(!available);
+    if (!available) _freeTimerText->text(GameTimer::GetGameTimeString(left));
+  }
+}
+
+// The pack is revealed in the daily style; the reveal's close asks the team
+// page for the collection, as every reveal of a pack does.
+void PayCardsPacksPopup::OpenFreePack() {
+  EPSController* squad = Squad();
+  if (squad == nullptr) return;
+  squad->OpenFreePackCards([](const std::shared_ptr<Network::Data::ResultModels::Dtos::PackDto>& pack) {
+    PopupsManager* popups = PopupsManager::Instance();
+    if (popups == nullptr) return;
+    popups->RemovePopup(PopupType::PayCardsPacksPopup);
+    IPopup* reveal = popups->AddPopup(PopupType::OpenedStaffPackPopup);
+    if (reveal == nullptr) return;
+    reveal->SetData(OpenedStaffPackData{2, {}, pack, nullptr}).SetCallbacks({}, [] {
+      EventsManager::Instance().Call(std::string_view("UpdateCollectionListsVisual"), true);
+    });
+  });
+}
+
+}  // namespace Tamvire::Game::Popups

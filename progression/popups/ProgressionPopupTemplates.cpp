@@ -1,0 +1,108 @@
+#include "progression/popups/ProgressionPopupTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/popups/OpenedStaffPackPopup.h"
+#include "progression/popups/PayCardsPacksPopup.h"
+#include "progression/popups/ProgressionPopupsStyle.h"
+#include "shell/popups/AnimatedPopup.h"
+#include "shell/popups/PopupTemplates.h"
+#include "team/renderers/TeamTemplateParts.h"
+#include "toolkit/locale/UITextLocalizator.h"
+
+namespace Tamvire::Game::Popups {
+
+namespace {
+
+using S = ProgressionPopupsStyle;
+namespace Parts = Views::Renderers::TemplateParts;
+
+// The full-screen shade and the panel "Popup" in its middle; returns the panel.
+engine::RectTransform* Frame(engine::GameObject& root, engine::Vector2 size) {
+  root.AddComponent<engine::RectTransform>()->Stretch();
+  root.AddComponent<engine::Image>()->color(S::ShadeColor);
+  engine::RectTransform* panel = Parts::Place(root, std::string(S::PanelName), {0.5f, 0.5f}, {0, 0}, size);
+  panel->gameObject().AddComponent<engine::Image>()->color(S::PanelColor);
+  auto* animation = root.AddComponent<AnimatedPopup>();
+  animation->destroyAfterHide = true;
+  animation->panel = panel;
+  return panel;
+}
+
+void Localize(engine::Label* label, std::string_view key, bool upperCase) {
+  auto* localizer = label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>();
+  localizer->textField = label;
+  localizer->locale_key = std::string(key);
+  localizer->allCapital = upperCase;
+}
+
+engine::Label* Title(engine::GameObject& panel, float width, std::string_view key) {
+  engine::Label* label = Parts::Text(Parts::Place(panel, std::string(S::TitleName), {0.5f, 1}, {0, -60}, {width - 60, 80}),
+                                     S::TitleFontSize, engine::TextAnchor::MiddleCenter);
+  label->color(S::TitleColor);
+  Localize(label, key, false);
+  return label;
+}
+
+engine::Button* Button(engine::GameObject& parent, std::string_view name, engine::Vector2 anchor, engine::Vector2 position,
+                       engine::Color color, std::string_view key) {
+  engine::Button* button = Parts::TapArea(Parts::Place(parent, std::string(name), anchor, position, S::ButtonSize), color);
+  engine::Label* label = Parts::Text(Parts::Fill(button->gameObject(), std::string(S::ButtonLabelName)), S::ButtonFontSize,
+                                     engine::TextAnchor::MiddleCenter);
+  Localize(label, key, true);
+  return button;
+}
+
+engine::Button* CloseButton(engine::GameObject& panel) {
+  return Button(panel, S::NoName, {0.5f, 0}, {0, S::ButtonSize.y / 2 + 30}, S::NoColor, S::NoKey);
+}
+
+}  // namespace
+
+void ProgressionPopupTemplates::BuildOpenedStaffPackPopup(engine::GameObject& root) {
+  auto* popup = root.AddComponent<OpenedStaffPackPopup>();
+  engine::RectTransform* panel = Frame(root, S::RevealPanelSize);
+  engine::GameObject& body = panel->gameObject();
+  popup->_panel = body.GetComponent<engine::Image>();
+  popup->_basePopupControls.title = Title(body, S::RevealPanelSize.x, S::RevealTitleKey);
+  engine::RectTransform* content = engine::RectTransform::Create(std::string(S::ContentName), &body);
+  content->anchorMin({0, 0});
+  content->anchorMax({1, 1});
+  content->offsetMin({40, S::ButtonSize.y + 60});
+  content->offsetMax({-40, -130});
+  auto* column = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing(S::RowSpacing);
+  column->childAlignment(engine::TextAnchor::UpperCenter);
+  column->childForceExpandHeight(false);
+  column->childForceExpandWidth(false);
+  popup->_content = content;
+  popup->_basePopupControls.noButton = CloseButton(body);
+}
+
+void ProgressionPopupTemplates::BuildPayCardsPacksPopup(engine::GameObject& root) {
+  auto* popup = root.AddComponent<PayCardsPacksPopup>();
+  engine::RectTransform* panel = Frame(root, S::PacksPanelSize);
+  engine::GameObject& body = panel->gameObject();
+  popup->_basePopupControls.title = Title(body, S::PacksPanelSize.x, S::PacksTitleKey);
+  // The free pack's countdown and its open button share one place.
+  popup->_freeTimerText = Parts::Text(Parts::Place(body, std::string(S::FreeTimerName), {0.5f, 1}, {0, -220}, S::ButtonSize),
+                                      S::TextFontSize, engine::TextAnchor::MiddleCenter);
+  popup->_freeTimerText->color(S::TextColor);
+  popup->_freeOpenButton = Button(body, S::FreeOpenName, {0.5f, 1}, {0, -220}, S::YesColor, S::FreeOpenKey);
+  const float x = S::ButtonSize.x / 2 + 20;
+  popup->_bundle1Button = Button(body, S::Bundle1Name, {0.5f, 0.5f}, {-x, -20}, S::YesColor, S::Bundle1Key);
+  popup->_bundle2Button = Button(body, S::Bundle2Name, {0.5f, 0.5f}, {x, -20}, S::YesColor, S::Bundle2Key);
+  popup->_basePopupControls.noButton = CloseButton(body);
+}
+
+void ProgressionPopupTemplates::Register() {
+  RegisterPopupTemplate(PopupType::OpenedStaffPackPopup, BuildOpenedStaffPackPopup);
+  RegisterPopupTemplate(PopupType::PayCardsPacksPopup, BuildPayCardsPacksPopup);
+}
+
+}  // namespace Tamvire::Game::Popups

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tamvire::Game::Popups {
+
+// The builders of the reward reveal and the packs popup, in place of the
+// shell's placeholders of those types.
+struct ProgressionPopupTemplates {
+  static void Register();
+
+  static void BuildOpenedStaffPackPopup(engine::GameObject& root);
+  static void BuildPayCardsPacksPopup(engine::GameObject& root);
+};
+
+}  // namespace Tamvire::Game::Popups

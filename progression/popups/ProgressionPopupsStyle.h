@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Vector.h"
+#include "engine/ui/Color.h"
+
+namespace Tamvire::Game::Popups {
+
+// Sizes, colours, texts and object names of the reward reveal and the packs
+// popup.
+struct ProgressionPopupsStyle {
+  static constexpr engine::Color ShadeColor{0, 0, 0, 0.6f};
+  static constexpr engine::Color PanelColor{0.13f, 0.16f, 0.22f, 1};
+  // The reveal's panel takes the colour of the pack it shows.
+  static constexpr engine::Color BluePackColor{0.14f, 0.28f, 0.55f, 1};
+  static constexpr engine::Color RedPackColor{0.55f, 0.16f, 0.16f, 1};
+  static constexpr engine::Color TitleColor{1, 0.85f, 0.3f, 1};
+  static constexpr engine::Color TextColor{1, 1, 1, 1};
+  static constexpr engine::Color YesColor{0.2f, 0.62f, 0.3f, 1};
+  static constexpr engine::Color NoColor{0.55f, 0.22f, 0.22f, 1};
+  static constexpr float TitleFontSize = 48;
+  static constexpr float TextFontSize = 34;
+  static constexpr float ButtonFontSize = 34;
+  static constexpr float RowHeight = 50;
+  static constexpr float RowSpacing = 6;
+  static constexpr engine::Vector2 ButtonSize{320, 100};
+  static constexpr engine::Vector2 RevealPanelSize{900, 1100};
+  static constexpr engine::Vector2 PacksPanelSize{900, 900};
+
+  // Object names callers and tests find.
+  static constexpr std::string_view PanelName = "Popup";
+  static constexpr std::string_view TitleName = "Title";
+  static constexpr std::string_view ContentName = "Content";
+  static constexpr std::string_view RowName = "Item";
+  static constexpr std::string_view NoName = "No";
+  static constexpr std::string_view ButtonLabelName = "Label";
+  static constexpr std::string_view FreeTimerName = "FreeTimer";
+  static constexpr std::string_view FreeOpenName = "OpenFree";
+  static constexpr std::string_view Bundle1Name = "Bundle1";
+  static constexpr std::string_view Bundle2Name = "Bundle2";
+
+  static constexpr std::string_view NoKey = "game.common.closebutton";
+  static constexpr std::string_view RevealTitleKey = "jqw.popups.openedpack.title";
+  static constexpr std::string_view PacksTitleKey = "jqw.popups.paypacks.title";
+  static constexpr std::string_view FreeOpenKey = "jqw.popups.paypacks.openfree";
+  static constexpr std::string_view Bundle1Key = "jqw.popups.paypacks.bundle1";
+  static constexpr std::string_view Bundle2Key = "jqw.popups.paypacks.bundle2";
+  // A row of the reveal per granted record, "{0}" its static id or rarity.
+  static constexpr std::string_view PlayerRowKey = "jqw.popups.openedpack.player";
+  static constexpr std::string_view TrainerRowKey = "jqw.popups.openedpack.trainer";
+  static constexpr std::string_view PresidentRowKey = "jqw.popups.openedpack.president";
+  static constexpr std::string_view CardRowKey = "jqw.popups.openedpack.card";
+  static constexpr std::string_view EquipmentRowKey = "jqw.popups.openedpack.equipment";
+  static constexpr std::string_view ContractRowKey = "jqw.popups.openedpack.contract";
+};
+
+}  // namespace Tamvire::Game::Popups

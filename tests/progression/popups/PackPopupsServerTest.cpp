@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "progression/popups/OpenedStaffPackPopup.h"
+#include "progression/popups/PayCardsPacksPopup.h"
+#include "progression/popups/ProgressionPopupsStyle.h"
+#include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/PopupsManager.h"
+#include "shell/root/GameRoot.h"
+#include "team/controllers/EPSController.h"
+#include "team/controllers/TeamController.h"
+#include "team/views/EPSPage.h"
+#include "tests/app/client/ClientFixture.h"
+#include "toolkit/widgets/ShellFacts.h"
+
+namespace progression_popups_test {
+namespace {
+
+using Tamvire::Game::NavigationPageTypes;
+using Tamvire::Game::PopupType;
+using Tamvire::Game::Controllers::EPSController;
+using Tamvire::Game::Controllers::TeamController;
+using Tamvire::Game::Navigation::PageNavigatorManager;
+using Tamvire::Game::Popups::IPopup;
+using Tamvire::Game::Popups::OpenedStaffPackPopup;
+using Tamvire::Game::Popups::PayCardsPacksPopup;
+using Tamvire::Game::Popups::PopupsManager;
+using Tamvire::Game::Views::Pages::EPSPage;
+
+engine::GameObject* Descendant(engine::GameObject& root, std::string_view name) {
+  for (engine::GameObject* child : root.Children()) {
+    if (child->name() == name) return child;
+    if (engine::GameObject* found = Descendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+bool Contains(const std::vector<std::string>& rows, std::string_view part) {
+  for (const auto& row : rows) {
+    if (row.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+class PackPopupsServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(client.StartInMain());
+    squad = Tamvire::Game::GameRoot::Instance()->GetController<EPSController>();
+    team = Tamvire::Game::GameRoot::Instance()->GetController<TeamController>();
+    ASSERT_TRUE(client.harness.StepUntil([&] {
+      return squad->PlayersList != nullptr && Tamvire::Game::UI::ShellFacts::LoadingScreenGone();
+    }));
+    navigator = dynamic_cast<PageNavigatorManager*>(PageNavigatorManager::Instance());
+    page = EPSPage::Instance();
+    ASSERT_NE(page, nullptr);
+    navigator->GotoPage(NavigationPageTypes::Collection);
+    // Past the page buttons' press guard.
+    client.harness.Driver().Step(20);
+  }
+
+  template <class Popup>
+  Popup* WaitForPopup(PopupType type) {
+    Popup* shown = nullptr;
+    client.harness.StepUntil([&] {
+      IPopup* current = PopupsManager::Instance()->GetCurrentPopup();
+      shown = current != nullptr && current->Type() == type ? dynamic_cast<Popup*>(current) : nullptr;
+      return shown != nullptr;
+    });
+    return shown;
+  }
+
+  bool Shown(PopupType type) {
+    IPopup* current = PopupsManager::Instance()->GetCurrentPopup();
+    return current != nullptr && current->Type() == type;
+  }
+
+  app_test::ClientFixture client;
+  EPSController* squad = nullptr;
+  TeamController* team = nullptr;
+  PageNavigatorManager* navigator = nullptr;
+  EPSPage* page = nullptr;
+};
+
+TEST_F(PackPopupsServerTest, BluePackRevealListsTheGrantedRecordsAndClosesWithACollectionRefill) {
+  team->TeamData()->coins(5000);
+  client.Click(page->_bluePackButton->gameObject());
+  auto* reveal = WaitForPopup<OpenedStaffPackPopup>(PopupType::OpenedStaffPackPopup);
+  ASSERT_NE(reveal, nullptr);
+  // The stand-in's blue pack grants player 1031 and one piece of equipment.
+  const auto rows = reveal->RowTexts();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(rows[0].find("1031"), std::string::npos) << rows[0];
+  EXPECT_EQ(reveal->_panel->color(), Tamvire::Game::Popups::ProgressionPopupsStyle::BluePackColor);
+
+  const int fills = page->CollectionFills();
+  engine::GameObject* no = Descendant(reveal->PopupObject(), "No");
+  ASSERT_NE(no, nullptr);
+  client.Click(*no);
+  ASSERT_TRUE(client.harness.StepUntil([&] { return !Shown(PopupType::OpenedStaffPackPopup); }));
+  EXPECT_EQ(page->CollectionFills(), fills + 1);
+}
+
+TEST_F(PackPopupsServerTest, PacksPopupCountsDownOpensTheDueFreePackAndSendsBundles) {
+  client.Click(page->getMoreCardButton->gameObject());
+  auto* packs = WaitForPopup<PayCardsPacksPopup>(PopupType::PayCardsPacksPopup);
+  ASSERT_NE(packs, nullptr);
+  // The stand-in's free pack is due in an hour.
+  EXPECT_FALSE(squad->IsAvailableFreePack);
+  EXPECT_TRUE(packs->_freeTimerText->gameObject().activeSelf());
+  EXPECT_FALSE(packs->_freeOpenButton->gameObject().activeSelf());
+  EXPECT_FALSE(packs->_freeTimerText->text().empty());
+
+  // Once the countdown runs out the open button takes its place.
+  squad->TimeNextPack = 0;
+  client.harness.Driver().Step(60);
+  ASSERT_TRUE(packs->_freeOpenButton->gameObject().activeSelf());
+  EXPECT_FALSE(packs->_freeTimerText->gameObject().activeSelf());
+
+  client.harness.Peer().ClearRequests();
+  client.Click(packs->_freeOpenButton->gameObject());
+  auto* reveal = WaitForPopup<OpenedStaffPackPopup>(PopupType::OpenedStaffPackPopup);
+  ASSERT_NE(reveal, nullptr);
+  EXPECT_EQ(client.harness.Peer().Requests("Packs/OpenDailyPack").size(), 1u);
+  const auto rows = reveal->RowTexts();
+  EXPECT_EQ(rows.size(), 3u) << "a player, a card and a contract";
+  EXPECT_TRUE(Contains(rows, "1030"));
+  EXPECT_EQ(reveal->_panel->color(), Tamvire::Game::Popups::ProgressionPopupsStyle::RedPackColor);
+  client.Click(*Descendant(reveal->PopupObject(), "No"));
+  ASSERT_TRUE(client.harness.StepUntil([&] { return !Shown(PopupType::OpenedStaffPackPopup); }));
+
+  // A bundle with none left sends the player to the shop and closes the popup.
+  client.Click(page->getMoreCardButton->gameObject());
+  packs = WaitForPopup<PayCardsPacksPopup>(PopupType::PayCardsPacksPopup);
+  ASSERT_NE(packs, nullptr);
+  team->AvailablePlayerPacks = 0;
+  client.Click(packs->_bundle1Button->gameObject());
+  EXPECT_EQ(navigator->SelectedPage(), NavigationPageTypes::Shop);
+  ASSERT_TRUE(client.harness.StepUntil([&] { return !Shown(PopupType::PayCardsPacksPopup); }));
+}
+
+}  // namespace
+}  // namespace progression_popups_test
