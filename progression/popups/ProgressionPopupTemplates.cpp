@@ -1,5 +1,6 @@
 #include "progression/popups/ProgressionPopupTemplates.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -7,11 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "data/records/PackDto.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/PayCardsPacksPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
 #include "shell/popups/AnimatedPopup.h"
 #include "shell/popups/PopupTemplates.h"
+#include "shell/popups/PopupsManager.h"
+#include "shell/scenes/OpenScreenRegistry.h"
 #include "team/renderers/TeamTemplateParts.h"
 #include "toolkit/locale/UITextLocalizator.h"
 
@@ -56,6 +60,16 @@ engine::Button* Button(engine::GameObject& parent, std::string_view name, engine
                                      engine::TextAnchor::MiddleCenter);
   Localize(label, key, true);
   return button;
+}
+
+// Opened on its own, the reveal shows the stand-in's blue pack.
+std::string OpenRevealOfPack(const Network::Data::ResultModels::Dtos::PackDto& pack) {
+  PopupsManager* popups = PopupsManager::Instance();
+  IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::OpenedStaffPackPopup) : nullptr;
+  auto* reveal = dynamic_cast<OpenedStaffPackPopup*>(popup);
+  if (reveal == nullptr) return "the reveal did not open";
+  reveal->SetData(1, {}, std::make_shared<Network::Data::ResultModels::Dtos::PackDto>(pack));
+  return {};
 }
 
 engine::Button* CloseButton(engine::GameObject& panel) {
@@ -103,6 +117,8 @@ void ProgressionPopupTemplates::BuildPayCardsPacksPopup(engine::GameObject& root
 void ProgressionPopupTemplates::Register() {
   RegisterPopupTemplate(PopupType::OpenedStaffPackPopup, BuildOpenedStaffPackPopup);
   RegisterPopupTemplate(PopupType::PayCardsPacksPopup, BuildPayCardsPacksPopup);
+  OpenScreenRegistry::RegisterWithFixture<Network::Data::ResultModels::Dtos::PackDto>(
+      ScreenName::Popup(PopupType::OpenedStaffPackPopup), std::string(S::RevealFixture), OpenRevealOfPack);
 }
 
 }  // namespace Tamvire::Game::Popups

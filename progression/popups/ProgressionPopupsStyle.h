@@ -53,6 +53,9 @@ struct ProgressionPopupsStyle {
   static constexpr std::string_view CardRowKey = "jqw.popups.openedpack.card";
   static constexpr std::string_view EquipmentRowKey = "jqw.popups.openedpack.equipment";
   static constexpr std::string_view ContractRowKey = "jqw.popups.openedpack.contract";
+
+  // The stand-in answer the reveal opens with on its own.
+  static constexpr std::string_view RevealFixture = "Packs/BuyRegularPack";
 };
 
 }  // namespace Tamvire::Game::Popups
