@@ -54,11 +54,12 @@ EchelonePlayerRenderer* LineCard(MatchPreparePage& prepare, const std::string& i
 
 class MatchFlowTest : public RoomsClientTest {};
 
-// One room match played through by pointer clicks: a room card, the lobby,
+// One room match played through by pointer clicks: the home bar's matches
+// button, a room card, the lobby,
 // the preparation page with a tactic, a swap and ready, the live page, the
 // result popup and back on the rooms.
 TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
-  OpenMatches();
+  OpenMatchesFromHomeBar();
   EXPECT_EQ(Shown(), NavigationPageTypes::Matches);
   // The club's power 15830 lies in the band of room 6 (14000 - 20000).
   RoomRenderer* card = nullptr;

@@ -18,6 +18,7 @@
 #include "matches/pages/MatchPreparePage.h"
 #include "matches/pages/PvpRoomPage.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "shell/home/MainHomeNavBar.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/scenes/OpenScreenRegistry.h"
@@ -82,6 +83,23 @@ class RoomsClientTest : public ::testing::Test {
 
   void OpenMatches() {
     Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Matches);
+    WaitForRooms();
+  }
+
+  // The way a player gets there: the home page's navigation bar, its matches button.
+  void OpenMatchesFromHomeBar() {
+    ASSERT_EQ(Shown(), NavigationPageTypes::Home);
+    auto* bar = engine::GameObject::FindObjectOfType<Tamvire::Game::Views::MainHomeNavBar>(false);
+    ASSERT_NE(bar, nullptr) << "the home navigation bar";
+    engine::GameObject* button = bar->gameObject().Find("MatchesButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(bar->matchesBlocker->IsLocked());
+    Click(*button);
+    ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Matches; }, 120)) << "the matches page";
+    WaitForRooms();
+  }
+
+  void WaitForRooms() {
     ASSERT_TRUE(Run([&] { return page->RoomCards().size() == 10; }, 600)) << "the room list";
     RunSeconds(0.5);
   }
