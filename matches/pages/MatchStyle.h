@@ -41,6 +41,7 @@ struct MatchStyle {
   static constexpr engine::Color Dim{0, 0, 0, 0.55f};
   static constexpr engine::Color RoomCard{0.16f, 0.24f, 0.38f, 1};
   static constexpr engine::Color Spinner{0.95f, 0.75f, 0.20f, 1};
+  static constexpr engine::Color EmptyCardSlot{0.24f, 0.25f, 0.27f, 1};
 
   static constexpr float HeaderHeight = 260;
   static constexpr float NameFontSize = 40;
@@ -61,6 +62,7 @@ struct MatchStyle {
 
   static constexpr engine::Vector2 RoomCardSize{900, 180};
   static constexpr engine::Vector2 PrepareCardSize{150, 90};
+  static constexpr engine::Vector2 AttackTeamCardSize{44, 56};
   static constexpr float TabHeight = 100;
   static constexpr float SoloListShift = 200;
   static constexpr float RoomAppearStagger = 0.02f;
@@ -71,6 +73,14 @@ struct MatchStyle {
   static constexpr std::string_view RoomCardTemplate = "Matches/RoomCard";
   static constexpr std::string_view PrepareCardTemplate = "Matches/PrepareCard";
   static constexpr std::string_view HistoryRowTemplate = "Matches/HistoryRow";
+  static constexpr std::string_view HistoryPageTemplate = "Pages/MatchesHistory";
+  static constexpr std::string_view HistoryTabTemplate = "Matches/HistoryTab";
+  static constexpr std::string_view HistoryTabMatchesKey = "game.main.matchespage.tab.matches";
+  static constexpr std::string_view HistoryTabSearchKey = "game.main.matchespage.tab.search";
+  static constexpr std::string_view HistoryTabRivalsKey = "game.main.matchespage.tab.rivals";
+  static constexpr std::string_view HistoryTabHistoryKey = "game.main.matchespage.tab.history";
+  static constexpr std::string_view AttackTeamRowTemplate = "Matches/AttackTeamPlayerRow";
+  static constexpr std::string_view AttackTeamCardTemplate = "Matches/AttackTeamPlayerCard";
   static constexpr std::string_view TeamFieldTemplate = "Team/EchelonsField";
   static constexpr std::string_view WinSound = "battlewinner";
 

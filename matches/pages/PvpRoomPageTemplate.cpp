@@ -18,14 +18,17 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "matches/pages/MatchPreparePage.h"
+#include "matches/pages/PVPHistoryPage.h"
 #include "matches/pages/MatchStyle.h"
 #include "matches/pages/PvpRoomPage.h"
+#include "matches/renderers/AttackTeamPopupPlayerRenderer.h"
 #include "matches/renderers/RoomRenderer.h"
 #include "matches/views/BattleSoloTokensView.h"
 #include "matches/views/MatchesHistoryView.h"
 #include "matches/views/PrepareCard.h"
 #include "team/renderers/EcheloneRenderer.h"
 #include "shell/navigation/BasePage.h"
+#include "shell/navigation/InnerPageNavigation.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupTemplates.h"
@@ -312,16 +315,61 @@ void PvpRoomPageTemplate::BuildResultPopup(engine::GameObject& root) {
   }
 }
 
+void PvpRoomPageTemplate::BuildHistoryTab(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>();
+  root.AddComponent<engine::Image>()->color(Style::Button);
+  root.AddComponent<engine::Toggle>()->toggleTransition(engine::Toggle::ToggleTransition::None);
+  PageWidgets::AddLabel(root, "Label", "", Style::LineFontSize, Style::Text);
+}
+
+void PvpRoomPageTemplate::BuildHistory(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->Stretch();
+  PageWidgets::AddBackground(root, Style::Background);
+  root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::MatchesHistory;
+  auto* page = root.AddComponent<PVPHistoryPage>();
+
+  engine::RectTransform* tabs = Band(root, "Tabs", 0, Style::TabHeight);
+  auto* layout = tabs->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+  layout->childControlWidth(true);
+  layout->childControlHeight(true);
+  layout->childForceExpandWidth(true);
+  layout->childForceExpandHeight(true);
+  tabs->gameObject().AddComponent<engine::ToggleGroup>();
+  auto* bar = tabs->gameObject().AddComponent<Navigation::InnerPageNavigation>();
+  const engine::Template tab(std::string(Style::HistoryTabTemplate));
+  bar->toggleButtonPrefab = tab;
+  bar->fakeButtonPrefab = tab;
+  bar->spacerPrefab = tab;
+  bar->provider = {{std::string(Style::HistoryTabMatchesKey), false, NavigationPageTypes::Matches},
+                   {std::string(Style::HistoryTabRivalsKey), false, NavigationPageTypes::None},
+                   {std::string(Style::HistoryTabSearchKey), false, NavigationPageTypes::SearchRival},
+                   {std::string(Style::HistoryTabHistoryKey), true, NavigationPageTypes::MatchesHistory}};
+  page->_navBar = bar;
+
+  engine::RectTransform* summary = Band(root, "Summary", Style::TabHeight, Style::LineHeight);
+  page->_descriptionText = PageWidgets::AddLabel(summary->gameObject(), "Text", "", Style::LineFontSize, Style::Text);
+  engine::RectTransform* list = engine::RectTransform::Create("HistoryList", &root);
+  list->Stretch();
+  list->offsetMax({0, -(Style::TabHeight + Style::LineHeight)});
+  page->_historyList = VerticalList(list->gameObject(), "Scroll", 0, 0, nullptr);
+  page->_rowTemplate = engine::Template(std::string(Style::HistoryRowTemplate));
+}
+
 void PvpRoomPageTemplate::Register() {
   engine::Resources::RegisterTemplate(std::string(Style::RoomsTemplate), BuildRooms);
   engine::Resources::RegisterTemplate(std::string(Style::PrepareTemplate), BuildPrepare);
   engine::Resources::RegisterTemplate(std::string(Style::RoomCardTemplate), BuildRoomCard);
   engine::Resources::RegisterTemplate(std::string(Style::PrepareCardTemplate), BuildPrepareCard);
   engine::Resources::RegisterTemplate(std::string(Style::HistoryRowTemplate), MatchesHistoryView::BuildRow);
+  Renderers::AttackTeamPopupPlayerRenderer::Register();
+  engine::Resources::RegisterTemplate(std::string(Style::HistoryPageTemplate), BuildHistory);
+  engine::Resources::RegisterTemplate(std::string(Style::HistoryTabTemplate), BuildHistoryTab);
   Popups::RegisterPopupTemplate(PopupType::MatchWinLoosePopup, BuildResultPopup);
   ShellScenes::AddMainPage(NavigationPageTypes::Matches);
   ShellScenes::AddMainPage(NavigationPageTypes::MatchPrepare);
   ShellScenes::AddMainPage(NavigationPageTypes::Match);
+  ShellScenes::AddMainPage(NavigationPageTypes::MatchesHistory);
 }
 
 }  // namespace Tamvire::Game::Views::Pages

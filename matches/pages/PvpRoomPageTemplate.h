@@ -8,8 +8,8 @@ namespace Tamvire::Game::Views::Pages {
 
 // The templates of the match rooms: the matches page ("Pages/Matches"), the
 // preparation page ("Pages/MatchPrepare"), the room card, the preparation
-// card, the history row and the result popup; Register also asks the main
-// scene to build the three match pages.
+// card, the history row, the other club's squad row and the result popup;
+// Register also asks the main scene to build the match pages.
 class PvpRoomPageTemplate {
  public:
   PvpRoomPageTemplate() = delete;
@@ -19,6 +19,9 @@ class PvpRoomPageTemplate {
   static void BuildRoomCard(engine::GameObject& root);
   static void BuildPrepareCard(engine::GameObject& root);
   static void BuildResultPopup(engine::GameObject& root);
+  // The older, always empty history page ("Pages/MatchesHistory") and its tabs.
+  static void BuildHistory(engine::GameObject& root);
+  static void BuildHistoryTab(engine::GameObject& root);
   static void Register();
 };
 

@@ -55,9 +55,8 @@ EchelonePlayerRenderer* LineCard(MatchPreparePage& prepare, const std::string& i
 class MatchFlowTest : public RoomsClientTest {};
 
 // One room match played through by pointer clicks: the home bar's matches
-// button, a room card, the lobby,
-// the preparation page with a tactic, a swap and ready, the live page, the
-// result popup and back on the rooms.
+// button, a room card, the lobby, the preparation page with a tactic, a swap
+// and ready, the live page, the result popup and back on the rooms.
 TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
   OpenMatchesFromHomeBar();
   EXPECT_EQ(Shown(), NavigationPageTypes::Matches);
