@@ -23,6 +23,7 @@
 #include "team/renderers/EchelonsFieldRenderer.h"
 #include "team/renderers/TacticalSchemeRenderer.h"
 #include "team/renderers/TeamRenderersStyle.h"
+#include "team/renderers/TeamTemplateParts.h"
 #include "team/views/EchelonsTimeView.h"
 #include "team/views/FieldViewsStyle.h"
 #include "team/views/TacticalSchemesView.h"
@@ -36,23 +37,8 @@ using S = FieldViewsStyle;
 using Renderers::TeamRenderersStyle;
 using Role = JQW::Domain::Models::Enums::Role;
 
-// A rectangle centred on an anchor point of its parent.
-engine::RectTransform* At(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 position,
-                          engine::Vector2 size) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot({0.5f, 0.5f});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
-
-engine::RectTransform* Over(engine::GameObject& parent, std::string name) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->Stretch();
-  return rect;
-}
+using Renderers::TemplateParts::Fill;
+using Renderers::TemplateParts::Place;
 
 engine::Image* Paint(engine::RectTransform* rect, engine::Color color, bool takesPointer = false) {
   auto* image = rect->gameObject().AddComponent<engine::Image>();
@@ -76,7 +62,7 @@ engine::Button* Press(engine::RectTransform* rect, engine::Color color, std::str
                       float fontSize = S::MenuFontSize) {
   auto* button = rect->gameObject().AddComponent<engine::Button>();
   button->targetGraphic(Paint(rect, color, true));
-  if (!key.empty()) Words(Over(rect->gameObject(), "Label"), fontSize, S::TextColor, key);
+  if (!key.empty()) Words(Fill(rect->gameObject(), "Label"), fontSize, S::TextColor, key);
   return button;
 }
 
@@ -104,7 +90,7 @@ void BuildCard(engine::GameObject& root, bool withConsumables) {
   if (card->_faceRenderer) card->_faceRenderer->gameObject().localScale({S::FaceScale, S::FaceScale, 1});
   if (withConsumables) {
     engine::RectTransform* frame =
-        At(root, "SlotsFrame", {0.5f, 0}, {0, S::IconRowY + 14}, {S::SlotCardSize.x, S::IconStep + 4});
+        Place(root, "SlotsFrame", {0.5f, 0}, {0, S::IconRowY + 14}, {S::SlotCardSize.x, S::IconStep + 4});
     card->_slotsFrame = engine::Handle<engine::Image>(Paint(frame, S::SlotsFrameColor));
     for (int i = 0; i < 6; ++i) {
       const float x = (static_cast<float>(i) - 2.5f) * S::IconStep;
@@ -115,22 +101,22 @@ void BuildCard(engine::GameObject& root, bool withConsumables) {
     }
   }
   card->_slotState = engine::Handle<engine::Image>(
-      Paint(At(root, "State", {0, 1}, {S::StateMarkSize.x, -S::StateMarkSize.y}, S::StateMarkSize),
+      Paint(Place(root, "State", {0, 1}, {S::StateMarkSize.x, -S::StateMarkSize.y}, S::StateMarkSize),
             engine::Color::White()));
   card->_slotRole = engine::Handle<engine::Label>(
-      Words(At(root, "Role", {0.5f, 0}, {0, S::RoleLabelSize.y / 2 - 8}, S::RoleLabelSize), S::FontSize,
+      Words(Place(root, "Role", {0.5f, 0}, {0, S::RoleLabelSize.y / 2 - 8}, S::RoleLabelSize), S::FontSize,
             S::DarkTextColor));
-  engine::GameObject& effect = Over(root, "Effect")->gameObject();
+  engine::GameObject& effect = Fill(root, "Effect")->gameObject();
   auto* particles = effect.AddComponent<engine::ParticleSystem>();
   particles->playOnAwake(false);
   particles->loop(false);
   particles->duration(0.6f);
   Renderers::EcheloneFieldPlayer& tapRef = *tap;
-  tapRef.Clicker = engine::Handle<engine::Button>(Press(Over(root, "Clicker"), S::TapColor));
+  tapRef.Clicker = engine::Handle<engine::Button>(Press(Fill(root, "Clicker"), S::TapColor));
   engine::RectTransform* cancel =
-      At(root, "CancelCastling", {1, 1}, {-S::CancelSize.x / 2, -S::CancelSize.y / 2}, S::CancelSize);
+      Place(root, "CancelCastling", {1, 1}, {-S::CancelSize.x / 2, -S::CancelSize.y / 2}, S::CancelSize);
   card->_cancelCastlingButton = engine::Handle<engine::Button>(Press(cancel, S::CancelColor));
-  Words(Over(cancel->gameObject(), "X"), S::FontSize)->text("X");
+  Words(Fill(cancel->gameObject(), "X"), S::FontSize)->text("X");
   cancel->gameObject().SetActive(false);
 }
 
@@ -154,17 +140,17 @@ engine::GameObject& Row(engine::GameObject& root, std::string name, int index) {
 
 engine::Label* Line(engine::GameObject& parent, std::string name, float y, float size = S::MenuFontSize,
                     float x = 0, float width = 440) {
-  return Words(At(parent, std::move(name), {0.5f, 1}, {x, y}, {width, size + 12}), size);
+  return Words(Place(parent, std::move(name), {0.5f, 1}, {x, y}, {width, size + 12}), size);
 }
 
 Renderers::SimpleSkillItemRenderer* SkillRow(engine::GameObject& parent, int index) {
   engine::RectTransform* row =
-      At(parent, "Skill" + std::to_string(index), {0.5f, 1}, {0, -30 - index * (S::SkillRowSize.y + 6)}, S::SkillRowSize);
+      Place(parent, "Skill" + std::to_string(index), {0.5f, 1}, {0, -30 - index * (S::SkillRowSize.y + 6)}, S::SkillRowSize);
   auto* skill = row->gameObject().AddComponent<Renderers::SimpleSkillItemRenderer>();
   skill->_title = engine::Handle<engine::Label>(
-      Words(At(row->gameObject(), "Title", {0, 0.5f}, {150, 0}, {300, 40}), S::MenuFontSize));
+      Words(Place(row->gameObject(), "Title", {0, 0.5f}, {150, 0}, {300, 40}), S::MenuFontSize));
   skill->_total = engine::Handle<engine::Label>(
-      Words(At(row->gameObject(), "Total", {1, 0.5f}, {-60, 0}, {120, 40}), S::MenuFontSize));
+      Words(Place(row->gameObject(), "Total", {1, 0.5f}, {-60, 0}, {120, 40}), S::MenuFontSize));
   return skill;
 }
 
@@ -191,7 +177,7 @@ void FieldViewsTemplates::BuildField(engine::GameObject& root) {
   auto* field = root.AddComponent<Renderers::EchelonesFieldController>();
   auto* lines = root.AddComponent<Renderers::EcheloneRenderer>();
   auto* holder = root.AddComponent<Renderers::EchelonsFieldRenderer>();
-  holder->ControlPanel = engine::Handle<engine::GameObject>(&Over(root, "ControlPanel")->gameObject());
+  holder->ControlPanel = engine::Handle<engine::GameObject>(&Fill(root, "ControlPanel")->gameObject());
 
   auto addSlot = [&](engine::GameObject& row, int index, int count, Role role) {
     auto card = CardIn(row, S::SlotCardTemplate, index, count, role);
@@ -225,44 +211,44 @@ void FieldViewsTemplates::BuildField(engine::GameObject& root) {
 void FieldViewsTemplates::BuildFieldMenu(engine::GameObject& root) {
   root.AddComponent<engine::RectTransform>()->Stretch();
   auto* menu = root.AddComponent<Renderers::EcheloneFieldMenuRenderer>();
-  menu->_overlayButton = engine::Handle<engine::Button>(Press(Over(root, "Overlay"), S::MenuShadeColor));
-  engine::GameObject& panel = At(root, "Panel", {0.5f, 0.5f}, {0, 0}, S::MenuPanelSize)->gameObject();
-  menu->_bkg1 = engine::Handle<engine::GameObject>(&Over(panel, "Bkg1")->gameObject());
+  menu->_overlayButton = engine::Handle<engine::Button>(Press(Fill(root, "Overlay"), S::MenuShadeColor));
+  engine::GameObject& panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, S::MenuPanelSize)->gameObject();
+  menu->_bkg1 = engine::Handle<engine::GameObject>(&Fill(panel, "Bkg1")->gameObject());
   Paint(engine::RectTransform::Of(menu->_bkg1.Get()), S::MenuPanelColor, true);
-  menu->_bkg2 = engine::Handle<engine::GameObject>(&Over(panel, "Bkg2")->gameObject());
+  menu->_bkg2 = engine::Handle<engine::GameObject>(&Fill(panel, "Bkg2")->gameObject());
   Paint(engine::RectTransform::Of(menu->_bkg2.Get()), S::MenuPanel2Color, true);
 
   // Staff layout: the card, a caption and the skill rows.
-  engine::GameObject& staff = Over(panel, "Info1")->gameObject();
+  engine::GameObject& staff = Fill(panel, "Info1")->gameObject();
   menu->_info1 = engine::Handle<engine::GameObject>(&staff);
   menu->_player2 = Copy<Renderers::PlayerInCollectionRenderer>(TeamRenderersStyle::PlayerInCollectionTemplate, staff,
                                                               {0, 1}, {130, -150});
-  engine::GameObject& textStaff = At(staff, "TextStaff", {0.5f, 1}, {120, -60}, {500, 40})->gameObject();
+  engine::GameObject& textStaff = Place(staff, "TextStaff", {0.5f, 1}, {120, -60}, {500, 40})->gameObject();
   Words(engine::RectTransform::Of(&textStaff), S::MenuFontSize, S::TextColor, "jqw.eps.staff");
   menu->_textStaff = engine::Handle<engine::GameObject>(&textStaff);
-  engine::GameObject& skills = At(staff, "Skills", {0.5f, 1}, {120, -200}, {460, 260})->gameObject();
+  engine::GameObject& skills = Place(staff, "Skills", {0.5f, 1}, {120, -200}, {460, 260})->gameObject();
   menu->_skillsContainer = engine::Handle<engine::GameObject>(&skills);
   for (int i = 0; i < 4; ++i) menu->_staffSkills.emplace_back(SkillRow(skills, i));
 
   // Player layout: the card, the powers and the consumable slots.
-  engine::GameObject& player = Over(panel, "Info2")->gameObject();
+  engine::GameObject& player = Fill(panel, "Info2")->gameObject();
   menu->_info2 = engine::Handle<engine::GameObject>(&player);
   menu->_player = Copy<Renderers::PlayerInCollectionRenderer>(TeamRenderersStyle::PlayerInCollectionTemplate, player,
                                                              {0, 1}, {130, -150});
   menu->_footballPower = engine::Handle<engine::Label>(Line(player, "FootballPower", -60, S::MenuFontSize, 120));
   menu->_mediaPower = engine::Handle<engine::Label>(Line(player, "MediaPower", -110, S::MenuFontSize, 120));
-  engine::GameObject& courageHolder = At(player, "CourageHolder", {0.5f, 1}, {120, -160}, {440, 40})->gameObject();
-  menu->_courage = engine::Handle<engine::Label>(Words(Over(courageHolder, "Courage"), S::MenuFontSize));
+  engine::GameObject& courageHolder = Place(player, "CourageHolder", {0.5f, 1}, {120, -160}, {440, 40})->gameObject();
+  menu->_courage = engine::Handle<engine::Label>(Words(Fill(courageHolder, "Courage"), S::MenuFontSize));
   menu->_sellPrice = engine::Handle<engine::Label>(Line(player, "SellPrice", -210, S::MenuFontSize, 120));
   menu->_equipTypeTitle = engine::Handle<engine::Label>(Line(player, "EquipType", -300));
-  engine::GameObject& slots = At(player, "Slots", {0.5f, 1}, {0, -420}, {900, 120})->gameObject();
+  engine::GameObject& slots = Place(player, "Slots", {0.5f, 1}, {0, -420}, {900, 120})->gameObject();
   menu->_slotsContainer = engine::Handle<engine::GameObject>(&slots);
   using Type = Models::EPS::ConsumablesType;
   const float step = 115;
   menu->_consumablesContractSlot = SlotIn(slots, {-3 * step, 0}, Type::Contract, 0);
   for (int i = 0; i < 4; ++i) {
     engine::GameObject& mark =
-        At(slots, "Contract" + std::to_string(i + 1), {0.5f, 0}, {-3 * step - 30 + i * 20.0f, -10}, {16, 16})->gameObject();
+        Place(slots, "Contract" + std::to_string(i + 1), {0.5f, 0}, {-3 * step - 30 + i * 20.0f, -10}, {16, 16})->gameObject();
     Paint(engine::RectTransform::Of(&mark), TeamRenderersStyle::ContractColor);
     menu->_contractGos.emplace_back(&mark);
   }
@@ -299,7 +285,7 @@ void FieldViewsTemplates::BuildFieldMenu(engine::GameObject& root) {
     const float x = (static_cast<float>(i % 5) - 2) * (S::MenuButtonSize.x - 16);
     const float y = 130 + static_cast<float>(1 - i / 5) * (S::MenuButtonSize.y + 12);
     *buttons[i].field = engine::Handle<engine::Button>(
-        Press(At(panel, buttons[i].name, {0.5f, 0}, {x, y}, {S::MenuButtonSize.x - 24, S::MenuButtonSize.y}),
+        Press(Place(panel, buttons[i].name, {0.5f, 0}, {x, y}, {S::MenuButtonSize.x - 24, S::MenuButtonSize.y}),
               buttons[i].color, buttons[i].key, S::FontSize + 2));
   }
 }
@@ -315,7 +301,7 @@ void FieldViewsTemplates::BuildTimeView(engine::GameObject& root) {
   for (int i = 0; i < S::IceTimeSliders; ++i) {
     const bool attack = i < Panels::EchelonsTimeView::kAttackLines;
     const float y = -110 - static_cast<float>(i) * S::SliderStep - (attack ? 0 : S::SliderStep);
-    engine::RectTransform* rect = At(root, "Line" + std::to_string(i), {0.5f, 1}, {-60, y}, S::SliderSize);
+    engine::RectTransform* rect = Place(root, "Line" + std::to_string(i), {0.5f, 1}, {-60, y}, S::SliderSize);
     Paint(rect, S::SliderColor, true);
     auto* slider = rect->gameObject().AddComponent<engine::Slider>();
     slider->minValue(0);
@@ -327,52 +313,52 @@ void FieldViewsTemplates::BuildTimeView(engine::GameObject& root) {
     slider->handleRect(handle);
     view->_sliders.emplace_back(slider);
     view->_values.emplace_back(
-        Words(At(root, "Value" + std::to_string(i), {0.5f, 1}, {320, y}, {100, 40}), S::MenuFontSize));
+        Words(Place(root, "Value" + std::to_string(i), {0.5f, 1}, {320, y}, {100, 40}), S::MenuFontSize));
     view->_values.back()->text("0");
   }
-  engine::RectTransform* apply = At(root, "Apply", {0.5f, 0}, {0, 140}, {320, 90});
+  engine::RectTransform* apply = Place(root, "Apply", {0.5f, 0}, {0, 140}, {320, 90});
   view->_apply = engine::Handle<engine::Button>(Press(apply, S::ButtonColor));
-  view->_applyLoc = engine::Handle<engine::Label>(Words(Over(apply->gameObject(), "Label"), S::MenuFontSize));
+  view->_applyLoc = engine::Handle<engine::Label>(Words(Fill(apply->gameObject(), "Label"), S::MenuFontSize));
 }
 
 void FieldViewsTemplates::BuildTacticItem(engine::GameObject& root) {
   root.AddComponent<engine::RectTransform>()->sizeDelta(S::TacticItemSize);
   root.AddComponent<engine::LayoutElement>()->preferredHeight(S::TacticItemSize.y);
   auto* item = root.AddComponent<Renderers::TacticalSchemeRenderer>();
-  engine::RectTransform* frame = Over(root, "Frame");
+  engine::RectTransform* frame = Fill(root, "Frame");
   Paint(frame, S::TacticFrameColor);
   item->_frame = engine::Handle<engine::GameObject>(&frame->gameObject());
-  item->_self = engine::Handle<engine::Image>(Paint(Over(root, "Self"), S::SelfColor));
+  item->_self = engine::Handle<engine::Image>(Paint(Fill(root, "Self"), S::SelfColor));
   item->_name = engine::Handle<engine::Label>(Line(root, "Name", -40, 40, 180, 500));
   item->_descr = engine::Handle<engine::Label>(Line(root, "Descr", -110, S::FontSize + 4, 180, 560));
   item->_price = engine::Handle<engine::Label>(Line(root, "Price", -170, S::MenuFontSize, 180, 300));
-  engine::RectTransform* activated = At(root, "Activated", {1, 0}, {-140, 60}, {240, 70});
+  engine::RectTransform* activated = Place(root, "Activated", {1, 0}, {-140, 60}, {240, 70});
   Words(activated, S::MenuFontSize, S::TextColor, "game.tactic.activated");
   item->_activatedLabel = engine::Handle<engine::GameObject>(&activated->gameObject());
-  engine::RectTransform* activate = At(root, "Activate", {1, 0}, {-140, 60}, {240, 70});
+  engine::RectTransform* activate = Place(root, "Activate", {1, 0}, {-140, 60}, {240, 70});
   item->_activateButton = engine::Handle<engine::Button>(Press(activate, S::ButtonColor, "game.tactic.activate"));
   item->_activateButtonGo = engine::Handle<engine::GameObject>(&activate->gameObject());
-  engine::RectTransform* open = At(root, "Open", {1, 0}, {-140, 60}, {240, 70});
+  engine::RectTransform* open = Place(root, "Open", {1, 0}, {-140, 60}, {240, 70});
   item->_openButton = engine::Handle<engine::Button>(Press(open, S::SellColor, "game.tactic.open"));
   item->_openButtonGo = engine::Handle<engine::GameObject>(&open->gameObject());
 
-  engine::RectTransform* rink = At(root, "Rink", {0, 0.5f}, {S::TacticRinkSize.x / 2 + 20, 0}, S::TacticRinkSize);
+  engine::RectTransform* rink = Place(root, "Rink", {0, 0.5f}, {S::TacticRinkSize.x / 2 + 20, 0}, S::TacticRinkSize);
   Paint(rink, S::RinkColor);
   // The drawing's origin is the goalkeeper's place near the bottom edge.
-  engine::RectTransform* container = At(rink->gameObject(), "Container", {0.5f, 0}, {0, 30}, {0, 0});
+  engine::RectTransform* container = Place(rink->gameObject(), "Container", {0.5f, 0}, {0, 30}, {0, 0});
   item->_container = engine::Handle<engine::GameObject>(&container->gameObject());
   const float lineY[] = {260, 170, 80};  // attack, middle, defence lines above the origin
   std::vector<engine::Handle<engine::GameObject>>* lines[] = {&item->_line1, &item->_line2, &item->_line3};
   for (int line = 0; line < 3; ++line) {
     for (int n = 1; n <= S::MaxLinePlayers; ++n) {
       engine::GameObject& entry =
-          At(container->gameObject(), "Line" + std::to_string(line + 1) + "x" + std::to_string(n), {0.5f, 0.5f},
+          Place(container->gameObject(), "Line" + std::to_string(line + 1) + "x" + std::to_string(n), {0.5f, 0.5f},
              {0, lineY[line]}, {0, 0})
               ->gameObject();
       const float spread = (S::TacticRinkSize.x - S::MarkerSize.x) / static_cast<float>(std::max(1, n - 1));
       for (int k = 0; k < n; ++k) {
         const float x = n == 1 ? 0 : -(S::TacticRinkSize.x - S::MarkerSize.x) / 2 + static_cast<float>(k) * spread;
-        At(entry, "Place" + std::to_string(k), {0.5f, 0.5f}, {x, 0}, {0, 0});
+        Place(entry, "Place" + std::to_string(k), {0.5f, 0.5f}, {x, 0}, {0, 0});
       }
       entry.SetActive(false);
       lines[line]->emplace_back(&entry);
@@ -383,10 +369,10 @@ void FieldViewsTemplates::BuildTacticItem(engine::GameObject& root) {
   rink->gameObject().AddComponent<engine::RectMask2D>();
   for (int i = 0; i < S::MarkerCount; ++i) {
     const engine::Vector2 waiting = i == 0 ? engine::Vector2{0, 0} : engine::Vector2{0, -S::TacticRinkSize.y};
-    engine::RectTransform* marker = At(container->gameObject(), "Marker" + std::to_string(i), {0.5f, 0.5f}, waiting,
+    engine::RectTransform* marker = Place(container->gameObject(), "Marker" + std::to_string(i), {0.5f, 0.5f}, waiting,
                                        S::MarkerSize);
     Paint(marker, S::MarkerColor);
-    Words(Over(marker->gameObject(), "Label"), S::FontSize - 4);
+    Words(Fill(marker->gameObject(), "Label"), S::FontSize - 4);
     item->_players.emplace_back(&marker->gameObject());
   }
 }
