@@ -127,6 +127,13 @@ class EPSPage final : public engine::Component,
   void ShowCollection(const bool& keepScroll);
   int CollectionFills() const { return collectionFills_; }
 
+  // The consumable slots of the player card: equipment, cards, talent and
+  // contract of `model`, drawn into the card's slot views
+  // (EPSPageConsumables.cpp).
+  void FillCardSlots(const PlayerModel& model);
+  // The collection's consumables tab (EPSPageConsumables.cpp).
+  void ShowCollectionConsumables(bool keepScroll);
+
   // Packs and the tours album (EPSPagePacks.cpp).
   using TourDto = Network::Data::ResultModels::Dtos::TourDto;
   static constexpr std::string_view RegularPackPriceKey = "RegularPackPriceInMoney";
