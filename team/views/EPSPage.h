@@ -131,8 +131,11 @@ class EPSPage final : public engine::Component,
   // contract of `model`, drawn into the card's slot views
   // (EPSPageConsumables.cpp).
   void FillCardSlots(const PlayerModel& model);
-  // The collection's consumables tab (EPSPageConsumables.cpp).
+  // The collection's consumables tab (EPSPageConsumables.cpp): its views go
+  // into `_consumablesTab`, which the collection shows in place of its list
+  // while that tab is on.
   void ShowCollectionConsumables(bool keepScroll);
+  engine::Handle<engine::GameObject> _consumablesTab;
 
   // Packs and the tours album (EPSPagePacks.cpp).
   using TourDto = Network::Data::ResultModels::Dtos::TourDto;

@@ -18,6 +18,7 @@
 #include "team/views/EPSPage.h"
 #include "team/views/EPSPageStyle.h"
 #include "team/views/FieldViewsStyle.h"
+#include "team/views/collection/CollectionTemplates.h"
 #include "toolkit/locale/LocaleManager.h"
 
 namespace Tamvire::Game::Views {
@@ -178,6 +179,8 @@ void BuildCollection(engine::GameObject& collection, EPSPage& page) {
   page.getMoreCardButton = Button(collection, "GetMoreCardsButton", {0.5f, 1},
                                   {0, S::PacksY - S::PackSize.y / 2 - 80}, S::ControlSize, S::ButtonColor,
                                   Localized("game.team.packs.more"));
+
+  CollectionTemplates::BuildCollectionArea(collection, page);
 
   engine::RectTransform* album = Fill(collection, "ToursAlbum");
   album->offsetMax({0, -S::AlbumTop});
