@@ -7,6 +7,7 @@
 #include "team/renderers/TeamRendererTemplates.h"
 #include "team/popups/ChangePointsPlayersPopupTemplate.h"
 #include "team/views/EPSPageTemplate.h"
+#include "team/cards/CardTemplates.h"
 #include "net/realtime/hub/WSChat.h"
 
 #include "account/controllers/SettingsNewsController.h"
@@ -186,6 +187,7 @@ void ClientComposition::RegisterTemplates() {
   });
   Tamvire::Game::Views::Renderers::EquipmentTemplates::Register();
   Tamvire::Game::Views::EPSPageTemplate::Register();
+  Tamvire::Game::Views::CardTemplates::Register();
   Tamvire::Game::Popups::ProgressionPopupTemplates::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();
   ClientAccountServices::Install();

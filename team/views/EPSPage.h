@@ -33,6 +33,10 @@ namespace Tamvire::Game::Models::EPS {
 class PlayerTeamModel;
 }
 
+namespace Tamvire::Game::Views {
+class PlayerCardView;
+}
+
 namespace Tamvire::Game::Views::Pages {
 
 // The team page: one object of the main scene serving the navigation pages
@@ -214,6 +218,8 @@ class EPSPage final : public engine::Component,
   engine::Handle<engine::GameObject> _selectPlayerPopup;
   engine::Handle<engine::Label> _selectPlayerTitle;
   engine::Handle<engine::GameObject> _playerCardPage;
+  // The card's widgets, under _playerCardPage (drawn by EPSPageCards.cpp).
+  engine::Handle<PlayerCardView> _playerCard;
   engine::Handle<engine::Button> _teamInfoButton;
   // The pages served besides EPS (the root's own): Skills, Collection, EquipmentUpgradeInfo.
   std::vector<engine::Handle<Navigation::BasePage>> _subPages;

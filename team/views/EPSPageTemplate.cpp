@@ -12,6 +12,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "shell/navigation/BasePage.h"
+#include "team/cards/CardsStyle.h"
+#include "team/cards/PlayerCardView.h"
 #include "team/renderers/PlayerRenderer.h"
 #include "team/renderers/TeamRenderersStyle.h"
 #include "team/renderers/TeamTemplateParts.h"
@@ -227,6 +229,7 @@ void BuildPage(engine::GameObject& root) {
   page->_subPages.emplace_back(upgrade);
   engine::GameObject* card = Panel(root, "PlayerCardPage", S::PageColor);
   page->_playerCardPage = engine::Handle<engine::GameObject>(card);
+  page->_playerCard = engine::Resources::Instantiate<PlayerCardView>(CardsStyle::PlayerCardTemplate, card);
   BuildSelectPopup(root, *page);
   page->_menu = engine::Resources::Instantiate<Renderers::EcheloneFieldMenuRenderer>(FieldViewsStyle::FieldMenuTemplate, &root);
 }
