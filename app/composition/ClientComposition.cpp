@@ -30,6 +30,7 @@
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/pages/PvpMatchPageTemplate.h"
 #include "matches/pages/PvpRoomPageTemplate.h"
+#include "matches/season/SeasonTemplates.h"
 #include "party/controllers/CaptainPartyController.h"
 #include "party/controllers/FindUnionController.h"
 #include "party/controllers/PartyController.h"
@@ -189,6 +190,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::EPSPageTemplate::Register();
   Tamvire::Game::Views::CardTemplates::Register();
   Tamvire::Game::Popups::ProgressionPopupTemplates::Register();
+  Tamvire::Game::Views::SeasonTemplates::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();
   ClientAccountServices::Install();
   Tamvire::Game::Views::FooterTemplate::Register();

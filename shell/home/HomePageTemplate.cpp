@@ -150,6 +150,15 @@ void BuildHomePage(engine::GameObject& root) {
   basePage->OnHide.Add([bar] {
     if (bar) bar->OnHide();
   });
+  // The season banners under the bar, from the template the season feature
+  // registers; without it the page has none.
+  if (engine::Resources::HasTemplate(HomePageTemplate::SeasonBannersTemplate)) {
+    engine::Handle<engine::GameObject> banners =
+        engine::Resources::Instantiate(HomePageTemplate::SeasonBannersTemplate, &holder);
+    if (auto* rect = banners ? engine::RectTransform::Of(banners.Get()) : nullptr) {
+      rect->anchoredPosition({0, -(firstBox + 2 * (S::QueueBoxSize.y + S::Inset) + S::NavBarHeight + S::Inset)});
+    }
+  }
 
   engine::Button* closed =
       PageWidgets::AddButton(root, std::string(Pages::PlaceholderPages::ClosedFeatureButtonName),

@@ -1,0 +1,287 @@
+#include "matches/season/SeasonTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "matches/controllers/SeasonController.h"
+#include "matches/season/OlympRewardHolderView.h"
+#include "matches/season/SeasonBanner.h"
+#include "matches/season/SeasonMatchRenderer.h"
+#include "matches/season/SeasonPage.h"
+#include "matches/season/SeasonStyle.h"
+#include "shell/navigation/BasePage.h"
+#include "shell/pages/PageWidgets.h"
+#include "shell/popups/BasePopup.h"
+#include "shell/popups/PopupTemplates.h"
+#include "shell/root/GameRoot.h"
+#include "shell/scenes/OpenScreenRegistry.h"
+#include "shell/scenes/ScreenName.h"
+#include "shell/scenes/ShellScenes.h"
+#include "team/renderers/TeamRenderersStyle.h"
+#include "team/renderers/TeamTemplateParts.h"
+
+namespace Tamvire::Game::Views {
+
+namespace {
+
+using S = SeasonStyle;
+using Renderers::SeasonMatchRenderer;
+using Pages::PageWidgets;
+namespace Parts = Renderers::TemplateParts;
+using RewardView = SeasonMatchRenderer::RewardView;
+
+engine::RectTransform* Band(engine::GameObject& parent, std::string name, float top, float height) {
+  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
+  rect->anchorMin({0, 1});
+  rect->anchorMax({1, 1});
+  rect->pivot({0.5f, 1});
+  rect->sizeDelta({0, height});
+  rect->anchoredPosition({0, -top});
+  return rect;
+}
+
+engine::Label* TextAt(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 position,
+                      engine::Vector2 size, float fontSize) {
+  engine::Label* label = Parts::Text(Parts::Place(parent, std::move(name), anchor, position, size), fontSize,
+                                     engine::TextAnchor::MiddleCenter);
+  label->color(S::Text);
+  return label;
+}
+
+// A horizontal row of player cards.
+engine::RectTransform* PlayerRow(engine::GameObject& parent, std::string name, float top, float height) {
+  engine::RectTransform* row = Band(parent, std::move(name), top, height);
+  auto* layout = row->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+  layout->spacing(S::RowSpacing);
+  layout->childControlWidth(false);
+  layout->childControlHeight(false);
+  layout->childAlignment(engine::TextAnchor::MiddleCenter);
+  return row;
+}
+
+// One reward view of a card: its frame, amount and, per kind, a title with
+// the platinum stars, an icon and the talent captions.
+void AddRewardView(engine::GameObject& rewards, SeasonMatchRenderer& card, RewardView view, std::string name) {
+  engine::RectTransform* rect = Parts::Place(rewards, std::move(name), {0.5f, 0.5f}, {0, 0}, S::RewardViewSize);
+  SeasonMatchRenderer::RewardParts& parts = card._rewardViews[static_cast<std::size_t>(view)];
+  parts.root = engine::Handle<engine::GameObject>(&rect->gameObject());
+  parts.frame = Parts::Picture(rect, S::RewardPanel);
+  engine::GameObject& root = rect->gameObject();
+  if (view == RewardView::Card || view == RewardView::Career) {
+    parts.icon = Parts::Picture(Parts::Place(root, "Icon", {0.5f, 0.6f}, {0, 0}, {80, 80}));
+  }
+  if (view == RewardView::Card) {
+    engine::Label* common = TextAt(root, "CommonCaption", {0.5f, 1}, {0, -14}, {S::RewardViewSize.x, 28}, S::SmallFontSize);
+    engine::Label* talent = TextAt(root, "TalentCaption", {0.5f, 1}, {0, -14}, {S::RewardViewSize.x, 28}, S::SmallFontSize);
+    talent->text("Talent");
+    talent->gameObject().SetActive(false);
+    parts.commonCaption = engine::Handle<engine::GameObject>(&common->gameObject());
+    parts.talentCaption = engine::Handle<engine::GameObject>(&talent->gameObject());
+  }
+  if (view == RewardView::Player) {
+    parts.title = TextAt(root, "Title", {0.5f, 1}, {0, -14}, {S::RewardViewSize.x, 28}, S::SmallFontSize);
+    engine::RectTransform* stars = Parts::Place(root, "Stars", {0.5f, 0.5f}, {0, 0}, {S::StarSize.x * S::StarCount, S::StarSize.y});
+    for (int i = 0; i < S::StarCount; ++i) {
+      engine::RectTransform* star = Parts::Place(stars->gameObject(), "Star" + std::to_string(i + 1), {0, 0.5f},
+                                                 {S::StarSize.x * (i + 0.5f), 0}, S::StarSize);
+      engine::Image* image = Parts::Picture(star);
+      star->gameObject().SetActive(false);
+      card._stars.emplace_back(image);
+    }
+  }
+  parts.amount = TextAt(root, "Amount", {0.5f, 0}, {0, 20}, {S::RewardViewSize.x, 36}, S::SmallFontSize);
+  root.SetActive(false);
+}
+
+void BuildCard(engine::GameObject& root, engine::Vector2 size) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->sizeDelta(size);
+  auto* element = root.AddComponent<engine::LayoutElement>();
+  element->preferredWidth(size.x);
+  element->preferredHeight(size.y);
+  Parts::Picture(rect, S::Card);
+  auto* card = root.AddComponent<SeasonMatchRenderer>();
+  card->_matchNum = TextAt(root, "Number", {0, 1}, {110, -30}, {200, 44}, S::CardFontSize);
+  card->_power = TextAt(root, "Power", {1, 1}, {-110, -30}, {200, 44}, S::CardFontSize);
+  card->_score = TextAt(root, "Score", {0.5f, 0.5f}, {0, 0}, {300, 80}, S::TitleFontSize);
+  card->_score->gameObject().SetActive(false);
+
+  engine::RectTransform* rewards = Parts::Place(root, "Rewards", {0.5f, 0.5f}, {0, 10}, S::RewardViewSize);
+  card->_allRewardsGo = engine::Handle<engine::GameObject>(&rewards->gameObject());
+  const std::pair<RewardView, const char*> views[] = {
+      {RewardView::Money, "MoneyView"},       {RewardView::Gold, "GoldView"},
+      {RewardView::Player, "PlayerView"},     {RewardView::Equipment, "EquipmentView"},
+      {RewardView::Card, "CardView"},         {RewardView::Contract, "ContractView"},
+      {RewardView::Tokens, "TokensView"},     {RewardView::Voucher, "VoucherView"},
+      {RewardView::PartyMaterial, "PartyMaterialView"}, {RewardView::Experience, "ExperienceView"},
+      {RewardView::Career, "CareerView"}};
+  for (const auto& [view, name] : views) AddRewardView(rewards->gameObject(), *card, view, name);
+
+  engine::RectTransform* play = Parts::Place(root, "Play", {0.5f, 0}, {0, 50}, {260, 80});
+  card->_playGo = engine::Handle<engine::GameObject>(&play->gameObject());
+  engine::Button* button = PageWidgets::AddButton(play->gameObject(), std::string(S::PlayButtonName), "Play",
+                                                  S::CardFontSize, S::PlayButton, S::Text);
+  engine::RectTransform::Of(&button->gameObject())->Stretch();
+  card->_playButton = button;
+
+  engine::RectTransform* bar = Parts::Place(root, "Bar", {0.5f, 0}, {0, 50}, {S::BarWidth, S::BarHeight});
+  Parts::Picture(bar, S::RewardPanel);
+  engine::RectTransform* mask = engine::RectTransform::Create("Mask", &bar->gameObject());
+  mask->anchorMin({0, 0});
+  mask->anchorMax({0, 1});
+  mask->pivot({0, 0.5f});
+  mask->sizeDelta({S::BarWidth, 0});
+  Parts::Picture(mask, S::Bar);
+  card->_animMask = mask;
+  card->_animGo = engine::Handle<engine::GameObject>(&bar->gameObject());
+  bar->gameObject().SetActive(false);
+
+  engine::RectTransform* lock = Parts::Fill(root, "Lock");
+  Parts::Picture(lock, S::Lock);
+  card->_lockGo = engine::Handle<engine::GameObject>(&lock->gameObject());
+  lock->gameObject().SetActive(false);
+}
+
+// The opener of the result popup on its own: the stand-in's ladder match
+// answer against the bot it beat (or the first bot) of the signed-in season.
+std::string OpenResult(const SeasonMatchRenderer::SeasonMatchInfoDto& info) {
+  SeasonMatchRenderer::SeasonBot bot;
+  Controllers::IGameRoot* root = GameRoot::Instance();
+  auto* season = root != nullptr ? root->GetController<Controllers::SeasonController>() : nullptr;
+  if (season != nullptr && season->ModelSimple() && season->ModelSimple()->Bots) {
+    for (const auto& candidate : *season->ModelSimple()->Bots) {
+      if (candidate.Id == info.LastBotPassed) bot = candidate;
+    }
+  }
+  return SeasonMatchRenderer::OpenResultPopup(info, bot) != nullptr ? std::string() : "no result popup";
+}
+
+}  // namespace
+
+void SeasonTemplates::BuildSmallCard(engine::GameObject& root) { BuildCard(root, S::SmallCardSize); }
+
+void SeasonTemplates::BuildBigCard(engine::GameObject& root) { BuildCard(root, S::BigCardSize); }
+
+void SeasonTemplates::BuildPage(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->Stretch();
+  PageWidgets::AddBackground(root, S::Background);
+  root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::Season;
+  auto* group = root.AddComponent<engine::CanvasGroup>();
+  auto* page = root.AddComponent<Pages::SeasonPage>();
+  page->_canvasGroup = group;
+  page->_smallCard = engine::Template(std::string(S::SmallCardTemplate));
+  page->_bigCard = engine::Template(std::string(S::BigCardTemplate));
+  page->_playerCard = engine::Template(std::string(Renderers::TeamRenderersStyle::PlayerRendererTemplate));
+
+  engine::RectTransform* header = Band(root, "Header", 0, S::HeaderHeight);
+  page->_coinsText = TextAt(header->gameObject(), "Coins", {0.2f, 0.5f}, {0, 0}, {300, 60}, S::TitleFontSize);
+  page->_powerText = TextAt(header->gameObject(), "Power", {0.45f, 0.5f}, {0, 0}, {300, 60}, S::TitleFontSize);
+  page->_formText = TextAt(header->gameObject(), "Form", {0.65f, 0.5f}, {0, 0}, {200, 60}, S::TitleFontSize);
+  engine::Button* x10 = PageWidgets::AddButton(header->gameObject(), std::string(S::X10ButtonName), "x10",
+                                               S::CardFontSize, S::Button, S::Text);
+  auto* x10Rect = engine::RectTransform::Of(&x10->gameObject());
+  x10Rect->anchorMin({0.88f, 0.5f});
+  x10Rect->anchorMax({0.88f, 0.5f});
+  x10Rect->sizeDelta({180, 90});
+  page->_packsX10Button = x10;
+  page->_lineUp = PlayerRow(root, "LineUp", S::HeaderHeight, S::TeamHeight);
+  page->_collection = PlayerRow(root, "Collection", S::HeaderHeight + S::TeamHeight, S::TeamHeight);
+
+  const float top = S::HeaderHeight + 2 * S::TeamHeight;
+  engine::RectTransform* list = engine::RectTransform::Create("LadderList", &root);
+  list->Stretch();
+  list->offsetMax({0, -top});
+  list->gameObject().AddComponent<engine::RectMask2D>();
+  auto* scroll = list->gameObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal(false);
+  engine::RectTransform* content = Band(list->gameObject(), "Ladder", 0, 0);
+  auto* layout = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  layout->spacing(S::RowSpacing);
+  layout->childControlWidth(false);
+  layout->childControlHeight(true);
+  layout->childForceExpandHeight(false);
+  layout->childAlignment(engine::TextAnchor::UpperCenter);
+  content->gameObject().AddComponent<engine::ContentSizeFitter>()->verticalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->content(content);
+  scroll->viewport(list);
+  page->_scroll = scroll;
+  page->_ladder = content;
+}
+
+void SeasonTemplates::BuildBanners(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->anchorMin({0.5f, 1});
+  rect->anchorMax({0.5f, 1});
+  rect->pivot({0.5f, 1});
+  rect->sizeDelta({S::BannerSize.x, 2 * S::BannerSize.y + S::BannerSpacing});
+  auto* banner = root.AddComponent<SeasonBanner>();
+  const auto addBanner = [&](std::string_view name, float top, engine::Color color, engine::Handle<engine::Button>& button) {
+    engine::RectTransform* box = Parts::Place(root, std::string(name), {0.5f, 1}, {0, -top - S::BannerSize.y / 2},
+                                              S::BannerSize);
+    button = Parts::TapArea(box, color);
+    box->gameObject().SetActive(false);
+    return &box->gameObject();
+  };
+  engine::GameObject* simple = addBanner(S::SimpleBannerName, 0, S::SimpleBanner, banner->_bannerButton);
+  banner->_banner = engine::Handle<engine::GameObject>(simple);
+  banner->_timer = TextAt(*simple, "Timer", {0.3f, 0.5f}, {0, 0}, {500, 60}, S::BannerFontSize);
+  banner->_power = TextAt(*simple, "Power", {0.8f, 0.5f}, {0, 0}, {300, 60}, S::BannerFontSize);
+  engine::GameObject* three =
+      addBanner(S::Banner3X3Name, S::BannerSize.y + S::BannerSpacing, S::Banner3X3, banner->_banner3X3Button);
+  banner->_banner3X3 = engine::Handle<engine::GameObject>(three);
+  banner->_timer3x3 = TextAt(*three, "Timer", {0.3f, 0.5f}, {0, 0}, {500, 60}, S::BannerFontSize);
+  banner->_section3X3 = TextAt(*three, "Section", {0.8f, 0.5f}, {0, 0}, {300, 60}, S::BannerFontSize);
+}
+
+void SeasonTemplates::BuildResultPopup(engine::GameObject& root) {
+  Popups::BuildStandardPopup(root);
+  auto* popup = root.GetComponent<Popups::BasePopup>();
+  engine::GameObject* panel = root.Find("Popup");
+  if (popup == nullptr || panel == nullptr) return;
+  Popups::BasePopupControls& controls = popup->_basePopupControls;
+  engine::RectTransform* score = Parts::Place(*panel, "Score", {0.5f, 0.6f}, {0, 0}, {600, 140});
+  controls.winTextField = PageWidgets::AddLabel(score->gameObject(), "WinText", "", S::TitleFontSize, S::Text);
+  controls.loseTextField = PageWidgets::AddLabel(score->gameObject(), "LoseText", "", S::TitleFontSize, S::Text);
+  const char* holders[] = {"PenaltyBox", "FullBackWin", "FullBackLoose", "BackWin", "BackLoose",
+                           "Bullites1", "Bullites2", "Bullites3", "Bullites1G", "Bullites2G", "Bullites3G",
+                           "WinMatchIcon", "WinRatingIcon", "LoseMatchIcon", "LoseRatingIcon", "Rays",
+                           "Rating1", "Rating2"};
+  engine::RectTransform* holderRoot = Parts::Fill(*panel, "Holders");
+  for (const char* name : holders) {
+    engine::RectTransform* holder = Parts::Fill(holderRoot->gameObject(), name);
+    holder->gameObject().SetActive(false);
+    controls.holders.emplace_back(holder);
+  }
+  // The reward line of a win: the reward kind and amount, or a button alone.
+  engine::RectTransform* line = Parts::Place(*panel, std::string(S::RewardHolderName), {0.5f, 0.35f}, {0, 0},
+                                             S::RewardHolderSize);
+  auto* view = line->gameObject().AddComponent<OlympRewardHolderView>();
+  engine::RectTransform* title = Parts::Fill(line->gameObject(), "Title");
+  view->_title = engine::Handle<engine::GameObject>(&title->gameObject());
+  view->_amount = TextAt(title->gameObject(), "Amount", {0.5f, 0.5f}, {0, 0}, S::RewardHolderSize, S::CardFontSize);
+  engine::Button* take = PageWidgets::AddButton(line->gameObject(), "Button", "OK", S::CardFontSize, S::Button, S::Text);
+  engine::RectTransform::Of(&take->gameObject())->Stretch();
+  take->gameObject().SetActive(false);
+  view->_button = take;
+}
+
+void SeasonTemplates::Register() {
+  engine::Resources::RegisterTemplate(std::string(S::PageTemplate), BuildPage);
+  engine::Resources::RegisterTemplate(std::string(S::SmallCardTemplate), BuildSmallCard);
+  engine::Resources::RegisterTemplate(std::string(S::BigCardTemplate), BuildBigCard);
+  engine::Resources::RegisterTemplate(std::string(S::BannersTemplate), BuildBanners);
+  Popups::RegisterPopupTemplate(PopupType::MatchWinLooseOlympPopup, BuildResultPopup);
+  ShellScenes::AddMainPage(NavigationPageTypes::Season);
+  OpenScreenRegistry::RegisterWithFixture<SeasonMatchRenderer::SeasonMatchInfoDto>(
+      ScreenName::Popup(PopupType::MatchWinLooseOlympPopup), std::string(S::ResultFixture), OpenResult);
+}
+
+}  // namespace Tamvire::Game::Views

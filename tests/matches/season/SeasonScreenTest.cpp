@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "matches/controllers/SeasonController.h"
+#include "matches/season/OlympRewardHolderView.h"
+#include "matches/season/SeasonBanner.h"
+#include "matches/season/SeasonMatchRenderer.h"
+#include "matches/season/SeasonPage.h"
+#include "net/realtime/hub/WSChat.h"
+#include "engine/text/TextCase.h"
+#include "shell/popups/BasePopup.h"
+#include "shell/root/GameRoot.h"
+#include "shell/session/GameData.h"
+#include "tests/matches/rooms/RoomsTestSupport.h"
+#include "toolkit/locale/LocaleManager.h"
+
+namespace matches_test {
+namespace {
+
+using Tamvire::Game::Controllers::SeasonController;
+using Tamvire::Game::Popups::PopupsManager;
+using Tamvire::Game::Views::OlympRewardHolderView;
+using Tamvire::Game::Views::SeasonBanner;
+using Tamvire::Game::Views::Pages::SeasonPage;
+using Card = Tamvire::Game::Views::Renderers::SeasonMatchRenderer;
+using CardState = Card::CardState;
+using Tamvire::Game::PopupType;
+
+Tamvire::Game::Popups::BasePopupControls& Controls(Tamvire::Game::Popups::IPopup* popup) {
+  return popup->As<Tamvire::Game::Popups::BasePopup>()->_basePopupControls;
+}
+
+std::string Loc(std::string_view key) {
+  return ZRTools::Localization::LocaleManager::Instance().GetText(std::string(key));
+}
+
+// The signed-in client on the home page with the season banners, which the
+// stand-in's season fixtures fill (both modes, five bots, two beaten).
+class SeasonScreenTest : public RoomsClientTest {
+ protected:
+  explicit SeasonScreenTest(std::string scenario = {}) : RoomsClientTest(std::move(scenario)) {}
+
+  void SetUp() override {
+    RoomsClientTest::SetUp();
+    if (HasFatalFailure()) return;
+    Tamvire::Game::GameData::GSConstData().SeasonMatchPrice(0);
+    banner = engine::GameObject::FindObjectOfType<SeasonBanner>(true);
+    ASSERT_NE(banner, nullptr) << "the home page's season banners";
+    ASSERT_TRUE(Run([&] { return Season()->FirstFetchDone() && Shown() == NavigationPageTypes::Home; }, 600));
+    RunSeconds(0.2);
+  }
+
+  SeasonController* Season() const {
+    return Tamvire::Game::GameRoot::Instance()->GetController<SeasonController>();
+  }
+
+  // Home, the simple banner, the ladder filled and its next bot centred.
+  SeasonPage* OpenLadder() {
+    EXPECT_TRUE(banner->_banner->activeSelf());
+    Click(*banner->_banner);
+    EXPECT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Season; }, 120)) << "the season page";
+    SeasonPage* ladder = SeasonPage::Instance();
+    EXPECT_NE(ladder, nullptr);
+    if (ladder == nullptr) return nullptr;
+    EXPECT_TRUE(Run([&] { return ladder->Cards().size() == 5 && ladder->CentredCard() != nullptr; }, 600));
+    RunSeconds(1);
+    return ladder;
+  }
+
+  Card& CardOf(SeasonPage& ladder, int botId) const { return *ladder.Cards().at(static_cast<std::size_t>(botId - 1)).Get(); }
+
+  void PressPlay(Card& card) {
+    ASSERT_TRUE(card._playButton && card._playButton->gameObject().activeInHierarchy()) << "bot " << card.BotId();
+    Click(card._playButton->gameObject());
+  }
+
+  // The popup shown first: the front of the manager's stack.
+  static Tamvire::Game::Popups::IPopup* FrontPopup() {
+    const auto stack = PopupsManager::Instance()->Stack();
+    return stack.empty() ? nullptr : stack.front();
+  }
+  bool FrontIs(PopupType type) const {
+    auto* front = FrontPopup();
+    return front != nullptr && front->Type() == type && front->PopupObject().activeInHierarchy();
+  }
+
+  SeasonBanner* banner = nullptr;
+};
+
+// The way a player goes: the simple banner, the ladder with its states,
+// one play of the next bot (a second press 0.2 s later sends nothing), the
+// waiting bar with the page locked, the result popup and the beaten card.
+TEST_F(SeasonScreenTest, TheSimpleBannerLeadsToTheLadderWhereTheNextBotIsBeaten) {
+  EXPECT_EQ(Text(banner->_power.Get()), " 1 540") << "the pattern's leading blank stays";
+  EXPECT_TRUE(banner->_banner3X3->activeSelf());
+  SeasonPage* ladder = OpenLadder();
+  ASSERT_NE(ladder, nullptr);
+  const CardState states[] = {CardState::Beaten, CardState::Beaten, CardState::Next, CardState::Locked,
+                              CardState::Locked};
+  for (int id = 1; id <= 5; ++id) EXPECT_EQ(CardOf(*ladder, id).ShownState(), states[id - 1]) << "bot " << id;
+  EXPECT_EQ(Text(CardOf(*ladder, 1)._score.Get()), "3:1");
+  EXPECT_EQ(Text(CardOf(*ladder, 2)._score.Get()), "2:0");
+  EXPECT_EQ(ladder->CentredCard(), &CardOf(*ladder, 3)) << "the card after the last one beaten";
+  EXPECT_EQ(Text(ladder->_formText.Get()), "0.0%") << "the fixture's line-up has no physical form";
+
+  Card& next = CardOf(*ladder, 3);
+  PressPlay(next);
+  EXPECT_TRUE(next.IsWaiting());
+  EXPECT_TRUE(Tamvire::Game::Navigation::PageNavigatorManager::Instance()->IsLocked());
+  RunSeconds(0.2);
+  next._playButton->onClick().Invoke();
+  ASSERT_TRUE(Run([&] { return FrontIs(PopupType::MatchWinLooseOlympPopup); }, 600)) << "the result popup";
+  const auto requests = client.Peer().Requests("Season/AttackBot");
+  ASSERT_EQ(requests.size(), 1u) << "the second press within 0.3 s is ignored";
+  EXPECT_EQ(requests[0].body, "3");
+
+  auto* popup = FrontPopup();
+  engine::GameObject& object = popup->PopupObject();
+  EXPECT_EQ(Text(Controls(popup).winTextField.Get()), "4 : 2");
+  EXPECT_EQ(Text(Controls(popup).title.Get()),
+            engine::TextCase::ToUpper(Loc("game.main.matchcompletepopup.wintitle")));
+  auto* rewardLine = object.GetComponentInChildren<OlympRewardHolderView>(true);
+  ASSERT_NE(rewardLine, nullptr);
+  EXPECT_EQ(rewardLine->ShownKind(), std::optional<int>(512)) << "bot 3 gives money";
+  EXPECT_FALSE(Tamvire::Game::Navigation::PageNavigatorManager::Instance()->IsLocked());
+
+  EXPECT_EQ(next.ShownState(), CardState::Beaten);
+  EXPECT_EQ(Text(next._score.Get()), "4:2");
+  EXPECT_EQ(CardOf(*ladder, 4).ShownState(), CardState::Next);
+  const auto& model = Season()->ModelSimple();
+  EXPECT_EQ(model->LastBotPassed, 3);
+  EXPECT_EQ(model->Coins, 110);
+  ASSERT_EQ(model->Results->size(), 3u);
+  EXPECT_EQ(model->Results->back().BotId, 3);
+  // The reward's cards are revealed after the result.
+  bool reveal = false;
+  for (auto* queued : PopupsManager::Instance()->Stack()) reveal |= queued->Type() == PopupType::OpenedStaffPackPopup;
+  EXPECT_TRUE(reveal) << "the card reward's reveal waits behind the result";
+}
+
+TEST_F(SeasonScreenTest, TooFewSeasonCoinsShowTheAlertAndSendNothing) {
+  SeasonPage* ladder = OpenLadder();
+  ASSERT_NE(ladder, nullptr);
+  Tamvire::Game::GameData::GSConstData().SeasonMatchPrice(121);
+  PressPlay(CardOf(*ladder, 3));
+  ASSERT_TRUE(Run([&] { return FrontIs(PopupType::AlertPopup); }, 120));
+  EXPECT_EQ(Text(Controls(FrontPopup()).title.Get()),
+            Loc("season.notEnoughCurrency"));
+  EXPECT_FALSE(CardOf(*ladder, 3).IsWaiting());
+  RunSeconds(0.5);
+  EXPECT_TRUE(client.Peer().Requests("Season/AttackBot").empty());
+}
+
+// A status push hides both banners and reloads without the team part after
+// the seeded random delay, between 0.1 and 0.6 s.
+TEST_F(SeasonScreenTest, AStatusPushHidesTheBannersAndReloadsAfterAShortDelay) {
+  client.Peer().ClearRequests();
+  WSChat::Instance().OnUpdateSeasonStatusReceived.Invoke(false);
+  RunSeconds(1);
+  EXPECT_TRUE(client.Peer().Requests("Season/GetSeason").empty()) << "false is ignored";
+  EXPECT_TRUE(banner->_banner->activeSelf());
+
+  WSChat::Instance().Season3x3StatusChanged.Invoke(true);
+  EXPECT_FALSE(banner->_banner->activeSelf());
+  EXPECT_FALSE(banner->_banner3X3->activeSelf());
+  RunSeconds(0.08);
+  EXPECT_TRUE(client.Peer().Requests("Season/GetSeason").empty()) << "not before 0.1 s";
+  ASSERT_TRUE(Run([&] { return client.Peer().Requests("Season/GetSeason").size() == 1; }, 60));
+  const std::string body = client.Peer().Requests("Season/GetSeason")[0].body;
+  EXPECT_NE(body.find("\"needTeam\":false"), std::string::npos) << body;
+  ASSERT_TRUE(Run([&] { return banner->_banner->activeSelf() && banner->_banner3X3->activeSelf(); }, 300));
+}
+
+TEST_F(SeasonScreenTest, APushWhileOnTheLadderSendsThePlayerHomeFirst) {
+  ASSERT_NE(OpenLadder(), nullptr);
+  WSChat::Instance().OnUpdateSeasonStatusReceived.Invoke(true);
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Home; }, 120));
+}
+
+class SeasonBotLossTest : public SeasonScreenTest {
+ protected:
+  SeasonBotLossTest() : SeasonScreenTest("season-bot-loss") {}
+};
+
+TEST_F(SeasonBotLossTest, ALostShootoutShowsTheScoreAndKeepsTheCardNext) {
+  SeasonPage* ladder = OpenLadder();
+  ASSERT_NE(ladder, nullptr);
+  PressPlay(CardOf(*ladder, 3));
+  ASSERT_TRUE(Run([&] { return FrontIs(PopupType::MatchWinLooseOlympPopup); }, 600));
+  engine::GameObject& object = FrontPopup()->PopupObject();
+  EXPECT_EQ(Text(Controls(FrontPopup()).loseTextField.Get()), "2 : 3Б");
+  EXPECT_TRUE(object.Find("Popup/Holders/PenaltyBox")->activeSelf());
+  EXPECT_FALSE(object.Find("Popup/Holders/BackWin")->activeSelf());
+  EXPECT_EQ(CardOf(*ladder, 3).ShownState(), CardState::Next);
+  EXPECT_EQ(Season()->ModelSimple()->LastBotPassed, 2);
+  EXPECT_FALSE(Tamvire::Game::Navigation::PageNavigatorManager::Instance()->IsLocked());
+}
+
+class SeasonBotErrorTest : public SeasonScreenTest {
+ protected:
+  SeasonBotErrorTest() : SeasonScreenTest("season-bot-error") {}
+};
+
+TEST_F(SeasonBotErrorTest, ARefusedMatchStopsTheBarAndUnlocksThePage) {
+  SeasonPage* ladder = OpenLadder();
+  ASSERT_NE(ladder, nullptr);
+  Card& next = CardOf(*ladder, 3);
+  PressPlay(next);
+  ASSERT_TRUE(Run([&] { return !next.IsWaiting(); }, 600));
+  EXPECT_EQ(client.Peer().Requests("Season/AttackBot").size(), 1u);
+  EXPECT_TRUE(next._playGo->activeSelf());
+  EXPECT_FALSE(Tamvire::Game::Navigation::PageNavigatorManager::Instance()->IsLocked());
+  RunSeconds(1.5);
+  for (auto* queued : PopupsManager::Instance()->Stack()) EXPECT_NE(queued->Type(), PopupType::MatchWinLooseOlympPopup);
+  EXPECT_EQ(next.ShownState(), CardState::Next);
+}
+
+class SeasonNoSimpleTest : public SeasonScreenTest {
+ protected:
+  SeasonNoSimpleTest() : SeasonScreenTest("season-no-simple") {}
+};
+
+TEST_F(SeasonNoSimpleTest, OnlyThe3X3BannerShows) {
+  EXPECT_FALSE(banner->_banner->activeSelf());
+  EXPECT_TRUE(banner->_banner3X3->activeSelf());
+}
+
+class Season3X3ExpiredTest : public SeasonScreenTest {
+ protected:
+  Season3X3ExpiredTest() : SeasonScreenTest("season-3x3-expired") {}
+};
+
+// A week end that stays expired reloads once at the expiry and then after a
+// doubling delay, instead of at every second.
+TEST_F(Season3X3ExpiredTest, AnExpiredWeekEndReloadsOnceThenBacksOff) {
+  EXPECT_EQ(Text(banner->_timer3x3.Get()), GameTimer::GetGameTimeString(0));
+  client.Peer().ClearRequests();
+  RunSeconds(15);
+  const std::size_t reloads = client.Peer().Requests("Season/GetSeason").size();
+  EXPECT_GE(reloads, 2u);
+  EXPECT_LE(reloads, 4u) << "2, 4 and 8 s apart, not one a second";
+  EXPECT_TRUE(banner->_banner3X3->activeSelf());
+}
+
+}  // namespace
+}  // namespace matches_test
