@@ -148,7 +148,8 @@ TEST_F(EPSPageServerTest, RefusedPresetPutsTheChooserBackWithoutARefill) {
   page->_presetSelector->value(1);
   WaitFor("Club/ActivatePreset");
   EXPECT_EQ(client.harness.Peer().Requests("Club/ActivatePreset").front().body, "2");
-  EXPECT_EQ(page->_presetSelector->value(), 0);
+  // The refusal reaches the page a few frames after the request was recorded.
+  EXPECT_TRUE(client.harness.StepUntil([&] { return page->_presetSelector->value() == 0; }));
   EXPECT_EQ(CardPlayer(2), Player(5)) << "no refill";
 
   client.harness.Peer().Script("Club/ActivatePreset", {});
