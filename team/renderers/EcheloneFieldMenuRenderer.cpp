@@ -98,6 +98,8 @@ void Bind(const engine::Handle<engine::Button>& button, std::function<void()> ac
 
 void EcheloneFieldMenuRenderer::SetStudyView(StudyView view) { StudySeam() = std::move(view); }
 
+const EcheloneFieldMenuRenderer::StudyView& EcheloneFieldMenuRenderer::InstalledStudyView() { return StudySeam(); }
+
 void EcheloneFieldMenuRenderer::Awake() {
   Bind(_closeButton, [this] { Close(); });
   Bind(_overlayButton, [this] { Close(); });

@@ -35,6 +35,8 @@ class EcheloneFieldMenuRenderer final : public engine::Component {
   // The study screen is built with player development; until it is
   // installed the study buttons only log a warning.
   static void SetStudyView(StudyView view);
+  // The installed study screen; empty while none is.
+  static const StudyView& InstalledStudyView();
 
   void Show(SlotPlayer model, Action onChange, Action onCastling, Action onSelectPlayer);
   void Show3X3(SlotPlayer model, Action onChange, Action onCastling, Action onSelectPlayer);

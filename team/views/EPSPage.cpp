@@ -143,6 +143,7 @@ void EPSPage::Awake() {
   instance_ = this;
   EchelonsFieldHost::SetTeamPage(this);
   Subscribe();
+  WireCard();
   for (std::size_t i = 0; i < _tabs.size(); ++i) {
     if (!_tabs[i]) continue;
     const int index = static_cast<int>(i);
@@ -176,6 +177,7 @@ void EPSPage::Awake() {
 void EPSPage::OnDestroy() {
   if (instance_.Get() != this) return;
   Unsubscribe();
+  UnwireCard();
   EchelonsFieldHost::ClearTeamPage(this);
   instance_ = nullptr;
 }
@@ -592,13 +594,6 @@ void EPSPage::OnHideCastlingView() {
   _isCastling = false;
   if (_field) _field->RestoreHighlights();
   FillEchelons();
-}
-
-// The card's drawing belongs to the card's section; the page keeps its player
-// and shows its view.
-void EPSPage::ShowCard(const SlotPlayer& model) {
-  currentPlayer = model;
-  if (_playerCardPage) _playerCardPage->SetActive(true);
 }
 
 void EPSPage::ShowPlayerCardsPage(const SlotPlayer& model) {

@@ -18,6 +18,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/core/Timers.h"
 #include "data/records/PackDto.h"
+#include "data/records/PresidentDto.h"
+#include "data/records/TrainerDto.h"
 #include "data/records/team/TourDto.h"
 #include "team/renderers/PlayerRenderer.h"
 #include "net/realtime/hub/WSChat.h"
@@ -130,6 +132,50 @@ class EPSPage final : public engine::Component,
   // the collection's section of the page.
   void ShowCollection(const bool& keepScroll);
   int CollectionFills() const { return collectionFills_; }
+
+  // ---- The player card (EPSPageCards.cpp) ----
+  // The card area's sub-pages: the skills, or the player's cards.
+  enum class TypeSkillsPage { Skills = 0, Cards = 1 };
+  using PresidentRecord = std::shared_ptr<JQW::Application::Managers::DTOs::PresidentDto>;
+  using TrainerRecord = std::shared_ptr<JQW::Application::Managers::DTOs::TrainerDto>;
+  static constexpr std::string_view UpdPlayerCardsEvent = "UpdPlayerCards";
+  static constexpr std::string_view ChangePlayerEvent = "ChangePlayerEvt";
+  static constexpr std::string_view GoToCollectionEvent = "GoToCollection";
+  static constexpr std::string_view ModelChangeStateEvent = "ModelChangeStateEvt";
+  static constexpr std::string_view CityHqPopupEvent = "City.HqPopup";
+  static constexpr std::string_view DemoCardKey = "excellence.demo";
+  static constexpr std::string_view CurrentPlayerMissing = "currentPlayer is NULL !!!";
+
+  // Draws a loaded player on the card (at once when `instant`).
+  void ShowPlayerPage(const PlayerModel& model, bool instant);
+  void ShowPresidentPage(const PresidentRecord& model);
+  void ShowTrainerPage(const TrainerRecord& model);
+  // The step buttons: the next or previous slot a squad member holds,
+  // stopping at the highest and lowest; nothing from a collection member.
+  void SelectNextPlayer();
+  void SelectPrevPlayer();
+  // The swipe: the neighbour slot, wrapping round, keeping the scroll position.
+  void SwipePlayersOnOnPlayerChanged(int direction);
+  void ClosePlayerCards();
+  void ClosePlayerCardsFromCity();
+  void OnPressStudy();
+  // Called by the platinum study screen when it closes.
+  void CloseStudy(bool fromSmallPopup, const SlotPlayer& player);
+  void OnPressExcTree();
+  void UpdatePlayerPopupInfoAfterExcTree(const SlotPlayer& player);
+  void OpenCustomPageSkills(TypeSkillsPage type);
+  void OpenCardsPageDefault();
+  void OpenCardsWithDelay();
+  void ReturnToPlayersPage();
+  void ChangePlayerShowHandler(const PlayerModel& newPlayer);
+  void UpdateModel();
+  void UpdateViewPageCards();
+  void UpdateScrollCards(bool saveScrollPos);
+  bool CardShown() const;
+  TypeSkillsPage typeSkillsPage = TypeSkillsPage::Skills;
+  // The collection's players tab; the card's closing redraws the collection
+  // only while it is on.
+  engine::Handle<engine::Toggle> _collectionTabPlayers;
 
   // The consumable slots of the player card: equipment, cards, talent and
   // contract of `model`, drawn into the card's slot views
@@ -247,6 +293,19 @@ class EPSPage final : public engine::Component,
   void WaitLoadAtStart();
   void AddSubPagesToNavigator();
   void ShowCard(const SlotPlayer& model);
+  void WireCard();
+  void UnwireCard();
+  void OnChangePlayerEvt(const PlayerModel& player) { ChangePlayerShowHandler(player); }
+  void OnModelChangeState() { UpdateScrollCards(true); }
+  void ShowSwipePages(bool visible);
+  void SetSeasonPageVisible(bool visible);
+  void ShowCardView();
+  void DrawCaptain(const PlayerModel& captain);
+  void ClosePlayerCardsEnum();
+  void ShowMenuFor(const SlotPlayer& model);
+  // Moves the one UpdateModel subscription to `model`'s update event.
+  void FollowModel(const SlotPlayer& model);
+  SlotPlayer followedModel_;
   void LeaveCastling();
   void Highlight();
   void AfterLineChange();

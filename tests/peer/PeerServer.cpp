@@ -161,7 +161,7 @@ class PeerServer::Impl {
         // A route the test scripted answers from its script and starts no match.
         const bool scripted = routes_.HasScript(path);
         std::optional<ScriptedAnswer> played = scripted ? std::nullopt : match_.Answer(path);
-        answer = played ? std::move(*played) : routes_.NextAnswer(path);
+        answer = played ? std::move(*played) : routes_.NextAnswer(path, request.body());
         if (!scripted) match_.Answered(path, answer.status);
       }
 

@@ -108,7 +108,22 @@ bool RouteTable::HasScript(const std::string& path) const {
   return found != scripts_.end() && !found->second.answers.empty();
 }
 
-ScriptedAnswer RouteTable::NextAnswer(const std::string& path) {
+namespace {
+
+// The identifier of a body that is one JSON string of letters, digits and
+// '-', else empty; anything else never names a file.
+std::string BodyIdentifier(const std::string& body) {
+  if (body.size() < 3 || body.front() != '"' || body.back() != '"') return {};
+  std::string id = body.substr(1, body.size() - 2);
+  for (char c : id) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return {};
+  }
+  return Lower(id);
+}
+
+}  // namespace
+
+ScriptedAnswer RouteTable::NextAnswer(const std::string& path, const std::string& body) {
   {
     std::lock_guard lock(mutex_);
     const auto found = scripts_.find(path);
@@ -118,6 +133,10 @@ ScriptedAnswer RouteTable::NextAnswer(const std::string& path) {
       if (script.next < script.answers.size()) ++script.next;
       return Stamped(script.answers[index]);
     }
+  }
+  if (const std::string id = BodyIdentifier(body); !id.empty()) {
+    if (auto overlay = FolderAnswer(overlayFolder_, path + "/" + id)) return Stamped(*overlay);
+    if (auto fixture = FolderAnswer(fixtureFolder_, path + "/" + id)) return Stamped(*fixture);
   }
   if (auto overlay = FolderAnswer(overlayFolder_, path)) return Stamped(*overlay);
   if (auto fixture = FolderAnswer(fixtureFolder_, path)) return Stamped(*fixture);

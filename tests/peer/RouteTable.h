@@ -27,8 +27,11 @@ class RouteTable {
   bool HasScript(const std::string& path) const;
   // The next answer for the path: the script's next entry (the last one repeats),
   // else an overlay file, else a fixture file, else 404; the body's stamp
-  // placeholders are read on the clock when there is one.
-  ScriptedAnswer NextAnswer(const std::string& path);
+  // placeholders are read on the clock when there is one. A request whose
+  // body is one bare identifier (a JSON string of letters, digits and '-')
+  // is first answered from the file named after it in the path's folder
+  // ("Club/get-playerdetails/<id>.json"), overlay first.
+  ScriptedAnswer NextAnswer(const std::string& path, const std::string& body = {});
 
   void Release(const std::string& hold);
   bool IsReleased(const std::string& hold) const;
