@@ -61,9 +61,9 @@ struct SeasonStyle {
   static constexpr float SmallFontSize = 28;
   static constexpr float TitleFontSize = 44;
 
-  static constexpr engine::Vector2 BannerSize{1000, 200};
+  static constexpr engine::Vector2 BannerSize{490, 110};
   static constexpr float BannerSpacing = 20;
-  static constexpr float BannerFontSize = 40;
+  static constexpr float BannerFontSize = 32;
 
   static constexpr engine::Vector2 RewardHolderSize{500, 120};
 

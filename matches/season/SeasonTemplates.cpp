@@ -221,24 +221,25 @@ void SeasonTemplates::BuildBanners(engine::GameObject& root) {
   rect->anchorMin({0.5f, 1});
   rect->anchorMax({0.5f, 1});
   rect->pivot({0.5f, 1});
-  rect->sizeDelta({S::BannerSize.x, 2 * S::BannerSize.y + S::BannerSpacing});
+  rect->sizeDelta({2 * S::BannerSize.x + S::BannerSpacing, S::BannerSize.y});
   auto* banner = root.AddComponent<SeasonBanner>();
-  const auto addBanner = [&](std::string_view name, float top, engine::Color color, engine::Handle<engine::Button>& button) {
-    engine::RectTransform* box = Parts::Place(root, std::string(name), {0.5f, 1}, {0, -top - S::BannerSize.y / 2},
-                                              S::BannerSize);
+  // The two banners side by side, the simple season's on the left.
+  const auto addBanner = [&](std::string_view name, float x, engine::Color color, engine::Handle<engine::Button>& button) {
+    engine::RectTransform* box = Parts::Place(root, std::string(name), {0.5f, 0.5f}, {x, 0}, S::BannerSize);
     button = Parts::TapArea(box, color);
     box->gameObject().SetActive(false);
     return &box->gameObject();
   };
-  engine::GameObject* simple = addBanner(S::SimpleBannerName, 0, S::SimpleBanner, banner->_bannerButton);
+  const float x = (S::BannerSize.x + S::BannerSpacing) / 2;
+  const engine::Vector2 line{S::BannerSize.x - 20, S::BannerSize.y / 2};
+  engine::GameObject* simple = addBanner(S::SimpleBannerName, -x, S::SimpleBanner, banner->_bannerButton);
   banner->_banner = engine::Handle<engine::GameObject>(simple);
-  banner->_timer = TextAt(*simple, "Timer", {0.3f, 0.5f}, {0, 0}, {500, 60}, S::BannerFontSize);
-  banner->_power = TextAt(*simple, "Power", {0.8f, 0.5f}, {0, 0}, {300, 60}, S::BannerFontSize);
-  engine::GameObject* three =
-      addBanner(S::Banner3X3Name, S::BannerSize.y + S::BannerSpacing, S::Banner3X3, banner->_banner3X3Button);
+  banner->_timer = TextAt(*simple, "Timer", {0.5f, 0.72f}, {0, 0}, line, S::BannerFontSize);
+  banner->_power = TextAt(*simple, "Power", {0.5f, 0.28f}, {0, 0}, line, S::BannerFontSize);
+  engine::GameObject* three = addBanner(S::Banner3X3Name, x, S::Banner3X3, banner->_banner3X3Button);
   banner->_banner3X3 = engine::Handle<engine::GameObject>(three);
-  banner->_timer3x3 = TextAt(*three, "Timer", {0.3f, 0.5f}, {0, 0}, {500, 60}, S::BannerFontSize);
-  banner->_section3X3 = TextAt(*three, "Section", {0.8f, 0.5f}, {0, 0}, {300, 60}, S::BannerFontSize);
+  banner->_timer3x3 = TextAt(*three, "Timer", {0.5f, 0.72f}, {0, 0}, line, S::BannerFontSize);
+  banner->_section3X3 = TextAt(*three, "Section", {0.5f, 0.28f}, {0, 0}, line, S::BannerFontSize);
 }
 
 void SeasonTemplates::BuildResultPopup(engine::GameObject& root) {
@@ -247,7 +248,11 @@ void SeasonTemplates::BuildResultPopup(engine::GameObject& root) {
   engine::GameObject* panel = root.Find("Popup");
   if (popup == nullptr || panel == nullptr) return;
   Popups::BasePopupControls& controls = popup->_basePopupControls;
+  // The panel lays its children out in a column: the score under the title,
+  // the reward line under the score, the holders over the whole panel.
   engine::RectTransform* score = Parts::Place(*panel, "Score", {0.5f, 0.6f}, {0, 0}, {600, 140});
+  score->gameObject().AddComponent<engine::LayoutElement>()->preferredHeight(140);
+  score->gameObject().SetSiblingIndex(1);
   controls.winTextField = PageWidgets::AddLabel(score->gameObject(), "WinText", "", S::TitleFontSize, S::Text);
   controls.loseTextField = PageWidgets::AddLabel(score->gameObject(), "LoseText", "", S::TitleFontSize, S::Text);
   const char* holders[] = {"PenaltyBox", "FullBackWin", "FullBackLoose", "BackWin", "BackLoose",
@@ -255,6 +260,7 @@ void SeasonTemplates::BuildResultPopup(engine::GameObject& root) {
                            "WinMatchIcon", "WinRatingIcon", "LoseMatchIcon", "LoseRatingIcon", "Rays",
                            "Rating1", "Rating2"};
   engine::RectTransform* holderRoot = Parts::Fill(*panel, "Holders");
+  holderRoot->gameObject().AddComponent<engine::LayoutElement>()->ignoreLayout(true);
   for (const char* name : holders) {
     engine::RectTransform* holder = Parts::Fill(holderRoot->gameObject(), name);
     holder->gameObject().SetActive(false);
@@ -263,6 +269,8 @@ void SeasonTemplates::BuildResultPopup(engine::GameObject& root) {
   // The reward line of a win: the reward kind and amount, or a button alone.
   engine::RectTransform* line = Parts::Place(*panel, std::string(S::RewardHolderName), {0.5f, 0.35f}, {0, 0},
                                              S::RewardHolderSize);
+  line->gameObject().AddComponent<engine::LayoutElement>()->preferredHeight(S::RewardHolderSize.y);
+  line->gameObject().SetSiblingIndex(2);
   auto* view = line->gameObject().AddComponent<OlympRewardHolderView>();
   engine::RectTransform* title = Parts::Fill(line->gameObject(), "Title");
   view->_title = engine::Handle<engine::GameObject>(&title->gameObject());

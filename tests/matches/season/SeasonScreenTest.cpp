@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -11,7 +15,11 @@
 #include "matches/season/SeasonPage.h"
 #include "net/realtime/hub/WSChat.h"
 #include "engine/text/TextCase.h"
+#include "progression/popups/OpenedStaffPackData.h"
 #include "shell/popups/BasePopup.h"
+#include "shell/vfx/VisualEffectsManager.h"
+#include "team/controllers/TeamController.h"
+#include "toolkit/events/EventsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
@@ -178,6 +186,82 @@ TEST_F(SeasonScreenTest, APushWhileOnTheLadderSendsThePlayerHomeFirst) {
   ASSERT_NE(OpenLadder(), nullptr);
   WSChat::Instance().OnUpdateSeasonStatusReceived.Invoke(true);
   ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Home; }, 120));
+}
+
+// What a won reward reveals: currency flies and opens nothing, consumables
+// open the pack reveal (talents when the first card is an Excellence one),
+// players the staff reveal; every reward marks the club for a reload.
+TEST_F(SeasonScreenTest, EachRewardKindOpensItsReveal) {
+  SeasonPage* ladder = OpenLadder();
+  ASSERT_NE(ladder, nullptr);
+  using Rarity = JQW::Domain::Models::Enums::Rarity;
+  namespace Dtos = JQW::Application::Managers::DTOs;
+  auto cards = [](Rarity first) {
+    auto list = std::make_shared<std::vector<std::shared_ptr<Dtos::CardDto>>>();
+    for (Rarity rarity : {first, Rarity::Blue}) {
+      auto card = std::make_shared<Dtos::CardDto>();
+      card->Id = engine::Random::NewGuid();
+      card->Rarity = rarity;
+      list->push_back(card);
+    }
+    return list;
+  };
+  Card::SeasonRewardDto currency;
+  currency.Currency = std::make_shared<Dtos::ChangeCurrencyDto>();
+  currency.Currency->Money = 300;
+  Card::SeasonRewardDto talents;
+  talents.Cards = cards(Rarity::Excellence);
+  Card::SeasonRewardDto pack;
+  pack.Cards = cards(Rarity::Yellow);
+  Card::SeasonRewardDto players;
+  auto player = std::make_shared<Dtos::PlayerDto>();
+  player->Id = engine::Random::NewGuid();
+  players.Players = std::make_shared<std::vector<std::shared_ptr<Dtos::PlayerDto>>>(1, player);
+  players.Cards = cards(Rarity::Blue);
+  struct Row {
+    const char* name;
+    const Card::SeasonRewardDto* reward;
+    std::optional<PopupType> reveal;
+  };
+  const Card::SeasonRewardDto nothing;
+  auto* team = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::TeamController>();
+  auto* effects = Tamvire::Game::Views::VisualEffectsManager::Instance();
+  ASSERT_NE(effects, nullptr);
+  for (const Row& row : {Row{"currency", &currency, std::nullopt}, Row{"talents", &talents, PopupType::OpenedTalentsPopup},
+                         Row{"pack", &pack, PopupType::OpenedStaffPackPopup},
+                         Row{"players", &players, PopupType::OpenedStaffPackPopup}, Row{"nothing", &nothing, std::nullopt}}) {
+    SCOPED_TRACE(row.name);
+    team->NeedUpdateTeamInfo(false);
+    CardOf(*ladder, 3).AddRewardsToUI(*row.reward);
+    EXPECT_TRUE(team->NeedUpdateTeamInfo());
+    if (row.reward == &currency) EXPECT_GT(effects->TotalFlyTweenCount(), 0) << "the money flies";
+    const auto stack = PopupsManager::Instance()->Stack();
+    if (!row.reveal) {
+      EXPECT_TRUE(stack.empty());
+      continue;
+    }
+    ASSERT_EQ(stack.size(), 1u);
+    EXPECT_EQ(stack[0]->Type(), *row.reveal);
+    const auto* data = std::any_cast<Tamvire::Game::Popups::OpenedStaffPackData>(&stack[0]->GetData());
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(data->pack, nullptr);
+    PopupsManager::Instance()->RemovePopup(stack[0], true);
+    RunSeconds(0.1);
+  }
+}
+
+// A resume whose season reply has no simple season any more sends a player
+// on the ladder home.
+TEST_F(SeasonScreenTest, AResumeWithoutTheSimpleSeasonLeavesTheLadder) {
+  ASSERT_NE(OpenLadder(), nullptr);
+  std::ifstream file(std::filesystem::path(HOCKEY_PEER_FIXTURES) / "../scenarios/season-no-simple/Season/GetSeason.json");
+  const std::string body{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(body.empty());
+  client.Peer().Route("Season/GetSeason", peer::ScriptedAnswer::Json(200, body));
+  ZRTools::EventsSystem::EventsManager::Instance().Call("gameUnpaused");
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Home; }, 300));
+  EXPECT_FALSE(banner->_banner->activeSelf());
+  EXPECT_TRUE(banner->_banner3X3->activeSelf());
 }
 
 class SeasonBotLossTest : public SeasonScreenTest {
