@@ -27,6 +27,8 @@
 #include "matches/controllers/MatchBattleController.h"
 #include "matches/controllers/SeasonController.h"
 #include "matches/coach/CoachPopupTemplates.h"
+#include "matches/older/AreaPageTemplate.h"
+#include "matches/older/PvPPageTemplate.h"
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/pages/PvpMatchPageTemplate.h"
 #include "matches/pages/PvpRoomPageTemplate.h"
@@ -174,6 +176,8 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Pages::PvpMatchPageTemplate::Register();
   Tamvire::Game::Popups::CoachPopupTemplates::Register();
   Tamvire::Game::Views::Pages::PvpRoomPageTemplate::Register();
+  Tamvire::Game::Views::Pages::AreaPageTemplate::Register();
+  Tamvire::Game::Views::Pages::PvPPageTemplate::Register();
   Tamvire::Game::Views::Pages::PvpMatchPage::SetShowRival([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });

@@ -83,6 +83,14 @@ struct MatchStyle {
   static constexpr std::string_view AttackTeamCardTemplate = "Matches/AttackTeamPlayerCard";
   static constexpr std::string_view TeamFieldTemplate = "Team/EchelonsField";
   static constexpr std::string_view WinSound = "battlewinner";
+  static constexpr std::string_view CoachViewMatchKey = "game.popups.coachSkills.titleViewMatch";
+  static constexpr std::string_view AreaTemplate = "Pages/Area";
+  static constexpr std::string_view AreaPointTemplate = "Matches/AreaPoint";
+  static constexpr std::string_view AreaInfoLineTemplate = "Matches/AreaInfoLine";
+  static constexpr std::string_view AreaMatchFixture = "Matches/AreaMatch";
+  static constexpr std::string_view ThrowsKey = "game.main.areamatch.title.throw";
+  static constexpr int AreaPanelLines = 4;
+  static constexpr float AreaLineHeight = 70;
 
   static constexpr float PointGrowSeconds = 0.5f;
   static constexpr float PointSettleSeconds = 0.2f;

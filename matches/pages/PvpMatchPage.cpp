@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
+#include "matches/older/AreaPlayerRenderer.h"
 #include "matches/pages/MatchStyle.h"
 #include "matches/pages/ZonesBlock.h"
 #include "matches/renderers/MatchEventRenderer.h"
@@ -46,19 +47,8 @@ void PlaySound(std::string_view name) {
   if (auto* sounds = ZRTools::SoundManager::SoundManager::Instance()) sounds->OnPlaySFX(name);
 }
 
-// The club's logo tinted with its hue and saturation through the logo's own
-// copy of the hue-saturation material, so the two logos keep their colours.
 void SetLogo(UI::Components::LogoImage* image, const JQW::Application::Managers::DTOs::Battles::Participant& side) {
-  auto* settings = Settings::GameSettings::Instance();
-  if (!image || !settings) return;
-  image->sprite(settings->GetLogo256(side.LogoId, true));
-  const std::string& shader = settings->HsvShader();
-  if (!image->material() || image->material()->shaderName() != shader) image->material(engine::UiMaterial::Create(shader));
-  image->ModifiedMaterial(nullptr);
-  if (auto* tuner = image->gameObject().GetComponent<UI::Components::HSVShaderTuner>()) {
-    tuner->ChangeHUE(side.LogoColor);
-    tuner->ChangeSaturation(side.LogoSaturation);
-  }
+  Renderers::AreaPlayerRenderer::TintLogo(image, side.LogoId, side.LogoColor, side.LogoSaturation);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextAnchor.h"
+#include "matches/pages/MainPages.h"
 #include "matches/pages/MatchStyle.h"
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/pages/ZonesBlock.h"
@@ -89,7 +90,20 @@ void BuildEventLine(engine::GameObject& root) {
   line->_goalMark = &mark->gameObject();
 }
 
-ZonesBlock* BuildZones(engine::GameObject& rink, std::string name, bool mine) {
+engine::RectTransform* BuildColumn(engine::GameObject& content, std::string name) {
+  engine::RectTransform* column = engine::RectTransform::Create(std::move(name), &content);
+  column->pivot({0.5f, 1});
+  auto* layout = column->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  layout->childControlWidth(true);
+  layout->childControlHeight(true);
+  layout->childForceExpandWidth(true);
+  layout->childForceExpandHeight(false);
+  return column;
+}
+
+}  // namespace
+
+ZonesBlock* PvpMatchPageTemplate::BuildZones(engine::GameObject& rink, std::string name, bool mine) {
   // The viewer's zones lie left of the centre line, the rival's right of it.
   const engine::Vector2 anchor{0.5f, 0.5f};
   engine::RectTransform* holder = engine::RectTransform::Create(std::move(name), &rink);
@@ -108,19 +122,6 @@ ZonesBlock* BuildZones(engine::GameObject& rink, std::string name, bool mine) {
   zones->rectEz = zone(mine ? "MyEasy" : "EnemyEasy", 0.4f, Style::ZoneEasy);
   return zones;
 }
-
-engine::RectTransform* BuildColumn(engine::GameObject& content, std::string name) {
-  engine::RectTransform* column = engine::RectTransform::Create(std::move(name), &content);
-  column->pivot({0.5f, 1});
-  auto* layout = column->gameObject().AddComponent<engine::VerticalLayoutGroup>();
-  layout->childControlWidth(true);
-  layout->childControlHeight(true);
-  layout->childForceExpandWidth(true);
-  layout->childForceExpandHeight(false);
-  return column;
-}
-
-}  // namespace
 
 void PvpMatchPageTemplate::Build(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
@@ -247,21 +248,11 @@ void PvpMatchPageTemplate::Build(engine::GameObject& root) {
 }
 
 std::string PvpMatchPageTemplate::OpenInMain(const Match& match) {
-  auto* navigator = dynamic_cast<Navigation::PageNavigatorManager*>(Navigation::PageNavigatorManager::Instance());
+  auto* navigator = Navigation::PageNavigatorManager::Instance();
   if (!navigator) return "the main scene has no page navigator";
-  PvpMatchPage* page = nullptr;
-  for (const auto& entry : navigator->_pages) {
-    if (entry && entry->NavigationId() == NavigationPageTypes::Match) page = entry->GetComponent<PvpMatchPage>();
-  }
-  if (!page) {
-    engine::GameObject* copy = engine::Resources::Instantiate(Style::TemplateName, &navigator->gameObject()).Get();
-    if (!copy) return "the match page has no template";
-    // A template keeps its local layout when attached; stretching it over the
-    // holder lays the page out against its new parent.
-    engine::RectTransform::Of(copy)->Stretch();
-    navigator->_pages.emplace_back(copy->GetComponent<Navigation::BasePage>());
-    page = copy->GetComponent<PvpMatchPage>();
-  }
+  engine::GameObject* copy = MainPages::FindOrAdd(NavigationPageTypes::Match, Style::TemplateName);
+  auto* page = copy ? copy->GetComponent<PvpMatchPage>() : nullptr;
+  if (!page) return "the match page has no template";
   navigator->GotoPage(NavigationPageTypes::Match);
   const std::optional<engine::Guid> userId = PvpMatchPage::SignedInUserId();
   auto record = std::make_shared<Match>(match);

@@ -10,6 +10,8 @@ class GameObject;
 
 namespace Tamvire::Game::Views::Pages {
 
+class ZonesBlock;
+
 // The live match page's templates ("Pages/Match", its event lines, spacers
 // and rink points) and its --open registration: "Page:Match" shows the
 // stand-in's full-match fixture in cup mode.
@@ -23,6 +25,9 @@ class PvpMatchPageTemplate {
   // Opens a record on the main scene's match page, adding the page to the
   // navigator when the scene has none; empty, or why it could not.
   static std::string OpenInMain(const JQW::Application::Managers::DTOs::Battles::Match& match);
+  // One half's three shot zones on the rink: the viewer's left of the centre
+  // line, the rival's right of it.
+  static ZonesBlock* BuildZones(engine::GameObject& rink, std::string name, bool mine);
 };
 
 }  // namespace Tamvire::Game::Views::Pages

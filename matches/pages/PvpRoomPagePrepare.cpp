@@ -19,6 +19,7 @@
 #include "matches/pages/MatchStyle.h"
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/pages/PvpRoomPage.h"
+#include "matches/views/MatchResultPopup.h"
 #include "matches/views/PrepareCard.h"
 #include "data/records/SlotPlayerView.h"
 #include "team/renderers/EcheloneRenderer.h"
@@ -332,41 +333,25 @@ void PvpRoomPage::ShowResult(std::shared_ptr<CompleteMatchResultModel> result, b
     _roomsBlock->SetActive(true);
   }
   if (result->Hidden.value_or(false)) return;
-  auto* popups = Popups::PopupsManager::Instance();
-  if (!popups) return;
   const std::string score = ScoreText(*result, win);
+  using Holder = MatchResultPopup::Holder;
   if (win) {
-    if (auto* sounds = ZRTools::SoundManager::SoundManager::Instance()) sounds->OnPlaySFX(Style::WinSound);
+    MatchResultPopup::Open(true, score,
+                           {Holder{"FullBackWin", true}, Holder{"FullBackLoose", false}, Holder{"BackWin", true},
+                            Holder{"BackLoose", false}, Holder{"Bullites1", false}, Holder{"Bullites2", false},
+                            Holder{"Bullites3", false}, Holder{"WinMatchIcon", true}, Holder{"WinRatingIcon", false},
+                            Holder{"LoseMatchIcon", true}, Holder{"LoseRatingIcon", false}, Holder{"Rays", true}});
+    return;
   }
-  Popups::IPopup* popup = popups->AddPopup(PopupType::MatchWinLoosePopup);
-  if (!popup) return;
-  popup->SetTitle(engine::TextCase::ToUpper(Locale(win ? "game.main.matchcompletepopup.wintitle"
-                                                       : "game.main.matchcompletepopup.loosetitle")),
-                  false);
-  struct Holder {
-    const char* name;
-    bool on;
-  };
-  if (win) {
-    popup->SetWinText(score, false);
-    for (const Holder& holder : {Holder{"FullBackWin", true}, Holder{"FullBackLoose", false}, Holder{"BackWin", true},
-                                 Holder{"BackLoose", false}, Holder{"Bullites1", false}, Holder{"Bullites2", false},
-                                 Holder{"Bullites3", false}, Holder{"WinMatchIcon", true}, Holder{"WinRatingIcon", false},
-                                 Holder{"LoseMatchIcon", true}, Holder{"LoseRatingIcon", false}, Holder{"Rays", true}}) {
-      popup->SetHolderVisibility(holder.name, holder.on);
-    }
-  } else {
-    popup->SetLoseText(score, false);
-    for (const Holder& holder :
-         {Holder{"PenaltyBox", true}, Holder{"FullBackWin", false}, Holder{"FullBackLoose", true}, Holder{"BackWin", false},
-          Holder{"BackLoose", true}, Holder{"Bullites1G", false}, Holder{"Bullites2G", false}, Holder{"Bullites3G", false},
-          Holder{"WinMatchIcon", true}, Holder{"WinRatingIcon", false}, Holder{"LoseMatchIcon", true},
-          Holder{"LoseRatingIcon", false}, Holder{"Rays", true}}) {
-      popup->SetHolderVisibility(holder.name, holder.on);
-    }
-    const int zeros[] = {0, 0};
-    popup->SetTextIconControls(std::span<const int>(zeros));
-  }
+  Popups::IPopup* popup = MatchResultPopup::Open(
+      false, score,
+      {Holder{"PenaltyBox", true}, Holder{"FullBackWin", false}, Holder{"FullBackLoose", true}, Holder{"BackWin", false},
+       Holder{"BackLoose", true}, Holder{"Bullites1G", false}, Holder{"Bullites2G", false}, Holder{"Bullites3G", false},
+       Holder{"WinMatchIcon", true}, Holder{"WinRatingIcon", false}, Holder{"LoseMatchIcon", true},
+       Holder{"LoseRatingIcon", false}, Holder{"Rays", true}});
+  if (popup == nullptr) return;
+  const int zeros[] = {0, 0};
+  popup->SetTextIconControls(std::span<const int>(zeros));
 }
 
 }  // namespace Tamvire::Game::Views::Pages
