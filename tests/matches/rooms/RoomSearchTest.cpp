@@ -283,5 +283,54 @@ TEST_F(RoomSearchTest, HistoryIsAskedOnEachShowingNewestFirst) {
   EXPECT_EQ(history->Rows().size(), 3u) << "a failed answer keeps the rows";
 }
 
+// The stand-in's club (power 15830) fits room 6 only, the fifth card from
+// the top: 0.2 s after the list comes it stands in the middle of the view.
+TEST_F(RoomSearchTest, TheListScrollsTheFirstAvailableCardToTheMiddle) {
+  OpenMatches();
+  RoomRenderer* available = nullptr;
+  for (RoomRenderer* room : page->RoomCards()) {
+    if (room->IsAvailableVal()) {
+      EXPECT_EQ(room->Data().RoomNumber, 6);
+      if (available == nullptr) available = room;
+    }
+  }
+  ASSERT_NE(available, nullptr);
+  auto* view = engine::RectTransform::Of(&page->_roomsScroll->gameObject());
+  const engine::Rect card = engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&available->gameObject()));
+  const engine::Rect frame = engine::RectTransformUtility::GetScreenRect(*view);
+  EXPECT_LT(page->_roomsScroll->verticalNormalizedPosition(), 1.0f) << "the list left its top";
+  EXPECT_NEAR(card.center().y, frame.center().y, 2.0f);
+}
+
+// A history row opens the team card of the club that is not the viewer's.
+TEST_F(RoomSearchTest, AHistoryRowsTapLoadsTheOtherClubsCard) {
+  OpenMatches();
+  auto* history = engine::GameObject::FindObjectOfType<MatchesHistoryView>(true);
+  ASSERT_NE(history, nullptr);
+  ASSERT_TRUE(Run([&] { return history->Rows().size() == 3; }, 300));
+  client.Peer().ClearRequests();
+  Click(history->Rows()[1]->gameObject());
+  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Club/GetEnemyTeamDetails").empty(); }, 600));
+  const auto asked = client.Peer().Requests("Club/GetEnemyTeamDetails").front();
+  const std::string rival = history->Rows()[1]->Data().Players[1].UserId.ToString();
+  EXPECT_NE((asked.body + asked.query).find(rival), std::string::npos) << asked.body << asked.query;
+}
+
+// After a pause the page asks for the current match; a running one is held
+// and re-entered on the live page.
+TEST_F(RoomSearchTest, ResumingFromAPauseReentersTheRunningMatch) {
+  OpenMatches();
+  client.Peer().Route("Matches/GetCurrentMatch",
+                      peer::ScriptedAnswer::Json(200, R"({"Id":"3c1d0001-0000-4000-8000-000000000001","State":1,)"
+                                                      R"("StartTime":"@now","EndBattleTime":"@now+180",)"
+                                                      R"("EndPeriods":["@now+60","@now+120","@now+180"]})"));
+  const std::size_t asked = client.Peer().Requests("Matches/GetCurrentMatch").size();
+  ZRTools::EventsSystem::EventsManager::Instance().Call("gameUnpaused");
+  ASSERT_TRUE(Run([&] { return client.Peer().Requests("Matches/GetCurrentMatch").size() == asked + 1; }, 300));
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 300));
+  ASSERT_NE(page->HeldMatch(), nullptr);
+  EXPECT_EQ(page->HeldMatch()->Id.ToString(), "3c1d0001-0000-4000-8000-000000000001");
+}
+
 }  // namespace
 }  // namespace matches_test
