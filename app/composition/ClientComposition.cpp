@@ -8,6 +8,7 @@
 #include "team/popups/ChangePointsPlayersPopupTemplate.h"
 #include "team/views/EPSPageTemplate.h"
 #include "team/cards/CardTemplates.h"
+#include "team/captain/CaptainTemplates.h"
 #include "net/realtime/hub/WSChat.h"
 
 #include "account/controllers/SettingsNewsController.h"
@@ -193,6 +194,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Renderers::EquipmentTemplates::Register();
   Tamvire::Game::Views::EPSPageTemplate::Register();
   Tamvire::Game::Views::CardTemplates::Register();
+  Tamvire::Game::Captain::CaptainTemplates::Register();
   Tamvire::Game::Popups::ProgressionPopupTemplates::Register();
   Tamvire::Game::Views::SeasonTemplates::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();

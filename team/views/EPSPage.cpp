@@ -172,6 +172,7 @@ void EPSPage::Awake() {
   }
   ShowView(0);
   StartPacks();
+  StartCaptain();
 }
 
 void EPSPage::OnDestroy() {
@@ -196,10 +197,11 @@ void EPSPage::Subscribe() {
   bus.Add(UpdSeasonCoinsEvent, this, &EPSPage::OnUpdSeasonCoins);
   bus.Add(PayPackBundleEvent, this, &EPSPage::OnPayPackBundle);
   bus.Add(ResetCurrentSelectionEvent, this, &EPSPage::OnResetSelection);
+  bus.Add(ShowCaptainEvent, this, &EPSPage::ShowCaptain);
   ::WSChat& hub = ::WSChat::Instance();
   hub.OnConsumablesRealizedMessageReceived += engine::MakeDelegate(this, &EPSPage::OnConsumablesRealized);
   hub.OnUpdateSeasonStatusReceived += engine::MakeDelegate(this, &EPSPage::OnSeasonStatus);
-  hub.OnCaptainLevelMessage += engine::MakeDelegate(this, &EPSPage::OnCaptainLevel);
+  hub.OnCaptainLevelMessage += engine::MakeDelegate(this, &EPSPage::OnCaptainLevelReceived);
   GameTimer::OnSecondsChanged().Add(engine::MakeDelegate(this, &EPSPage::OnSecondTick));
   if (auto* navigator = Navigation::PageNavigatorManager::Instance()) {
     navigator->AddPageChangeHandler(this);
@@ -221,10 +223,11 @@ void EPSPage::Unsubscribe() {
   bus.Remove(UpdSeasonCoinsEvent, this, &EPSPage::OnUpdSeasonCoins);
   bus.Remove(PayPackBundleEvent, this, &EPSPage::OnPayPackBundle);
   bus.Remove(ResetCurrentSelectionEvent, this, &EPSPage::OnResetSelection);
+  bus.Remove(ShowCaptainEvent, this, &EPSPage::ShowCaptain);
   ::WSChat& hub = ::WSChat::Instance();
   hub.OnConsumablesRealizedMessageReceived -= engine::MakeDelegate(this, &EPSPage::OnConsumablesRealized);
   hub.OnUpdateSeasonStatusReceived -= engine::MakeDelegate(this, &EPSPage::OnSeasonStatus);
-  hub.OnCaptainLevelMessage -= engine::MakeDelegate(this, &EPSPage::OnCaptainLevel);
+  hub.OnCaptainLevelMessage -= engine::MakeDelegate(this, &EPSPage::OnCaptainLevelReceived);
   GameTimer::OnSecondsChanged().Remove(engine::MakeDelegate(this, &EPSPage::OnSecondTick));
   if (auto* navigator = Navigation::PageNavigatorManager::Instance()) {
     navigator->RemovePageChangeHandler(this);
@@ -658,21 +661,6 @@ void EPSPage::OnConsumablesRealized(std::shared_ptr<Network::Data::ResultModels:
   if (Controllers::EPSController* squad = Squad()) squad->UpdateConsumables(*dto);
 }
 
-// The pushed captain level: the captain takes it, the labels follow, and a
-// new level reloads his details.
-void EPSPage::OnCaptainLevel(std::shared_ptr<::WSChat::CaptainData> data) {
-  Controllers::EPSController* squad = Squad();
-  if (!data || squad == nullptr) return;
-  PlayerModel captain = Captain(*squad);
-  if (!captain) return;
-  const std::optional<int> before = captain->CaptainLevel();
-  captain->CaptainLevel(data->Level);
-  captain->CaptainExp(data->Exp);
-  captain->CaptainPoints(std::make_shared<std::vector<int>>(data->Points));
-  SetCaptainLabel(captain);
-  if (!before || *before != data->Level) WaitAndLoadCaptain({});
-}
-
 // ---- One-player reloads ----
 
 void EPSPage::FetchPlayer(const engine::Guid& id, std::function<void(const PlayerModel&, bool inSquad)> apply,
@@ -769,38 +757,6 @@ void EPSPage::UpdateCityCentralPlayer(const engine::Guid& id) {
 }
 
 void EPSPage::Update3x3Player(const engine::Guid& id) { FetchPlayer(id, {}, {}); }
-
-void EPSPage::WaitAndLoadCaptain(std::function<void()> callback) {
-  Controllers::EPSController* squad = Squad();
-  PlayerModel captain = squad != nullptr ? Captain(*squad) : nullptr;
-  if (!captain) return;
-  engine::Handle<EPSPage> self(this);
-  const engine::Guid id = captain->Id();
-  engine::Timers::After(CaptainReloadDelay, [self, id, callback = std::move(callback)] {
-    if (!self) return;
-    self->FetchPlayer(
-        id,
-        [self, callback](const PlayerModel& model, bool) {
-          if (const std::optional<int> citySlot = model->CitySlot()) {
-            Controllers::EPSController* live = Squad();
-            const int echelon = CityEchelonOf(*citySlot);
-            if (self && live != nullptr && live->PlayersList) {
-              for (const auto& player : *live->PlayersList) {
-                if (player && player->CityEchelon() == echelon) {
-                  self->UpdateCityCentralPlayer(player->Id());
-                  break;
-                }
-              }
-            }
-          }
-          if ((model->CitySlot() || model->CityEchelon()) && EchelonsFieldHost::CurrentPage() == NavigationPageTypes::City) {
-            Bus().Call(HeadquarterUpdateEvent);
-          }
-          if (callback) callback();
-        },
-        {});
-  });
-}
 
 // Steps over the slots the squad holds (0 and above), wrapping from the
 // highest to the lowest and back, so slots nobody holds are never shown.

@@ -119,7 +119,7 @@ class EPSPage final : public engine::Component,
   void UpdateCurrentPlayerData();
   void UpdateCityCentralPlayer(const engine::Guid& id);
   void Update3x3Player(const engine::Guid& id);
-  // Reloads the captain after a second, then runs `callback`.
+  // Reloads the captain after a second, then runs `callback` (EPSPageCaptain.cpp).
   void WaitAndLoadCaptain(std::function<void()> callback);
   // The squad player of the slot next to the current player's in direction
   // `direction` (> 0 up, < 0 down), wrapping over the slots the squad holds.
@@ -127,6 +127,24 @@ class EPSPage final : public engine::Component,
   void StepToNeighbour(int direction);
   // The echelon of a city slot: four slots form one echelon, counted from 1.
   static int CityEchelonOf(int citySlot);
+
+  // The captain block (EPSPageCaptain.cpp): the captain button (also the
+  // event "eps.ShowCap"), the face, second-role and points buttons, and the
+  // pushed captain level. The popup openers answer whether the popup opened.
+  static constexpr std::string_view ShowCaptainEvent = "eps.ShowCap";
+  void ShowCaptain();
+  void EditCapFace();
+  void CapSwapBtn();
+  void CapDistrib();
+  bool ShowEditFacePopup(const PlayerModel& captain, bool create);
+  bool OpenCaptainPoints(const PlayerModel& captain);
+  bool OpenCreateSecondRole(Role captainRole);
+  bool OpenSwapRole(Role presentRole, Role otherRole);
+  void OnCaptainLevelReceived(std::shared_ptr<::WSChat::CaptainData> data);
+  engine::Handle<engine::Button> _captainButton;
+  engine::Handle<engine::Button> _captainFaceBtn;
+  engine::Handle<engine::Button> _captainSwapBtn;
+  engine::Handle<engine::Button> _captainPointsBtn;
 
   // The collection refill the reveal's close asks for; its list belongs to
   // the collection's section of the page.
@@ -313,7 +331,11 @@ class EPSPage final : public engine::Component,
   void SetCaptainLabel(const PlayerModel& captain);
   void OnConsumablesRealized(std::shared_ptr<Network::Data::ResultModels::Dtos::ConsumablesDto> dto);
   void OnSeasonStatus(bool active);
-  void OnCaptainLevel(std::shared_ptr<::WSChat::CaptainData> data);
+  void StartCaptain();
+  static PlayerModel FindCaptain();
+  void OpenCaptainCard(const PlayerModel& captain);
+  void SecondRole(bool reloaded);
+  void AfterSecondRole(const PlayerModel& model);
   void OnSecondTick();
   void OnUpdSeasonCoins();
   void OnPayPackBundle(const int& idx);

@@ -14,6 +14,7 @@
 #include "shell/navigation/BasePage.h"
 #include "team/cards/CardsStyle.h"
 #include "team/cards/PlayerCardView.h"
+#include "team/captain/CaptainTemplates.h"
 #include "team/renderers/PlayerRenderer.h"
 #include "team/renderers/TeamRenderersStyle.h"
 #include "team/renderers/TeamTemplateParts.h"
@@ -230,6 +231,7 @@ void BuildPage(engine::GameObject& root) {
   engine::GameObject* card = Panel(root, "PlayerCardPage", S::PageColor);
   page->_playerCardPage = engine::Handle<engine::GameObject>(card);
   page->_playerCard = engine::Resources::Instantiate<PlayerCardView>(CardsStyle::PlayerCardTemplate, card);
+  Captain::CaptainTemplates::BuildCaptainButtons(*page);
   BuildSelectPopup(root, *page);
   page->_menu = engine::Resources::Instantiate<Renderers::EcheloneFieldMenuRenderer>(FieldViewsStyle::FieldMenuTemplate, &root);
 }
