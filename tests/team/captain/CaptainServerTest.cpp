@@ -194,6 +194,39 @@ TEST_F(CaptainServerTest, PointsFillAFiveToItsMostThenApplyAndOpenTheCaptain) {
   EXPECT_EQ(page->currentPlayer, Captain());
 }
 
+TEST_F(CaptainServerTest, AConfirmedResetFreesEveryPointTheServerGivesBack) {
+  Start();
+  OpenCaptainCard();
+  client->Click(page->_captainPointsBtn->gameObject());
+  auto* points = Shown(PopupType::CaptainPointsPopup)->As<CaptainPointsPopup>();
+  ASSERT_TRUE(points->_resetBtn->interactable());
+  client->Click(points->_resetBtn->gameObject());
+  EXPECT_EQ(TopTitle(), "Reset the captain's points for 50 gold?");
+  client->Click(Top()->As<BasePopup>()->_basePopupControls.yesButton->gameObject());
+  WaitFor("Club/CaptainResetPoints");
+  EXPECT_EQ(Harness().Peer().Requests("Club/CaptainResetPoints").front().body, "\"c1000000-0000-4000-8000-000000000001\"");
+  EXPECT_EQ(points->Points(), (std::array<int, 5>{33, 0, 0, 0, 0}));
+  for (const auto& fill : points->_progress) EXPECT_FLOAT_EQ(fill->fillAmount(), 0.0f);
+  EXPECT_FALSE(points->_resetBtn->interactable());
+  EXPECT_NE(Shown(PopupType::CaptainPointsPopup), nullptr);
+  WaitFor("Club/GetPlayerDetailsInTeam");
+}
+
+TEST_F(CaptainServerTest, AResetWithoutEnoughGoldChangesNothing) {
+  Start("captain-no-gold");
+  const std::vector<int> before = *Captain()->CaptainPoints();
+  OpenCaptainCard();
+  client->Click(page->_captainPointsBtn->gameObject());
+  auto* points = Shown(PopupType::CaptainPointsPopup)->As<CaptainPointsPopup>();
+  client->Click(points->_resetBtn->gameObject());
+  client->Click(Top()->As<BasePopup>()->_basePopupControls.yesButton->gameObject());
+  WaitFor("Club/CaptainResetPoints");
+  EXPECT_EQ(TopTitle(), "Not enough gold");
+  EXPECT_FALSE(Top()->As<BasePopup>()->_basePopupControls.yesButton->gameObject().activeSelf());
+  EXPECT_EQ(*Captain()->CaptainPoints(), before);
+  EXPECT_TRUE(points->_resetBtn->interactable());
+}
+
 TEST_F(CaptainServerTest, AFaceWithoutEnoughGoldShowsTheAlertAndKeepsThePopup) {
   Start("captain-no-gold");
   // The club's name is shown as typed, never read as markup.
