@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/records/PlayerDto.h"
@@ -14,6 +15,7 @@
 #include "team/captain/CaptainFacePopup.h"
 #include "team/captain/CaptainPointsPopup.h"
 #include "team/captain/CaptainStyle.h"
+#include "team/cards/PlayerCardView.h"
 #include "team/controllers/EPSController.h"
 #include "team/models/PlayerTeamModel.h"
 #include "team/views/EPSPage.h"
@@ -227,6 +229,7 @@ void EPSPage::OnCaptainLevelReceived(std::shared_ptr<::WSChat::CaptainData> data
   captain->CaptainLevel(data->Level);
   captain->CaptainExp(data->Exp);
   captain->CaptainPoints(std::make_shared<std::vector<int>>(data->Points));
+  if (_playerCard && _playerCard->_captainLevel) _playerCard->_captainLevel->text(std::to_string(data->Level));
   SetCaptainLabel(captain);
   if (!before || *before != data->Level) WaitAndLoadCaptain({});
 }

@@ -60,20 +60,14 @@ class CaptainServerTest : public ::testing::Test {
   hockey_test::ShellHarness& Harness() { return client->harness; }
   EPSPage::PlayerModel Captain() const { return EPSController::FindPlayer(squad->PlayersList, kCaptain); }
 
-  // The captain's card, opened through the captain button, with its captain
-  // block showing. The card's drawing shows that block for a captain; the
-  // test shows it itself so that it does not depend on how a card is drawn.
+  // The captain's card, opened through the captain button; the card shows
+  // its captain block for him.
   void OpenCaptainCard() {
     client->Click(page->_captainButton->gameObject());
     ASSERT_TRUE(page->_playerCardPage->activeInHierarchy());
     ASSERT_EQ(page->currentPlayer, Captain());
-    auto& card = *page->_playerCard;
-    for (engine::GameObject* part : {card._captainInfo.Get(), &card._captainFaceBtn->gameObject(),
-                                     &card._captainSwapBtn->gameObject(), &page->_captainPointsBtn->gameObject()}) {
-      part->SetActive(true);
-    }
-    if (card._nonCaptainInfo) card._nonCaptainInfo->SetActive(false);
-    Harness().Driver().Step(2);
+    ASSERT_TRUE(page->_captainPointsBtn->gameObject().activeInHierarchy());
+    ASSERT_TRUE(page->_captainSwapBtn->gameObject().activeInHierarchy());
   }
 
   IPopup* Top() {
@@ -289,6 +283,7 @@ TEST_F(CaptainServerTest, APushedLevelReloadsTheCaptainOnlyWhenItChanged) {
   ASSERT_TRUE(Harness().Peer().Hub().Push("CaptainLevel", R"([{"Level": 13, "Exp": 1700, "Points": [2, 10, 10, 5, 5]}])"));
   ASSERT_TRUE(Harness().StepUntil([&] { return page->captainLevel->text() == "lvl 13"; }));
   EXPECT_TRUE(page->_captainPointsNotif->activeSelf());
+  EXPECT_EQ(page->_playerCard->_captainLevel->text(), "13") << "the card's level text";
   Harness().StepUntil([] { return false; }, 20);
   EXPECT_EQ(Asked("Club/get-playerdetails"), before) << "the reload waits a second";
   WaitFor("Club/get-playerdetails", before + 1);
