@@ -95,7 +95,7 @@ void CaptainFacePopup::UpdateFace() {
 }
 
 void CaptainFacePopup::Apply() {
-  if (OnApply) OnApply(_face, CurrentRole());
+  if (OnApply && applyGuard_.Allow()) OnApply(_face, CurrentRole());
 }
 
 }  // namespace Tamvire::Game::Captain

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "shell/popups/BasePopup.h"
+#include "team/captain/PressGuard.h"
 #include "team/renderers/FaceSelector.h"
 #include "team/renderers/PlayerRenderer.h"
 
@@ -62,6 +63,7 @@ class CaptainFacePopup final : public Popups::BasePopup {
   Face _face = NewCaptainFace;
   Role _role = NewCaptainRole;
   bool _isCreateMode = false;
+  PressGuard applyGuard_;
 };
 
 }  // namespace Tamvire::Game::Captain

@@ -98,7 +98,7 @@ void CaptainPointsPopup::OnPlus(int five) {
 }
 
 void CaptainPointsPopup::OnApply() {
-  if (!_model) return;
+  if (!_model || !applyGuard_.Allow()) return;
   const DistributeCaptainPointsRequest request(_model->Id(), _points[0], _points[1], _points[2], _points[3], _points[4]);
   engine::Handle<CaptainPointsPopup> self(this);
   KVServerRequests::TeamCaptainDistributePoints(
@@ -116,7 +116,7 @@ void CaptainPointsPopup::OnApply() {
 
 void CaptainPointsPopup::OnReset() {
   auto* popups = Popups::PopupsManager::Instance();
-  if (popups == nullptr || !_model) return;
+  if (popups == nullptr || !_model || !resetGuard_.Allow()) return;
   Popups::IPopup* confirm = popups->AddPopup(PopupType::AlertPopup, true, true, true);
   if (confirm == nullptr) return;
   const auto& locale = ZRTools::Localization::LocaleManager::Instance();

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/popups/BasePopup.h"
+#include "team/captain/PressGuard.h"
 #include "team/models/PlayerTeamModel.h"
 #include "toolkit/locale/UITextLocalizator.h"
 
@@ -57,6 +58,8 @@ class CaptainPointsPopup final : public Popups::BasePopup {
   void TakePoints();
 
   Model _model;
+  PressGuard applyGuard_;
+  PressGuard resetGuard_;
   std::array<int, Fives + 1> _points{};
   double _percPerPoint = 0;
 };

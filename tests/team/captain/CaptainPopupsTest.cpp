@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 #include "shell/popups/PopupTemplates.h"
 #include "team/captain/CaptainCreateSecondRolePopup.h"
+#include "team/captain/CaptainFacePopup.h"
 #include "team/captain/CaptainPointsPopup.h"
 #include "team/captain/CaptainTemplates.h"
 #include "team/models/PlayerTeamModel.h"
@@ -23,6 +24,7 @@ using Role = JQW::Domain::Models::Enums::Role;
 using Tamvire::Game::PopupTemplatePath;
 using Tamvire::Game::PopupType;
 using Tamvire::Game::Captain::CaptainCreateSecondRolePopup;
+using Tamvire::Game::Captain::CaptainFacePopup;
 using Tamvire::Game::Captain::CaptainPointsPopup;
 using Tamvire::Game::Models::EPS::PlayerTeamModel;
 
@@ -79,6 +81,28 @@ TEST_F(CaptainPopupsTest, PlusOnlyAddsFreePointsAndUnlocksApply) {
   EXPECT_EQ(fresh->Points(), (std::array<int, 5>{1, 0, 0, 0, 1}));
   EXPECT_TRUE(fresh->_applyBtn->interactable());
   EXPECT_FLOAT_EQ(fresh->_progress[3]->fillAmount(), 1.0f / 950);
+}
+
+TEST_F(CaptainPopupsTest, ANewCaptainStartsFromTheDefaultFaceAndADoubleTapAppliesOnce) {
+  auto* popup = Instantiate<CaptainFacePopup>(PopupType::CaptainFacePopup);
+  popup->SetCreateMode();
+  auto captain = CaptainWith({0});
+  captain->Data()->FaceOval = -1;
+  captain->Data()->FaceHair = 7;
+  captain->Data()->Role = Role::GoalKeeper;
+  popup->SetData(captain);
+  EXPECT_EQ(popup->CurrentFace(), (CaptainFacePopup::Face{0, 0, -1, -1, 0, 0, 0}));
+  EXPECT_EQ(popup->CurrentRole(), Role::LeftAttacker);
+  EXPECT_EQ(popup->_selectors[2]->Value(), -1) << "no hair";
+
+  int applied = 0;
+  popup->OnApply = [&](const CaptainFacePopup::Face&, Role) { ++applied; };
+  popup->_okCreate->onClick().Invoke();
+  popup->_okCreate->onClick().Invoke();
+  EXPECT_EQ(applied, 1) << "within 0.3 s of real time";
+  driver.AdvanceRealTime(0.31);
+  popup->_okCreate->onClick().Invoke();
+  EXPECT_EQ(applied, 2);
 }
 
 TEST_F(CaptainPopupsTest, TheSwapFormWaitsForTheOtherRoleAndTheCreateFormDropsThePresentOne) {
