@@ -48,11 +48,12 @@ class RoomSearchTest : public RoomsClientTest {
     auto* label = button->gameObject().GetComponentInChildren<engine::Label>(true);
     return Text(label);
   }
-  // Waits until nothing covers the rooms: no popup, no lobby, no overlay.
+  // Waits until nothing covers the rooms: no popup, no lobby, no overlay,
+  // no preloader of a request still under way.
   void WaitForRooms() {
     ASSERT_TRUE(Run([&] {
       return Front() == nullptr && !page->_lobby->activeSelf() && !page->_mainCloseOverlay->activeSelf() &&
-             page->_tabs->activeInHierarchy();
+             page->_tabs->activeInHierarchy() && !Tamvire::Game::Popups::PopupsManager::Instance()->PreloaderShowing();
     }, 600));
     RunSeconds(0.3);
   }
