@@ -11,6 +11,7 @@ class Button;
 class GameObject;
 class Label;
 class RectTransform;
+class ScrollRect;
 }  // namespace engine
 
 namespace Tamvire::Game::Views {
@@ -46,6 +47,8 @@ class MatchPreparePage : public engine::Component {
   Renderers::EcheloneRenderer* echelonRenderer = nullptr;
   engine::RectTransform* LinesHolder = nullptr;
   engine::RectTransform* ReserveCardsHolder = nullptr;
+  // The reserve scrolls sideways when it holds more cards than fit.
+  engine::ScrollRect* _reserveScroll = nullptr;
   engine::Label* _secondTrainer = nullptr;
   engine::Label* _mainTrainer = nullptr;
   engine::Template _cardTemplate;

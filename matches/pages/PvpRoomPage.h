@@ -24,6 +24,7 @@ class Label;
 class RectTransform;
 class ScrollRect;
 class Toggle;
+struct PointerEventData;
 }  // namespace engine
 
 namespace Network::Data::Interfaces {
@@ -110,6 +111,11 @@ class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHand
   void OnHideCastlingView();
   void ShowPlayerCardsPage(std::shared_ptr<ISlotPlayer> model);
   void FillEchelons();
+  // Pass a pointer drag on to the reserve's scroll view, for reserve cards
+  // that a swap has lifted out of it.
+  void BeginDrag(engine::PointerEventData& eventData);
+  void Drag(engine::PointerEventData& eventData);
+  void EndDrag(engine::PointerEventData& eventData);
   bool IsCastling() const override { return _isCastling; }
   bool IsReadyClicked() const override;
   std::string Tactic() const override { return _tactic; }

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "matches/pages/MatchPreparePage.h"
 #include "matches/pages/MatchStyle.h"
 #include "matches/pages/PvpMatchPage.h"
@@ -294,6 +295,18 @@ void PvpRoomPage::FillReserveList(const std::vector<std::shared_ptr<ISlotPlayer>
     copy->localScale({1, 1, 1});
     prepare_->ReserveCards.push_back(card);
   }
+}
+
+void PvpRoomPage::BeginDrag(engine::PointerEventData& eventData) {
+  if (prepare_ && prepare_->_reserveScroll) prepare_->_reserveScroll->OnBeginDrag(eventData);
+}
+
+void PvpRoomPage::Drag(engine::PointerEventData& eventData) {
+  if (prepare_ && prepare_->_reserveScroll) prepare_->_reserveScroll->OnDrag(eventData);
+}
+
+void PvpRoomPage::EndDrag(engine::PointerEventData& eventData) {
+  if (prepare_ && prepare_->_reserveScroll) prepare_->_reserveScroll->OnEndDrag(eventData);
 }
 
 std::string PvpRoomPage::ScoreText(const CompleteMatchResultModel& result, bool win) {

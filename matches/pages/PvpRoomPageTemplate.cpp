@@ -114,6 +114,37 @@ engine::RectTransform* VerticalList(engine::GameObject& parent, std::string name
   return content;
 }
 
+// The reserve: one row of cards that a drag scrolls sideways; a drag that
+// starts on a card moves the row and taps no card.
+engine::RectTransform* ReserveRow(engine::GameObject& parent, engine::ScrollRect** scrollOut) {
+  engine::RectTransform* view = Band(parent, "Reserve", 680, 220);
+  view->gameObject().AddComponent<engine::RectMask2D>();
+  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+  scroll->vertical(false);
+  engine::RectTransform* content = engine::RectTransform::Create("Cards", &view->gameObject());
+  content->anchorMin({0, 0});
+  content->anchorMax({0, 1});
+  content->pivot({0, 0.5f});
+  content->sizeDelta({0, 0});
+  auto* layout = content->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+  layout->spacing(16);
+  engine::RectOffset padding = layout->padding();
+  padding.left = 20;
+  padding.right = 20;
+  layout->padding(padding);
+  layout->childControlWidth(false);
+  layout->childControlHeight(false);
+  layout->childForceExpandWidth(false);
+  layout->childForceExpandHeight(false);
+  layout->childAlignment(engine::TextAnchor::MiddleLeft);
+  content->gameObject().AddComponent<engine::ContentSizeFitter>()->horizontalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->content(content);
+  scroll->viewport(view);
+  *scrollOut = scroll;
+  return content;
+}
+
 engine::RectTransform* Grid(engine::GameObject& parent, std::string name, float top, float height) {
   engine::RectTransform* rect = Band(parent, std::move(name), top, height);
   auto* grid = rect->gameObject().AddComponent<engine::GridLayoutGroup>();
@@ -268,7 +299,7 @@ void PvpRoomPageTemplate::BuildPrepare(engine::GameObject& root) {
     page->echelonRenderer = field->GetComponent<Renderers::EcheloneRenderer>();
   }
   if (!page->echelonRenderer) page->LinesHolder = Grid(echelons->gameObject(), "Lines", 220, 420);
-  page->ReserveCardsHolder = Grid(echelons->gameObject(), "Reserve", 680, 220);
+  page->ReserveCardsHolder = ReserveRow(echelons->gameObject(), &page->_reserveScroll);
   engine::RectTransform* spinner = Place(root, "Spinner", {0.5f, 0.5f}, {140, 140});
   spinner->gameObject().AddComponent<engine::Image>()->color(Style::Spinner);
   page->SpinnerGO = &spinner->gameObject();

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "matches/pages/MatchStyle.h"
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/renderers/RoomRenderer.h"
 #include "matches/views/PrepareCard.h"
@@ -150,6 +154,52 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
   EXPECT_EQ(Text(popup->_basePopupControls.title.Get()), "VICTORY");
   EXPECT_EQ(page->HeldMatch(), nullptr);
   EXPECT_TRUE(page->_roomsBlock->activeSelf());
+}
+
+// The reserve is one row that a drag scrolls sideways: a drag that starts on
+// a card moves the row and starts no swap, a tap on the card still does.
+TEST_F(MatchFlowTest, ADragOnAReserveCardScrollsTheReserveAndTapsNothing) {
+  OpenMatches();
+  Click(page->_soloTab->gameObject());
+  RunSeconds(0.5);
+  RoomRenderer* card = nullptr;
+  for (RoomRenderer* room : page->RoomCards()) {
+    if (room->Data().RoomNumber == 6) card = room;
+  }
+  ASSERT_NE(card, nullptr);
+  Click(card->gameObject());
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::MatchPrepare; }, 600));
+  MatchPreparePage* prepare = page->Prepare();
+  ASSERT_NE(prepare, nullptr);
+  ASSERT_NE(prepare->_reserveScroll, nullptr);
+  ASSERT_EQ(prepare->ReserveCards.size(), 2u);
+  // Eight more cards than fit, so the row overflows its view.
+  for (int i = 0; i < 8; ++i) {
+    engine::Resources::Instantiate(std::string(Tamvire::Game::Views::Pages::MatchStyle::PrepareCardTemplate),
+                                   &prepare->ReserveCardsHolder->gameObject());
+  }
+  client.Driver().Step(2);
+  EXPECT_NEAR(prepare->_reserveScroll->horizontalNormalizedPosition(), 0.0f, 0.01f);
+
+  PrepareCard* reserve = CardOf(prepare->ReserveCards, PlayerId(14));
+  ASSERT_NE(reserve, nullptr);
+  const engine::Vector2 start =
+      engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&reserve->gameObject())).center();
+  engine::Input::FeedPointerDown(start);
+  client.Driver().Step(1);
+  for (int step = 1; step <= 10; ++step) {
+    engine::Input::FeedPointerMove({start.x - 30.0f * static_cast<float>(step), start.y});
+    client.Driver().Step(1);
+  }
+  engine::Input::FeedPointerUp({start.x - 300, start.y});
+  RunSeconds(0.5);
+  EXPECT_GT(prepare->_reserveScroll->horizontalNormalizedPosition(), 0.05f) << "the row moved";
+  EXPECT_FALSE(page->IsCastling()) << "the drag started no swap";
+
+  prepare->_reserveScroll->horizontalNormalizedPosition(0);
+  client.Driver().Step(2);
+  Click(reserve->gameObject());
+  EXPECT_TRUE(page->IsCastling()) << "a tap on the card still starts one";
 }
 
 }  // namespace
