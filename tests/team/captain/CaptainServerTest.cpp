@@ -19,6 +19,7 @@
 #include "team/models/PlayerTeamModel.h"
 #include "team/views/EPSPage.h"
 #include "tests/app/client/ClientFixture.h"
+#include "toolkit/events/EventsManager.h"
 #include "toolkit/widgets/ShellFacts.h"
 
 namespace team_captain_test {
@@ -290,6 +291,49 @@ TEST_F(CaptainServerTest, APushedLevelReloadsTheCaptainOnlyWhenItChanged) {
   Harness().StepUntil([] { return false; }, 135);
   EXPECT_EQ(Asked("Club/get-playerdetails"), before + 1);
   EXPECT_EQ(Harness().Peer().Requests("Club/get-playerdetails").back().body, "\"c1000000-0000-4000-8000-000000000001\"");
+}
+
+TEST_F(CaptainServerTest, TheCaptainReloadFollowsHisCitySlotOnTheCityPage) {
+  Start();
+  const auto centre = EPSController::FindPlayer(squad->PlayersList,
+                                                engine::Guid::Parse("c1000000-0000-4000-8000-000000000010"));
+  centre->Data()->CityEchelon = 2;
+  int headquarter = 0;
+  ZRTools::EventsSystem::EventsManager::Instance().Add(EPSPage::HeadquarterUpdateEvent, [&] { ++headquarter; });
+  PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::City);
+  Harness().Driver().Step(2);
+  Harness().Peer().Script(
+      "Club/get-playerdetails",
+      {peer::ScriptedAnswer::Json(200, R"({"Id": "c1000000-0000-4000-8000-000000000001", "t": 0, "cl": 13, "ucs": 5})"),
+       peer::ScriptedAnswer::Json(200, R"({"Id": "c1000000-0000-4000-8000-000000000010", "t": 12, "h": 55})")});
+  Harness().Peer().ClearRequests();
+  ASSERT_TRUE(Harness().Peer().Hub().Push("CaptainLevel", R"([{"Level": 13, "Exp": 1700, "Points": [0, 10, 10, 5, 5]}])"));
+  // City slot 5 lies in echelon 2: its central player is read again after the captain.
+  WaitFor("Club/get-playerdetails", 2);
+  EXPECT_EQ(Harness().Peer().Requests("Club/get-playerdetails")[1].body, "\"c1000000-0000-4000-8000-000000000010\"");
+  ASSERT_TRUE(Harness().StepUntil([&] { return centre->Rating() == 55; }));
+  EXPECT_EQ(Captain()->CitySlot(), 5);
+  EXPECT_EQ(headquarter, 2) << "the captain's reload on the City page, then the central player's";
+}
+
+TEST_F(CaptainServerTest, ASecondRoleForACaptainWithoutALevelWaitsForHisReload) {
+  Start();
+  Captain()->CaptainLevel(std::nullopt);
+  // A failed reload ends there: no popup, no alert.
+  Harness().Peer().Script("Club/get-playerdetails", {peer::ScriptedAnswer::Json(500, "")});
+  Harness().Peer().ClearRequests();
+  const std::size_t shown = PopupsManager::Instance()->Stack().size();
+  page->CapSwapBtn();
+  WaitFor("Club/get-playerdetails");
+  EXPECT_EQ(PopupsManager::Instance()->Stack().size(), shown);
+
+  // A reload that brings level 51 goes on to the role popups: the twin makes it the swap.
+  Harness().Peer().Script("Club/get-playerdetails", {peer::ScriptedAnswer::Json(
+                                                        200, R"({"Id": "c1000000-0000-4000-8000-000000000001", "t": 0, "cl": 51, "ce": 9000})")});
+  page->CapSwapBtn();
+  WaitFor("Club/get-playerdetails", 2);
+  ASSERT_TRUE(Harness().StepUntil([&] { return Shown(PopupType::CaptainSwapRolePopup) != nullptr; }));
+  EXPECT_EQ(Captain()->CaptainLevel(), 51);
 }
 
 }  // namespace
