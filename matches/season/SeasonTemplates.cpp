@@ -10,6 +10,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "matches/controllers/SeasonController.h"
+#include "matches/pages/PvpRoomPageTemplate.h"
 #include "matches/season/OlympRewardHolderView.h"
 #include "matches/season/SeasonBanner.h"
 #include "matches/season/SeasonMatchRenderer.h"
@@ -243,28 +244,23 @@ void SeasonTemplates::BuildBanners(engine::GameObject& root) {
 }
 
 void SeasonTemplates::BuildResultPopup(engine::GameObject& root) {
-  Popups::BuildStandardPopup(root);
+  // The room match's result popup with the season's two rating holders and a
+  // reward line.
+  Pages::PvpRoomPageTemplate::BuildResultPopup(root);
   auto* popup = root.GetComponent<Popups::BasePopup>();
   engine::GameObject* panel = root.Find("Popup");
-  if (popup == nullptr || panel == nullptr) return;
-  Popups::BasePopupControls& controls = popup->_basePopupControls;
+  engine::GameObject* holderRoot = panel != nullptr ? panel->Find("Holders") : nullptr;
+  engine::GameObject* score = panel != nullptr ? panel->Find("Score") : nullptr;
+  if (popup == nullptr || holderRoot == nullptr || score == nullptr) return;
   // The panel lays its children out in a column: the score under the title,
   // the reward line under the score, the holders over the whole panel.
-  engine::RectTransform* score = Parts::Place(*panel, "Score", {0.5f, 0.6f}, {0, 0}, {600, 140});
-  score->gameObject().AddComponent<engine::LayoutElement>()->preferredHeight(140);
-  score->gameObject().SetSiblingIndex(1);
-  controls.winTextField = PageWidgets::AddLabel(score->gameObject(), "WinText", "", S::TitleFontSize, S::Text);
-  controls.loseTextField = PageWidgets::AddLabel(score->gameObject(), "LoseText", "", S::TitleFontSize, S::Text);
-  const char* holders[] = {"PenaltyBox", "FullBackWin", "FullBackLoose", "BackWin", "BackLoose",
-                           "Bullites1", "Bullites2", "Bullites3", "Bullites1G", "Bullites2G", "Bullites3G",
-                           "WinMatchIcon", "WinRatingIcon", "LoseMatchIcon", "LoseRatingIcon", "Rays",
-                           "Rating1", "Rating2"};
-  engine::RectTransform* holderRoot = Parts::Fill(*panel, "Holders");
-  holderRoot->gameObject().AddComponent<engine::LayoutElement>()->ignoreLayout(true);
-  for (const char* name : holders) {
-    engine::RectTransform* holder = Parts::Fill(holderRoot->gameObject(), name);
+  score->AddComponent<engine::LayoutElement>()->preferredHeight(140);
+  score->SetSiblingIndex(1);
+  holderRoot->AddComponent<engine::LayoutElement>()->ignoreLayout(true);
+  for (const char* name : {"Rating1", "Rating2"}) {
+    engine::RectTransform* holder = Parts::Fill(*holderRoot, name);
     holder->gameObject().SetActive(false);
-    controls.holders.emplace_back(holder);
+    popup->_basePopupControls.holders.emplace_back(holder);
   }
   // The reward line of a win: the reward kind and amount, or a button alone.
   engine::RectTransform* line = Parts::Place(*panel, std::string(S::RewardHolderName), {0.5f, 0.35f}, {0, 0},

@@ -264,6 +264,18 @@ TEST_F(SeasonScreenTest, AResumeWithoutTheSimpleSeasonLeavesTheLadder) {
   EXPECT_TRUE(banner->_banner3X3->activeSelf());
 }
 
+TEST_F(SeasonScreenTest, TheCountdownsMoveOnlyOnTheHomePage) {
+  ASSERT_NE(OpenLadder(), nullptr);
+  banner->_timer->text("stale");
+  banner->_timer3x3->text("stale");
+  RunSeconds(2);
+  EXPECT_EQ(Text(banner->_timer.Get()), "stale");
+  EXPECT_EQ(Text(banner->_timer3x3.Get()), "stale");
+  Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
+  ASSERT_TRUE(Run([&] { return Text(banner->_timer.Get()) != "stale"; }, 120)) << "the next second on the home page";
+  EXPECT_NE(Text(banner->_timer3x3.Get()), "stale");
+}
+
 class SeasonBotLossTest : public SeasonScreenTest {
  protected:
   SeasonBotLossTest() : SeasonScreenTest("season-bot-loss") {}
