@@ -234,7 +234,9 @@ TEST_F(SeasonScreenTest, EachRewardKindOpensItsReveal) {
     team->NeedUpdateTeamInfo(false);
     CardOf(*ladder, 3).AddRewardsToUI(*row.reward);
     EXPECT_TRUE(team->NeedUpdateTeamInfo());
-    if (row.reward == &currency) EXPECT_GT(effects->TotalFlyTweenCount(), 0) << "the money flies";
+    if (row.reward == &currency) {
+      EXPECT_GT(effects->TotalFlyTweenCount(), 0) << "the money flies";
+    }
     const auto stack = PopupsManager::Instance()->Stack();
     if (!row.reveal) {
       EXPECT_TRUE(stack.empty());
