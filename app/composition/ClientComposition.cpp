@@ -34,6 +34,7 @@
 #include "matches/pages/PvpMatchPageTemplate.h"
 #include "matches/pages/PvpRoomPageTemplate.h"
 #include "matches/season/SeasonTemplates.h"
+#include "matches/season3x3/Page3X3Template.h"
 #include "party/controllers/CaptainPartyController.h"
 #include "party/controllers/FindUnionController.h"
 #include "party/controllers/PartyController.h"
@@ -179,6 +180,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Pages::PvpRoomPageTemplate::Register();
   Tamvire::Game::Views::Pages::AreaPageTemplate::Register();
   Tamvire::Game::Views::Pages::PvPPageTemplate::Register();
+  Tamvire::Game::Views::Pages::Page3X3Template::Register();
   Tamvire::Game::Views::Pages::PvpMatchPage::SetShowRival([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });

@@ -335,7 +335,9 @@ void PvpRoomPageTemplate::BuildResultPopup(engine::GameObject& root) {
   // Every holder the result tables of the match modes switch.
   const char* holders[] = {"PenaltyBox", "FullBackWin", "FullBackLoose", "BackWin", "BackLoose",
                            "Bullites1", "Bullites2", "Bullites3", "Bullites1G", "Bullites2G", "Bullites3G",
-                           "WinMatchIcon", "WinRatingIcon", "LoseMatchIcon", "LoseRatingIcon", "Rays"};
+                           "WinMatchIcon", "WinRatingIcon", "LoseMatchIcon", "LoseRatingIcon", "Rays",
+                           "Rating1", "Rating2", "Rating Orange1", "Rating Orange2", "Rating Viol1", "Rating Viol2",
+                           "[B] GoTo 3X3"};
   engine::RectTransform* holderRoot = engine::RectTransform::Create("Holders", panel);
   holderRoot->Stretch();
   for (const char* name : holders) {

@@ -58,7 +58,8 @@ class PeerServer::Impl {
         clock_(std::make_shared<PeerClock>()),
         routes_(options_.fixtureFolder, options_.overlayFolder, clock_),
         hub_(options_.fixtureFolder, options_.overlayFolder),
-        match_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder) {
+        match_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder),
+        season3x3_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder) {
     hub_.Clock(clock_);
   }
 
@@ -162,7 +163,10 @@ class PeerServer::Impl {
         const bool scripted = routes_.HasScript(path);
         std::optional<ScriptedAnswer> played = scripted ? std::nullopt : match_.Answer(path);
         answer = played ? std::move(*played) : routes_.NextAnswer(path, request.body());
-        if (!scripted) match_.Answered(path, answer.status);
+        if (!scripted) {
+          match_.Answered(path, answer.status);
+          season3x3_.Answered(path, answer.status);
+        }
       }
 
       asio::steady_timer timer(co_await asio::this_coro::executor);
@@ -203,6 +207,7 @@ class PeerServer::Impl {
   RouteTable routes_;
   HubPeer hub_;
   MatchScript match_;
+  Season3X3Script season3x3_;
   asio::io_context io_;
   tcp::acceptor acceptor_{io_};
   asio::ssl::context tls_{asio::ssl::context::tls_server};

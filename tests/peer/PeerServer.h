@@ -12,6 +12,7 @@
 
 #include "tests/peer/HubPeer.h"
 #include "tests/peer/MatchScript.h"
+#include "tests/peer/Season3X3Script.h"
 
 namespace peer {
 
