@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "matches/season3x3/ExpiryBackoff.h"
+#include "matches/season3x3/Page3X3.h"
+#include "matches/season3x3/Season3X3SlotRenderer.h"
+
+namespace matches_test {
+namespace {
+
+using Tamvire::Game::Views::Pages::ExpiryBackoff;
+using Tamvire::Game::Views::Pages::Page3X3;
+using Result = Page3X3::CompleteMatchResultModel;
+
+TEST(Season3X3RulesTest, PowerPushThresholds) {
+  struct Row {
+    const char* what;
+    bool (*changed)(double, double);
+    double shown, pushed;
+    bool expected;
+  };
+  const Row rows[] = {
+      {"power + 0.8", Page3X3::FootballPowerChanged, 2400, 2400.8, false},
+      {"power + 1 after rounding", Page3X3::FootballPowerChanged, 2400.4, 2401.4, false},
+      {"power + 2 after rounding", Page3X3::FootballPowerChanged, 2400, 2401.6, true},
+      {"power - 2", Page3X3::FootballPowerChanged, 2400, 2398, true},
+      // Halves to even: 2.5 -> 2 and 3.5 -> 4 differ by 2.
+      {"power halves to even", Page3X3::FootballPowerChanged, 2.5, 3.5, true},
+      {"form + 0.1", Page3X3::MediaPowerChanged, 88.5, 88.6, true},
+      {"form - 0.1", Page3X3::MediaPowerChanged, 88.5, 88.4, true},
+      {"form + 0.05", Page3X3::MediaPowerChanged, 88.5, 88.55, false},
+      {"courage within one decimal", Page3X3::CourageChanged, 51.0, 51.04, false},
+      {"courage up a decimal", Page3X3::CourageChanged, 51.0, 51.06, true},
+      {"courage down", Page3X3::CourageChanged, 51.0, 50.9, true},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.changed(row.shown, row.pushed), row.expected) << row.what;
+}
+
+TEST(Season3X3RulesTest, ResultAndRatingTexts) {
+  Result win;
+  win.FirstPlayerGoals = 3;
+  win.SecondPlayerGoals = 2;
+  win.Rating = 1512;
+  win.Delta = 12.4;
+  win.RatingOp = 1488;
+  win.DeltaOp = -12.4;
+  EXPECT_EQ(Page3X3::ScoreText(win, true), "3 : 2");
+  EXPECT_EQ(Page3X3::RatingText(win, true), "1512 (+12)");
+
+  // A shootout lost by the club as the second player: its goals come first.
+  Result shootout = win;
+  shootout.IsBullites = true;
+  EXPECT_EQ(Page3X3::ScoreText(shootout, false), "2 : 3\xD0\x91");
+  EXPECT_EQ(Page3X3::RatingText(shootout, false), "1488 (-12)");
+
+  Result level;
+  level.Rating = 1500;
+  EXPECT_EQ(Page3X3::RatingText(level, true), "1500 (0)");
+  EXPECT_EQ(Page3X3::ScoreText(level, true), "0 : 0");
+}
+
+TEST(Season3X3RulesTest, PowerTextDropsLeadingBlanks) {
+  EXPECT_EQ(Page3X3::PowerText(2400), "2 400");
+  EXPECT_EQ(Page3X3::PowerText(500), "500");
+  EXPECT_EQ(Page3X3::PowerText(1234567.4), "1 234 567");
+}
+
+TEST(Season3X3RulesTest, NextUpgradePriceIsTheRowOfTheNextLevel) {
+  using Info = Network::Data::DataModels::Season3x3SlotInfo;
+  const auto table = std::make_shared<std::vector<Info>>(
+      std::vector<Info>{{1, 5, 0}, {2, 10, 100}, {3, 15, 250}, {4, 20, 500}});
+  EXPECT_EQ(Season3X3SlotRenderer::NextPrice(table, 1), 100);
+  EXPECT_EQ(Season3X3SlotRenderer::NextPrice(table, 3), 500);
+  EXPECT_EQ(Season3X3SlotRenderer::NextPrice(table, 4), std::nullopt) << "the last level";
+  EXPECT_EQ(Season3X3SlotRenderer::NextPrice(table, std::nullopt), std::nullopt) << "no level from the server";
+  EXPECT_EQ(Season3X3SlotRenderer::NextPrice(nullptr, 1), std::nullopt) << "no table";
+}
+
+// An expired date reloads once at once; while the server repeats it the
+// reloads come in the background after 2, 4, 8 ... at most 60 seconds.
+TEST(Season3X3RulesTest, ExpiredDateBacksOff) {
+  using D = ExpiryBackoff::Decision;
+  ExpiryBackoff backoff;
+  struct Step {
+    std::int64_t date, now;
+    D expected;
+  };
+  const Step steps[] = {{100, 1000, D::Blocking}, {100, 1001, D::None},       {100, 1002, D::Background},
+                        {100, 1005, D::None},     {100, 1006, D::Background}, {100, 1013, D::None},
+                        {100, 1014, D::Background}, {100, 1030, D::Background}, {100, 1062, D::Background},
+                        {100, 1121, D::None},     {100, 1122, D::Background}, {100, 1182, D::Background},
+                        // Another expired date is a new expiry.
+                        {200, 1183, D::Blocking}, {200, 1184, D::None}};
+  for (const Step& step : steps) {
+    EXPECT_EQ(backoff.Decide(step.date, step.now), step.expected) << "at " << step.now;
+  }
+  EXPECT_EQ(backoff.Wait(), ExpiryBackoff::FirstWait);
+  backoff.Reset();
+  EXPECT_EQ(backoff.Decide(200, 1185), D::Blocking) << "a countdown that ran again starts over";
+}
+
+}  // namespace
+}  // namespace matches_test
