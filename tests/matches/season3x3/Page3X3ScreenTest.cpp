@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "matches/controllers/SeasonController.h"
 #include "matches/pages/PvpMatchPage.h"
+#include "matches/season/SeasonBanner.h"
 #include "matches/season3x3/Page3X3.h"
 #include "matches/season3x3/PayTokens3X3Popup.h"
 #include "matches/season3x3/Season3X3RatingRow.h"
@@ -52,7 +53,12 @@ class Page3X3ScreenTest : public RoomsClientTest {
     season->GetSeasonData(false, true, true, true, [&] { merged = true; });
     ASSERT_TRUE(Run([&] { return merged && season->Model3X3() != nullptr; }, 300)) << "the season from the start";
     client.Peer().ClearRequests();
-    Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Season3X3);
+    // The way a player gets there: the home page's 3x3 banner.
+    auto* banner = engine::GameObject::FindObjectOfType<Tamvire::Game::Views::SeasonBanner>(true);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Home && banner->_banner3X3->activeInHierarchy(); }, 300))
+        << "the 3x3 banner on the home page";
+    Click(*banner->_banner3X3);
     ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Season3X3; }, 120));
     page3x3 = Page3X3::Instance();
     ASSERT_NE(page3x3, nullptr);
@@ -211,7 +217,12 @@ TEST_F(Page3X3ScreenTest, BuysTokensForGold) {
 TEST_F(Page3X3ScreenTest, TokenCountdownBelowZeroReloadsOnce) {
   client.Peer().ClearRequests();
   season->Model3X3()->NextTokenTime = GameTimer::ToDateTime(GameTimer::TimeStamp() - 5);
-  RunSeconds(3);
+  ASSERT_TRUE(Run([&] { return page3x3->ManualUpdateSent(); }, 120)) << "the next tick reloads";
+  // The ticks while the reload is out start no other one.
+  RunSeconds(2);
+  ASSERT_TRUE(Run([&] { return !page3x3->ManualUpdateSent() && client.Answered(); }, 300)) << "the reload's reply";
+  RunSeconds(2);
+  ASSERT_TRUE(Run([&] { return client.Answered(); }, 300));
   EXPECT_EQ(client.Peer().Requests("Season/GetSeason").size(), 1u);
   EXPECT_FALSE(page3x3->ManualUpdateSent());
   EXPECT_GT(GameTimer::ToUnixTimeStamp(*season->Model3X3()->NextTokenTime), GameTimer::TimeStamp());
@@ -240,7 +251,7 @@ TEST_F(Page3X3ScreenTest, APushedMatchPlaysAndItsResultReturnsToThePage) {
   EXPECT_EQ(live->CurrentMatch()->Id.ToString(), "3c1d0003-0000-4000-8000-000000000003");
   ASSERT_NE(page3x3->CurrentMatch(), nullptr);
   EXPECT_TRUE(attacked);
-  EXPECT_FALSE(client.Peer().Requests("Account/current-time").empty());
+  EXPECT_TRUE(Run([&] { return !client.Peer().Requests("Account/current-time").empty(); }, 120)) << "the clock again";
 
   ASSERT_TRUE(Run([&] {
     auto* front = Front();
