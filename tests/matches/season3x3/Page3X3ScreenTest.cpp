@@ -19,7 +19,9 @@
 #include "team/controllers/EPSController.h"
 #include "team/renderers/EchelonePlayerRenderer.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
+#include "toolkit/events/EventsManager.h"
 #include "toolkit/timer/GameTimer.h"
+#include "engine/ui/RichText.h"
 
 namespace matches_test {
 namespace {
@@ -167,6 +169,13 @@ TEST_F(Page3X3ScreenTest, LeadersTableAndHistoryTabs) {
   EXPECT_EQ(Text(leaders[0]->_name), "Harbour Gulls");
   EXPECT_EQ(Text(leaders[0]->_value), "1660");
 
+  // Club names are other players' text: markup in them is shown, not applied.
+  Season3X3RatingRow::Season3X3RatingDto tagged = page3x3->Leaders()[1];
+  tagged.TeamName = "<color=red>Ice</color> Wolves";
+  leaders[1]->SetModel(tagged, 2);
+  EXPECT_EQ(Text(leaders[1]->_name), engine::EscapeRichText(tagged.TeamName));
+  EXPECT_NE(Text(leaders[1]->_name), tagged.TeamName);
+
   Click(page3x3->_openTable->gameObject());
   ASSERT_TRUE(Run([&] { return page3x3->_tableGo->activeSelf(); }, 300));
   client.Driver().Step(2);
@@ -211,6 +220,34 @@ TEST_F(Page3X3ScreenTest, BuysTokensForGold) {
   Click(page3x3->_buyTokens->gameObject());
   auto* front = Front();
   EXPECT_TRUE(!front || front->Type() != PopupType::PayTokents3X3Popup);
+}
+
+// Lists the server leaves out or sends short leave their texts empty; a
+// track without levels leaves the bar empty instead of dividing by zero.
+TEST_F(Page3X3ScreenTest, ShortOrMissingListsLeaveTheirPartsEmpty) {
+  auto& model = *season->Model3X3();
+  model.SlotLevels = std::make_shared<std::vector<int>>(std::vector<int>{2});
+  model.SlotBonuses = nullptr;
+  model.SlotRoles = nullptr;
+  model.PointsRate = std::make_shared<std::vector<double>>(std::vector<double>{0.5});
+  ZRTools::EventsSystem::EventsManager::Instance().Call(Page3X3::EventUpdateTeam);
+  EXPECT_EQ(Text(page3x3->_slots[0]->_level), "Lv. 2");
+  EXPECT_EQ(Text(page3x3->_slots[0]->_price), "250");
+  EXPECT_EQ(Text(page3x3->_slots[0]->_bonus), "");
+  EXPECT_EQ(Text(page3x3->_slots[1]->_level), "");
+  EXPECT_FALSE(page3x3->_slots[1]->_upgradeSlotBtn->gameObject().activeSelf());
+  EXPECT_FALSE(page3x3->_slots[1]->_goMax->activeSelf()) << "an unknown level is no maximum";
+  EXPECT_EQ(Text(page3x3->_statWinsRate), "0.5");
+  EXPECT_EQ(Text(page3x3->_statMatchesRate), "");
+
+  model.RewardLevels = std::make_shared<std::vector<int>>();
+  model.Rewards->resize(1);
+  Click(page3x3->_toggleRewards->gameObject());
+  RunSeconds(0.6);
+  EXPECT_EQ(Text(page3x3->_progressLabel), "<b>0</b>/<size=27>0</size>");
+  EXPECT_FLOAT_EQ(page3x3->_progressFill->fillAmount(), 0);
+  EXPECT_TRUE(page3x3->_rewards[0]->gameObject().activeSelf());
+  EXPECT_FALSE(page3x3->_rewards[1]->gameObject().activeSelf()) << "rows without a reward are left out";
 }
 
 // A token time in the past reloads the page once; the reload brings a new time.
