@@ -8,11 +8,27 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
+#include "data/records/PlayerDto.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "shell/popups/AnimatedPopup.h"
+#include "shell/popups/PopupTemplates.h"
+#include "shell/popups/PopupsManager.h"
+#include "shell/root/GameRoot.h"
+#include "shell/scenes/OpenScreenRegistry.h"
 #include "team/cards/CardsStyle.h"
+#include "team/cards/PowerToast.h"
+#include "team/cards/SettingsPlayerPopup.h"
+#include "team/cards/TakeFansPopup.h"
+#include "team/controllers/TeamController.h"
+#include "team/models/PlayerTeamModel.h"
+#include "toolkit/widgets/TextIconControl.h"
 #include "team/cards/PlayerCardView.h"
 #include "team/cards/SwipePlayers.h"
 #include "team/renderers/TeamRenderersStyle.h"
 #include "team/renderers/TeamTemplateParts.h"
+#include "engine/log/Log.h"
 #include "toolkit/locale/LocaleManager.h"
 
 namespace Tamvire::Game::Views {
@@ -245,7 +261,120 @@ void BuildStaffBlock(engine::GameObject& root, PlayerCardView& card) {
   block->gameObject().SetActive(false);
 }
 
+// The full-screen shade and the panel "Popup" in its middle; returns the panel.
+engine::GameObject& PopupFrame(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->Stretch();
+  Picture(engine::RectTransform::Of(&root), S::ShadeColor)->raycastTarget(true);
+  engine::RectTransform* panel = Place(root, "Popup", {0.5f, 0.5f}, {0, 0}, S::PopupPanelSize);
+  Picture(panel, S::PanelColor)->raycastTarget(true);
+  auto* animation = root.AddComponent<Popups::AnimatedPopup>();
+  animation->destroyAfterHide = true;
+  animation->panel = panel;
+  return panel->gameObject();
+}
+
+UI::Components::TextIconControl* Counter(engine::GameObject& parent, std::string name, engine::Vector2 position) {
+  engine::RectTransform* rect = Place(parent, std::move(name), {0.5f, 0.5f}, position, S::LineSize);
+  auto* control = rect->gameObject().AddComponent<UI::Components::TextIconControl>();
+  control->_label = Text(Fill(rect->gameObject(), "Label"), S::FontSize, engine::TextAnchor::MiddleCenter);
+  return control;
+}
+
+engine::InputField* Input(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                          engine::InputField::ContentType type) {
+  engine::RectTransform* rect = Place(parent, std::move(name), {0.5f, 0.5f}, position, S::FieldSize);
+  Picture(rect, S::FieldColor)->raycastTarget(true);
+  auto* field = rect->gameObject().AddComponent<engine::InputField>();
+  field->textComponent(Text(Fill(rect->gameObject(), "Text"), S::FontSize, engine::TextAnchor::MiddleCenter));
+  field->contentType(type);
+  return field;
+}
+
+void YesNo(Popups::BasePopupControls& controls, engine::GameObject& panel) {
+  const float x = S::ButtonSize.x / 2 + 20;
+  controls.yesButton = Button(panel, "YesButton", {0.5f, 0}, {-x, 60}, S::ButtonSize, S::YesColor,
+                              Localized("game.common.ok"));
+  controls.noButton = Button(panel, "NoButton", {0.5f, 0}, {x, 60}, S::ButtonSize, S::NoColor,
+                             Localized("game.common.closebutton"));
+}
+
+// Nothing in the client opens the fans popup and no request takes fans for
+// gold: the opener shows it over the team controller and logs the choice.
+void OpenTakeFans(const OpenScreenRegistry::Done& done) {
+  Popups::PopupsManager* popups = Popups::PopupsManager::Instance();
+  Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::TakeFansPopup) : nullptr;
+  auto* fans = dynamic_cast<Popups::TakeFansPopup*>(popup);
+  if (fans == nullptr) {
+    done("the fans popup did not open");
+    return;
+  }
+  Controllers::IGameRoot* root = GameRoot::Instance();
+  fans->InjectController(root != nullptr ? root->GetController<Controllers::TeamController>() : nullptr);
+  engine::Handle<Popups::TakeFansPopup> handle(fans);
+  fans->SetCallbacks([handle] {
+    if (handle) {
+      engine::Log::Info("TakeFansPopup: {} fans for {} gold; no request takes fans", handle->FansCount(),
+                        handle->GoldPrice());
+    }
+  });
+  done({});
+}
+
+std::string OpenSettingsPlayer(const JQW::Application::Managers::DTOs::PlayerDto& player) {
+  Popups::PopupsManager* popups = Popups::PopupsManager::Instance();
+  Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::SettingsPlayerPopup, false) : nullptr;
+  if (popup == nullptr) return "the name and number popup did not open";
+  auto record = std::make_shared<JQW::Application::Managers::DTOs::PlayerDto>(player);
+  popup->SetData(std::make_shared<Models::EPS::PlayerTeamModel>(std::move(record)));
+  return {};
+}
+
 }  // namespace
+
+void CardTemplates::BuildPowerToast(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->sizeDelta(S::ToastSize);
+  auto* toast = root.AddComponent<Renderers::PowerToast>();
+  engine::RectTransform* body = Fill(root, "Toast");
+  Picture(body, S::ToastBackColor);
+  toast->_go = engine::Handle<engine::GameObject>(&body->gameObject());
+  toast->_group = body->gameObject().AddComponent<engine::CanvasGroup>();
+  toast->_group->alpha(0);
+  toast->_rect = body;
+  toast->_powerValue = Text(Fill(body->gameObject(), "Value"), S::ToastFontSize, engine::TextAnchor::MiddleCenter);
+}
+
+void CardTemplates::BuildTakeFansPopup(engine::GameObject& root) {
+  auto* popup = root.AddComponent<Popups::TakeFansPopup>();
+  engine::GameObject& panel = PopupFrame(root);
+  auto& controls = popup->_basePopupControls;
+  controls.title = Line(panel, "Title", {0.5f, 1}, {0, -60}, {S::PopupPanelSize.x - 60, 60});
+  controls.title->text(Localized("team.fans.title"));
+  // The first text-icon control is the price panel.
+  controls.controls.emplace_back(Counter(panel, "GoldPrice", {0, 20}));
+  popup->_fansCounter = Counter(panel, "FansCount", {0, 140});
+  engine::RectTransform* rect = Place(panel, "FansSlider", {0.5f, 0.5f}, {0, 80}, S::SliderSize);
+  Picture(rect, S::FieldColor)->raycastTarget(true);
+  auto* slider = rect->gameObject().AddComponent<engine::Slider>();
+  engine::RectTransform* handle = engine::RectTransform::Create("Handle", &rect->gameObject());
+  handle->sizeDelta({S::SliderSize.y, S::SliderSize.y});
+  Picture(handle, S::HandleColor);
+  slider->handleRect(handle);
+  popup->_fansSLider = slider;
+  YesNo(controls, panel);
+}
+
+void CardTemplates::BuildSettingsPlayerPopup(engine::GameObject& root) {
+  auto* popup = root.AddComponent<Popups::SettingsPlayerPopup>();
+  engine::GameObject& panel = PopupFrame(root);
+  auto& controls = popup->_basePopupControls;
+  controls.title = Line(panel, "Title", {0.5f, 1}, {0, -60}, {S::PopupPanelSize.x - 60, 60});
+  controls.title->text(Localized("team.settingsPlayer.title"));
+  popup->inputName = Input(panel, "InputName", {0, 110}, engine::InputField::ContentType::Standard);
+  popup->inputNumber = Input(panel, "InputNumber", {0, 20}, engine::InputField::ContentType::Standard);
+  popup->cardsHockeyButton = Button(panel, "CardsButton", {0.5f, 0.5f}, {0, -80}, S::ButtonSize, S::ButtonColor,
+                                    Localized("team.card.tab.cards"));
+  YesNo(controls, panel);
+}
 
 void CardTemplates::BuildSkillRow(engine::GameObject& root) {
   root.AddComponent<engine::RectTransform>()->sizeDelta(S::SkillRowSize);
@@ -274,6 +403,12 @@ void CardTemplates::BuildPlayerCard(engine::GameObject& root) {
 void CardTemplates::Register() {
   engine::Resources::RegisterTemplate(std::string(S::SkillRowTemplate), BuildSkillRow);
   engine::Resources::RegisterTemplate(std::string(S::PlayerCardTemplate), BuildPlayerCard);
+  engine::Resources::RegisterTemplate(std::string(S::PowerToastTemplate), BuildPowerToast);
+  Popups::RegisterPopupTemplate(PopupType::TakeFansPopup, BuildTakeFansPopup);
+  Popups::RegisterPopupTemplate(PopupType::SettingsPlayerPopup, BuildSettingsPlayerPopup);
+  OpenScreenRegistry::Register(ScreenName::Popup(PopupType::TakeFansPopup), OpenTakeFans);
+  OpenScreenRegistry::RegisterWithFixture<JQW::Application::Managers::DTOs::PlayerDto>(
+      ScreenName::Popup(PopupType::SettingsPlayerPopup), std::string(S::SettingsPlayerFixture), OpenSettingsPlayer);
 }
 
 }  // namespace Tamvire::Game::Views

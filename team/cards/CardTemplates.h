@@ -13,6 +13,9 @@ class CardTemplates {
   static void Register();
   static void BuildPlayerCard(engine::GameObject& root);
   static void BuildSkillRow(engine::GameObject& root);
+  static void BuildPowerToast(engine::GameObject& root);
+  static void BuildTakeFansPopup(engine::GameObject& root);
+  static void BuildSettingsPlayerPopup(engine::GameObject& root);
 };
 
 }  // namespace Tamvire::Game::Views

@@ -46,6 +46,19 @@ struct CardsStyle {
   static constexpr int StaffRows = 6;
   static constexpr int CardSlots = 4;
   static constexpr engine::Vector2 ToastSize{300, 80};
+  static constexpr float ToastY = -260;
+  static constexpr float ToastFontSize = 44;
+
+  // The two small popups.
+  static constexpr engine::Color ShadeColor{0, 0, 0, 0.7f};
+  static constexpr engine::Color YesColor{0.2f, 0.65f, 0.3f, 1};
+  static constexpr engine::Color NoColor{0.55f, 0.2f, 0.2f, 1};
+  static constexpr engine::Color FieldColor{1, 1, 1, 0.15f};
+  static constexpr engine::Color HandleColor{1, 0.75f, 0.1f, 1};
+  static constexpr engine::Vector2 PopupPanelSize{800, 600};
+  static constexpr engine::Vector2 FieldSize{600, 70};
+  static constexpr engine::Vector2 SliderSize{600, 40};
+  static constexpr std::string_view SettingsPlayerFixture = "Club/get-playerdetails";
 };
 
 }  // namespace Tamvire::Game::Views

@@ -360,9 +360,12 @@ void EPSPage::ClosePlayerCards() {
 void EPSPage::ClosePlayerCardsEnum() {
   if (!_collectionTabPlayers || !_collectionTabPlayers->isOn()) return;
   engine::Handle<EPSPage> self(this);
-  engine::Timers::NextFrame(2, [self] {
-    if (self) self->ShowCollection(true);
-  });
+  engine::Timers::NextFrame(
+      2,
+      [self] {
+        if (self) self->ShowCollection(true);
+      },
+      engine::FramePoint::EndOfFrame);
 }
 
 void EPSPage::ClosePlayerCardsFromCity() {

@@ -232,6 +232,14 @@ void BuildPage(engine::GameObject& root) {
   page->_playerCardPage = engine::Handle<engine::GameObject>(card);
   page->_playerCard = engine::Resources::Instantiate<PlayerCardView>(CardsStyle::PlayerCardTemplate, card);
   Captain::CaptainTemplates::BuildCaptainButtons(*page);
+  // The power toast floats over the lines, under the card.
+  if (auto toast = engine::Resources::Instantiate(CardsStyle::PowerToastTemplate, &root)) {
+    auto* rect = engine::RectTransform::Of(toast.Get());
+    rect->anchorMin({0.5f, 1});
+    rect->anchorMax({0.5f, 1});
+    rect->anchoredPosition({0, CardsStyle::ToastY});
+    card->SetAsLastSibling();
+  }
   BuildSelectPopup(root, *page);
   page->_menu = engine::Resources::Instantiate<Renderers::EcheloneFieldMenuRenderer>(FieldViewsStyle::FieldMenuTemplate, &root);
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/log/Log.h"
@@ -25,6 +27,13 @@ namespace {
 
 constexpr std::size_t kBodyLimit = 64 * 1024 * 1024;
 constexpr auto kPollStep = std::chrono::milliseconds(5);
+
+// A change of the lines makes the server push the club's new powers.
+bool ChangesTeamPower(std::string path) {
+  if (!path.empty() && path.front() == '/') path.erase(0, 1);
+  return path == "Club/replacement" || path == "Club/ActivatePreset" || path == "Club/set-president" ||
+         path == "Club/set-trainer";
+}
 
 bool AsksForGzip(const http::request<http::string_body>& request) {
   const auto found = request.find(http::field::accept_encoding);
@@ -148,6 +157,7 @@ class PeerServer::Impl {
       http::request<http::string_body> request = parser.release();
       const std::string path = NormalizePath(std::string(request.target()));
       ScriptedAnswer answer;
+      bool pushPowers = false;
       if (IsHubUpgrade(request)) {
         const int status = HubUpgradeStatus(*hub_.Shared(), request);
         RecordedRequest record = ToRecord(request);
@@ -167,6 +177,7 @@ class PeerServer::Impl {
           match_.Answered(path, answer.status);
           season3x3_.Answered(path, answer.status);
         }
+        pushPowers = !scripted && answer.status >= 200 && answer.status <= 299 && ChangesTeamPower(path);
       }
 
       asio::steady_timer timer(co_await asio::this_coro::executor);
@@ -198,7 +209,22 @@ class PeerServer::Impl {
       auto [writeError, written] =
           co_await http::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
       (void)written;
+      if (!writeError && pushPowers) PushTeamPowers();
       if (writeError || !request.keep_alive()) co_return;
+    }
+  }
+
+  // Pushes Club/Pushes/UpdateTeamPowerMessage.json (overlay first) when
+  // there is one, after the reply that changed the lines has gone out.
+  void PushTeamPowers() {
+    for (const auto* folder : {&options_.overlayFolder, &options_.fixtureFolder}) {
+      if (folder->empty()) continue;
+      std::ifstream file(*folder / "Club" / "Pushes" / "UpdateTeamPowerMessage.json", std::ios::binary);
+      if (!file) continue;
+      std::ostringstream text;
+      text << file.rdbuf();
+      hub_.Push("UpdateTeamPowerMessage", text.str());
+      return;
     }
   }
 
