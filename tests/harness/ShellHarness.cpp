@@ -1,5 +1,6 @@
 #include "tests/harness/ShellHarness.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 #include "engine/core/MainThreadQueue.h"
@@ -178,6 +179,17 @@ bool ShellHarness::StartSignedIn() {
 }
 
 bool ShellHarness::Answered() const { return results_->Posted() >= peer_->RecordedCount(); }
+
+bool ShellHarness::AwaitAnswers(std::chrono::milliseconds wait) const {
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  while (!Answered()) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return false;
+    results_->WaitForMoreThan(results_->Posted(),
+                              std::min(kAwaitedWait, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now)));
+  }
+  return true;
+}
 
 Tamvire::Game::Controllers::IGameRoot* ShellHarness::Root() const {
   return Tamvire::Game::GameRoot::Instance();

@@ -79,6 +79,10 @@ class ShellHarness {
   // True once every request the stand-in server has recorded has had its
   // result handed to the main thread.
   bool Answered() const;
+  // Blocks, in real time and without running frames, until Answered() holds
+  // or `wait` has passed; true when every reply is in. For tests that step
+  // simulated time themselves and must not run ahead of a slow network.
+  bool AwaitAnswers(std::chrono::milliseconds wait = std::chrono::seconds(10)) const;
 
   engine::TestDriver& Driver() { return *driver_; }
   peer::PeerServer& Peer() { return *peer_; }

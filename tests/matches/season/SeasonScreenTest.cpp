@@ -336,7 +336,13 @@ class Season3X3ExpiredTest : public SeasonScreenTest {
 TEST_F(Season3X3ExpiredTest, AnExpiredWeekEndReloadsOnceThenBacksOff) {
   EXPECT_EQ(Text(banner->_timer3x3.Get()), GameTimer::GetGameTimeString(0));
   client.Peer().ClearRequests();
-  RunSeconds(15);
+  // Each reply is let in before the next frame, so a slow machine sees the
+  // same reloads as a fast one.
+  const int frames = static_cast<int>(15 / hockey_test::ShellHarness::kFrame + 0.5);
+  for (int i = 0; i < frames; ++i) {
+    ASSERT_TRUE(client.AwaitAnswers());
+    RunSeconds(hockey_test::ShellHarness::kFrame);
+  }
   const std::size_t reloads = client.Peer().Requests("Season/GetSeason").size();
   EXPECT_GE(reloads, 2u);
   EXPECT_LE(reloads, 4u) << "2, 4 and 8 s apart, not one a second";
