@@ -173,6 +173,7 @@ void EPSPage::Awake() {
   ShowView(0);
   StartPacks();
   StartCaptain();
+  WireConsumables();
 }
 
 void EPSPage::OnDestroy() {
@@ -198,6 +199,7 @@ void EPSPage::Subscribe() {
   bus.Add(PayPackBundleEvent, this, &EPSPage::OnPayPackBundle);
   bus.Add(ResetCurrentSelectionEvent, this, &EPSPage::OnResetSelection);
   bus.Add(ShowCaptainEvent, this, &EPSPage::ShowCaptain);
+  SubscribeConsumables();
   ::WSChat& hub = ::WSChat::Instance();
   hub.OnConsumablesRealizedMessageReceived += engine::MakeDelegate(this, &EPSPage::OnConsumablesRealized);
   hub.OnUpdateSeasonStatusReceived += engine::MakeDelegate(this, &EPSPage::OnSeasonStatus);
@@ -224,6 +226,7 @@ void EPSPage::Unsubscribe() {
   bus.Remove(PayPackBundleEvent, this, &EPSPage::OnPayPackBundle);
   bus.Remove(ResetCurrentSelectionEvent, this, &EPSPage::OnResetSelection);
   bus.Remove(ShowCaptainEvent, this, &EPSPage::ShowCaptain);
+  UnsubscribeConsumables();
   ::WSChat& hub = ::WSChat::Instance();
   hub.OnConsumablesRealizedMessageReceived -= engine::MakeDelegate(this, &EPSPage::OnConsumablesRealized);
   hub.OnUpdateSeasonStatusReceived -= engine::MakeDelegate(this, &EPSPage::OnSeasonStatus);
@@ -713,6 +716,7 @@ void EPSPage::UpdateCurrentPlayerData() {
             return;
           }
           entry->Parse(*result.Data);
+          entry->SetAsLoaded();
           if (self->currentPlayer && self->currentPlayer->Id() == id) {
             self->currentPlayer = std::make_shared<PlayerTeamModel>(entry);
             self->ShowCard(self->currentPlayer);

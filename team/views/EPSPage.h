@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/types/Guid.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "engine/core/Timers.h"
@@ -21,7 +23,11 @@
 #include "data/records/PresidentDto.h"
 #include "data/records/TrainerDto.h"
 #include "data/records/team/TourDto.h"
+#include "team/consumables/SkillsTypesForDropDown.h"
+#include "team/renderers/ConsumableGroup.h"
+#include "team/renderers/ConsumablesSlotRenderer.h"
 #include "team/renderers/PlayerRenderer.h"
+#include "toolkit/widgets/AnimPlayer.h"
 #include "net/realtime/hub/WSChat.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/IPageNavigator.h"
@@ -205,6 +211,80 @@ class EPSPage final : public engine::Component,
   void ShowCollectionConsumables(bool keepScroll);
   engine::Handle<engine::GameObject> _consumablesTab;
 
+  // Consumables: the item picker of an empty slot, putting an item into a
+  // slot, destroying a slot's item, upgrades and remelting, and the
+  // collection's single and bulk-sale lists (EPSPageConsumables.cpp).
+  using ConsumableItem = std::shared_ptr<Network::Data::Interfaces::IConsumableItem>;
+  using ConsumablesType = Models::EPS::ConsumablesType;
+  static constexpr std::string_view DestroyTitleKey = "jqw.popups.team.destroyConsumable";
+  static constexpr std::string_view DemoAlertKey = "excellence.demo";
+  static constexpr std::string_view SaleSound = "collectshop";
+
+  void OnSelectNewConsumable(const int& slotId, const ConsumablesType& type) { OnSelectNewConsumable(slotId, type, true); }
+  void OnSelectNewConsumable(int slotId, ConsumablesType type, bool recreateDropDown);
+  void HideConsumablePicker();
+  void OnConsumableRarityFilter(int index);
+  void OnConsumableSkillsFilter(int index);
+  void SetToSlotConsumables(const ConsumableItem& item);
+  void OnDestroyConsumable(const ConsumableItem& item, const int& slotId);
+  void UpgradeConsumable(const ConsumableItem& item, const std::vector<engine::Guid>& src, bool isSeason, int targetLevel);
+  void RemeltToPlatinum(const std::vector<engine::Guid>& src);
+  void FillConsumables(bool keepScroll);
+  void OnConsumableTypeChanged(bool isOn);
+  void OnConsumableRoleChanged(bool isOn);
+  void OnConsumableGoToManyMode();
+  void OnConsumableGoToSingleMode();
+  void SaleCardHandler(const ConsumableItem& model);
+  void FillConsumablesBottonMany();
+  void SellManyConfirmed();
+
+  ConsumablesType _selectedType = ConsumablesType::Contract;
+  int _consumablesTargetSlotId = 0;
+  std::vector<ConsumableItem> _availableItems;
+  std::map<int, JQW::Domain::Models::Enums::Rarity> _ddRarityMap;
+  std::map<int, Consumables::SkillsTypesForDropDown> _ddSkillsMap;
+  int _lastConsumableDdValue = 0;
+  std::vector<ConsumableItem> _consumableItems;
+  std::vector<std::shared_ptr<Renderers::ConsumableGroup>> _consGroups;
+
+  // The picker.
+  engine::Handle<engine::GameObject> _selectConsumablePopup;
+  engine::Handle<engine::RecyclingListView> _consumablesList;
+  engine::Handle<engine::Label> _consumablesTitle;
+  engine::Handle<engine::GameObject> _noConsumables;
+  engine::Handle<engine::Dropdown> _ddConsumablesRarity;
+  engine::Handle<engine::Dropdown> _ddConsumablesSkills;
+  // The card's slots.
+  engine::Handle<Renderers::ConsumablesSlotRenderer> _consumablesEquipmentSlot;
+  std::vector<engine::Handle<Renderers::ConsumablesSlotRenderer>> _consumablesCardSlots;
+  engine::Handle<Renderers::ConsumablesSlotRenderer> _consumablesTalentSlot;
+  engine::Handle<Renderers::ConsumablesSlotRenderer> _consumablesTalentSlotCaptain;
+  engine::Handle<Renderers::ConsumablesSlotRenderer> _consumablesContractSlot;
+  engine::Handle<engine::GameObject> _consumablesContractSlotGo;
+  // The collection's consumables tab, inside _consumablesTab.
+  engine::Handle<engine::GameObject> _goConsumablesSingle;
+  engine::Handle<engine::GameObject> _goConsumablesMany;
+  engine::Handle<engine::Toggle> _consToggleContracts;
+  engine::Handle<engine::Toggle> _consToggleCards;
+  engine::Handle<engine::Toggle> _consToggleEquipment;
+  engine::Handle<engine::Toggle> _consToggleField;
+  engine::Handle<engine::Toggle> _consToggleGk;
+  engine::Handle<engine::Toggle> _consTogglePhysForm;
+  engine::Handle<engine::Toggle> _consToggleTalent;
+  engine::Handle<engine::Label> _consToggleFieldLoc;
+  engine::Handle<engine::Label> _consToggleGkLoc;
+  engine::Handle<engine::GameObject> _consFilterToggles;
+  engine::Handle<engine::RecyclingListView> _consSingleList;
+  engine::Handle<engine::GameObject> _consEmptyList;
+  engine::Handle<engine::GameObject> _consManyContent;
+  engine::Handle<engine::GameObject> _consEmptyListMany;
+  engine::Handle<engine::Label> _consSum;
+  engine::Handle<engine::Button> _consSell;
+  engine::Handle<engine::Button> _consGotoManuMode;
+  engine::Handle<engine::Button> _consGotoSingleMode;
+  engine::Handle<UIAnim::AnimPlayer> _animPlayerSingleMode;
+  engine::Handle<UIAnim::AnimPlayer> _animPlayerManyMode;
+
   // Packs and the tours album (EPSPagePacks.cpp).
   using TourDto = Network::Data::ResultModels::Dtos::TourDto;
   static constexpr std::string_view RegularPackPriceKey = "RegularPackPriceInMoney";
@@ -344,6 +424,15 @@ class EPSPage final : public engine::Component,
   // member to `apply`; a failed reply changes nothing.
   void FetchPlayer(const engine::Guid& id, std::function<void(const PlayerModel&, bool inSquad)> apply,
                    std::function<void()> missing);
+
+  void SubscribeConsumables();
+  void UnsubscribeConsumables();
+  void WireConsumables();
+  void FillConsumableDropdowns(const std::vector<JQW::Domain::Models::Enums::Rarity>& rarities,
+                               const std::vector<Consumables::SkillsTypesForDropDown>& skills);
+  void ItemCallback(engine::GameObject& row, int rowindex);
+  void ConsumableItemCallback(engine::GameObject& row, int rowindex);
+  void DestroyConsumable(const ConsumableItem& item, const SlotPlayer& player, int slotId);
 
   void StartPacks();
   void ShowToursAll();

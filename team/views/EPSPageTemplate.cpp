@@ -15,6 +15,7 @@
 #include "team/cards/CardsStyle.h"
 #include "team/cards/PlayerCardView.h"
 #include "team/captain/CaptainTemplates.h"
+#include "team/consumables/ConsumablesTemplates.h"
 #include "team/renderers/PlayerRenderer.h"
 #include "team/renderers/TeamRenderersStyle.h"
 #include "team/renderers/TeamTemplateParts.h"
@@ -242,12 +243,14 @@ void BuildPage(engine::GameObject& root) {
   }
   BuildSelectPopup(root, *page);
   page->_menu = engine::Resources::Instantiate<Renderers::EcheloneFieldMenuRenderer>(FieldViewsStyle::FieldMenuTemplate, &root);
+  Consumables::ConsumablesTemplates::Mount(root, *page);
 }
 
 }  // namespace
 
 void EPSPageTemplate::Register() {
   engine::Resources::RegisterTemplate(std::string(S::PageTemplate), BuildPage);
+  Consumables::ConsumablesTemplates::Register();
 }
 
 }  // namespace Tamvire::Game::Views
