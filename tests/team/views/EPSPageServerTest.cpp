@@ -91,6 +91,13 @@ class EPSPageServerTest : public ::testing::Test {
     client.harness.Driver().Step(5);
   }
 
+  // As WaitFor, and then until every reply recorded so far has reached the client.
+  void WaitForReply(const std::string& path, std::size_t count = 1) {
+    WaitFor(path, count);
+    ASSERT_TRUE(client.harness.StepUntil([&] { return client.harness.Answered(); })) << path;
+    client.harness.Driver().Step(5);
+  }
+
   // Lets the buttons' 0.3 s press guard pass.
   void PastPressGuard() { client.harness.Driver().Step(20); }
 
@@ -173,7 +180,7 @@ TEST_F(EPSPageServerTest, TacticReloadRedrawsTheCardsOfMovedPlayers) {
   bus.Add(EPSPage::TacticRefreshEvent, [&] { ++refreshes; });
   page->ShowView(1);
   bus.Call(EPSPage::SelectTacticEvent, std::string("1"));
-  WaitFor("Club/get-actual-squad-details");
+  WaitForReply("Club/get-actual-squad-details");
   EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(CardPlayer(15), Player(19));
   EXPECT_EQ(CardPlayer(16), Player(18));

@@ -155,6 +155,7 @@ TEST_F(FieldScreensServerTest, TacticPanelLoadsTheSchemesAndMarksTheOneInForce) 
   EXPECT_TRUE(client.harness.Peer().Requests("Data/tactics").empty()) << "nothing is asked before the panel shows";
   client.Click(page->_tabs[1]->gameObject());
   ASSERT_TRUE(client.harness.StepUntil([&] { return !client.harness.Peer().Requests("Data/tactics").empty(); }));
+  ASSERT_TRUE(client.harness.StepUntil([&] { return client.harness.Answered(); })) << "the failed load is answered";
   client.harness.Driver().Step(10);
   EXPECT_TRUE(Items().empty());
   client.harness.Peer().Script("Data/tactics", {});  // the fixture answers from now on
