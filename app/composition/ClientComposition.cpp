@@ -27,6 +27,7 @@
 #include "development/controllers/TrainingsController.h"
 #include "matches/controllers/MatchBattleController.h"
 #include "matches/controllers/SeasonController.h"
+#include "matches/attack/AttackTeamPopupTemplate.h"
 #include "matches/coach/CoachPopupTemplates.h"
 #include "matches/older/AreaPageTemplate.h"
 #include "matches/older/PvPPageTemplate.h"
@@ -177,6 +178,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Popups::ChangeTeamNamePopupTemplate::Register();
   Tamvire::Game::Views::Pages::PvpMatchPageTemplate::Register();
   Tamvire::Game::Popups::CoachPopupTemplates::Register();
+  Tamvire::Game::Popups::AttackTeamPopupTemplate::Register();
   Tamvire::Game::Views::Pages::PvpRoomPageTemplate::Register();
   Tamvire::Game::Views::Pages::AreaPageTemplate::Register();
   Tamvire::Game::Views::Pages::PvPPageTemplate::Register();

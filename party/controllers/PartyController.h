@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -10,7 +11,15 @@ namespace Tamvire::Game::Controllers {
 // Stands in for the controller of parties until that feature is built.
 class PartyController final : public ControllerStandIn {
  public:
+  using Callback = std::function<void()>;
+
   PartyController() : ControllerStandIn("PartyController") {}
+
+  // Recorded and never answered.
+  void Invite(const engine::Guid& userId, Callback callback) { Record("Invite", userId, std::move(callback)); }
+  void ExcludeMember(const engine::Guid& memberId, Callback callback) {
+    Record("ExcludeMember", memberId, std::move(callback));
+  }
 
   decltype(SignInResultModel::Party) party;
 

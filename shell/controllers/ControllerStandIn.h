@@ -1,14 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/json/ValueRecord.h"
 #include "data/records/SignInResultModel.h"
 #include "shell/controllers/ICheckMessages.h"
 #include "shell/controllers/IGSResponceHandler.h"
 #include "shell/controllers/IGameController.h"
+#include "engine/types/Guid.h"
 
 namespace Tamvire::Game::Controllers {
 
@@ -34,7 +37,22 @@ class ControllerStandIn : public IGameController {
   void LogCall(std::string_view operation) const;
   void TakeSignInResult(const SignInResultModel& result);
 
+  // An operation that would have asked the server about a club: its name,
+  // the club, and what its caller waits for. The stand-in never answers;
+  // `answer(true)` is the success a real controller would call back with.
+  struct RecordedCall {
+    std::string operation;
+    engine::Guid id;
+    std::function<void(bool)> answer;
+  };
+  const std::vector<RecordedCall>& Calls() const { return calls_; }
+  // Logs and keeps the call. A callback without an argument runs only for a
+  // success, as the real controllers call back only then.
+  void Record(std::string_view operation, const engine::Guid& id, std::function<void(bool)> answer);
+  void Record(std::string_view operation, const engine::Guid& id, std::function<void()> onSuccess);
+
  private:
+  std::vector<RecordedCall> calls_;
   std::string name_;
   IGameRoot* root_ = nullptr;
   std::optional<SignInResultModel> lastSignInResult_;
