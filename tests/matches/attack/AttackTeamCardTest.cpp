@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TestDriver.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "matches/attack/AttackCountdown.h"
 #include "matches/attack/AttackLeagueBlock.h"
@@ -227,6 +228,46 @@ TEST_F(AttackTeamPopupTest, NoCaptainOrAFacelessOneShowsTheNoCaptainView) {
     EXPECT_FALSE(card->_captainView->activeSelf());
     EXPECT_TRUE(card->_noCaptainView->activeSelf());
   }
+}
+
+TEST_F(AttackTeamPopupTest, TheSixthQuickAdminTapOpensTheShortcutForTwoSeconds) {
+  const auto tap = [&](double gap) {
+    driver.Step(1, gap);
+    card->OnShowUserAdminPage();
+  };
+  for (int i = 0; i < 5; ++i) tap(0.1);
+  EXPECT_FALSE(card->IsShown());
+  tap(0.5);
+  for (int i = 0; i < 4; ++i) tap(0.1);
+  EXPECT_FALSE(card->IsShown()) << "a slow tap starts the series again";
+  tap(0.1);
+  EXPECT_TRUE(card->IsShown());
+  tap(0.1);
+  EXPECT_TRUE(card->IsShown());
+  driver.Step(1, 2.1);
+  driver.Step(1, 0.05);
+  EXPECT_FALSE(card->IsShown());
+}
+
+// The designed top inset stays on screens of aspect 0.62 or less.
+TEST(AttackTeamPopupInsetTest, OnlyAWideScreenMovesTheCardDown) {
+  engine::TestDriver driver;
+  engine::UiSystem::Install();
+  Tamvire::Game::Views::Renderers::TeamRendererTemplates::Register();
+  AttackTeamPopupTemplate::Register();
+  struct Case {
+    int width, height;
+    float top;
+  };
+  for (const Case& c : {Case{1080, 1920, 100}, Case{620, 1000, 100}, Case{1200, 1600, 175}}) {
+    SCOPED_TRACE(c.width);
+    engine::Screen::SetSize(c.width, c.height);
+    auto* card = engine::Resources::Instantiate<AttackTeamPopup>(PopupTemplatePath(PopupType::AttackTeamPopup)).Get();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FLOAT_EQ(card->_container->offsetMax().y, -c.top);
+    engine::Destroy(&card->gameObject());
+  }
+  engine::Screen::SetSize(1080, 1920);
 }
 
 }  // namespace
