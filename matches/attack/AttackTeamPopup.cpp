@@ -96,6 +96,12 @@ void AttackTeamPopup::Awake() {
   }, engine::FramePoint::EndOfFrame, Id());
 }
 
+void AttackTeamPopup::Start() {
+  // The template is built before it joins the popup layer, so the parts
+  // inside the stretched panel are placed again against the card's real size.
+  if (auto* rect = engine::RectTransform::Of(&gameObject())) rect->SyncSubtree();
+}
+
 void AttackTeamPopup::WireLateButtons() {
   OnClick(_privateChat, this, &AttackTeamPopup::StartPrivateChat);
   const auto closeCard = [] {

@@ -131,6 +131,7 @@ class AttackTeamPopup final : public BasePopup {
 
  protected:
   void Awake() override;
+  void Start() override;
   void UpdateData() override;
 
  private:

@@ -33,10 +33,10 @@ struct AttackTeamPopupStyle {
   static constexpr float SmallFontSize = 32;
   static constexpr engine::Vector2 LogoSize{200, 200};
   static constexpr engine::Vector2 ButtonSize{300, 90};
-  static constexpr engine::Vector2 SmallButtonSize{200, 80};
+  static constexpr engine::Vector2 SmallButtonSize{160, 80};
   static constexpr engine::Vector2 StatisticSize{480, 50};
   static constexpr float StatisticStep = 54;
-  static constexpr engine::Vector2 SlotStep{110, 120};
+  static constexpr engine::Vector2 SlotStep{105, 120};
   static constexpr int CaptainSlotCount = 10;
   static constexpr int CaptainSlotsPerRow = 5;
   static constexpr float FieldScale = 0.85f;

@@ -134,18 +134,18 @@ void BuildCaptain(engine::GameObject& base, AttackTeamPopup& card) {
   card._captainCard = player;
   card._captainLevel = TextAt(captain, "Level", {320, -40}, {200, 50});
   card._captainPower = TextAt(captain, "Power", {540, -40}, {200, 50});
-  card._captainEquipment = SlotAt(captain, {280, -130}, Models::EPS::ConsumablesType::Equipment, 0);
+  card._captainEquipment = SlotAt(captain, {260, -130}, Models::EPS::ConsumablesType::Equipment, 0);
   for (int i = 0; i < S::CaptainSlotCount; ++i) {
-    const float x = 390 + S::SlotStep.x * static_cast<float>(i % S::CaptainSlotsPerRow);
+    const float x = 370 + S::SlotStep.x * static_cast<float>(i % S::CaptainSlotsPerRow);
     const float y = -130 - S::SlotStep.y * static_cast<float>(i / S::CaptainSlotsPerRow);
     card._captainSlots.push_back(SlotAt(captain, {x, y}, Models::EPS::ConsumablesType::Card, i));
   }
-  card._captainTalent = SlotAt(captain, {280, -250}, Models::EPS::ConsumablesType::Card, 0);
-  card._capInvite = ButtonAt(captain, "CapInvite", {880, -60}, S::ButtonColor, S::InviteKey, S::SmallButtonSize);
-  card._capInviteSent = MarkAt(captain, "CapInviteSent", {880, -60}, S::MarkColor, S::InviteSentKey,
+  card._captainTalent = SlotAt(captain, {260, -250}, Models::EPS::ConsumablesType::Card, 0);
+  card._capInvite = ButtonAt(captain, "CapInvite", {915, -60}, S::ButtonColor, S::InviteKey, S::SmallButtonSize);
+  card._capInviteSent = MarkAt(captain, "CapInviteSent", {915, -60}, S::MarkColor, S::InviteSentKey,
                                S::SmallButtonSize);
-  card._capAlready = MarkAt(captain, "CapAlready", {880, -60}, S::MarkColor, S::AlreadyKey, S::SmallButtonSize);
-  card._capExclude = ButtonAt(captain, "CapExclude", {880, -60}, S::ExcludeColor, S::ExcludeKey, S::SmallButtonSize);
+  card._capAlready = MarkAt(captain, "CapAlready", {915, -60}, S::MarkColor, S::AlreadyKey, S::SmallButtonSize);
+  card._capExclude = ButtonAt(captain, "CapExclude", {915, -60}, S::ExcludeColor, S::ExcludeKey, S::SmallButtonSize);
   card._capInviteSent->SetActive(false);
 
   engine::RectTransform* none = Parts::Place(base, "NoCaptain", {0, 1}, {500, -920}, {1000, 330});
