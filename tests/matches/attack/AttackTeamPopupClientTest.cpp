@@ -181,6 +181,8 @@ TEST_F(AttackCardClient, TheThreeByThreeAttackWaitsForItsCountdownThenAsksTheSea
   const auto attack = client.Peer().Requests("Season/AttackTeam");
   ASSERT_EQ(attack.size(), 1u);
   EXPECT_EQ(attack[0].body, std::string("\"") + kClubId + "\"");
+  // The clock's request runs beside the attack's, so it may arrive later.
+  EXPECT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("Account/current-time").empty(); }, 200));
   EXPECT_EQ(client.Peer().Requests("Account/current-time").size(), 1u);
 }
 
