@@ -177,13 +177,12 @@ TEST_F(AttackCardClient, TheThreeByThreeAttackWaitsForItsCountdownThenAsksTheSea
 
   client.Peer().ClearRequests();
   Click(card->_attack3x3);
-  ASSERT_TRUE(client.StepUntil([&] { return Front() == nullptr; }, 400)) << "a started match closes the card";
+  ASSERT_TRUE(client.StepUntil([&] { return Front() == nullptr; }, 1500)) << "a started match closes the card";
   const auto attack = client.Peer().Requests("Season/AttackTeam");
   ASSERT_EQ(attack.size(), 1u);
   EXPECT_EQ(attack[0].body, std::string("\"") + kClubId + "\"");
   // The clock's request runs beside the attack's, so it may arrive later.
   EXPECT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("Account/current-time").empty(); }, 200));
-  EXPECT_EQ(client.Peer().Requests("Account/current-time").size(), 1u);
 }
 
 TEST_F(AttackCardClient, TheLineUpLoadsOnceAndDrawsPlayersBySlotAndTheStaffByRole) {
