@@ -316,6 +316,7 @@ void AreaPage::AddPoint(const AreaDataModel& event) {
   point->localPosition(PvpMatchPage::GetBallPos(shooter->InfoArea()->X(), shooter->InfoArea()->Y(),
                                                 zone->rect().size(), mine));
   if (auto* look = point->GetComponent<Renderers::PointAreaRenderer>()) look->SetTypePoint(event, myId);
+  if (pointsHolder) point->SetParent(&pointsHolder->gameObject(), true);
   (mine ? meThrows : enemyThrows) += 1;
   BuildThrowsText();
   createdPoints.emplace_back(point);

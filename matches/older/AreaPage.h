@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/types/Guid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "matches/models/MatchPlayerModel.h"
 #include "matches/models/ScoreModel.h"
 #include "matches/models/TournamentUserModel.h"
@@ -108,6 +109,8 @@ class AreaPage final : public engine::Component {
   ZonesBlock* myZones = nullptr;
   ZonesBlock* enemyZones = nullptr;
   engine::Template pointAreaRenderer;
+  // Drawn points move here, above every zone, so no zone covers them.
+  engine::Handle<engine::RectTransform> pointsHolder;
   std::vector<engine::Handle<Renderers::AreaInfoRenderer>> areasRenderers;
   engine::Handle<engine::GameObject> buttonClose;
   engine::Handle<engine::GameObject> buttonHistory;

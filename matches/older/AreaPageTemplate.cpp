@@ -114,6 +114,7 @@ void AreaPageTemplate::Build(engine::GameObject& root) {
   page->myZones = PvpMatchPageTemplate::BuildZones(rink->gameObject(), "MyZones", true);
   page->enemyZones = PvpMatchPageTemplate::BuildZones(rink->gameObject(), "EnemyZones", false);
   page->pointAreaRenderer = engine::Template(std::string(Style::AreaPointTemplate));
+  page->pointsHolder = Parts::Fill(rink->gameObject(), "Points");
 
   engine::RectTransform* panel = engine::RectTransform::Create("Panel", &root);
   panel->Stretch();

@@ -6,7 +6,6 @@
 #include "engine/ui/RichText.h"
 #include "matches/coach/TacticBonusSelectorPopup.h"
 #include "matches/older/AreaPage.h"
-#include "matches/pages/ZonesBlock.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -49,11 +48,11 @@ class AreaPageTest : public RoomsClientTest {
     if (left > 0) RunSeconds(left);
   }
 
-  bool InZones(const engine::GameObject* point, const Tamvire::Game::Views::Pages::ZonesBlock* zones) const {
-    for (const auto* zone : {zones->rectEz, zones->rectNormal, zones->rectHard}) {
-      if (point->parent() == &zone->gameObject()) return true;
-    }
-    return false;
+  // Whether the point lies in the rink's half of the viewer (left) or the rival (right).
+  bool InHalf(const engine::GameObject* point, bool mine) const {
+    const auto rink = engine::RectTransform::Of(area->gameObject().Find("Rink"))->GetWorldCorners();
+    const float middle = (rink[0].x + rink[2].x) / 2;
+    return mine ? point->position().x < middle : point->position().x > middle;
   }
 
   void ClickNamed(engine::GameObject& parent, const std::string& name) {
@@ -93,8 +92,8 @@ TEST_F(AreaPageTest, ReplaysTheOlderMatchOnTheNinetyMinuteScaleAndGoesHomeTenSec
   EXPECT_EQ(area->EnemyThrows(), 1);
   EXPECT_EQ(area->textThrows->text(), "2 " + Locale("game.main.areamatch.title.throw") + " 1");
   ASSERT_EQ(area->CreatedPoints().size(), 3U);
-  EXPECT_TRUE(InZones(area->CreatedPoints()[0].Get(), area->myZones)) << "our shot in our half";
-  EXPECT_TRUE(InZones(area->CreatedPoints()[1].Get(), area->enemyZones)) << "their shot in theirs";
+  EXPECT_TRUE(InHalf(area->CreatedPoints()[0].Get(), true)) << "our shot in our half";
+  EXPECT_TRUE(InHalf(area->CreatedPoints()[1].Get(), false)) << "their shot in theirs";
   // The panel shows the newest event first, each on its club's side.
   EXPECT_NE(area->areasRenderers[0]->myText->text().find("(G:19; A:9;22)"), std::string::npos);
   EXPECT_EQ(area->areasRenderers[1]->myText->text(), "");
