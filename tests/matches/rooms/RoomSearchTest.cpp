@@ -309,6 +309,7 @@ TEST_F(RoomSearchTest, AHistoryRowsTapLoadsTheOtherClubsCard) {
   auto* history = engine::GameObject::FindObjectOfType<MatchesHistoryView>(true);
   ASSERT_NE(history, nullptr);
   ASSERT_TRUE(Run([&] { return history->Rows().size() == 3; }, 300));
+  WaitForRooms();
   client.Peer().ClearRequests();
   Click(history->Rows()[1]->gameObject());
   ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Club/GetEnemyTeamDetails").empty(); }, 600));
