@@ -322,6 +322,11 @@ TEST_F(RoomSearchTest, AHistoryRowsTapLoadsTheOtherClubsCard) {
 // and re-entered on the live page.
 TEST_F(RoomSearchTest, ResumingFromAPauseReentersTheRunningMatch) {
   OpenMatches();
+  // The page's own check on entering is answered first, with no match.
+  ASSERT_FALSE(client.Peer().Requests("Matches/GetCurrentMatch").empty());
+  ASSERT_TRUE(client.AwaitAnswers());
+  RunSeconds(0.2);
+  ASSERT_EQ(page->HeldMatch(), nullptr);
   client.Peer().Route("Matches/GetCurrentMatch",
                       peer::ScriptedAnswer::Json(200, R"({"Id":"3c1d0001-0000-4000-8000-000000000001","State":1,)"
                                                       R"("StartTime":"@now","EndBattleTime":"@now+180",)"
