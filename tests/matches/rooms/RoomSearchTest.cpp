@@ -95,8 +95,11 @@ TEST_F(RoomSearchTest, TheFindRequestFollowsTheDrawnDelayAndTheSearchGivesUpAfte
   EXPECT_GE(sent, 5.5f);
   EXPECT_LE(sent, 10.6f);
   ASSERT_TRUE(page->GiveUpTime().has_value());
+  // The stand-in records the request a few frames after it went out, so the
+  // delay drawn is at most what the test saw, by the time the request took.
   const float r = sent - 0.5f;
-  EXPECT_NEAR(*page->GiveUpTime() - joined, 45 + r, 0.2f);
+  EXPECT_LE(*page->GiveUpTime() - joined, 45 + r + 0.02f);
+  EXPECT_GE(*page->GiveUpTime() - joined, 45 + r - 0.5f);
   EXPECT_TRUE(page->_lobby->activeInHierarchy()) << "the lobby waits for the hub";
   ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Matches/CancelSearchingMatch").empty(); }, 3000, 0.1));
   const float cancelled = engine::Time::realtimeSinceStartup() - joined;
