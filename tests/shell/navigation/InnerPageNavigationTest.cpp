@@ -57,7 +57,8 @@ class InnerPageNavigationTest : public ::testing::Test {
     });
   }
 
-  ~InnerPageNavigationTest() override { ZRTools::Localization::LocaleManager::Instance().SetLocalesData("Key,EN,RU\n-\n"); }
+  // Drops the tab table, so the next test loads the built-in locales instead of an empty table.
+  ~InnerPageNavigationTest() override { ZRTools::Localization::LocaleManager::Instance(nullptr); }
 
   // Builds the bar from `provider`; the holder starts with a stray child the build clears.
   void MakeBar(std::vector<InnerPageButtonData> provider) {

@@ -24,6 +24,8 @@ class GameSettingsTest : public ::testing::Test {
     ZRTools::Localization::LocaleManager::Instance().SetLocalesData(
         "Key,EN,RU\n-\ngame.main.competitions.moregoals,more goals,\u0431\u043e\u043b\u044c\u0448\u0435\n");
   }
+  // The table above replaced the process's locales; the next test loads the built-in one again.
+  void TearDown() override { ZRTools::Localization::LocaleManager::Instance(nullptr); }
   static std::string Name(const IGameSettings::Image& image) { return image ? image->name : "null"; }
 
   engine::TestDriver driver;
