@@ -63,8 +63,8 @@ TEST_F(RootServicesTest, AnEarlyTokenIsRegisteredAfterTheSignInWithTheRussianFla
   hockey_test::ShellHarness harness(Options(engine::SystemLanguage::Belarusian));
   engine::PlatformServices::Push(push);
   Start(harness);
-  ASSERT_TRUE(harness.StepUntil([&] { return !harness.Peer().Requests("/Notification/RegisterNotification").empty(); },
-                                300))
+  ASSERT_TRUE(harness.StepUntil(
+      [&] { return !harness.Peer().Requests("/Notification/RegisterNotification").empty() && harness.Answered(); }, 300))
       << [&] {
            std::string pushLines;
            for (const std::string& line : harness.LogLines()) {
@@ -87,6 +87,8 @@ TEST_F(RootServicesTest, AnEarlyTokenIsRegisteredAfterTheSignInWithTheRussianFla
 
   push->onMessage(engine::PushMessage{"Match soon", "Your match starts in 5 minutes", {}, {}, {}, {}});
   harness.Driver().Step();
+  // The registration is logged once its answer has run on the main thread.
+  harness.StepUntil([&] { return harness.Driver().LogContains("PUSH registration: true"); }, 100);
   bool registered = false;
   for (const std::string& line : harness.LogLines()) {
     EXPECT_EQ(line.find(EarlyTokenPush::kToken), std::string::npos) << line;

@@ -98,8 +98,10 @@ TEST_F(HomePageQueuesTest, StopYesBreaksTheQueueAndAFailureKeepsIt) {
   Seconds(1);
   ASSERT_NE(TopPopup(), nullptr);
   Click(TopPopup()->_basePopupControls.yesButton->gameObject());
-  ASSERT_TRUE(StepUntil([&] { return Client().Peer().Requests("Tournaments/BreakTournamentQueued").size() == 1u &&
-                                     TopPopup() != nullptr; }));
+  ASSERT_TRUE(StepUntil([&] {
+    return Client().Peer().Requests("Tournaments/BreakTournamentQueued").size() == 1u && Client().Answered() &&
+           TopPopup() != nullptr;
+  }));
   Seconds(0.5f);
   BasePopup* error = TopPopup();
   ASSERT_NE(error, nullptr);
@@ -123,7 +125,8 @@ TEST_F(HomePageTest, HubMessagesRefreshTheQueuesAndTheBadges) {
   Client().Peer().Script("Club/get-actual-queue-details", {peer::ScriptedAnswer::Json(500, "{}")});
   Client().Peer().ClearRequests();
   ASSERT_TRUE(Client().Peer().Hub().PushFixture("CompleteTournamentMessage"));
-  ASSERT_TRUE(StepUntil([&] { return Client().Peer().Requests("Club/get-actual-queue-details").size() == 1u; }));
+  ASSERT_TRUE(StepUntil(
+      [&] { return Client().Peer().Requests("Club/get-actual-queue-details").size() == 1u && Client().Answered(); }));
   Client().Driver().Step(10);
   EXPECT_EQ(MatchBox(), "3/6");
 

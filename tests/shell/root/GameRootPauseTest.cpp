@@ -130,7 +130,8 @@ TEST(GameRootPauseTest, TheUnpauseAnswerReachesTheControllersOnlyWithData) {
     const auto& record = *loop.client.composition->record;
     const std::int64_t clock = GameTimer::TimeStamp();
     PauseFor(loop, 60s);
-    ASSERT_TRUE(loop.Harness().StepUntil([&] { return loop.Harness().Peer().Requests("Account/OnUnpause").size() == 1; }));
+    ASSERT_TRUE(loop.Harness().StepUntil(
+        [&] { return loop.Harness().Peer().Requests("Account/OnUnpause").size() == 1 && loop.Harness().Answered(); }));
     loop.StepSeconds(1);
     if (c.applied) {
       EXPECT_NE(record.Find("UpdateEnergyValue 42"), nullptr);
