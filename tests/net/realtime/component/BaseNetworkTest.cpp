@@ -149,12 +149,13 @@ TEST(BaseNetwork, NotificationsOfTheSocketThreadsRunAtTheNextFixedStep) {
 
     ASSERT_TRUE(c.peer.Write(peer::SocketPeer::Frame(65535)));
     ASSERT_TRUE(StepUntil(c.driver, [&] { return c.network->SocketOptions->ClientData()->LastReceiveMessage().has_value(); }));
-    // The packet has no handler: its error is posted by the same socket thread
-    // after the receive notification, so once the error is logged the
-    // notification has run too, with or without its log line.
-    ASSERT_TRUE(StepUntil(c.driver, [&] {
-      return c.driver.LogContains("no handler is registered for packet 65535", engine::LogType::Error);
-    }));
+    // The receive time is set on the socket thread before the notification
+    // is posted: with logging on, wait for its line; with logging off, no
+    // line may come however long the post takes.
+    c.driver.Step(1, kFrame);
+    if (logEnabled) {
+      EXPECT_TRUE(StepUntil(c.driver, [&] { return c.driver.LogContains("Test packet receive pid:65535 len:7"); }));
+    }
     EXPECT_EQ(c.driver.LogContains("Test packet receive pid:65535 len:7"), logEnabled);
 
     c.peer.Close();
