@@ -10,7 +10,6 @@
 #include "engine/core/Timers.h"
 #include "engine/log/Log.h"
 #include "engine/text/TextFormat.h"
-#include "data/json/EnumTable.h"
 #include "engine/platform/PlatformServices.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "shell/navigation/PageNavigatorManager.h"
@@ -21,6 +20,7 @@
 #include "team/controllers/TeamController.h"
 #include "team/models/PlayerTeamModel.h"
 #include "team/renderers/EchelonePlayerRenderer.h"
+#include "team/renderers/PlayerInCollectionRenderer.h"
 #include "team/renderers/TacticalSchemeRenderer.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -72,19 +72,6 @@ bool Has(EPSPage::Role role, EPSPage::Role flag) {
   return (static_cast<int>(role) & static_cast<int>(flag)) != 0;
 }
 
-bool IsStaffOrGoalkeeper(EPSPage::Role role) {
-  switch (role) {
-    case EPSPage::Role::MainTrainer:
-    case EPSPage::Role::GoalkeeperTrainer:
-    case EPSPage::Role::SecondTrainer:
-    case EPSPage::Role::Doctor:
-    case EPSPage::Role::GoalKeeper:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The staff member of the list with the role flag and a slot, as a card model.
 template <class Staff>
 std::shared_ptr<Network::Data::Interfaces::ISlotPlayer> StaffWith(
@@ -121,16 +108,13 @@ EPSPage::PlayerModel Captain(const Controllers::EPSController& squad) {
   return nullptr;
 }
 
-std::string RoleName(EPSPage::Role role) { return data::json::EnumToString(role); }
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 }  // namespace
 
 EPSPage* EPSPage::Instance() { return instance_.Get(); }
+
+Controllers::EPSController* EPSPage::SquadController() { return Squad(); }
+
+std::shared_ptr<Network::Data::ResultModels::Dtos::SeasonTeamDto> EPSPage::SeasonTeamRecord() { return SeasonTeam(); }
 
 int EPSPage::CityEchelonOf(int citySlot) { return citySlot > 0 ? (citySlot + 3) / 4 : 0; }
 
@@ -158,6 +142,7 @@ void EPSPage::Awake() {
     });
   }
   if (_teamInfoButton) _teamInfoButton->onClick().AddListener([this] { OnGoToTeamInfo(); });
+  if (_collectionButton) _collectionButton->onClick().AddListener([this] { OnGoToCollection(); });
   if (_menu) _menu->gameObject().SetActive(false);
   if (_selectPlayerPopup) _selectPlayerPopup->SetActive(false);
   if (_playerCardPage) _playerCardPage->SetActive(false);
@@ -174,12 +159,15 @@ void EPSPage::Awake() {
   StartPacks();
   StartCaptain();
   WireConsumables();
+  StartSelect();
+  StartCollection();
 }
 
 void EPSPage::OnDestroy() {
   if (instance_.Get() != this) return;
   Unsubscribe();
   UnwireCard();
+  Renderers::PlayerInCollectionRenderer::SetFieldMenu({});
   EchelonsFieldHost::ClearTeamPage(this);
   instance_ = nullptr;
 }
@@ -200,6 +188,7 @@ void EPSPage::Subscribe() {
   bus.Add(ResetCurrentSelectionEvent, this, &EPSPage::OnResetSelection);
   bus.Add(ShowCaptainEvent, this, &EPSPage::ShowCaptain);
   SubscribeConsumables();
+  bus.Add(SellCollectionPlayerEvent, this, &EPSPage::SellPlayer);
   ::WSChat& hub = ::WSChat::Instance();
   hub.OnConsumablesRealizedMessageReceived += engine::MakeDelegate(this, &EPSPage::OnConsumablesRealized);
   hub.OnUpdateSeasonStatusReceived += engine::MakeDelegate(this, &EPSPage::OnSeasonStatus);
@@ -227,6 +216,7 @@ void EPSPage::Unsubscribe() {
   bus.Remove(ResetCurrentSelectionEvent, this, &EPSPage::OnResetSelection);
   bus.Remove(ShowCaptainEvent, this, &EPSPage::ShowCaptain);
   UnsubscribeConsumables();
+  bus.Remove(SellCollectionPlayerEvent, this, &EPSPage::SellPlayer);
   ::WSChat& hub = ::WSChat::Instance();
   hub.OnConsumablesRealizedMessageReceived -= engine::MakeDelegate(this, &EPSPage::OnConsumablesRealized);
   hub.OnUpdateSeasonStatusReceived -= engine::MakeDelegate(this, &EPSPage::OnSeasonStatus);
@@ -368,6 +358,10 @@ void EPSPage::OnGoToTeamInfo() {
   if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(NavigationPageTypes::TeamInfo);
 }
 
+void EPSPage::OnGoToCollection() {
+  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(NavigationPageTypes::Collection);
+}
+
 void EPSPage::ShowFieldMenu(SlotPlayer model, Action onChange, Action onCastling, Action onSelectPlayer, bool is3X3) {
   if (!_menu) return;
   if (is3X3) {
@@ -456,29 +450,11 @@ void EPSPage::OnPresetChanged(int index) {
   });
 }
 
-// The select-player popup: its title and the three values its choice needs.
-// The candidate list and its rows belong to the popup's own section.
-void EPSPage::ShowSelectPlayer(const Role& role, const engine::Guid& oldId, const SelectorMode& mode) {
-  const auto& locale = ZRTools::Localization::LocaleManager::Instance();
-  if (_selectPlayerTitle) {
-    _selectPlayerTitle->text(IsStaffOrGoalkeeper(role)
-                                 ? locale.GetText("game.team.collection.selectTitle." + Lower(RoleName(role)))
-                                 : locale.GetText("game.team.collection.selectTitle.fieldPlayer"));
-  }
-  _selectPlayerPopupType = role;
-  _oldPlayerIdInChange = oldId;
-  _oldPlayerModeInChange = mode;
-  if (_selectPlayerPopup) _selectPlayerPopup->SetActive(true);
-}
-
-void EPSPage::HideSelectPlayer() {
-  if (_selectPlayerPopup && _selectPlayerPopup->activeSelf()) _selectPlayerPopup->SetActive(false);
-}
-
 // The clean-up every successful change runs before its own follow-up.
 void EPSPage::AfterLineChange() {
   HideSelectPlayer();
   if (_field) _field->DisableAllControlPanels();
+  ClearSelectList();
 }
 
 void EPSPage::ChangePlayer(const engine::Guid& newId) {
@@ -652,11 +628,6 @@ void EPSPage::OnSelectTactic(const std::string& id) {
       self->OnFieldAnimation.Invoke();
     });
   });
-}
-
-void EPSPage::ShowCollection(const bool&) {
-  ++collectionFills_;
-  engine::Log::Info("EPSPage: the collection is filled again");
 }
 
 void EPSPage::OnConsumablesRealized(std::shared_ptr<Network::Data::ResultModels::Dtos::ConsumablesDto> dto) {

@@ -36,6 +36,8 @@
 #include "team/renderers/EchelonesFieldController.h"
 #include "team/views/EchelonsFieldHost.h"
 #include "team/views/SelectorMode.h"
+#include "team/views/collection/FilterBar.h"
+#include "team/views/collection/SelectPlayersToChangeDataSource.h"
 
 namespace Tamvire::Game::Models::EPS {
 class PlayerTeamModel;
@@ -43,6 +45,14 @@ class PlayerTeamModel;
 
 namespace Tamvire::Game::Views {
 class PlayerCardView;
+}
+
+namespace Tamvire::Game::Controllers {
+class EPSController;
+}
+
+namespace Network::Data::ResultModels::Dtos {
+struct SeasonTeamDto;
 }
 
 namespace Tamvire::Game::Views::Pages {
@@ -106,10 +116,16 @@ class EPSPage final : public engine::Component,
   void OnTabTacticsSelected();
   void OnPresetChanged(int index);
   void OnGoToTeamInfo();
+  void OnGoToCollection();
 
-  // The select-player popup and its follow-ups.
+  // The select-player popup and its follow-ups. Its list (EPSPageSelect.cpp)
+  // offers the candidates for the remembered role, leaving player and mode;
+  // the role-only choice narrows a field role to itself.
   void ShowSelectPlayer(const Role& role, const engine::Guid& oldId, const SelectorMode& mode);
   void HideSelectPlayer();
+  void FillSelectList();
+  void ClearSelectList();
+  void OnShowOnlyByAmpluaChanged(bool on);
   void ChangePlayer(const engine::Guid& newId);
   void ChangePresident(const engine::Guid& newId);
   void ChangeTrainer(const engine::Guid& newId);
@@ -152,10 +168,27 @@ class EPSPage final : public engine::Component,
   engine::Handle<engine::Button> _captainSwapBtn;
   engine::Handle<engine::Button> _captainPointsBtn;
 
-  // The collection refill the reveal's close asks for; its list belongs to
-  // the collection's section of the page.
+  // The collection list (EPSPageCollection.cpp), whose data source the page
+  // is: the players or the free staff of the chosen tab, thinned by the
+  // filter bar; the consumables tab hands over to its own views.
+  // ShowCollection is the refill the reveal's close asks for.
+  static constexpr std::string_view SellCollectionPlayerEvent = "SellCollectionPlayer";
   void ShowCollection(const bool& keepScroll);
+  void FillCollection(bool keepScroll);
+  void FillCollection() { FillCollection(false); }
+  void OnCollectionSelected(bool on);
+  int GetItemCount() const { return static_cast<int>(_collectionListPlayers.size()); }
+  void SetCell(engine::GameObject& cell, int index);
+  // Sells a member of the collection or a free staff member by his role.
+  void SellPlayer(const SlotPlayer& player);
   int CollectionFills() const { return collectionFills_; }
+  std::vector<SlotPlayer> _collectionListPlayers;
+  engine::Handle<Panels::FilterBar> _filter;
+  engine::Handle<engine::Toggle> _collectionTabStaff;
+  engine::Handle<engine::Toggle> _collectionTabConsumables;
+  engine::Handle<engine::GameObject> _collectionListArea;
+  engine::Handle<engine::RecyclingListView> _collectionList;
+  engine::Handle<engine::GameObject> _noPlayersNote;
 
   // ---- The player card (EPSPageCards.cpp) ----
   // The card area's sub-pages: the skills, or the player's cards.
@@ -361,10 +394,16 @@ class EPSPage final : public engine::Component,
   engine::Handle<engine::GameObject> _captainPointsNotif;
   engine::Handle<engine::GameObject> _selectPlayerPopup;
   engine::Handle<engine::Label> _selectPlayerTitle;
+  engine::Handle<SelectPlayersToChangeDataSource> _selectDataSource;
+  engine::Handle<engine::RecyclingListView> _selectList;
+  engine::Handle<engine::Toggle> _showOnlyByAmpluaToggle;
+  engine::Handle<engine::Label> _showOnlyByAmpluaLabel;
+  engine::Handle<engine::GameObject> _selectEmptyNotice;
   engine::Handle<engine::GameObject> _playerCardPage;
   // The card's widgets, under _playerCardPage (drawn by EPSPageCards.cpp).
   engine::Handle<PlayerCardView> _playerCard;
   engine::Handle<engine::Button> _teamInfoButton;
+  engine::Handle<engine::Button> _collectionButton;
   // The pages served besides EPS (the root's own): Skills, Collection, EquipmentUpgradeInfo.
   std::vector<engine::Handle<Navigation::BasePage>> _subPages;
 
@@ -373,6 +412,7 @@ class EPSPage final : public engine::Component,
   Role _selectPlayerPopupType{};
   engine::Guid _oldPlayerIdInChange;
   SelectorMode _oldPlayerModeInChange = SelectorMode::Common;
+  bool _showOnlyByAmplua = true;
   bool _isCastling = false;
   bool _isSeasonCastling = false;
   engine::Guid _castlingTargetId;
@@ -434,7 +474,12 @@ class EPSPage final : public engine::Component,
   void ConsumableItemCallback(engine::GameObject& row, int rowindex);
   void DestroyConsumable(const ConsumableItem& item, const SlotPlayer& player, int slotId);
 
+  // The squad controller and the simple season's team record, when there are.
+  static Controllers::EPSController* SquadController();
+  static std::shared_ptr<Network::Data::ResultModels::Dtos::SeasonTeamDto> SeasonTeamRecord();
   void StartPacks();
+  void StartSelect();
+  void StartCollection();
   void ShowToursAll();
   void OpenPaidPack(bool red);
   // The 0.3 s guard of the buttons that send a request: false for a second

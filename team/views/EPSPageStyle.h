@@ -27,6 +27,8 @@ struct EPSPageStyle {
   static constexpr float TabsTop = 20;
   static constexpr float ControlsTop = 110;
   static constexpr engine::Vector2 ControlSize{260, 64};
+  // The collection and team information links between them.
+  static constexpr engine::Vector2 LinkSize{250, 64};
   static constexpr engine::Vector2 PointsMarkSize{24, 24};
   static constexpr float ContentTop = 190;
   static constexpr float FieldScale = 0.8f;

@@ -94,8 +94,10 @@ void BuildLines(engine::GameObject& root, EPSPage& page) {
       ->anchoredPosition({S::ControlSize.x + 20, controlsY + S::ControlSize.y / 2});
   page._captainPointsNotif->SetActive(false);
   page._presetSelector = Chooser(root, "PresetSelector", {1, 1}, {-S::ControlSize.x / 2 - 20, controlsY});
-  page._teamInfoButton = Button(root, "TeamInfoButton", {0.5f, 1}, {0, controlsY}, S::ControlSize, S::ButtonColor,
-                                Localized("game.team.info.button"));
+  page._collectionButton = Button(root, "CollectionButton", {0.5f, 1}, {-S::LinkSize.x / 2 - 5, controlsY}, S::LinkSize,
+                                  S::ButtonColor, Localized("game.team.collection.button"));
+  page._teamInfoButton = Button(root, "TeamInfoButton", {0.5f, 1}, {S::LinkSize.x / 2 + 5, controlsY}, S::LinkSize,
+                                S::ButtonColor, Localized("game.team.info.button"));
 
   engine::RectTransform* area = Fill(root, "Views");
   area->offsetMax({0, -S::ContentTop});
@@ -133,7 +135,7 @@ void BuildSelectPopup(engine::GameObject& root, EPSPage& page) {
   close->onClick().AddListener([owner] {
     if (owner) owner->HideSelectPlayer();
   });
-  Fill(panel->gameObject(), "List")->offsetMax({0, -110});
+  CollectionTemplates::BuildSelectView(panel->gameObject(), page);
 }
 
 // A pack: its picture with the open button, the price and the season reward.
@@ -249,6 +251,7 @@ void BuildPage(engine::GameObject& root) {
 }  // namespace
 
 void EPSPageTemplate::Register() {
+  CollectionTemplates::Register();
   engine::Resources::RegisterTemplate(std::string(S::PageTemplate), BuildPage);
   Consumables::ConsumablesTemplates::Register();
 }
