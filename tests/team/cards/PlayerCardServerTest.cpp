@@ -153,6 +153,7 @@ TEST_F(PlayerCardServerTest, LinePlayerFromTheFieldMenuIsFetchedDrawnSteppedAndC
   const auto other = EPSController::FindPlayer(squad->PlayersList, Player(11));
   moved->Data()->Slot = 13;
   other->Data()->Slot = 12;
+  page->_collectionTabPlayers->SetIsOnWithoutNotify(false);
   const int fills = page->CollectionFills();
   client.Click(card->_closeButton->gameObject());
   client.harness.Driver().Step(4);

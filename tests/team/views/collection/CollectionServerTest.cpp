@@ -123,11 +123,15 @@ TEST_F(CollectionServerTest, TheLinesLeadToTheCollectionWhoseRowOpensTheCard) {
   EXPECT_EQ(Listed(), expected) << "real players by rating, no placeholder";
   EXPECT_EQ(page->_collectionList->RowCount(), static_cast<int>(expected.size()));
 
+  // The light record is read in full before the card shows him.
+  ASSERT_TRUE(client.harness.StepUntil([&] { return page->captainLevel->text() == "lvl 12"; }));
+  client.harness.Peer().Script(
+      "Club/get-playerdetails", {peer::ScriptedAnswer::Json(200, "{\"Id\": \"" + IdText(expected[0]) + "\", \"h\": 70}")});
   TapRow(*page->_collectionList, 0, "Clicker");
   ASSERT_TRUE(page->_menu->gameObject().activeSelf());
   EXPECT_EQ(page->_menu->Model()->Id(), expected[0]);
   client.Click(page->_menu->_manageButton->gameObject());
-  ASSERT_TRUE(page->_playerCardPage->activeSelf());
+  ASSERT_TRUE(client.harness.StepUntil([&] { return page->_playerCardPage->activeSelf(); }));
   ASSERT_NE(page->currentPlayer, nullptr);
   EXPECT_EQ(page->currentPlayer->Id(), expected[0]);
 }
