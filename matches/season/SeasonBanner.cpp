@@ -49,19 +49,6 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool value) {
 
 std::int64_t SeasonBanner::Shown3X3Seconds(std::int64_t left) { return left > 0 && left <= MaxWeekSeconds ? left : 0; }
 
-bool SeasonBanner::ExpiryBackOff::ShouldReload(std::int64_t now) {
-  if (!active) {
-    active = true;
-    delay = FirstRetrySeconds;
-    retryAt = now + delay;
-    return true;
-  }
-  if (now < retryAt) return false;
-  delay = std::min(delay * 2, MaxRetrySeconds);
-  retryAt = now + delay;
-  return true;
-}
-
 void SeasonBanner::Awake() {
   if (Controllers::IGameRoot* root = GameRoot::Instance()) _controller = root->GetController<Controllers::SeasonController>();
   if (_bannerButton) {
@@ -176,10 +163,10 @@ void SeasonBanner::TickSimple() {
   const std::int64_t left = GameTimer::TimeLeftSeconds(end);
   if (_timer) _timer->text(GameTimer::GetGameTimeStringLong(std::max<std::int64_t>(left, 0)));
   if (left >= 1) {
-    _simpleExpiry.Clear();
+    _simpleExpiry.Reset();
     return;
   }
-  if (!_isUpdating && _simpleExpiry.ShouldReload(GameTimer::TimeStamp())) {
+  if (!_isUpdating && _simpleExpiry.Decide(GameTimer::TimeStamp()) != ExpiryBackoff::Decision::None) {
     _isUpdating = true;
     Reset();
   }
@@ -195,10 +182,10 @@ void SeasonBanner::Tick3X3() {
   const std::int64_t shown = Shown3X3Seconds(GameTimer::TimeLeftSeconds(end));
   if (_timer3x3) _timer3x3->text(GameTimer::GetGameTimeString(shown));
   if (shown != 0) {
-    _expiry3X3.Clear();
+    _expiry3X3.Reset();
     return;
   }
-  if (!_isUpdating && _expiry3X3.ShouldReload(GameTimer::TimeStamp())) {
+  if (!_isUpdating && _expiry3X3.Decide(GameTimer::TimeStamp()) != ExpiryBackoff::Decision::None) {
     _isUpdating = true;
     Reset();
   }

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "matches/season/ExpiryBackoff.h"
 
 namespace Tamvire::Game::Controllers {
 class SeasonController;
@@ -31,23 +32,9 @@ class SeasonBanner final : public engine::Component {
   static constexpr std::int64_t MaxWeekSeconds = 864000;
   static constexpr float MinReloadDelay = 0.1f;
   static constexpr float MaxReloadDelay = 0.6f;
-  static constexpr int FirstRetrySeconds = 2;
-  static constexpr int MaxRetrySeconds = 60;
 
   // The 3x3 countdown's figure: the seconds left when they lie in (0, 10 days], else 0.
   static std::int64_t Shown3X3Seconds(std::int64_t left);
-
-  // The reload rule while a countdown stays expired: the first tick that
-  // sees it expired reloads at once; while the replies keep it expired, the
-  // next reloads wait 2, 4, 8 ... seconds, at most a minute. A countdown that
-  // runs again clears the rule.
-  struct ExpiryBackOff {
-    bool active = false;
-    std::int64_t retryAt = 0;
-    int delay = 0;
-    bool ShouldReload(std::int64_t now);
-    void Clear() { *this = {}; }
-  };
 
   void LoadData();
   void LoadDataNoTeam();
@@ -81,8 +68,8 @@ class SeasonBanner final : public engine::Component {
   Controllers::SeasonController* _controller = nullptr;
   bool _isUpdating = false;
   std::optional<bool> _lastModeIsSimple;
-  ExpiryBackOff _simpleExpiry;
-  ExpiryBackOff _expiry3X3;
+  ExpiryBackoff _simpleExpiry;
+  ExpiryBackoff _expiry3X3;
 };
 
 }  // namespace Tamvire::Game::Views

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "city/controllers/CareerController.h"
-#include "data/records/PackDto.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timers.h"
@@ -16,18 +15,14 @@
 #include "matches/controllers/SeasonController.h"
 #include "matches/season/OlympRewardHolderView.h"
 #include "matches/season/SeasonPage.h"
+#include "matches/season/SeasonRewardReveal.h"
 #include "matches/season/SeasonStyle.h"
-#include "progression/popups/OpenedStaffPackData.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/settings/UISettings.h"
-#include "shell/vfx/VisualEffectsManager.h"
-#include "team/controllers/EPSController.h"
-#include "team/controllers/TeamController.h"
-#include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -37,11 +32,7 @@ namespace {
 
 using S = SeasonStyle;
 using Rarity = JQW::Domain::Models::Enums::Rarity;
-using PackDto = Network::Data::ResultModels::Dtos::PackDto;
-using RewardData = Network::Data::ResultModels::Dtos::RewardData;
 using OlympKind = OlympRewardHolderView::Kind;
-
-constexpr std::string_view kUpdateCollectionEvent = "UpdateCollectionListsVisual";
 
 std::string Locale(std::string_view key) {
   return ZRTools::Localization::LocaleManager::Instance().GetText(std::string(key));
@@ -77,8 +68,6 @@ engine::Rect ScreenRectOf(engine::GameObject& object) {
   if (auto* rect = engine::RectTransform::Of(&object)) return rect->WorldRect();
   return {};
 }
-
-bool HasAny(const auto& list) { return list && !list->empty(); }
 
 // The olymp reward kind of the reward types the popup's reward line names.
 std::optional<int> OlympKindOf(SeasonMatchRenderer::RewardType type) {
@@ -435,47 +424,10 @@ engine::GameObject& SeasonMatchRenderer::RewardOrigin() {
   return gold.root ? *gold.root.Get() : gameObject();
 }
 
+// Currency and consumables start at the gold reward view, people at the card.
 void SeasonMatchRenderer::AddRewardsToUI(const SeasonRewardDto& reward) {
-  if (auto* team = Controller<Controllers::TeamController>()) team->NeedUpdateTeamInfo(true);
-  if (const auto& currency = reward.Currency) {
-    const auto positive = [](std::optional<int> value) { return value.value_or(0) > 0; };
-    if (positive(currency->Gold) || positive(currency->Money) || positive(currency->PartyMaterial) ||
-        positive(currency->CaptainExp)) {
-      if (auto* effects = VisualEffectsManager::Instance()) {
-        RewardData data;
-        data.Money = currency->Money.value_or(0);
-        data.Gold = currency->Gold.value_or(0);
-        data.PartyMaterial = currency->PartyMaterial.value_or(0);
-        data.CaptainExp = currency->CaptainExp.value_or(0);
-        effects->FlyRewards(ScreenRectOf(RewardOrigin()).center(), data, true);
-      }
-    }
-  }
-  auto pack = std::make_shared<PackDto>(PackDto::CreateFromSeasonRewardResult(reward));
-  const bool consumables = HasAny(reward.Cards) || HasAny(reward.Contracts) || HasAny(reward.Equipments);
-  // Staff count with the players: both are people the squad receives and
-  // the staff reveal shows.
-  const bool people = HasAny(reward.Players) || HasAny(reward.Trainers) || HasAny(reward.Presidents);
-  if (!consumables && !people) return;
-  if (auto* squad = Controller<Controllers::EPSController>()) squad->ParseBuyPackResult(*pack);
-  auto* popups = Popups::PopupsManager::Instance();
-  if (popups == nullptr) return;
-  const auto refillCollection = [] {
-    ZRTools::EventsSystem::EventsManager::Instance().Call(kUpdateCollectionEvent, true);
-  };
-  if (consumables && !people) {
-    const bool talents = HasAny(reward.Cards) && reward.Cards->front() &&
-                         reward.Cards->front()->Rarity == Rarity::Excellence;
-    Popups::IPopup* popup = popups->AddPopup(talents ? PopupType::OpenedTalentsPopup : PopupType::OpenedStaffPackPopup);
-    if (popup == nullptr) return;
-    popup->SetData(Popups::OpenedStaffPackData{2, ScreenRectOf(RewardOrigin()), pack, nullptr})
-        .SetCallbacks({}, refillCollection);
-    return;
-  }
-  Popups::IPopup* popup = popups->AddPopup(PopupType::OpenedStaffPackPopup);
-  if (popup == nullptr) return;
-  popup->SetData(Popups::OpenedStaffPackData{2, ScreenRectOf(gameObject()), pack, nullptr})
-      .SetCallbacks({}, refillCollection);
+  const engine::Rect gold = ScreenRectOf(RewardOrigin());
+  SeasonRewardReveal::Show(reward, {gold.center(), gold, ScreenRectOf(gameObject())});
 }
 
 }  // namespace Tamvire::Game::Views::Renderers

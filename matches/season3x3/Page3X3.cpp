@@ -252,11 +252,11 @@ void Page3X3::OnTickSeconds() {
   } else if (!_manualUpdateSent) {
     // A week end the server keeps sending back expired (or too far) is asked
     // for again after a growing wait, not at every tick.
-    const ExpiryBackoff::Decision decision = _weekBackoff.Decide(weekEnd, now);
+    const ExpiryBackoff::Decision decision = _weekBackoff.Decide(now);
     if (decision != ExpiryBackoff::Decision::None) {
       _manualUpdateSent = true;
       engine::Handle<Page3X3> self(this);
-      LoadData({}, decision == ExpiryBackoff::Decision::Background, [self] {
+      LoadData({}, decision == ExpiryBackoff::Decision::Retry, [self] {
         if (self && self->_toggleTo3X3) self->_toggleTo3X3->isOn(true);
       });
     }
@@ -271,10 +271,10 @@ void Page3X3::OnTickSeconds() {
     if (tokenLeft >= 0) {
       _tokenBackoff.Reset();
     } else if (!_manualUpdateSent) {
-      const ExpiryBackoff::Decision decision = _tokenBackoff.Decide(tokenTime, now);
+      const ExpiryBackoff::Decision decision = _tokenBackoff.Decide(now);
       if (decision != ExpiryBackoff::Decision::None) {
         _manualUpdateSent = true;
-        LoadData({}, decision == ExpiryBackoff::Decision::Background, {});
+        LoadData({}, decision == ExpiryBackoff::Decision::Retry, {});
       }
     }
     Write(_timerToken, ZRTools::Utils::MathUtils::SecondsToTimeString(std::max<std::int64_t>(0, tokenLeft)));

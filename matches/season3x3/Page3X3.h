@@ -17,7 +17,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
-#include "matches/season3x3/ExpiryBackoff.h"
+#include "matches/season/ExpiryBackoff.h"
 
 namespace engine {
 class Animator;

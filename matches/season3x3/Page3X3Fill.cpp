@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/records/PackDto.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Resources.h"
@@ -19,19 +18,16 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Toggle.h"
 #include "matches/controllers/SeasonController.h"
+#include "matches/season/SeasonRewardReveal.h"
 #include "matches/season3x3/Page3X3.h"
 #include "matches/season3x3/Season3X3RatingRow.h"
 #include "matches/season3x3/Season3X3RewardRow.h"
 #include "matches/season3x3/Season3X3SlotRenderer.h"
 #include "matches/season3x3/Season3X3Style.h"
 #include "matches/views/MatchesHistoryView.h"
-#include "progression/popups/OpenedStaffPackData.h"
-#include "shell/popups/PopupsManager.h"
-#include "shell/vfx/VisualEffectsManager.h"
 #include "team/controllers/EPSController.h"
 #include "team/controllers/TeamController.h"
 #include "team/models/PlayerTeamModel.h"
-#include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 
 namespace Tamvire::Game::Views::Pages {
@@ -40,10 +36,7 @@ namespace {
 
 using Style = Season3X3Style;
 using Models::EPS::PlayerTeamModel;
-using PackDto = Network::Data::ResultModels::Dtos::PackDto;
 using SeasonRewardDto = Network::Data::ResultModels::Dtos::SeasonRewardDto;
-
-constexpr std::string_view kUpdateCollection = "UpdateCollectionListsVisual";
 
 std::string Locale(std::string_view key) {
   return ZRTools::Localization::LocaleManager::Instance().GetText(std::string(key));
@@ -204,46 +197,13 @@ void Page3X3::OnTakeReward(int id, engine::Vector2 point) {
   });
 }
 
+// Currency and consumables start at the pressed point, people at the page.
 void Page3X3::AddRewardsToUI(const std::shared_ptr<SeasonRewardDto>& reward, engine::Vector2 point) {
-  if (_teamController) _teamController->NeedUpdateTeamInfo(true);
-  if (!reward) return;
-  if (const auto& currency = reward->Currency) {
-    const int money = currency->Money.value_or(0);
-    const int gold = currency->Gold.value_or(0);
-    const int material = currency->PartyMaterial.value_or(0);
-    const int captain = currency->CaptainExp.value_or(0);
-    if (money > 0 || gold > 0 || material > 0 || captain > 0) {
-      if (auto* effects = VisualEffectsManager::Instance()) {
-        VisualEffectsManager::RewardData data;
-        data.Money = money;
-        data.Gold = gold;
-        data.PartyMaterial = material;
-        data.CaptainExp = captain;
-        effects->FlyRewards(point, data, true);
-      }
-    }
+  if (!reward) {
+    if (_teamController) _teamController->NeedUpdateTeamInfo(true);
+    return;
   }
-  auto pack = std::make_shared<PackDto>(PackDto::CreateFromSeasonRewardResult(*reward));
-  const auto filled = [](const auto& list) { return list && !list->empty(); };
-  const bool consumables = filled(pack->Cards) || filled(pack->Contracts) || filled(pack->Equipments);
-  const bool players = filled(pack->Players);
-  if (!consumables && !players) return;
-  if (_epsController) _epsController->ParseBuyPackResult(*pack);
-  auto* popups = Popups::PopupsManager::Instance();
-  if (!popups) return;
-  PopupType type = PopupType::OpenedStaffPackPopup;
-  engine::Rect from{point.x, point.y, 0, 0};
-  if (!players) {
-    const auto& first = pack->Cards && !pack->Cards->empty() ? pack->Cards->front() : nullptr;
-    if (first && first->Rarity == JQW::Domain::Models::Enums::Rarity::Excellence) type = PopupType::OpenedTalentsPopup;
-  } else {
-    from = ScreenRect(gameObject());
-  }
-  Popups::IPopup* popup = popups->AddPopup(type);
-  if (!popup) return;
-  popup->SetData(Popups::OpenedStaffPackData{2, from, pack, nullptr}).SetCallbacks({}, [] {
-    ZRTools::EventsSystem::EventsManager::Instance().Call(kUpdateCollection, true);
-  });
+  SeasonRewardReveal::Show(*reward, {point, engine::Rect{point.x, point.y, 0, 0}, ScreenRect(gameObject())});
 }
 
 void Page3X3::StartSpinner() {

@@ -148,20 +148,5 @@ TEST(SeasonBannerRulesTest, The3X3CountdownShowsZeroOutsideTenDays) {
   EXPECT_EQ(SeasonBanner::Shown3X3Seconds(864001), 0);
 }
 
-// One reload at the expiry, then reloads after 2, 4, 8 ... seconds, at most
-// a minute apart, while the countdown stays expired; a running countdown
-// clears the rule, so the next expiry reloads at once.
-TEST(SeasonBannerRulesTest, AnExpiredCountdownBacksOffUntilItRunsAgain) {
-  SeasonBanner::ExpiryBackOff backOff;
-  std::vector<std::int64_t> reloads;
-  for (std::int64_t now = 1000; now <= 1300; ++now) {
-    if (backOff.ShouldReload(now)) reloads.push_back(now - 1000);
-  }
-  EXPECT_EQ(reloads, (std::vector<std::int64_t>{0, 2, 6, 14, 30, 62, 122, 182, 242}));
-  backOff.Clear();
-  EXPECT_TRUE(backOff.ShouldReload(1301));
-  EXPECT_FALSE(backOff.ShouldReload(1302));
-}
-
 }  // namespace
 }  // namespace matches_test

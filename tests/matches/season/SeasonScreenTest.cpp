@@ -218,6 +218,12 @@ TEST_F(SeasonScreenTest, EachRewardKindOpensItsReveal) {
   player->Id = engine::Random::NewGuid();
   players.Players = std::make_shared<std::vector<std::shared_ptr<Dtos::PlayerDto>>>(1, player);
   players.Cards = cards(Rarity::Blue);
+  // Staff are people too: even beside an Excellence card they open the
+  // staff reveal, not the talents one.
+  Card::SeasonRewardDto staff;
+  auto trainer = std::make_shared<Dtos::TrainerDto>();
+  staff.Trainers = std::make_shared<std::vector<std::shared_ptr<Dtos::TrainerDto>>>(1, trainer);
+  staff.Cards = cards(Rarity::Excellence);
   struct Row {
     const char* name;
     const Card::SeasonRewardDto* reward;
@@ -229,7 +235,8 @@ TEST_F(SeasonScreenTest, EachRewardKindOpensItsReveal) {
   ASSERT_NE(effects, nullptr);
   for (const Row& row : {Row{"currency", &currency, std::nullopt}, Row{"talents", &talents, PopupType::OpenedTalentsPopup},
                          Row{"pack", &pack, PopupType::OpenedStaffPackPopup},
-                         Row{"players", &players, PopupType::OpenedStaffPackPopup}, Row{"nothing", &nothing, std::nullopt}}) {
+                         Row{"players", &players, PopupType::OpenedStaffPackPopup},
+                         Row{"staff", &staff, PopupType::OpenedStaffPackPopup}, Row{"nothing", &nothing, std::nullopt}}) {
     SCOPED_TRACE(row.name);
     team->NeedUpdateTeamInfo(false);
     CardOf(*ladder, 3).AddRewardsToUI(*row.reward);

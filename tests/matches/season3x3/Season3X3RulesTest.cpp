@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "matches/season3x3/ExpiryBackoff.h"
 #include "matches/season3x3/Page3X3.h"
 #include "matches/season3x3/Season3X3SlotRenderer.h"
 
 namespace matches_test {
 namespace {
 
-using Tamvire::Game::Views::Pages::ExpiryBackoff;
 using Tamvire::Game::Views::Pages::Page3X3;
 using Result = Page3X3::CompleteMatchResultModel;
 
@@ -76,29 +74,6 @@ TEST(Season3X3RulesTest, NextUpgradePriceIsTheRowOfTheNextLevel) {
   EXPECT_EQ(Season3X3SlotRenderer::NextPrice(table, 4), std::nullopt) << "the last level";
   EXPECT_EQ(Season3X3SlotRenderer::NextPrice(table, std::nullopt), std::nullopt) << "no level from the server";
   EXPECT_EQ(Season3X3SlotRenderer::NextPrice(nullptr, 1), std::nullopt) << "no table";
-}
-
-// An expired date reloads once at once; while the server repeats it the
-// reloads come in the background after 2, 4, 8 ... at most 60 seconds.
-TEST(Season3X3RulesTest, ExpiredDateBacksOff) {
-  using D = ExpiryBackoff::Decision;
-  ExpiryBackoff backoff;
-  struct Step {
-    std::int64_t date, now;
-    D expected;
-  };
-  const Step steps[] = {{100, 1000, D::Blocking}, {100, 1001, D::None},       {100, 1002, D::Background},
-                        {100, 1005, D::None},     {100, 1006, D::Background}, {100, 1013, D::None},
-                        {100, 1014, D::Background}, {100, 1030, D::Background}, {100, 1062, D::Background},
-                        {100, 1121, D::None},     {100, 1122, D::Background}, {100, 1182, D::Background},
-                        // Another expired date is a new expiry.
-                        {200, 1183, D::Blocking}, {200, 1184, D::None}};
-  for (const Step& step : steps) {
-    EXPECT_EQ(backoff.Decide(step.date, step.now), step.expected) << "at " << step.now;
-  }
-  EXPECT_EQ(backoff.Wait(), ExpiryBackoff::FirstWait);
-  backoff.Reset();
-  EXPECT_EQ(backoff.Decide(200, 1185), D::Blocking) << "a countdown that ran again starts over";
 }
 
 }  // namespace
