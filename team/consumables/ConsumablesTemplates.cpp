@@ -273,19 +273,22 @@ void BuildManyMode(engine::GameObject& tab, EPSPage& page) {
   root.SetActive(false);
 }
 
-// Until the collection's layout places the tab's container, the page gets
-// its own: a button on the collection that opens the tab over it.
+// The collection's own tab bar shows the tab's container; until it has a
+// consumables tab, a button on the collection opens and closes the tab. The
+// page gets its own container when the collection's layout gave none.
 void EnsureTabContainer(EPSPage& page) {
-  if (page._consumablesTab) return;
   engine::GameObject* collection = nullptr;
   for (const auto& sub : page._subPages) {
     if (sub && sub->_navigationID == NavigationPageTypes::Collection) collection = &sub->gameObject();
   }
   if (collection == nullptr) return;
-  engine::RectTransform* tab = Fill(*collection, "ConsumablesTab");
-  tab->offsetMax({0, -S::TabTop});
-  Picture(tab, S::PanelColor)->raycastTarget(true);
-  page._consumablesTab = engine::Handle<engine::GameObject>(&tab->gameObject());
+  if (!page._consumablesTab) {
+    engine::RectTransform* tab = Fill(*collection, "ConsumablesTab");
+    tab->offsetMax({0, -S::TabTop});
+    Picture(tab, S::PanelColor)->raycastTarget(true);
+    page._consumablesTab = engine::Handle<engine::GameObject>(&tab->gameObject());
+    tab->gameObject().SetActive(false);
+  }
   engine::Button* open = ButtonAt(*collection, "ConsumablesTabButton", {1, 1}, {-S::ButtonSize.x / 2 - 20, -S::TabTop + 50},
                                   S::ButtonSize, S::ButtonColor, Localized("consumables.tab"));
   engine::Handle<EPSPage> owner(&page);
@@ -295,7 +298,6 @@ void EnsureTabContainer(EPSPage& page) {
     owner->_consumablesTab->SetActive(show);
     if (show) owner->ShowCollectionConsumables(false);
   });
-  tab->gameObject().SetActive(false);
 }
 
 // The destroy confirmation of a card: a violet card of the club's own.

@@ -109,10 +109,11 @@ class ConsumablesServerTest : public ::testing::Test {
     return item ? item->Id() : engine::Guid();
   }
 
-  // The collection's consumables tab, shown the way the collection's tab shows it.
+  // The collection's consumables tab, opened with its button on the collection.
   void OpenConsumablesTab() {
-    page->_consumablesTab->SetActive(true);
-    page->ShowCollectionConsumables(false);
+    engine::GameObject* open = Descendant(page->gameObject(), "ConsumablesTabButton");
+    ASSERT_NE(open, nullptr);
+    client.Click(*open);
     client.harness.Driver().Step(3);
     ASSERT_TRUE(page->_consumablesTab->activeInHierarchy());
   }
