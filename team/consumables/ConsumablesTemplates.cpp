@@ -273,10 +273,11 @@ void BuildManyMode(engine::GameObject& tab, EPSPage& page) {
   root.SetActive(false);
 }
 
-// The collection's own tab bar shows the tab's container; until it has a
-// consumables tab, a button on the collection opens and closes the tab. The
-// page gets its own container when the collection's layout gave none.
+// The collection's own tab bar shows the tab's container; a layout without a
+// consumables tab gets a button on the collection that opens and closes it.
+// The page gets its own container when the collection's layout gave none.
 void EnsureTabContainer(EPSPage& page) {
+  if (page._consumablesTab && page._collectionTabConsumables) return;
   engine::GameObject* collection = nullptr;
   for (const auto& sub : page._subPages) {
     if (sub && sub->_navigationID == NavigationPageTypes::Collection) collection = &sub->gameObject();

@@ -109,11 +109,11 @@ class ConsumablesServerTest : public ::testing::Test {
     return item ? item->Id() : engine::Guid();
   }
 
-  // The collection's consumables tab, opened with its button on the collection.
+  // The collection's consumables tab, opened from the collection's tab bar.
   void OpenConsumablesTab() {
-    engine::GameObject* open = Descendant(page->gameObject(), "ConsumablesTabButton");
-    ASSERT_NE(open, nullptr);
-    client.Click(*open);
+    ASSERT_TRUE(page->_collectionTabConsumables);
+    EXPECT_EQ(Descendant(page->gameObject(), "ConsumablesTabButton"), nullptr) << "the tab bar has the tab";
+    client.Click(page->_collectionTabConsumables->gameObject());
     client.harness.Driver().Step(3);
     ASSERT_TRUE(page->_consumablesTab->activeInHierarchy());
   }
