@@ -137,7 +137,9 @@ TEST_F(ConsumablesServerTest, AnEmptyCardSlotIsFilledFromThePickerOnlyWhenTheSer
   EXPECT_EQ(SlotItem(1), CardId(1)) << "the fixture's card in slot 1";
   EXPECT_TRUE(page->_consumablesContractSlotGo->activeSelf());
   EXPECT_TRUE(page->_consumablesTalentSlot->gameObject().activeSelf());
-  if (page->_consumablesTalentSlotCaptain) EXPECT_FALSE(page->_consumablesTalentSlotCaptain->gameObject().activeSelf());
+  if (page->_consumablesTalentSlotCaptain) {
+    EXPECT_FALSE(page->_consumablesTalentSlotCaptain->gameObject().activeSelf());
+  }
 
   // A refusal: the slot stays empty, the card stays free, the player is read again.
   client.harness.Peer().Script("Club/set-card", {peer::ScriptedAnswer::BadRequest({{"", {"server_busy"}}}),
@@ -422,7 +424,9 @@ TEST_F(ConsumablesScenarioTest, ASeasonPlayerTakesHisCardsFromTheSeasonTeam) {
   EXPECT_EQ(SlotItem(1), Numbered("f2000000", 1));
   EXPECT_FALSE(page->_consumablesContractSlotGo->activeSelf());
   EXPECT_FALSE(page->_consumablesTalentSlot->gameObject().activeSelf());
-  if (page->_consumablesTalentSlotCaptain) EXPECT_FALSE(page->_consumablesTalentSlotCaptain->gameObject().activeSelf());
+  if (page->_consumablesTalentSlotCaptain) {
+    EXPECT_FALSE(page->_consumablesTalentSlotCaptain->gameObject().activeSelf());
+  }
 
   client.harness.Peer().ClearRequests();
   client.Click(page->_consumablesCardSlots[0]->gameObject());

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,20 @@ using Tamvire::Game::Views::Panels::ExtentionMethods;
 using Names = std::vector<std::string>;
 
 struct PlayerSpec {
+  // The table rows give the leading fields only; the rest keep these defaults.
+  PlayerSpec(std::string name, Role role, Rarity rarity = Rarity::Blue, std::optional<int> slot = {},
+             std::optional<double> rating = {}, bool placeholder = false, bool captain = false,
+             std::optional<int> slot3x3 = {}, std::optional<int> study = {})
+      : name(std::move(name)), role(role), rarity(rarity), slot(slot), rating(rating), placeholder(placeholder),
+        captain(captain), slot3x3(slot3x3), study(study) {}
+
   std::string name;
   Role role;
-  Rarity rarity = Rarity::Blue;
+  Rarity rarity;
   std::optional<int> slot;
   std::optional<double> rating;
-  bool placeholder = false;
-  bool captain = false;
+  bool placeholder;
+  bool captain;
   std::optional<int> slot3x3;
   std::optional<int> study;
 };
