@@ -17,6 +17,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "matches/pages/MainPages.h"
 #include "matches/pages/MatchStyle.h"
+#include "matches/pages/MatchTemplateParts.h"
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/pages/ZonesBlock.h"
 #include "matches/renderers/MatchEventRenderer.h"
@@ -33,6 +34,7 @@ namespace {
 
 using Style = MatchStyle;
 using Match = JQW::Application::Managers::DTOs::Battles::Match;
+using MatchTemplateParts::Place;
 
 constexpr const char* kMyGoalPoint = "Matches/MyGoalPoint";
 constexpr const char* kMyShotPoint = "Matches/MyShotPoint";
@@ -42,17 +44,6 @@ constexpr const char* kSmallSpacer = "Matches/SmallSpacer";
 constexpr const char* kBigSpacer = "Matches/BigSpacer";
 
 // A child rectangle anchored at `anchor` of its parent, with its pivot there too.
-engine::RectTransform* Place(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
-                             engine::Vector2 size, engine::Vector2 position = {}) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot(anchor);
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
-
 engine::Label* Text(engine::GameObject& parent, std::string name, float size, engine::Color color,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
   engine::Label* label = PageWidgets::AddLabel(parent, std::move(name), "", size, color);

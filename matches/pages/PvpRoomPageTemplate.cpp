@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "matches/pages/MatchPreparePage.h"
+#include "matches/pages/MatchTemplateParts.h"
 #include "matches/pages/PVPHistoryPage.h"
 #include "matches/pages/MatchStyle.h"
 #include "matches/pages/PvpRoomPage.h"
@@ -40,27 +41,8 @@ namespace Tamvire::Game::Views::Pages {
 namespace {
 
 using Style = MatchStyle;
-
-engine::RectTransform* Place(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
-                             engine::Vector2 position = {}) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot(anchor);
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
-
-engine::RectTransform* Band(engine::GameObject& parent, std::string name, float top, float height) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0, 1});
-  rect->anchorMax({1, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta({0, height});
-  rect->anchoredPosition({0, -top});
-  return rect;
-}
+using MatchTemplateParts::Band;
+using MatchTemplateParts::Place;
 
 engine::Button* Button(engine::GameObject& parent, std::string name, std::string_view text, engine::Vector2 anchor,
                        engine::Vector2 size, engine::Vector2 position) {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "matches/controllers/SeasonController.h"
+#include "matches/pages/MatchTemplateParts.h"
 #include "matches/pages/PvpRoomPageTemplate.h"
 #include "matches/season/OlympRewardHolderView.h"
 #include "matches/season/SeasonBanner.h"
@@ -36,16 +37,7 @@ using Renderers::SeasonMatchRenderer;
 using Pages::PageWidgets;
 namespace Parts = Renderers::TemplateParts;
 using RewardView = SeasonMatchRenderer::RewardView;
-
-engine::RectTransform* Band(engine::GameObject& parent, std::string name, float top, float height) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0, 1});
-  rect->anchorMax({1, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta({0, height});
-  rect->anchoredPosition({0, -top});
-  return rect;
-}
+using Pages::MatchTemplateParts::Band;
 
 engine::Label* TextAt(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 position,
                       engine::Vector2 size, float fontSize) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "matches/pages/MatchStyle.h"
+#include "matches/pages/MatchTemplateParts.h"
 #include "matches/season3x3/Page3X3.h"
 #include "matches/season3x3/PayTokens3X3Popup.h"
 #include "matches/season3x3/Season3X3RatingRow.h"
@@ -35,28 +36,8 @@ namespace Tamvire::Game::Views::Pages {
 namespace {
 
 using Style = Season3X3Style;
-
-engine::RectTransform* Place(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
-                             engine::Vector2 position = {}) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot(anchor);
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
-
-// A full-width strip `height` tall whose top is `top` below the parent's top.
-engine::RectTransform* Band(engine::GameObject& parent, std::string name, float top, float height) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0, 1});
-  rect->anchorMax({1, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta({0, height});
-  rect->anchoredPosition({0, -top});
-  return rect;
-}
+using MatchTemplateParts::Band;
+using MatchTemplateParts::Place;
 
 // The rest of the parent below `top`.
 engine::RectTransform* Below(engine::GameObject& parent, std::string name, float top) {
