@@ -7,7 +7,7 @@
 #include <memory>
 #include <system_error>
 
-#include "account/settings/AccountSettings.h"
+#include "game/account/AccountSettings.h"
 #include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
 #include "engine/core/FrameLoop.h"

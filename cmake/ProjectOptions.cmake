@@ -17,19 +17,29 @@ function(hockey_layer)
   target_link_libraries(${L_NAME} PUBLIC project_options ${L_DEPS} PRIVATE ${L_PRIVATE_LIBS})
 endfunction()
 
-# Adds the library feature_<NAME> of a feature folder (all its .cpp files), on
-# top of the shell and the account layer. A folder of headers only gives an
-# interface library.
-function(hockey_feature NAME)
-  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  set(_deps shell)
-  if(TARGET account AND NOT NAME STREQUAL "account")
-    list(APPEND _deps account)
-  endif()
+# Adds a library of every .cpp file under DIR on the libraries after DEPS; a
+# folder of headers only gives an interface library.
+function(hockey_folder_library NAME DIR)
+  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${DIR}/*.cpp")
   if(_sources)
-    hockey_layer(NAME feature_${NAME} SOURCES ${_sources} DEPS ${_deps})
+    hockey_layer(NAME ${NAME} SOURCES ${_sources} DEPS ${L_DEPS})
   else()
-    add_library(feature_${NAME} INTERFACE)
-    target_link_libraries(feature_${NAME} INTERFACE project_options ${_deps})
+    add_library(${NAME} INTERFACE)
+    target_link_libraries(${NAME} INTERFACE project_options ${L_DEPS})
   endif()
+endfunction()
+
+# Adds game_<NAME>, the game layer of one area: game/<NAME>/. DEPS names the
+# libraries whose headers it includes (docs/conventions.md says which it may).
+function(hockey_game NAME)
+  cmake_parse_arguments(G "" "" "DEPS" ${ARGN})
+  hockey_folder_library(game_${NAME} "${CMAKE_CURRENT_SOURCE_DIR}/${NAME}" DEPS ${G_DEPS})
+endfunction()
+
+# Adds feature_<NAME>, the screens of a feature folder (the folder of the
+# calling CMakeLists), on the libraries whose headers they include.
+function(hockey_feature NAME)
+  cmake_parse_arguments(F "" "" "DEPS" ${ARGN})
+  hockey_folder_library(feature_${NAME} "${CMAKE_CURRENT_SOURCE_DIR}" DEPS ${F_DEPS})
 endfunction()

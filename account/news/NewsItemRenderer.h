@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "account/news/NewsData.h"
+#include "game/account/NewsData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <utility>
 
-#include "account/controllers/SettingsNewsController.h"
+#include "game/account/SettingsNewsController.h"
 #include "account/faq/FaqPage.h"
 #include "account/pages/SupportMail.h"
 #include "account/popups/SmsPopup.h"
-#include "account/settings/AccountSettings.h"
+#include "game/account/AccountSettings.h"
 #include "account/ui/AccountStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/Delegate.h"
@@ -26,7 +26,7 @@
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/signin/GSAuthorizationBehavior.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/TeamController.h"
 #include "toolkit/effects/HSVShaderTuner.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"

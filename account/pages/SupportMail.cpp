@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/settings/AccountSettings.h"
+#include "game/account/AccountSettings.h"
 #include "engine/platform/Device.h"
 #include "toolkit/platform/PlatformUtils.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "account/settings/AccountSettings.h"
+#include "game/account/AccountSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/events/Delegate.h"

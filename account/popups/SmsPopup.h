@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "account/popups/SmsPopupMode.h"
+#include "game/account/SmsPopupMode.h"
 #include "data/models/EmailModel.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"

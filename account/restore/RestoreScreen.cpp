@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/credentials/AccountCredentials.h"
+#include "game/account/AccountCredentials.h"
 #include "account/popups/SmsPopup.h"
-#include "account/settings/AccountSettings.h"
+#include "game/account/AccountSettings.h"
 #include "account/ui/AccountButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Timers.h"

@@ -7,7 +7,7 @@
 #include "progression/pages/TutorialTasksPage.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/root/GameRoot.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/TeamController.h"
 
 namespace app {
 

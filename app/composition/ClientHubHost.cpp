@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "admin/controllers/GSAdminController.h"
+#include "game/admin/GSAdminController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/TeamController.h"
 
 namespace app {
 

@@ -1,9 +1,9 @@
 #include "app/composition/ClientLoadingHandOff.h"
 
-#include "account/settings/AccountSettings.h"
+#include "game/account/AccountSettings.h"
 #include "shell/popups/IPopup.h"
 #include "shell/root/GameRoot.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/TeamController.h"
 
 namespace app {
 

@@ -20,8 +20,8 @@
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
-#include "team/controllers/EPSController.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/EPSController.h"
+#include "game/team/PlayerTeamModel.h"
 #include "team/views/EPSPage.h"
 #include "tests/harness/ShellHarness.h"
 

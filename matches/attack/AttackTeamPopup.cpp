@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "admin/controllers/GSAdminController.h"
-#include "competitions/controllers/LeagueController.h"
+#include "game/admin/GSAdminController.h"
+#include "game/competitions/LeagueController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timers.h"
@@ -13,10 +13,10 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiMaterial.h"
 #include "matches/attack/AttackTeamTexts.h"
-#include "matches/controllers/SeasonController.h"
+#include "game/matches/SeasonController.h"
 #include "net/rest/facade/KVServerRequests.h"
-#include "party/controllers/CaptainPartyController.h"
-#include "party/controllers/PartyController.h"
+#include "game/party/CaptainPartyController.h"
+#include "game/party/PartyController.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"

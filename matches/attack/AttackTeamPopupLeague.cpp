@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "competitions/controllers/LeagueController.h"
+#include "game/competitions/LeagueController.h"
 #include "engine/core/GameObject.h"
 #include "matches/attack/AttackLeagueBlock.h"
 #include "net/rest/facade/KVServerRequests.h"

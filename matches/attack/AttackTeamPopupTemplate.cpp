@@ -1,13 +1,13 @@
 #include "matches/attack/AttackTeamPopupTemplate.h"
 
 #include <string>
+#include <utility>
 
 #include "data/records/EnemyTeamDto.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "matches/attack/AttackTeamPopup.h"
 #include "matches/attack/AttackTeamPopupStyle.h"
-#include "shell/main/MainScreen.h"
 #include "shell/popups/AnimatedPopup.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shell/scenes/OpenScreenRegistry.h"
@@ -228,10 +228,14 @@ void BuildTeamView(engine::GameObject& panel, AttackTeamPopup& card) {
   card._closeTeam = close;
 }
 
+AttackTeamPopupTemplate::ShowEnemy& EnemyCard() {
+  static AttackTeamPopupTemplate::ShowEnemy show;
+  return show;
+}
+
 std::string OpenCard(const Record& record) {
-  Views::MainScreen* main = Views::MainScreen::Instance();
-  if (main == nullptr) return "the main screen is not up";
-  main->ShowEnemyPlayerInfo(record.Id);
+  const AttackTeamPopupTemplate::ShowEnemy& show = EnemyCard();
+  if (!show || !show(record.Id)) return "the main screen is not up";
   return {};
 }
 
@@ -263,6 +267,8 @@ void AttackTeamPopupTemplate::Build(engine::GameObject& root) {
   animation->destroyAfterHide = true;
   animation->panel = panel;
 }
+
+void AttackTeamPopupTemplate::SetShowEnemy(ShowEnemy show) { EnemyCard() = std::move(show); }
 
 void AttackTeamPopupTemplate::Register() {
   RegisterPopupTemplate(PopupType::AttackTeamPopup, Build);

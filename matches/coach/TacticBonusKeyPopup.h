@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Toggle.h"
 #include "shell/popups/BasePopup.h"
-#include "team/models/EmployeeModel.h"
+#include "game/team/EmployeeModel.h"
 
 namespace Tamvire::Game::Popups {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "shell/popups/BasePopup.h"
-#include "team/models/EmployeeModel.h"
+#include "game/team/EmployeeModel.h"
 #include "team/renderers/CoachSkillSliderRenderer.h"
 
 namespace Tamvire::Game::Popups {

@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "matches/coach/TacticBonusSelectorPopup.h"
-#include "matches/controllers/MatchBattleController.h"
+#include "game/matches/MatchBattleController.h"
 #include "matches/older/PointAreaRenderer.h"
 #include "matches/pages/MatchStyle.h"
 #include "matches/pages/PvpMatchPage.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "matches/models/AreaMatchRecord.h"
+#include "game/matches/AreaMatchRecord.h"
 
 namespace engine {
 class GameObject;

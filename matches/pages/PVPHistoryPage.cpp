@@ -1,7 +1,7 @@
 #include "matches/pages/PVPHistoryPage.h"
 
 #include "engine/core/GameObject.h"
-#include "matches/controllers/MatchBattleController.h"
+#include "game/matches/MatchBattleController.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/root/GameRoot.h"
 #include "toolkit/events/EventsManager.h"

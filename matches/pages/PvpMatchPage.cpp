@@ -23,7 +23,7 @@
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/TeamController.h"
 #include "toolkit/effects/HSVShaderTuner.h"
 #include "toolkit/effects/LogoImage.h"
 #include "toolkit/locale/LocaleManager.h"

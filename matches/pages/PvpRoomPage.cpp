@@ -25,8 +25,8 @@
 #include "shell/popups/MatchRoomSearch.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
-#include "team/controllers/EPSController.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/EPSController.h"
+#include "game/team/TeamController.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/timer/GameTimer.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "matches/models/AttackTeamModel.h"
+#include "game/matches/AttackTeamModel.h"
 
 namespace Tamvire::Game::Views::Renderers {
 

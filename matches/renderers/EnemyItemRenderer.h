@@ -8,7 +8,7 @@
 #include "toolkit/effects/LogoImage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "matches/models/AvailableTeamsToAttack.h"
+#include "game/matches/AvailableTeamsToAttack.h"
 
 namespace Tamvire::Game::Views::Renderers {
 

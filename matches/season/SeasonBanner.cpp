@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/text/TextFormat.h"
 #include "engine/util/Random.h"
-#include "matches/controllers/SeasonController.h"
+#include "game/matches/SeasonController.h"
 #include "matches/season/SeasonStyle.h"
 #include "net/realtime/hub/WSChat.h"
 #include "shell/navigation/PageNavigatorManager.h"

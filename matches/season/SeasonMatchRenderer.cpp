@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "city/controllers/CareerController.h"
+#include "game/city/CareerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timers.h"
@@ -12,7 +12,7 @@
 #include "engine/text/TextFormat.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "matches/controllers/SeasonController.h"
+#include "game/matches/SeasonController.h"
 #include "matches/season/OlympRewardHolderView.h"
 #include "matches/season/SeasonPage.h"
 #include "matches/season/SeasonRewardReveal.h"

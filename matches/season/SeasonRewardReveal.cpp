@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "data/records/PackDto.h"
-#include "progression/popups/OpenedStaffPackData.h"
+#include "common/OpenedStaffPackData.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
-#include "shell/vfx/VisualEffectsManager.h"
-#include "team/controllers/EPSController.h"
-#include "team/controllers/TeamController.h"
+#include "common/VisualEffectsManager.h"
+#include "game/team/EPSController.h"
+#include "game/team/TeamController.h"
 #include "toolkit/events/EventsManager.h"
 
 namespace Tamvire::Game::Views {

@@ -9,7 +9,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "matches/controllers/SeasonController.h"
+#include "game/matches/SeasonController.h"
 #include "matches/pages/MatchTemplateParts.h"
 #include "matches/pages/PvpRoomPageTemplate.h"
 #include "matches/season/OlympRewardHolderView.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Toggle.h"
-#include "matches/controllers/SeasonController.h"
+#include "game/matches/SeasonController.h"
 #include "matches/season/SeasonRewardReveal.h"
 #include "matches/season3x3/Page3X3.h"
 #include "matches/season3x3/Season3X3RatingRow.h"
@@ -25,9 +25,9 @@
 #include "matches/season3x3/Season3X3SlotRenderer.h"
 #include "matches/season3x3/Season3X3Style.h"
 #include "matches/views/MatchesHistoryView.h"
-#include "team/controllers/EPSController.h"
-#include "team/controllers/TeamController.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/EPSController.h"
+#include "game/team/TeamController.h"
+#include "game/team/PlayerTeamModel.h"
 #include "toolkit/locale/LocaleManager.h"
 
 namespace Tamvire::Game::Views::Pages {

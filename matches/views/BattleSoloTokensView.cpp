@@ -9,7 +9,7 @@
 #include "shell/controllers/IGameRoot.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/TeamController.h"
 #include "toolkit/events/EventsManager.h"
 
 namespace Tamvire::Game::Views {

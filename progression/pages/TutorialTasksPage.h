@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "data/enums/DtoEnums.h"
-#include "engine/log/Log.h"
+#include "game/progression/TutorialProgress.h"
 
 namespace Tamvire::Game::Views::Pages {
 
@@ -19,10 +19,10 @@ class TutorialTasksPage {
   // Asks the server for the task information; the stand-in asks nothing.
   void UpdateData(bool) {}
   // Reports a step of a checklist task while the checklist's home button is
-  // shown; the stand-in has no checklist, so it sends nothing and only logs
-  // the step ("TutorialTasksPage.AddProgress 4").
+  // shown; the stand-in has no checklist, so the report goes to the game
+  // layer's entry, which only logs it.
   static void AddProgress(Network::Data::ResultModels::Dtos::TutorialStepType step) {
-    engine::Log::Info("TutorialTasksPage.AddProgress {}", static_cast<int>(step));
+    Controllers::TutorialProgress::AddProgress(step);
   }
 };
 

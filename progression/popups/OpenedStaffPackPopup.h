@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "progression/popups/OpenedStaffPackData.h"
+#include "common/OpenedStaffPackData.h"
 #include "shell/popups/BasePopup.h"
 
 namespace Tamvire::Game::Popups {

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "progression/popups/OpenedStaffPackData.h"
+#include "common/OpenedStaffPackData.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
-#include "team/controllers/EPSController.h"
+#include "game/team/EPSController.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/timer/GameTimer.h"
 

@@ -7,8 +7,8 @@
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
 #include "team/captain/CaptainStyle.h"
-#include "team/controllers/TeamController.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/TeamController.h"
+#include "game/team/PlayerTeamModel.h"
 #include "toolkit/locale/LocaleManager.h"
 
 namespace Tamvire::Game::Captain {

@@ -12,7 +12,7 @@
 #include "shell/session/GameData.h"
 #include "team/captain/CaptainAlerts.h"
 #include "team/captain/CaptainStyle.h"
-#include "team/controllers/EPSController.h"
+#include "game/team/EPSController.h"
 #include "toolkit/locale/LocaleManager.h"
 
 namespace Tamvire::Game::Captain {

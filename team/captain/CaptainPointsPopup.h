@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/popups/BasePopup.h"
 #include "team/captain/PressGuard.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/PlayerTeamModel.h"
 #include "toolkit/locale/UITextLocalizator.h"
 
 namespace Tamvire::Game::Captain {

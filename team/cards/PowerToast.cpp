@@ -6,7 +6,7 @@
 #include "engine/text/Rounding.h"
 #include "engine/tween/ObjectTweens.h"
 #include "shell/root/GameRoot.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/TeamController.h"
 #include "toolkit/extensions/ExtensionMethods.h"
 
 namespace Tamvire::Game::Views::Renderers {

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/PlayerTeamModel.h"
 #include "toolkit/events/EventsManager.h"
 
 namespace Tamvire::Game::Popups {

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Rounding.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/TeamController.h"
 
 namespace Tamvire::Game::Popups {
 

@@ -7,7 +7,7 @@
 #include "data/records/ConsumableItemView.h"
 #include "data/records/RoleSkills.h"
 #include "engine/log/Log.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/TeamController.h"
 
 namespace Tamvire::Game::Consumables {
 

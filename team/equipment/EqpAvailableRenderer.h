@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "team/models/EquipmentModel.h"
+#include "game/team/EquipmentModel.h"
 
 namespace Tamvire::Game::Controllers {
 class EPSController;

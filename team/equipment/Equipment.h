@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "team/equipment/EquipmentCaptionRenderer.h"
-#include "team/models/EquipmentModel.h"
+#include "game/team/EquipmentModel.h"
 
 namespace Tamvire::Game::Views::Equipments {
 

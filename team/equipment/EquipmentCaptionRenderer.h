@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "team/models/EquipmentModel.h"
+#include "game/team/EquipmentModel.h"
 
 namespace Tamvire::Game::Views::Renderers {
 

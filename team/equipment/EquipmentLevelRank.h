@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/settings/IGameSettings.h"
-#include "team/models/EquipmentModel.h"
+#include "game/team/EquipmentModel.h"
 
 namespace Tamvire::Game::Views::Renderers {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "team/models/AnalyticsModel.h"
+#include "game/team/AnalyticsModel.h"
 #include "toolkit/utils/Color32.h"
 
 namespace Tamvire::Game::Controllers {

@@ -14,7 +14,7 @@
 #include "shell/session/GameData.h"
 #include "shell/session/GlobalEventTypes.h"
 #include "shell/settings/GameSettings.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/TeamController.h"
 #include "toolkit/effects/HSVShaderTuner.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/extensions/ExtensionMethods.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
 #include "shell/popups/CustomPopup.h"
-#include "team/models/CardDataClientModel.h"
+#include "game/team/CardDataClientModel.h"
 
 namespace Tamvire::Game::Popups {
 

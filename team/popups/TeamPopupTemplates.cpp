@@ -18,7 +18,7 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
-#include "team/controllers/EPSController.h"
+#include "game/team/EPSController.h"
 #include "team/popups/SkillsPopup.h"
 #include "team/popups/SlotCardPopup.h"
 #include "team/popups/TeamPopupsStyle.h"

@@ -14,7 +14,7 @@
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/settings/UISettings.h"
-#include "team/controllers/EPSController.h"
+#include "game/team/EPSController.h"
 #include "team/renderers/EcheloneFieldPlayer.h"
 #include "team/views/EchelonsFieldHost.h"
 #include "team/views/SelectorMode.h"

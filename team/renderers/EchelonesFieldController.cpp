@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "shell/root/GameRoot.h"
-#include "team/controllers/EPSController.h"
+#include "game/team/EPSController.h"
 #include "team/renderers/EchelonePlayerRenderer.h"
 #include "team/renderers/TacticalSlotOrder.h"
 #include "team/views/EchelonsFieldHost.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "team/models/EmployeeModel.h"
+#include "game/team/EmployeeModel.h"
 #include "toolkit/widgets/TextIconControl.h"
 
 namespace Tamvire::Game::Views::Renderers {

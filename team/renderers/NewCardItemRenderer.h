@@ -4,8 +4,8 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "team/controllers/EPSController.h"
-#include "team/models/CardDataClientModel.h"
+#include "game/team/EPSController.h"
+#include "game/team/CardDataClientModel.h"
 
 namespace Tamvire::Game::Views::Renderers {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/PlayerTeamModel.h"
 
 namespace Tamvire::Game::Views::Renderers {
 

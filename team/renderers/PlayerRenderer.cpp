@@ -11,7 +11,7 @@
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/settings/UISettings.h"
-#include "team/controllers/EPSController.h"
+#include "game/team/EPSController.h"
 #include "toolkit/extensions/ExtensionMethods.h"
 #include "toolkit/locale/LocaleManager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/PlayerTeamModel.h"
 #include "toolkit/effects/HSVShaderTuner.h"
 #include "toolkit/effects/LogoImage.h"
 

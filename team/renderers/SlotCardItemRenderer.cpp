@@ -6,7 +6,7 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
-#include "team/controllers/EPSController.h"
+#include "game/team/EPSController.h"
 #include "toolkit/events/EventsManager.h"
 
 namespace Tamvire::Game::Views::Renderers {

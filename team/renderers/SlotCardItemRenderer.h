@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "team/models/SlotCardModel.h"
+#include "game/team/SlotCardModel.h"
 
 namespace Tamvire::Game::Controllers {
 class EPSController;

@@ -6,7 +6,7 @@
 #include "engine/core/Timers.h"
 #include "engine/log/Log.h"
 #include "net/rest/facade/KVServerRequests.h"
-#include "progression/pages/TutorialTasksPage.h"
+#include "game/progression/TutorialProgress.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
@@ -16,8 +16,8 @@
 #include "team/captain/CaptainPointsPopup.h"
 #include "team/captain/CaptainStyle.h"
 #include "team/cards/PlayerCardView.h"
-#include "team/controllers/EPSController.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/EPSController.h"
+#include "game/team/PlayerTeamModel.h"
 #include "team/views/EPSPage.h"
 #include "toolkit/events/EventsManager.h"
 
@@ -119,7 +119,7 @@ bool EPSPage::ShowEditFacePopup(const PlayerModel& captain, bool create) {
           self->OpenCaptainCard(captain);
           self->SetCaptainLabel(captain);
           if (create) {
-            Views::Pages::TutorialTasksPage::AddProgress(
+            Controllers::TutorialProgress::AddProgress(
                 Network::Data::ResultModels::Dtos::TutorialStepType::CreateCaptain);
           }
         });

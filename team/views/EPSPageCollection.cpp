@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "net/rest/facade/KVServerRequests.h"
-#include "team/controllers/EPSController.h"
+#include "game/team/EPSController.h"
 #include "team/renderers/PlayerInCollectionRenderer.h"
 #include "team/views/EPSPage.h"
 #include "team/views/collection/CollectionRules.h"

@@ -11,15 +11,15 @@
 #include "engine/core/Resources.h"
 #include "engine/log/Log.h"
 #include "net/rest/facade/KVServerRequests.h"
-#include "progression/pages/TutorialTasksPage.h"
+#include "game/progression/TutorialProgress.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
 #include "team/consumables/ConsumableRules.h"
 #include "team/consumables/OpenUpgradeConsumablesPopup.h"
-#include "team/controllers/EPSController.h"
-#include "team/controllers/ISeasonTeamHolder.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/EPSController.h"
+#include "game/team/ISeasonTeamHolder.h"
+#include "game/team/PlayerTeamModel.h"
 #include "team/renderers/ConsumableManyRenderer.h"
 #include "team/renderers/ConsumablesItemRenderer.h"
 #include "team/renderers/TeamRenderersStyle.h"
@@ -44,6 +44,7 @@ using EquipmentDto = Consumables::EquipmentDto;
 using ContractDto = Consumables::ContractDto;
 using Rarity = JQW::Domain::Models::Enums::Rarity;
 using TutorialStepType = Network::Data::ResultModels::Dtos::TutorialStepType;
+using Controllers::TutorialProgress;
 
 ZRTools::EventsSystem::EventsManager& Bus() { return ZRTools::EventsSystem::EventsManager::Instance(); }
 
@@ -378,7 +379,7 @@ void EPSPage::SetToSlotConsumables(const ConsumableItem& item) {
         } else {
           engine::Log::Warning("EPSPage: the card {} set into a slot is no longer listed", itemId.ToString());
         }
-        if (!season) TutorialTasksPage::AddProgress(TutorialStepType::SetCard);
+        if (!season) TutorialProgress::AddProgress(TutorialStepType::SetCard);
       }
       self->UpdateCurrentPlayerData();
     });
@@ -391,7 +392,7 @@ void EPSPage::SetToSlotConsumables(const ConsumableItem& item) {
         } else {
           engine::Log::Warning("EPSPage: the equipment {} set into a slot is no longer listed", itemId.ToString());
         }
-        if (!season) TutorialTasksPage::AddProgress(TutorialStepType::SetEquipment);
+        if (!season) TutorialProgress::AddProgress(TutorialStepType::SetEquipment);
       }
       self->UpdateCurrentPlayerData();
     });

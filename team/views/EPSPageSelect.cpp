@@ -8,7 +8,7 @@
 #include "data/json/EnumTable.h"
 #include "data/records/matches/SeasonTeamDto.h"
 #include "engine/core/GameObject.h"
-#include "team/controllers/EPSController.h"
+#include "game/team/EPSController.h"
 #include "team/views/EPSPage.h"
 #include "team/views/collection/CollectionRules.h"
 #include "toolkit/locale/LocaleManager.h"

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "shell/root/GameRoot.h"
-#include "team/controllers/EPSController.h"
+#include "game/team/EPSController.h"
 #include "toolkit/events/EventsManager.h"
 
 namespace Tamvire::Game::Views::Panels {

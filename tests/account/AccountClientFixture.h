@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "account/settings/AccountSettings.h"
+#include "game/account/AccountSettings.h"
 #include "app/composition/ClientComposition.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/ProtectedStorage.h"

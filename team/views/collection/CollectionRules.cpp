@@ -8,8 +8,8 @@
 #include "data/records/PresidentDto.h"
 #include "data/records/SlotPlayerView.h"
 #include "data/records/TrainerDto.h"
-#include "team/controllers/EPSController.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/EPSController.h"
+#include "game/team/PlayerTeamModel.h"
 
 namespace Tamvire::Game::Views::Pages {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "account/controllers/SettingsNewsController.h"
+#include "game/account/SettingsNewsController.h"
 #include "account/faq/FaqPage.h"
 #include "account/faq/FaqRenderer.h"
 #include "account/news/NewsItemRenderer.h"

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "account/controllers/SettingsNewsController.h"
+#include "game/account/SettingsNewsController.h"
 #include "app/composition/ClientComposition.h"
-#include "competitions/controllers/LeagueController.h"
-#include "matches/controllers/MatchBattleController.h"
-#include "matches/controllers/SeasonController.h"
+#include "game/competitions/LeagueController.h"
+#include "game/matches/MatchBattleController.h"
+#include "game/matches/SeasonController.h"
 #include "shell/controllers/ControllerStandIn.h"
 #include "shell/controllers/IPauseHandler.h"
-#include "team/controllers/AnalyticsController.h"
-#include "team/controllers/EPSController.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/AnalyticsController.h"
+#include "game/team/EPSController.h"
+#include "game/team/TeamController.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/widgets/ShellFacts.h"
 

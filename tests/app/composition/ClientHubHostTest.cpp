@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "admin/controllers/GSAdminController.h"
+#include "game/admin/GSAdminController.h"
 #include "net/realtime/hub/WSChat.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/root/GameRoot.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/TeamController.h"
 #include "tests/app/client/ClientFixture.h"
 
 namespace app_test {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "matches/controllers/MatchBattleController.h"
+#include "game/matches/MatchBattleController.h"
 #include "matches/older/PvPPage.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/root/GameRoot.h"

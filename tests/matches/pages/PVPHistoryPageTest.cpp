@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/ui/Toggle.h"
-#include "matches/controllers/MatchBattleController.h"
+#include "game/matches/MatchBattleController.h"
 #include "matches/pages/PVPHistoryPage.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
 #include "toolkit/events/EventsManager.h"

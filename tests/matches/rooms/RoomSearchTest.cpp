@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
-#include "matches/controllers/MatchBattleController.h"
+#include "game/matches/MatchBattleController.h"
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/renderers/RoomRenderer.h"
 #include "matches/views/MatchesHistoryView.h"

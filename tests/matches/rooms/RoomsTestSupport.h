@@ -18,7 +18,7 @@
 #include "matches/pages/MatchPreparePage.h"
 #include "matches/pages/PvpRoomPage.h"
 #include "net/rest/facade/KVServerRequests.h"
-#include "shell/home/MainHomeNavBar.h"
+#include "home/page/MainHomeNavBar.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/scenes/OpenScreenRegistry.h"

@@ -8,7 +8,7 @@
 #include "matches/season/SeasonBanner.h"
 #include "matches/season/SeasonMatchRenderer.h"
 #include "matches/season/SeasonPage.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/PlayerTeamModel.h"
 
 namespace matches_test {
 namespace {

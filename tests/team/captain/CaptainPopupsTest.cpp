@@ -13,7 +13,7 @@
 #include "team/captain/CaptainFacePopup.h"
 #include "team/captain/CaptainPointsPopup.h"
 #include "team/captain/CaptainTemplates.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/PlayerTeamModel.h"
 #include "team/renderers/TeamRendererTemplates.h"
 
 namespace team_captain_test {

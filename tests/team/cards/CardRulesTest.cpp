@@ -7,7 +7,7 @@
 
 #include "data/records/PlayerDto.h"
 #include "team/cards/CardRules.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/PlayerTeamModel.h"
 
 namespace team_cards_test {
 namespace {

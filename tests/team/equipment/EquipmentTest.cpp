@@ -13,8 +13,8 @@
 #include "team/equipment/Equipment.h"
 #include "team/equipment/EquipmentCaptionRenderer.h"
 #include "team/equipment/EquipmentStyle.h"
-#include "team/models/EquipmentModel.h"
-#include "team/models/EquipmentQuestModel.h"
+#include "game/team/EquipmentModel.h"
+#include "game/team/EquipmentQuestModel.h"
 #include "tests/team/pages/TeamPagesFixture.h"
 
 namespace team_test {

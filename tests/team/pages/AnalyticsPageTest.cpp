@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "team/controllers/AnalyticsController.h"
+#include "game/team/AnalyticsController.h"
 #include "team/pages/AnalyticsPage.h"
 #include "team/pages/TeamInfoPage.h"
 #include "tests/team/pages/TeamPagesFixture.h"

@@ -7,7 +7,7 @@
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/settings/GameSettings.h"
-#include "shell/start/ChangeTeamNamePopup.h"
+#include "home/start/ChangeTeamNamePopup.h"
 #include "team/pages/TeamInfoPage.h"
 #include "tests/team/pages/TeamPagesFixture.h"
 

@@ -22,7 +22,7 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
-#include "team/controllers/TeamController.h"
+#include "game/team/TeamController.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/locale/LocaleManager.h"
 

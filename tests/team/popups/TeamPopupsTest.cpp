@@ -12,7 +12,7 @@
 #include "engine/ui/Input.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/scenes/OpenScreenRegistry.h"
-#include "team/controllers/EPSController.h"
+#include "game/team/EPSController.h"
 #include "team/popups/SkillsPopup.h"
 #include "team/popups/SlotCardPopup.h"
 #include "team/popups/TeamPopupsStyle.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "shell/session/GameData.h"
 #include "shell/settings/UISettings.h"
-#include "team/models/EmployeeModel.h"
+#include "game/team/EmployeeModel.h"
 #include "team/renderers/EmployeeItemRenderer.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"

@@ -8,7 +8,7 @@
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/session/GameData.h"
 #include "shell/settings/GameSettings.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/PlayerTeamModel.h"
 #include "team/renderers/PlayerInCollectionRenderer.h"
 #include "team/renderers/TeamRendererTemplates.h"
 #include "team/renderers/TeamRenderersStyle.h"

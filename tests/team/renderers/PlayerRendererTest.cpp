@@ -13,7 +13,7 @@
 #include "shell/settings/GameSettings.h"
 #include "shell/settings/GameSettingsStyle.h"
 #include "shell/settings/UISettings.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/PlayerTeamModel.h"
 #include "team/renderers/PlayerRenderer.h"
 #include "team/renderers/TeamRendererTemplates.h"
 #include "team/renderers/TeamRenderersStyle.h"

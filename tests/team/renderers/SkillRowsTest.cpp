@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
 #include "engine/ui/Label.h"
-#include "team/models/SkillModel.h"
+#include "game/team/SkillModel.h"
 #include "team/renderers/SimpleSkillItemRenderer.h"
 #include "team/renderers/SkillItemRenderer.h"
 #include "toolkit/events/EventsManager.h"

@@ -10,7 +10,7 @@
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
-#include "team/controllers/EPSController.h"
+#include "game/team/EPSController.h"
 #include "team/renderers/TacticalSchemeRenderer.h"
 #include "team/views/EchelonsFieldHost.h"
 #include "team/views/EPSPage.h"

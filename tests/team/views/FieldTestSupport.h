@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/settings/GameSettings.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/PlayerTeamModel.h"
 #include "team/renderers/EcheloneFieldMenuRenderer.h"
 #include "team/renderers/EchelonePlayerRenderer.h"
 #include "team/renderers/EchelonesFieldController.h"

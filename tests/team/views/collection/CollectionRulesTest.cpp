@@ -11,8 +11,8 @@
 #include "data/records/PlayerDto.h"
 #include "data/records/PresidentDto.h"
 #include "data/records/TrainerDto.h"
-#include "team/controllers/EPSController.h"
-#include "team/models/PlayerTeamModel.h"
+#include "game/team/EPSController.h"
+#include "game/team/PlayerTeamModel.h"
 #include "team/views/collection/CollectionRules.h"
 #include "team/views/collection/ExtentionMethods.h"
 
