@@ -33,9 +33,15 @@ void MainThreadQueue::Post(std::function<void()> action) {
 std::size_t MainThreadQueue::Drain() {
   Queue& q = GetQueue();
   std::size_t ran = 0;
-  // Actions are taken one at a time, so those posted while the drain runs
-  // (by a worker, or by an action itself) run in the same drain.
-  for (;;) {
+  // Only what was queued when the drain began: a worker (or an action) that
+  // keeps posting cannot hold one frame's drain. Actions are taken one at a
+  // time, so an action that throws leaves those behind it queued.
+  std::size_t left;
+  {
+    std::lock_guard lock(q.mutex);
+    left = q.actions.size();
+  }
+  for (; left > 0; --left) {
     std::function<void()> action;
     {
       std::lock_guard lock(q.mutex);

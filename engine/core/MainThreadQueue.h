@@ -8,8 +8,8 @@ namespace engine {
 // Actions posted from any thread, run on the main thread in the order posted:
 // at each fixed step and once in a frame that has no fixed step. Nothing is
 // dropped or run twice: an action that throws ends that drain (it is logged);
-// the actions behind it run at the next drain. Actions posted while a drain
-// runs are part of it.
+// the actions behind it run at the next drain. A drain runs only the actions
+// queued when it began; those posted while it runs wait for the next one.
 class MainThreadQueue {
  public:
   static void Post(std::function<void()> action);

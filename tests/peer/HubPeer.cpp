@@ -167,7 +167,8 @@ class HubPeer::Impl {
   std::optional<std::string> refuseHandshake;
   int refuseUpgrade = 0;
   bool silenceAll = false;
-  std::chrono::milliseconds pingInterval{0};
+  HubAfterHandshake afterHandshake = HubAfterHandshake::Stay;
+  std::chrono::milliseconds pingInterval{15000};
   std::vector<HubUpgrade> upgrades;
   std::vector<HubRecord> records;
   std::vector<HubSessionInfo> infos;
@@ -235,7 +236,9 @@ class Session final : public LiveSession, public std::enable_shared_from_this<Se
         hub_->Record(id_, record);
         if (!handshaken) {
           handshaken = true;
-          AnswerHandshake();
+          AnswerHandshake(record);
+        } else {
+          Answer(record);
         }
       }
     }
@@ -253,19 +256,53 @@ class Session final : public LiveSession, public std::enable_shared_from_this<Se
   }
 
  private:
-  void AnswerHandshake() {
+  // A ping gets a ping; an invocation that awaits its result gets a completion.
+  void Answer(const std::string& record) {
+    if (silent_) return;
+    boost::system::error_code error;
+    const json::value value = json::parse(record, error);
+    if (error || !value.is_object()) return;
+    const json::object& object = value.as_object();
+    const json::value* type = object.if_contains("type");
+    if (!type || !type->is_int64()) return;
+    if (type->as_int64() == 6) {
+      queue_.push_back(Action{Action::Kind::Write, std::string("{\"type\":6}") + kSeparator, 0});
+    } else if (const json::value* id = object.if_contains("invocationId"); type->as_int64() == 1 && id) {
+      json::object completion{{"type", 3}, {"invocationId", *id}, {"result", nullptr}};
+      queue_.push_back(Action{Action::Kind::Write, json::serialize(completion) + kSeparator, 0});
+    } else {
+      return;
+    }
+    wake_.cancel();
+  }
+
+  void AnswerHandshake(const std::string& record) {
     std::optional<std::string> refusal;
+    HubAfterHandshake after;
     {
       std::lock_guard lock(hub_->mutex);
       refusal = hub_->refuseHandshake;
+      after = hub_->afterHandshake;
     }
     if (silent_) return;
+    if (!refusal) {
+      boost::system::error_code error;
+      const json::value value = json::parse(record, error);
+      const json::value* protocol = !error && value.is_object() ? value.as_object().if_contains("protocol") : nullptr;
+      const std::string name = protocol && protocol->is_string() ? std::string(protocol->as_string()) : "";
+      if (name != "json") refusal = "Requested protocol '" + name + "' is not available.";
+    }
     if (refusal) {
       queue_.push_back(Action{Action::Kind::Write, "{\"error\":" + json::serialize(json::value(*refusal)) + "}" + kSeparator, 0});
       queue_.push_back(Action{Action::Kind::CloseWebSocket, {}, 0});
     } else {
       queue_.push_back(Action{Action::Kind::Write, std::string("{}") + kSeparator + hub_->ScenarioPushes(), 0});
       hub_->Update(id_, [](HubSessionInfo& info) { info.handshakeDone = true; });
+      if (after == HubAfterHandshake::CloseAllowingReconnect) {
+        queue_.push_back(Action{Action::Kind::Close, std::string(R"({"type":7,"allowReconnect":true})") + kSeparator, 0});
+      } else if (after == HubAfterHandshake::Drop) {
+        queue_.push_back(Action{Action::Kind::Drop, {}, 0});
+      }
     }
     wake_.cancel();
   }
@@ -432,6 +469,11 @@ bool HubPeer::SendRaw(const std::string& bytes, std::size_t chunk) {
 void HubPeer::ServerPings(std::chrono::milliseconds interval) {
   std::lock_guard lock(impl_->mutex);
   impl_->pingInterval = interval;
+}
+
+void HubPeer::AfterHandshake(HubAfterHandshake mode) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->afterHandshake = mode;
 }
 
 bool HubPeer::Close(std::optional<std::string> error, bool allowReconnect) {

@@ -47,9 +47,15 @@ struct HubSessionInfo {
   bool clientClosed = false;
 };
 
+// What a session does right after answering the handshake.
+enum class HubAfterHandshake { Stay, CloseAllowingReconnect, Drop };
+
 // The server side of the notifications hub at "/notifications": it takes the
 // WebSocket upgrade when it carries "Authorization: Bearer <token>" (401
-// otherwise), answers the handshake, records every record the client sends and
+// otherwise), answers the handshake (refusing any protocol but "json"), sends
+// a ping every 15 s by default and one in answer to each of the client's,
+// answers an invocation that carries an invocationId with a completion,
+// records every record the client sends and
 // lets a test push invocations, send server pings, close cleanly or with an
 // error, drop the connection or fall silent. Pushes and controls act on the
 // newest session. A scenario's hub/pushes.json is pushed to every session once
@@ -67,7 +73,8 @@ class HubPeer {
   std::optional<std::string> ExpectedToken() const;
   // Answers the next handshakes with {"error": ...} instead of {}.
   void RefuseHandshake(std::optional<std::string> error);
-  // Refuses the next upgrades with this HTTP status; 0 accepts again.
+  // Refuses the next upgrades with this HTTP status; 0 accepts again, and a
+  // negative value ends the connection without an answer.
   void RefuseUpgrade(int status);
   int UpgradeRefusal() const;
 
@@ -80,8 +87,12 @@ class HubPeer {
   // Sends raw bytes as WebSocket messages, cut into pieces of `chunk` bytes
   // (0: one message).
   bool SendRaw(const std::string& bytes, std::size_t chunk = 0);
-  // A {"type":6} every interval while the session lives; 0 stops.
+  // A {"type":6} every interval while the session lives (15 s unless set);
+  // 0 stops.
   void ServerPings(std::chrono::milliseconds interval);
+  // For the next sessions: close (allowing a reconnection) or drop each one
+  // right after its handshake reply.
+  void AfterHandshake(HubAfterHandshake mode);
   // A close record (with error and allowReconnect when given), then a
   // WebSocket close.
   bool Close(std::optional<std::string> error = std::nullopt, bool allowReconnect = false);

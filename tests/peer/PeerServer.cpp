@@ -166,6 +166,7 @@ class PeerServer::Impl {
           co_await ServeHub(stream, std::move(request), hub_.Shared());
           co_return;
         }
+        if (status < 0) co_return;
         answer = ScriptedAnswer::Json(status, "");
       } else {
         routes_.Record(ToRecord(request));

@@ -1,6 +1,7 @@
 #include "net/realtime/hubclient/HubConnection.h"
 
 #include <atomic>
+#include <chrono>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -25,6 +26,8 @@ void HubConnection::StartConnect() {
   if (state_ != HubConnectionState::Closed) return;
   everConnected_ = false;
   reconnecting_ = false;
+  reconnected_ = false;
+  lastLoss_.reset();
   state_ = HubConnectionState::Initial;
   OpenTransport();
 }
@@ -70,6 +73,7 @@ void HubConnection::OnTransportEvent(std::uint64_t generation, HubTransportEvent
       if (state_ == HubConnectionState::CloseInitiated) return;
       const bool first = !everConnected_;
       everConnected_ = true;
+      reconnected_ = reconnecting_;
       reconnecting_ = false;
       state_ = HubConnectionState::Connected;
       if (first) {
@@ -79,10 +83,19 @@ void HubConnection::OnTransportEvent(std::uint64_t generation, HubTransportEvent
       }
       return;
     }
-    case HubTransportEvent::Kind::Message:
-      if (state_ != HubConnectionState::Connected) return;
-      if (event.Message.Type == static_cast<int>(HubMessageType::Invocation)) handlers_.Dispatch(event.Message);
+    case HubTransportEvent::Kind::Messages: {
+      // Taken off the transport's count first: a handler may replace or
+      // destroy the transport.
+      if (transport_) transport_->Delivered(event.Messages.size(), event.Bytes);
+      const std::weak_ptr<const void> watch = LifetimeWatch();
+      for (const HubMessage& message : event.Messages) {
+        // A handler may close, restart or destroy this connection.
+        if (state_ != HubConnectionState::Connected || generation != generation_) return;
+        if (message.Type == static_cast<int>(HubMessageType::Invocation)) handlers_.Dispatch(message);
+        if (watch.expired()) return;
+      }
       return;
+    }
     case HubTransportEvent::Kind::Finished: Finish(event); return;
   }
 }
@@ -91,11 +104,23 @@ void HubConnection::Finish(HubTransportEvent& event) {
   const bool closing = state_ == HubConnectionState::CloseInitiated;
   if (!closing && event.End == HubTransportEnd::Lost && state_ == HubConnectionState::Connected &&
       options_.ReconnectOnce) {
-    engine::Log::Warning("HUB: connection lost ({}); reconnecting", event.Error);
-    state_ = HubConnectionState::Reconnecting;
-    reconnecting_ = true;
-    OpenTransport();
-    return;
+    const auto now = std::chrono::steady_clock::now();
+    // A server that takes the handshake and then closes or drops would
+    // otherwise be reconnected to without end: a reconnected session that
+    // ends before anything reached it, or a second loss soon after the
+    // first, ends the connection, and the owner's error handling paces what
+    // comes next.
+    const bool emptyReconnection = reconnected_ && !event.Received;
+    const bool soonAgain = lastLoss_ && now - *lastLoss_ < options_.PingInterval;
+    if (!emptyReconnection && !soonAgain) {
+      engine::Log::Warning("HUB: connection lost ({}); reconnecting", event.Error);
+      lastLoss_ = now;
+      state_ = HubConnectionState::Reconnecting;
+      reconnecting_ = true;
+      OpenTransport();
+      return;
+    }
+    event.Error = "The hub connection was lost again soon after a reconnection: " + event.Error;
   }
   state_ = HubConnectionState::Closed;
   reconnecting_ = false;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +31,9 @@ struct HubTransportEvent;
 // upgrade), Connected (the handshake reply). After an unexpected loss of a
 // Connected connection: Reconnecting and one attempt at once with the same
 // address and header; success is Connected again without a connected event,
-// the handlers kept; failure raises Error. StopConnection: CloseInitiated,
+// the handlers kept; failure raises Error. A loss of the reconnected session
+// before it received anything, or a loss within PingInterval of the last one,
+// raises Error instead of reconnecting again. StopConnection: CloseInitiated,
 // then Closed and the closed event, never an error.
 // Main thread only.
 class HubConnection : public engine::LifetimeToken {
@@ -89,6 +93,10 @@ class HubConnection : public engine::LifetimeToken {
   // Tells the current transport's events from those of one replaced earlier.
   std::uint64_t generation_ = 0;
   bool reconnecting_ = false;
+  // The current session came from a reconnection.
+  bool reconnected_ = false;
+  // When the last loss that was reconnected from happened.
+  std::optional<std::chrono::steady_clock::time_point> lastLoss_;
   bool everConnected_ = false;
   std::uint64_t id_;
 };

@@ -29,6 +29,11 @@ struct HubConnectionOptions {
   // The largest record, and the largest WebSocket message; more is a protocol
   // error that ends the connection.
   std::size_t MaxMessageBytes = 1024 * 1024;
+  // Records received but not yet handled on the main thread, and their bytes:
+  // past either bound the transport stops reading until the main thread
+  // catches up. Nothing is dropped.
+  std::size_t MaxRecordsInFlight = 4096;
+  std::size_t MaxBytesInFlight = 4 * 1024 * 1024;
   // After an unexpected loss of a connected connection: one attempt at once.
   bool ReconnectOnce = true;
 };

@@ -11,6 +11,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <optional>
 #include <thread>
@@ -58,7 +59,8 @@ class HubTransport::Impl {
         pingTimer_(io_),
         idleTimer_(io_),
         wake_(io_),
-        closeTimer_(io_) {}
+        closeTimer_(io_),
+        pause_(io_) {}
 
   ~Impl() { Stop(); }
 
@@ -73,6 +75,11 @@ class HubTransport::Impl {
   }
 
   void Post(std::function<void()> work) { asio::post(io_, std::move(work)); }
+
+  void Delivered(std::size_t records, std::size_t bytes) {
+    recordsInFlight_.fetch_sub(records);
+    bytesInFlight_.fetch_sub(bytes);
+  }
 
   void QueueRecord(std::string record) {
     if (ended_ || closing_) return;
@@ -139,14 +146,18 @@ class HubTransport::Impl {
         co_await Session<PlainSocket>(*address);
       }
     }
+    // What was read before the end still reaches the owner, before the end.
+    Flush();
     ended_ = true;
     deadline_.cancel();
     pingTimer_.cancel();
     idleTimer_.cancel();
     closeTimer_.cancel();
     wake_.cancel();
+    pause_.cancel();
     HubTransportEvent finished;
     finished.EventKind = HubTransportEvent::Kind::Finished;
+    finished.Received = receivedAfterHandshake_;
     if (closing_) {
       finished.End = HubTransportEnd::ClosedByUs;
     } else if (outcome_) {
@@ -232,8 +243,15 @@ class HubTransport::Impl {
     auto [upgradeError] = co_await ws.async_handshake(response, address.HostHeader(), address.Target, kTuple);
     if (Stopped()) co_return;
     if (upgradeError) {
-      if (response.result_int() != 0 && response.result() != beast::http::status::switching_protocols) {
+      if (upgradeError == websocket::error::upgrade_declined) {
         Fail(HubTransportEnd::Failed, fmt::format("The hub refused the upgrade: HTTP {}", response.result_int()));
+      } else if (upgradeError == beast::http::error::end_of_stream ||
+                 (upgradeError.category() != websocket::make_error_code(websocket::error::no_host).category() &&
+                  upgradeError.category() != beast::http::make_error_code(beast::http::error::bad_version).category())) {
+        // No answer was read (the response holds only the status the stream
+        // set before reading, not the server's).
+        Fail(HubTransportEnd::Failed,
+             "The hub connection was reset before the upgrade answer: " + upgradeError.message());
       } else {
         Fail(HubTransportEnd::Failed, "The hub upgrade failed: " + upgradeError.message());
       }
@@ -261,6 +279,13 @@ class HubTransport::Impl {
     std::size_t messageBytes = 0;
     std::vector<std::string> records;
     for (;;) {
+      // The main thread has not caught up: the server's bytes wait in the
+      // socket. That is no silence of the server's.
+      while (InFlightFull() && !ended_ && !closing_ && !outcome_) {
+        pause_.expires_after(std::chrono::milliseconds(2));
+        co_await pause_.async_wait(kTuple);
+        lastReceive_ = Clock::now();
+      }
       auto [readError, bytes] = co_await ws.async_read_some(asio::buffer(piece), kTuple);
       if (readError) {
         if (readError == websocket::error::closed) {
@@ -285,7 +310,8 @@ class HubTransport::Impl {
         Abort();
         co_return;
       }
-      if (ws.is_message_done()) messageBytes = 0;
+      const bool messageDone = ws.is_message_done();
+      if (messageDone) messageBytes = 0;
       records.clear();
       if (!reader_.Feed(std::string_view(piece.data(), bytes), records)) {
         Fail(HubTransportEnd::Failed,
@@ -299,7 +325,30 @@ class HubTransport::Impl {
           co_return;
         }
       }
+      if (messageDone || batch_.size() >= options_.MaxRecordsInFlight ||
+          batchBytes_ >= options_.MaxBytesInFlight) {
+        Flush();
+      }
     }
+  }
+
+  bool InFlightFull() const {
+    return recordsInFlight_.load() >= options_.MaxRecordsInFlight ||
+           bytesInFlight_.load() >= options_.MaxBytesInFlight;
+  }
+
+  // The invocations read so far go to the owner as one event.
+  void Flush() {
+    if (batch_.empty()) return;
+    HubTransportEvent event;
+    event.EventKind = HubTransportEvent::Kind::Messages;
+    event.Messages = std::move(batch_);
+    event.Bytes = batchBytes_;
+    batch_.clear();
+    batchBytes_ = 0;
+    recordsInFlight_.fetch_add(event.Messages.size());
+    bytesInFlight_.fetch_add(event.Bytes);
+    Emit(std::move(event));
   }
 
   // Returns false when the record ends the connection.
@@ -325,14 +374,12 @@ class HubTransport::Impl {
       return false;
     }
     HubMessage& message = *parsed.Message;
+    if (message.Type != static_cast<int>(HubMessageType::Close)) receivedAfterHandshake_ = true;
     switch (message.Type) {
-      case static_cast<int>(HubMessageType::Invocation): {
-        HubTransportEvent event;
-        event.EventKind = HubTransportEvent::Kind::Message;
-        event.Message = std::move(message);
-        Emit(std::move(event));
+      case static_cast<int>(HubMessageType::Invocation):
+        batchBytes_ += record.size();
+        batch_.push_back(std::move(message));
         return true;
-      }
       case static_cast<int>(HubMessageType::Close):
         if (message.AllowReconnect) {
           Fail(HubTransportEnd::Lost, "The hub closed the connection and allows a reconnection" +
@@ -364,7 +411,15 @@ class HubTransport::Impl {
         outbox_.pop_front();
         auto [error, written] = co_await ws.async_write(asio::buffer(record), kTuple);
         (void)written;
-        if (error) co_return;
+        if (error) {
+          // Nothing more can be sent: the connection is lost, not just the writer.
+          if (!ended_ && !closing_) {
+            Fail(handshakeDone_ ? HubTransportEnd::Lost : HubTransportEnd::Failed,
+                 "Cannot send to the hub: " + error.message());
+            Abort();
+          }
+          co_return;
+        }
         lastSend_ = Clock::now();
         continue;
       }
@@ -420,7 +475,15 @@ class HubTransport::Impl {
   asio::steady_timer idleTimer_;
   asio::steady_timer wake_;
   asio::steady_timer closeTimer_;
+  asio::steady_timer pause_;
   std::deque<std::string> outbox_;
+  // Invocations read but not yet emitted, and their records' size.
+  std::vector<HubMessage> batch_;
+  std::size_t batchBytes_ = 0;
+  // Emitted and not yet Delivered; the owner's thread counts them down.
+  std::atomic<std::size_t> recordsInFlight_{0};
+  std::atomic<std::size_t> bytesInFlight_{0};
+  bool receivedAfterHandshake_ = false;
   Clock::time_point lastSend_ = Clock::now();
   Clock::time_point lastReceive_ = Clock::now();
   std::optional<std::pair<HubTransportEnd, std::string>> outcome_;
@@ -441,6 +504,8 @@ void HubTransport::Send(std::string record) {
   Impl* impl = impl_.get();
   impl->Post([impl, record = std::move(record)]() mutable { impl->QueueRecord(std::move(record)); });
 }
+
+void HubTransport::Delivered(std::size_t records, std::size_t bytes) { impl_->Delivered(records, bytes); }
 
 void HubTransport::Close() {
   Impl* impl = impl_.get();

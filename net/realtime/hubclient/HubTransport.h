@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "net/realtime/hubclient/HubConnectionOptions.h"
 #include "net/realtime/hubclient/HubProtocol.h"
@@ -27,19 +29,31 @@ enum class HubTransportEnd {
 };
 
 struct HubTransportEvent {
-  enum class Kind { Authenticating, Connected, Message, Finished };
+  enum class Kind { Authenticating, Connected, Messages, Finished };
   Kind EventKind = Kind::Finished;
-  HubMessage Message;
+  // Messages: the invocations of one WebSocket message (or of one bound's
+  // worth of it), in order. The owner reports them with Delivered.
+  std::vector<HubMessage> Messages;
+  // The size of those messages' records.
+  std::size_t Bytes = 0;
   HubTransportEnd End = HubTransportEnd::Failed;
   // Why it ended; never holds the token or the upgrade request.
   std::string Error;
+  // Finished: whether anything (a ping included) arrived after the handshake.
+  bool Received = false;
 };
 
 // One WebSocket connection to the hub, from the connect to its end, on an I/O
 // thread of its own. The sink is called on that thread, in the order things
 // happen, and last with Finished. The destructor stops the thread; the sink
-// is not called after it returns. Start, Send and Close are called from one
-// owning thread.
+// is not called after it returns. Start, Send, Close and Delivered are called
+// from one owning thread.
+//
+// Messages emitted but not yet Delivered are in flight: past
+// MaxRecordsInFlight of them (or MaxBytesInFlight of their records) the
+// transport stops reading until the owner catches up, so a flooding server
+// fills its own socket buffers instead of this process's memory. A write
+// error is a lost connection, as a read error is.
 class HubTransport {
  public:
   using Sink = std::function<void(HubTransportEvent)>;
@@ -55,6 +69,9 @@ class HubTransport {
   // Our clean close: the close record, then a normal WebSocket close; in a
   // connect the attempt is abandoned. Ends with ClosedByUs.
   void Close();
+  // The owner has taken these many records (and bytes) of emitted Messages.
+  // Any thread.
+  void Delivered(std::size_t records, std::size_t bytes);
 
   class Impl;
 

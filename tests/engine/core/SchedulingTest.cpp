@@ -271,10 +271,25 @@ TEST_F(Scheduling, MainThreadQueueKeepsOrderAcrossThreadsAndFailures) {
   EXPECT_EQ(MainThreadQueue::Drain(), 5u) << "three from the worker, then 1 and the failing 2";
   EXPECT_EQ(ran, (std::vector<int>{1, 2}));
   EXPECT_TRUE(driver.LogContains("bad reply", LogType::Exception));
-  // An action posted while draining runs in the same drain, after those before it.
-  EXPECT_EQ(MainThreadQueue::Drain(), 3u);
+  // An action posted while draining waits for the next drain, after those before it.
+  EXPECT_EQ(MainThreadQueue::Drain(), 2u);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(MainThreadQueue::Drain(), 1u);
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(MainThreadQueue::PendingCount(), 0u);
+}
+
+TEST_F(Scheduling, AProducerThatKeepsPostingCannotHoldADrain) {
+  int ran = 0;
+  std::function<void()> again = [&] {
+    ++ran;
+    MainThreadQueue::Post(again);
+  };
+  MainThreadQueue::Post(again);
+  EXPECT_EQ(MainThreadQueue::Drain(), 1u);
+  EXPECT_EQ(MainThreadQueue::Drain(), 1u);
+  EXPECT_EQ(ran, 2);
+  MainThreadQueue::Clear();
 }
 
 TEST_F(Scheduling, FixedStepsFollowScaledTimeAndAreCapped) {

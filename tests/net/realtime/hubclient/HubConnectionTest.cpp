@@ -185,6 +185,8 @@ TEST_F(HubConnectionTest, FailedConnectsRaiseOneErrorAndNoConnectedEvent) {
       {"refused upgrade", [](auto& t, auto&) { t.Hub().RefuseUpgrade(503); }, "HTTP 503"},
       {"handshake error", [](auto& t, auto&) { t.Hub().RefuseHandshake("Protocol 'json' is not supported"); },
        "Protocol 'json' is not supported"},
+      {"connection reset before the upgrade answer", [](auto& t, auto&) { t.Hub().RefuseUpgrade(-1); },
+       "reset before the upgrade answer"},
       {"untrusted certificate", [](auto&, auto& o) { o.CertificateAuthorityFile.clear(); }, "TLS"},
       {"plain http to another host", [](auto&, auto& o) { o.Url = "http://example.invalid/notifications"; },
        "https"},
@@ -266,9 +268,14 @@ TEST_F(HubConnectionTest, AnUnexpectedLossGetsOneReconnectionWithTheHandlersKept
     HubConnectionOptions options = Options();
     // Far above the server's ping interval, so only the silence case times out.
     options.ServerTimeout = 800ms;
+    // Losses further apart than this are each reconnected from.
+    options.PingInterval = 150ms;
     Hub().ServerPings(50ms);
     HubConnection& hub = OpenConnected(options);
     for (int loss = 1; loss <= 2; ++loss) {
+      // The session has received the server's pings, and the last loss is
+      // older than the ping interval.
+      PumpUntil([] { return false; }, 200ms);
       c.lose(Hub());
       ASSERT_TRUE(PumpUntil([&] { return Handshakes() == static_cast<std::size_t>(loss + 1) &&
                                          hub.State() == HubConnectionState::Connected; }));
@@ -281,6 +288,73 @@ TEST_F(HubConnectionTest, AnUnexpectedLossGetsOneReconnectionWithTheHandlersKept
     EXPECT_EQ(upgrades[2].Header("Authorization"), upgrades[0].Header("Authorization"));
     EXPECT_EQ(upgrades[2].query, upgrades[0].query);
   }
+}
+
+TEST_F(HubConnectionTest, AServerThatEndsEverySessionAfterItsHandshakeGetsOneReconnectionThenTheError) {
+  struct Case {
+    std::string name;
+    peer::HubAfterHandshake end;
+  };
+  const std::vector<Case> cases = {
+      {"closed with a reconnection allowed", peer::HubAfterHandshake::CloseAllowingReconnect},
+      {"dropped", peer::HubAfterHandshake::Drop},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartServer({});
+    events_.clear();
+    Hub().AfterHandshake(c.end);
+    HubConnection& hub = Open(Options());
+    ASSERT_TRUE(PumpUntilEvents(2));
+    EXPECT_EQ(events_[0], "connected");
+    EXPECT_THAT(events_[1], AllOf(StartsWith("error: "), HasSubstr("lost again")));
+    EXPECT_EQ(hub.State(), HubConnectionState::Closed);
+    // Nothing keeps trying behind the error.
+    PumpUntil([] { return false; }, 300ms);
+    EXPECT_LE(Hub().Upgrades().size(), 2u);
+    EXPECT_LE(Handshakes(), 2u);
+    EXPECT_EQ(events_.size(), 2u);
+  }
+}
+
+TEST_F(HubConnectionTest, ASecondLossSoonAfterTheFirstIsTheError) {
+  HubConnectionOptions options = Options();
+  Hub().ServerPings(20ms);
+  HubConnection& hub = OpenConnected(options);
+  Hub().Drop();
+  ASSERT_TRUE(PumpUntil([&] { return Handshakes() == 2 && hub.State() == HubConnectionState::Connected; }));
+  // The reconnected session hears from the server, but within the ping interval (10 s) of the first loss.
+  ASSERT_TRUE(Hub().Push("Note", R"(["between"])"));
+  ASSERT_TRUE(PumpUntilEvents(2));
+  Hub().Drop();
+  ASSERT_TRUE(PumpUntilEvents(3));
+  EXPECT_THAT(events_[2], AllOf(StartsWith("error: "), HasSubstr("lost again")));
+  EXPECT_EQ(Handshakes(), 2u);
+}
+
+TEST_F(HubConnectionTest, AFloodOfRecordsWaitsInTheSocketWhileTheMainThreadIsBusy) {
+  HubConnectionOptions options = Options();
+  options.ServerTimeout = 2s;
+  std::size_t notes = 0;
+  HubConnection& hub = OpenConnected(options);
+  hub.On<>("N", [&] { ++notes; });
+  // Messages of just under 1 MB packed with the smallest records.
+  const std::string record = std::string(R"({"type":1,"target":"N","arguments":[]})") + RS;
+  const std::size_t perMessage = (options.MaxMessageBytes - 1) / record.size();
+  std::string message;
+  for (std::size_t i = 0; i < perMessage; ++i) message += record;
+  constexpr int kMessages = 8;
+  for (int i = 0; i < kMessages; ++i) ASSERT_TRUE(Hub().SendRaw(message));
+
+  // The main thread does not drain: the transport stops at its bound, and
+  // each message's records come as one action, not one per record.
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_LE(engine::MainThreadQueue::PendingCount(), 4u);
+
+  // Longer than the server time-out: waiting for the main thread is no silence.
+  ASSERT_TRUE(PumpUntil([&] { return notes == perMessage * kMessages; }));
+  EXPECT_EQ(hub.State(), HubConnectionState::Connected);
+  EXPECT_THAT(events_, ElementsAre("connected"));
 }
 
 TEST_F(HubConnectionTest, AFailedReconnectionRaisesTheError) {
