@@ -185,6 +185,9 @@ void SmsPopup::GetCode() {
     engine::Log::Warning("SmsPopup: e-mail binding is not available; no code is requested");
     return;
   }
+  if (_codeRequested) return;
+  _codeRequested = true;
+  if (_buttonGetCode) _buttonGetCode->interactable(false);
   const std::string address = _inputPhone ? _inputPhone->text() : std::string();
   const engine::Handle<SmsPopup> self(this);
   services.sendCode(address, _mode == Mode::Restore,
@@ -194,7 +197,10 @@ void SmsPopup::GetCode() {
 }
 
 void SmsPopup::OnCodeSent(bool success, const ::Network::HttpRequestResult<>* failed) {
+  _codeRequested = false;
   if (!success) {
+    // The player may ask again.
+    if (_buttonGetCode) _buttonGetCode->interactable(_mode == Mode::Verify || IsAddress(_inputPhone ? _inputPhone->text() : std::string()));
     if (_inputCode) {
       _inputCode->SetTextWithoutNotify(std::string());
       _inputCode->interactable(false);

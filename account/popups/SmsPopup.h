@@ -91,6 +91,9 @@ class SmsPopup : public Popups::BasePopup {
   float _endTimeRt = kNoCountdown;
   float _okPressTimer = 0;
   bool _subscribed = false;
+  // A code request is out: another tap sends nothing (each request mails a
+  // new code and makes the earlier one invalid).
+  bool _codeRequested = false;
 };
 
 }  // namespace Tamvire::Game::Account

@@ -120,8 +120,8 @@ void RestoreScreen::SignIn(std::string candidateLogin, std::string candidatePass
                                           });
 }
 
-// The sign-in itself raises "ObsoleteVersion" (and the maintenance and
-// blocked events) without calling back, so the window stays disabled then.
+// The sign-in also raises "ObsoleteVersion" (and the maintenance and blocked
+// events) for their alerts; the window gets its controls back all the same.
 void RestoreScreen::OnSignInResult(const SignInResult& result) {
   if (GSAuthorizationBehavior::IsAccepted(result)) {
     Error({});

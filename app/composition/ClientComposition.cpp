@@ -161,7 +161,9 @@ void ClientComposition::ControllersInitialized(IGameRoot&) {
   });
   Tamvire::Game::UI::ShellFacts::SetIsTutorialPassed(
       [] { return Tamvire::Game::GameData::IsTutorialPassed(); });
-  WSChat::Host(std::make_shared<ClientHubHost>());
+  // One host for the process: a reload keeps it, with its one scene-loaded
+  // listener and the ban or maintenance alert it still owes.
+  if (dynamic_cast<ClientHubHost*>(WSChat::Host()) == nullptr) WSChat::Host(std::make_shared<ClientHubHost>());
   InstallCaptchaHooks();
   AddRootServices();
 }

@@ -20,7 +20,8 @@ namespace app {
 //
 // A blocking alert stays owed until the player closes it: one opened while the
 // game is still loading lives on that scene's popup manager and goes with the
-// scene, so each newly loaded scene shows it again until it is closed.
+// scene, so each newly loaded scene shows it again until it is closed. The
+// application installs one host for the process, so a reload keeps it.
 class ClientHubHost final : public Network::Hub::IWSChatHost {
  public:
   ClientHubHost();

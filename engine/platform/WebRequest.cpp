@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -37,6 +38,8 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return transfer->cancel->IsCancellationRequested() ? 1 : 0;
 }
 
+constexpr int kMaxRedirects = 5;
+
 }  // namespace
 
 WebResponse WebRequest::GetNow(const std::string& url, const WebRequestOptions& options,
@@ -55,9 +58,10 @@ WebResponse WebRequest::GetNow(const std::string& url, const WebRequestOptions& 
   Transfer transfer{&response, options.maxBodyBytes, &cancel};
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+  // Redirects are followed here, not by the library: only to https on the
+  // same host, so an answer cannot send the fetch (and the address rule)
+  // somewhere else.
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -71,9 +75,39 @@ WebResponse WebRequest::GetNow(const std::string& url, const WebRequestOptions& 
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 
-  CURLcode code = curl_easy_perform(curl);
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-  if (transfer.tooLarge) {
+  const std::optional<WebAddress> start = WebAddress::Parse(url);
+  std::string current = url;
+  std::string refusal;
+  CURLcode code = CURLE_OK;
+  for (int redirects = 0;; ++redirects) {
+    code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    char* location = nullptr;
+    if (code != CURLE_OK || response.status < 300 || response.status >= 400 ||
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || location == nullptr) {
+      break;
+    }
+    const std::optional<WebAddress> next = WebAddress::Parse(location);
+    if (!next || !start || next->HostName() != start->HostName()) {
+      refusal = "Refused redirect to another host";
+      break;
+    }
+    if (!next->Secure()) {
+      refusal = "Refused redirect to a plain http address";
+      break;
+    }
+    if (redirects >= kMaxRedirects) {
+      refusal = fmt::format("More than {} redirects", kMaxRedirects);
+      break;
+    }
+    current = location;
+    response.body.clear();
+    curl_easy_setopt(curl, CURLOPT_URL, current.c_str());
+  }
+  if (!refusal.empty()) {
+    response.error = refusal;
+    response.body.clear();
+  } else if (transfer.tooLarge) {
     response.error = fmt::format("Answer larger than {} bytes", options.maxBodyBytes);
   } else if (code == CURLE_ABORTED_BY_CALLBACK) {
     response.error = "Cancelled";

@@ -34,7 +34,9 @@ struct WebRequestOptions {
 // HTTP GET on the shared worker pool through libcurl. Only https addresses
 // are fetched, with certificate and host verification on; plain http is
 // allowed to a loopback host only (127.0.0.1, ::1, localhost), for local test
-// servers (engine::WebAddress::IsAllowed). A status of 400 or more is a failure. The callback runs once, on
+// servers (engine::WebAddress::IsAllowed). A redirect is followed only to
+// https on the same host (at most five); any other is a failure. A status of
+// 400 or more is a failure. The callback runs once, on
 // the main thread through the main-thread queue, unless the task was
 // cancelled first. A callback that may outlive its receiver must check the
 // receiver's liveness itself.

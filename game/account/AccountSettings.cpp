@@ -29,7 +29,9 @@ constexpr auto AccountSettings::JsonFields() {
 }
 
 bool AccountSettings::IsValidSuffix(std::string_view suffix) {
-  if (suffix.size() != kSuffixLength) return false;
+  // Text that begins with an underscore: a number the reader took for text
+  // never does.
+  if (suffix.size() != kSuffixLength || suffix.front() != '_') return false;
   for (const char c : suffix) {
     if (c < 0x21 || c > 0x7E) return false;
   }
@@ -54,7 +56,7 @@ std::optional<AccountSettings> AccountSettings::Parse(std::string_view text, std
     return std::nullopt;
   }
   if (!settings.passwordSuffix.empty() && !IsValidSuffix(settings.passwordSuffix)) {
-    error = "passwordSuffix must be 8 printable ASCII characters";
+    error = "passwordSuffix must be 8 printable ASCII characters beginning with \"_\"";
     return std::nullopt;
   }
   return settings;

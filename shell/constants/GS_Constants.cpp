@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "net/realtime/hub/WSChat.h"
+#include "net/rest/facade/KVServerRequests.h"
 #include "shell/root/GameComposition.h"
 #include "shell/settings/UISettings.h"
 
@@ -91,6 +92,9 @@ void GS_Constants::ReadConfiguration(const Result& data) {
 
   BuildStudyAndUpgradeMaps(data);
   if (data.ConfigurationInfo) ReadKeys(*data.ConfigurationInfo);
+  // The server's compression switch: the requests from here on ask for gzip
+  // answers (decoded within the pool's size bound) or not.
+  Assets::Scripts::Network::KVServerRequests::Instance().ClientPool().UseGZip(UseGZip());
 
   if (IGameComposition* composition = GameComposition::Current()) {
     composition->LoadAllDataHandOff().ReadAdminConfiguration(data);

@@ -196,7 +196,9 @@ void GameRoot::OnLoginCompleteHandler() {
 }
 
 void GameRoot::LoadLocales() {
-  LocaleManager::Instance().LocalLoadLocale();
+  // The built-in table is loaded when the manager is made, at its first use;
+  // loading it again would only localise every label once more.
+  LocaleManager::Instance();
   StartGame();
 }
 

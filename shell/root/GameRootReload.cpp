@@ -40,6 +40,10 @@ engine::Handle<engine::GameObject>& ReloadOverlay() {
 
 void GameRoot::RestartFromPreloadScene() {
   SetGameStarted(false);
+  // The old account's hub goes with its root: its pushes (currencies, the
+  // ban and maintenance alerts) must not reach the next one.
+  GameHub::Current().CloseAll();
+  GameHub::Current().Destroy();
   for (engine::GameObject* root : engine::GameObject::AllRootObjects()) engine::Destroy(root);
   ZRTools::SoundManager::SoundManager::Initialized(false);
   engine::SceneManager::LoadScene(PreloadSceneName);

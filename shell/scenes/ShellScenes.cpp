@@ -27,6 +27,7 @@
 #include "shell/processes/ActiveProcessesManager.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shell/popups/PreloaderTemplates.h"
+#include "shell/popups/SpinnerLoader.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/signin/GSAuthorizationBehavior.h"
@@ -144,6 +145,14 @@ void BuildMainScene(engine::Scene&) {
   // pages and the tab bar.
   if (withHeader) engine::Resources::Instantiate(ShellScenes::MainScreenTemplate, &mainUI->gameObject());
   BuildPopupLayer(*canvas);
+  // A later sign-in (the hub watch's re-login) may meet maintenance, a ban
+  // or an obsolete version: the same windows as at the start, without the
+  // start's loading line and spinner.
+  engine::Handle<engine::GameObject> alerts = engine::Resources::Instantiate(Popups::kSpinnerLoaderTemplate);
+  if (auto* loader = alerts ? alerts->GetComponent<Popups::SpinnerLoader>() : nullptr) {
+    if (loader->label) loader->label->gameObject().SetActive(false);
+    if (loader->spinner) loader->spinner->gameObject().SetActive(false);
+  }
 }
 
 }  // namespace

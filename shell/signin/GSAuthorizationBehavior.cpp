@@ -115,7 +115,7 @@ void GSAuthorizationBehavior::LoadSaveLoginType(bool reset) {
 }
 
 void GSAuthorizationBehavior::Login(SignInCallback callback, bool firstConnect) {
-  OnLoginResultCallback = [callback = std::move(callback), firstConnect](const SignInResult& result) {
+  SignInCallback done = [callback = std::move(callback), firstConnect](const SignInResult& result) {
     if (callback) callback(result);
     // Only an accepted first sign-in of an existing team loads the data: a
     // result the manager retries must not start the load as well.
@@ -123,19 +123,24 @@ void GSAuthorizationBehavior::Login(SignInCallback callback, bool firstConnect) 
     if (result.Data) GameTimer::TimeStamp(result.Data->CurrentTime);
   };
   if (!firstConnect) deviceAuthtorizationComplete_ = false;
-  Login();
+  Send(std::move(done));
 }
 
-void GSAuthorizationBehavior::Login() {
+void GSAuthorizationBehavior::Send(SignInCallback done) {
   engine::Log::Info("Login() _deviceAuthtorizationComplete: {} type: {}",
                     BoolText(deviceAuthtorizationComplete_), TypeName(loginType_));
   if (GameRoot::AccountSelector == kExternalAccountSlot) {
-    ExternalSignIn();
+    ExternalSignIn(std::move(done));
   } else if (loginType_ == SocialAccountTypeEnum::LoginPass) {
-    PasswordSignIn();
+    PasswordSignIn(std::move(done));
   } else if (!deviceAuthtorizationComplete_) {
     deviceAuthtorizationComplete_ = true;
-    DeviceSignIn();
+    DeviceSignIn(std::move(done));
+  } else if (deviceWaiters_) {
+    // The device sign-in under way answers this one too.
+    if (done) deviceWaiters_->push_back(std::move(done));
+  } else if (done) {
+    engine::Log::Warning("GSAuthorizationBehavior: the device is signed in already; this sign-in is not sent");
   }
   LoadSaveLoginType(true);
 }
@@ -154,65 +159,74 @@ TQuery GSAuthorizationBehavior::BaseFields() const {
   return query;
 }
 
-void GSAuthorizationBehavior::DeviceSignIn() {
+void GSAuthorizationBehavior::DeviceSignIn(SignInCallback done) {
   engine::Log::Info("gameroot >> DeviceAuthorization");
   EventsManager::Instance().Call(GlobalEventTypes::ServerRequestSended, 0);
+  auto waiters = std::make_shared<Waiters>();
+  if (done) waiters->push_back(std::move(done));
+  deviceWaiters_ = waiters;
   const engine::Handle<GSAuthorizationBehavior> self(this);
-  KVServerRequests::DeviceSignIn(BaseFields<DeviceSignInQueryModel>(), [self](SignInResult result) {
-    if (self) self->OnDeviceAnswer(result, false);
+  KVServerRequests::DeviceSignIn(BaseFields<DeviceSignInQueryModel>(), [self, waiters](SignInResult result) {
+    if (self) self->OnDeviceAnswer(result, false, waiters);
   });
   engine::Log::Info("GS: Login data:{}", TypeName(loginType_));
 }
 
-void GSAuthorizationBehavior::ExternalSignIn() {
+void GSAuthorizationBehavior::ExternalSignIn(SignInCallback done) {
   engine::Log::Info("gameroot >> ExternalAuthorization");
   EventsManager::Instance().Call(GlobalEventTypes::ServerRequestSended, 0);
   ExternalSignInQueryModel query = BaseFields<ExternalSignInQueryModel>();
   query.Provider = "admin";
   query.Token = AuthToken;
+  auto waiters = std::make_shared<Waiters>();
+  if (done) waiters->push_back(std::move(done));
   const engine::Handle<GSAuthorizationBehavior> self(this);
-  KVServerRequests::ExternalSignIn(query, [self](SignInResult result) {
-    if (self) self->OnDeviceAnswer(result, true);
+  KVServerRequests::ExternalSignIn(query, [self, waiters](SignInResult result) {
+    if (self) self->OnDeviceAnswer(result, true, waiters);
   });
   engine::Log::Info("GS: Login data:{}", TypeName(loginType_));
 }
 
-void GSAuthorizationBehavior::PasswordSignIn() {
+void GSAuthorizationBehavior::PasswordSignIn(SignInCallback done) {
   engine::IProtectedStorage& login = DeviceSettings::ProtectedLogin();
   PasswordSignIn(login.Get(LoginPrefKey()).value_or(std::string()),
-                 login.Get(PassPrefKey()).value_or(std::string()), false);
+                 login.Get(PassPrefKey()).value_or(std::string()), false, std::move(done));
 }
 
-void GSAuthorizationBehavior::PasswordSignIn(std::string email, std::string password, bool candidate) {
+void GSAuthorizationBehavior::PasswordSignIn(std::string email, std::string password, bool candidate,
+                                             SignInCallback done) {
   PasswordSignInQueryModel query = BaseFields<PasswordSignInQueryModel>();
   if (candidate) query.LoginType = SocialAccountTypeEnum::LoginPass;
   query.Email = std::move(email);
   query.Password = std::move(password);
   const engine::Handle<GSAuthorizationBehavior> self(this);
-  KVServerRequests::PasswordSignIn(query, [self, candidate](SignInResult result) {
-    if (self) self->OnPasswordAnswer(result, candidate);
+  KVServerRequests::PasswordSignIn(query, [self, candidate, done = std::move(done)](SignInResult result) {
+    if (self) self->OnPasswordAnswer(result, candidate, done);
   });
 }
 
 void GSAuthorizationBehavior::LoginWithCandidate(std::string login, std::string password,
                                                  SignInCallback callback) {
   engine::Log::Info("Login() with restore credentials");
-  OnLoginResultCallback = [callback = std::move(callback)](const SignInResult& result) {
+  SignInCallback done = [callback = std::move(callback)](const SignInResult& result) {
     if (callback) callback(result);
     if (result.Data) GameTimer::TimeStamp(result.Data->CurrentTime);
   };
-  PasswordSignIn(std::move(login), std::move(password), true);
+  PasswordSignIn(std::move(login), std::move(password), true, std::move(done));
 }
 
-void GSAuthorizationBehavior::OnDeviceAnswer(const SignInResult& result, bool external) {
+void GSAuthorizationBehavior::OnDeviceAnswer(const SignInResult& result, bool external,
+                                             const std::shared_ptr<Waiters>& waiters) {
   engine::Log::Info("Login DeviceSignIn response");
   const int status = Status(result);
   const std::vector<std::string> general =
       status == 400 ? result.GetErrorMessages("") : std::vector<std::string>();
+  const bool current = waiters == deviceWaiters_;
+  if (current) deviceWaiters_.reset();
   // Whatever the manager retries must be sent again: a result it does not
   // accept (also a success status with an error message or no readable
-  // body) frees the device sign-in.
-  if (!external && !IsAccepted(result)) deviceAuthtorizationComplete_ = false;
+  // body) frees the device sign-in, unless a newer one is under way.
+  if (!external && !IsAccepted(result) && (current || !deviceWaiters_)) deviceAuthtorizationComplete_ = false;
   if (status == 503) {
     Raise(GlobalEventTypes::TechWorksActivated);
     return;
@@ -220,37 +234,44 @@ void GSAuthorizationBehavior::OnDeviceAnswer(const SignInResult& result, bool ex
   if (RaiseServiceState(general)) return;
   if (result.IsSuccess() && result.Data && result.Data->Blocked) Raise(GlobalEventTypes::YouBanned);
   if (external && !result.IsSuccess()) return;
-  RunCallback(result);
+  // A copy: a callback may start another sign-in.
+  const Waiters callbacks = *waiters;
+  for (const SignInCallback& callback : callbacks) {
+    if (callback) callback(result);
+  }
   EventsManager::Instance().Call(GlobalEventTypes::ServerResponceRecieved, 0);
 }
 
-void GSAuthorizationBehavior::OnPasswordAnswer(const SignInResult& result, bool candidate) {
+void GSAuthorizationBehavior::OnPasswordAnswer(const SignInResult& result, bool candidate,
+                                               const SignInCallback& done) {
+  const auto answer = [&] {
+    if (done) done(result);
+  };
   const int status = Status(result);
   if (status == 503) {
     Raise(GlobalEventTypes::TechWorksActivated);
+    // The account restore's window waits for its answer whatever it is.
+    if (candidate) answer();
     return;
   }
   if (result.IsSuccess()) {
     EventsManager::Instance().Call(GlobalEventTypes::ServerResponceRecieved, 0);
   } else if (result.ErrorMessages().count("") != 0) {
     const std::vector<std::string> general = result.GetErrorMessages("");
-    if (RaiseServiceState(general)) return;
+    if (RaiseServiceState(general)) {
+      if (candidate) answer();
+      return;
+    }
     // Refused restore credentials say nothing about the stored account.
     if (!candidate && Holds(general, kAccountNotFound)) AccountNotFound();
-    RunCallback(result);
+    answer();
     return;
   } else if (result.Data && result.Data->Blocked) {
     Raise(GlobalEventTypes::YouBanned);
   } else {
     EventsManager::Instance().Call(GlobalEventTypes::ServerResponceError, result.ErrorMessages());
   }
-  RunCallback(result);
-}
-
-void GSAuthorizationBehavior::RunCallback(const SignInResult& result) {
-  SignInCallback callback = std::move(OnLoginResultCallback);
-  OnLoginResultCallback = nullptr;
-  if (callback) callback(result);
+  answer();
 }
 
 void GSAuthorizationBehavior::AccountNotFound() {

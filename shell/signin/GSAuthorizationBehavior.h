@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/records/SignInResultModel.h"
 #include "engine/core/Component.h"
@@ -44,10 +45,13 @@ class GSAuthorizationBehavior : public engine::Component, public IGSAuthenticati
   // answer: a success status, no error message and a decoded result.
   static bool IsAccepted(const SignInResult& result);
 
-  void Login() override;
+  void Login() override { Send(nullptr); }
   void Login(SignInCallback callback) override { Login(std::move(callback), true); }
   // A re-login (firstConnect false) always sends a request; a first-connect
-  // login sends a device sign-in only while none is under way or done.
+  // login sends a device sign-in only while none is under way or done. Each
+  // request answers its own callback: a first-connect login that sends
+  // nothing waits for the device sign-in under way, or (one already
+  // answered) is refused with a warning.
   void Login(SignInCallback callback, bool firstConnect);
   // One password sign-in with a login and password that are not stored: the
   // account restore tries them before anything is kept. The stored login,
@@ -75,25 +79,29 @@ class GSAuthorizationBehavior : public engine::Component, public IGSAuthenticati
   void Awake() override;
 
  private:
+  // The callbacks that wait for one device sign-in's answer.
+  using Waiters = std::vector<SignInCallback>;
+
   template <class TQuery>
   TQuery BaseFields() const;
-  void DeviceSignIn();
-  void PasswordSignIn();
-  void PasswordSignIn(std::string email, std::string password, bool candidate);
-  void ExternalSignIn();
+  void Send(SignInCallback done);
+  void DeviceSignIn(SignInCallback done);
+  void PasswordSignIn(SignInCallback done);
+  void PasswordSignIn(std::string email, std::string password, bool candidate, SignInCallback done);
+  void ExternalSignIn(SignInCallback done);
   // The device and external answers share their handling; the external one
   // calls back only on success.
-  void OnDeviceAnswer(const SignInResult& result, bool external);
-  void OnPasswordAnswer(const SignInResult& result, bool candidate);
+  void OnDeviceAnswer(const SignInResult& result, bool external, const std::shared_ptr<Waiters>& waiters);
+  void OnPasswordAnswer(const SignInResult& result, bool candidate, const SignInCallback& done);
   // Forgets the stored account and starts over in the preload scene.
   void AccountNotFound();
-  void RunCallback(const SignInResult& result);
 
   static inline engine::Handle<GSAuthorizationBehavior> instance_;
   static inline SocialAccountTypeEnum restoreLoginType_ = SocialAccountTypeEnum::RestoreNone;
 
   SocialAccountTypeEnum loginType_ = SocialAccountTypeEnum::None;
-  SignInCallback OnLoginResultCallback;
+  // The device sign-in under way, if any.
+  std::shared_ptr<Waiters> deviceWaiters_;
   bool deviceAuthtorizationComplete_ = false;
 };
 

@@ -23,7 +23,7 @@
 namespace account_test {
 
 // A dummy suffix set at run time; the deployment's real one is never here.
-inline constexpr const char* kDummySuffix = "Dmy-1234";
+inline constexpr const char* kDummySuffix = "_Dmy1234";
 
 // The client on the application's composition with account settings that
 // offer e-mail binding, signed in at the stand-in server (in a scenario when

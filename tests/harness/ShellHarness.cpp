@@ -117,6 +117,8 @@ ShellHarness::ShellHarness(HarnessOptions options) : options_(std::move(options)
   engine::Reachability::Invalidate();
   // One attempt per request: the manager's own retries are what tests count.
   Assets::Scripts::Network::KVServerRequests::RetryWaitsForTests({});
+  // No gzip until a sign-in's configuration turns it on.
+  Assets::Scripts::Network::KVServerRequests::Instance().ClientPool().UseGZip(false);
   results_ = std::make_unique<NetworkResults>();
 
   peer::PeerOptions peerOptions;

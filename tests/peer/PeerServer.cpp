@@ -4,10 +4,13 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/json.hpp>
 
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -33,6 +36,21 @@ bool ChangesTeamPower(std::string path) {
   if (!path.empty() && path.front() == '/') path.erase(0, 1);
   return path == "Club/replacement" || path == "Club/ActivatePreset" || path == "Club/set-president" ||
          path == "Club/set-trainer";
+}
+
+// The sign-ins, which need no bearer: they hand it out.
+bool IsSignIn(const std::string& path) {
+  return path == "/Account/DeviceSignIn" || path == "/Account/PasswordSignIn" || path == "/Account/ExternalSignIn";
+}
+
+// The bearer a 2xx sign-in answer hands out: its top-level "Token".
+std::optional<std::string> TokenOf(const std::string& body) {
+  boost::system::error_code error;
+  const boost::json::value value = boost::json::parse(body, error);
+  if (error || !value.is_object()) return std::nullopt;
+  const boost::json::value* token = value.as_object().if_contains("Token");
+  if (token == nullptr || !token->is_string() || token->as_string().empty()) return std::nullopt;
+  return std::string(token->as_string());
 }
 
 bool AsksForGzip(const http::request<http::string_body>& request) {
@@ -170,15 +188,27 @@ class PeerServer::Impl {
         answer = ScriptedAnswer::Json(status, "");
       } else {
         routes_.Record(ToRecord(request));
-        // A route the test scripted answers from its script and starts no match.
-        const bool scripted = routes_.HasScript(path);
-        std::optional<ScriptedAnswer> played = scripted ? std::nullopt : match_.Answer(path);
-        answer = played ? std::move(*played) : routes_.NextAnswer(path, request.body());
-        if (!scripted) {
-          match_.Answered(path, answer.status);
-          season3x3_.Answered(path, answer.status);
+        const bool signIn = IsSignIn(path);
+        if (!signIn && !HasBearer(request)) {
+          // After a sign-in every other route wants the bearer it handed out.
+          answer = ScriptedAnswer::Json(401, "");
+        } else {
+          // A route the test scripted answers from its script and starts no match.
+          const bool scripted = routes_.HasScript(path);
+          std::optional<ScriptedAnswer> played = scripted ? std::nullopt : match_.Answer(path);
+          answer = played ? std::move(*played) : routes_.NextAnswer(path, request.body());
+          if (!scripted) {
+            match_.Answered(path, answer.status);
+            season3x3_.Answered(path, answer.status);
+          }
+          pushPowers = !scripted && answer.status >= 200 && answer.status <= 299 && ChangesTeamPower(path);
+          if (signIn && answer.status >= 200 && answer.status <= 299) {
+            if (std::optional<std::string> token = TokenOf(answer.body)) {
+              std::lock_guard lock(bearerMutex_);
+              bearer_ = std::move(token);
+            }
+          }
         }
-        pushPowers = !scripted && answer.status >= 200 && answer.status <= 299 && ChangesTeamPower(path);
       }
 
       asio::steady_timer timer(co_await asio::this_coro::executor);
@@ -215,6 +245,19 @@ class PeerServer::Impl {
     }
   }
 
+  // Before any sign-in every request passes; after one, only those with
+  // "Authorization: Bearer <the token it handed out>".
+  bool HasBearer(const http::request<http::string_body>& request) {
+    std::optional<std::string> expected;
+    {
+      std::lock_guard lock(bearerMutex_);
+      expected = bearer_;
+    }
+    if (!expected) return true;
+    const auto found = request.find(http::field::authorization);
+    return found != request.end() && found->value() == "Bearer " + *expected;
+  }
+
   // Pushes Club/Pushes/UpdateTeamPowerMessage.json (overlay first) when
   // there is one, after the reply that changed the lines has gone out.
   void PushTeamPowers() {
@@ -230,6 +273,8 @@ class PeerServer::Impl {
   }
 
   PeerOptions options_;
+  std::mutex bearerMutex_;
+  std::optional<std::string> bearer_;
   std::shared_ptr<PeerClock> clock_;
   RouteTable routes_;
   HubPeer hub_;

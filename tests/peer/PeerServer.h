@@ -80,7 +80,9 @@ struct PeerOptions {
 // The stand-in game server. It listens on 127.0.0.1 only, answers each path
 // from its script (a sequence of answers, the last one repeating), then from
 // the overlay folder, then from the fixture folder, else with 404, and
-// records every request it reads.
+// records every request it reads. Once it has answered a sign-in with a
+// token, every other route answers 401 to a request without
+// "Authorization: Bearer <that token>".
 // All members may be called from any thread while the server runs.
 class PeerServer {
  public:

@@ -131,6 +131,70 @@ TEST(SignInRequestTest, AnUnknownAccountIsForgottenAndTheDeviceSignsIn) {
   }
 }
 
+// Sign-ins that overlap (the account restore's and the hub watch's re-login)
+// each get their own answer; a first-connect login while the device sign-in
+// is under way gets that one's.
+TEST(SignInRequestTest, OverlappingSignInsEachGetTheirOwnAnswer) {
+  RecordedClient client;
+  ASSERT_TRUE(client.harness.StartSignedIn());
+  client.harness.Peer().Route("Account/PasswordSignIn", ScriptedAnswer::BadRequest({{"", {"{wrong_password}"}}}));
+  std::vector<int> candidate;
+  std::vector<int> relogin;
+  std::vector<int> joined;
+  const auto status = [](const Tamvire::Game::SignInResult& result) {
+    return result.MessageResponse() != nullptr ? result.MessageResponse()->StatusCode : 0;
+  };
+  client.Auth()->LoginWithCandidate("new@example.org", "pw-new", [&](const auto& r) { candidate.push_back(status(r)); });
+  client.Auth()->Login([&](const auto& r) { relogin.push_back(status(r)); }, false);
+  client.Auth()->Login([&](const auto& r) { joined.push_back(status(r)); });
+  ASSERT_TRUE(client.harness.StepUntil([&] { return candidate.size() == 1 && relogin.size() == 1; }));
+  client.harness.Driver().Step(10);
+  EXPECT_EQ(candidate, std::vector<int>{400});
+  EXPECT_EQ(relogin, std::vector<int>{200});
+  EXPECT_EQ(joined, std::vector<int>{200});
+  EXPECT_EQ(client.harness.Peer().Requests("Account/DeviceSignIn").size(), 2u);
+}
+
+// Only an accepted answer replaces the bearer: a 2xx answer the sign-in
+// refuses (here one without the configuration) leaves the old one in force.
+TEST(SignInRequestTest, ARefusedAnswerLeavesTheBearerInForce) {
+  RecordedClient client;
+  ASSERT_TRUE(client.harness.StartSignedIn());
+  std::string refused = SignInFixture("\"ConfigurationInfo\"", "\"UnknownList\"");
+  const auto at = refused.find(kFixtureToken);
+  ASSERT_NE(at, std::string::npos);
+  refused.replace(at, std::string_view(kFixtureToken).size(), "refused-token");
+  client.harness.Peer().Script("Account/DeviceSignIn", {ScriptedAnswer::Json(200, refused)});
+  int answers = 0;
+  client.Auth()->Login([&](const auto&) { ++answers; }, false);
+  ASSERT_TRUE(client.harness.StepUntil([&] { return answers == 1; }));
+  client.Auth()->Login([&](const auto&) { ++answers; }, false);
+  ASSERT_TRUE(client.harness.StepUntil([&] { return answers == 2; }));
+  const auto sent = client.harness.Peer().Requests("Account/DeviceSignIn");
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent.back().Header("Authorization"), std::string("Bearer ") + kFixtureToken);
+}
+
+// The sign-in's configuration turns compression on ("UseGZip" in the
+// fixture): the requests after it ask for gzip and read the gzip answers.
+TEST(SignInRequestTest, TheServerCompressionSwitchReachesTheRequests) {
+  RecordedClient client;
+  ASSERT_TRUE(client.harness.StartSignedIn());
+  const auto first = client.harness.Peer().Requests("Account/DeviceSignIn");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first.front().Header("Accept-Encoding").value_or(""), "") << "asked before the switch was read";
+  ScriptedAnswer compressed = ScriptedAnswer::Json(200, SignInFixture());
+  compressed.gzip = peer::GzipMode::IfAsked;
+  client.harness.Peer().Script("Account/DeviceSignIn", {compressed});
+  std::optional<bool> accepted;
+  client.Auth()->Login([&](const auto& result) { accepted = GSAuthorizationBehavior::IsAccepted(result); }, false);
+  ASSERT_TRUE(client.harness.StepUntil([&] { return accepted.has_value(); }));
+  EXPECT_TRUE(*accepted) << "the gzip answer was decoded";
+  const auto sent = client.harness.Peer().Requests("Account/DeviceSignIn");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_THAT(sent.back().Header("Accept-Encoding").value_or(""), ::testing::HasSubstr("gzip"));
+}
+
 TEST(SignInRequestTest, AccountSlot99SendsTheExternalSignIn) {
   RecordedClient client;
   GameRoot::AccountSelector = 99;

@@ -32,6 +32,9 @@ std::vector<AnswerCase> Cases() {
       {"other 400", ScriptedAnswer::BadRequest({{"", {"{wrong_device}"}}}), nullptr, true, true, false},
       {"500", ScriptedAnswer::Json(500, ""), nullptr, true, true, false},
       {"2xx unreadable", ScriptedAnswer::Json(200, "{\"Id\": "), nullptr, true, true, false},
+      {"2xx without the configuration",
+       ScriptedAnswer::Json(200, SignInFixture("\"ConfigurationInfo\"", "\"UnknownList\"")), nullptr, true, true,
+       false},
       {"Blocked", ScriptedAnswer::Json(200, SignInFixture("\"Blocked\": false", "\"Blocked\": true")),
        "YouBanned", true, false, true},
       {"success", ScriptedAnswer::Json(200, SignInFixture()), nullptr, true, false, true},
@@ -73,6 +76,9 @@ TEST(SignInTest, AnswersToTheDeviceSignIn) {
     // The spinner's pair closes whenever the callback runs.
     EXPECT_EQ(bus.Count("serverResponceRecieved 0") >= 1, c.callback);
     EXPECT_EQ(loaded, c.dataLoad);
+    if (std::string_view(c.name) == "2xx without the configuration") {
+      EXPECT_TRUE(client.harness.Driver().LogContains("lacks \"ConfigurationInfo\"", engine::LogType::Warning));
+    }
   }
 }
 

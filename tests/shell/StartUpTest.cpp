@@ -55,6 +55,12 @@ TEST(StartUpTest, SignsInHandsTheResultOutOnePerFrameAndOpensMain) {
   // An existing team's first sign-in starts the data load with the hub.
   EXPECT_NE(Network::Hub::WSClient::LastConnection(), hubBefore);
   EXPECT_TRUE(client.harness.Driver().LogContains("StartConnect called"));
+  // The built-in text table is loaded once in the whole start.
+  int tableLoads = 0;
+  for (const std::string& line : client.harness.LogLines()) {
+    if (line.find("Loading Local Locales") != std::string::npos) ++tableLoads;
+  }
+  EXPECT_EQ(tableLoads, 1);
 }
 
 TEST(StartUpTest, ANewTeamGoesToTheTeamCreationSceneWithoutTheDataLoad) {

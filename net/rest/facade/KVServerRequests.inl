@@ -40,7 +40,23 @@ void KVServerRequests::SignInRequest(const std::string& url, OnResult<Ptr<TSignI
   OnResult<Ptr<TSignIn>> wrapped = [logArrival, onResult = std::move(onResult)](Result<Ptr<TSignIn>> result) {
     // Only the fixed line: the reply carries the bearer token.
     if (logArrival) engine::Log::Warning(">> LOGIN response raw");
-    if (result.IsSuccess() && result.Data && !result.Data->Token.empty()) InstallBearer(result.Data->Token);
+    if constexpr (requires { result.Data->MissingRequiredKey(); }) {
+      // An answer without what the client runs on (the configuration, ...)
+      // fails like one whose body does not read, and is signed in again.
+      if (result.IsSuccess() && result.Data) {
+        if (const auto missing = result.Data->MissingRequiredKey()) {
+          engine::Log::Warning("The sign-in answer lacks \"{}\"; it is taken as a failure", *missing);
+          result.MarkPipelineFailure("the sign-in answer lacks " + std::string(*missing));
+          result.Data.reset();
+        }
+      }
+    }
+    // Only an answer the sign-in accepts replaces the bearer: a success
+    // status that carries error messages is a refusal, and the old token
+    // stays in force.
+    if (result.IsSuccess() && result.ErrorMessages().empty() && result.Data && !result.Data->Token.empty()) {
+      InstallBearer(result.Data->Token);
+    }
     if (onResult) onResult(std::move(result));
   };
   Instance().template SafeRequest<Ptr<TSignIn>>(url, std::move(wrapped), std::move(body));

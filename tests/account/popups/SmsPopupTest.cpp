@@ -107,6 +107,9 @@ TEST_F(SmsPopupTest, BindsAnAddressInTheNoEmailScenario) {
 
   Type(*popup._inputPhone, "a+b@x.org");
   ASSERT_TRUE(popup._buttonGetCode->interactable());
+  // A double tap asks for one code: the button waits for the answer.
+  Click(popup._buttonGetCode->gameObject());
+  EXPECT_FALSE(popup._buttonGetCode->interactable());
   Click(popup._buttonGetCode->gameObject());
   ASSERT_TRUE(StepUntil([&] { return Active(popup._goVerifyPhone); }));
   const auto codeRequests = Client().Peer().Requests("Account/GetConfirmCode");
@@ -178,6 +181,7 @@ TEST_F(SmsPopupTest, RefusalsShowTheirAlertAndStoreNothing) {
   EXPECT_EQ(AlertTitle(), Local("game.popups.sms.alreadyUsed"));
   EXPECT_TRUE(Active(popup._goEnterPhone));
   EXPECT_FALSE(popup._inputCode->interactable());
+  EXPECT_TRUE(popup._buttonGetCode->interactable()) << "a refusal lets the player ask again";
   PopupsManager::Instance()->RemovePopup(PopupType::AlertPopup, true);
   Client().Driver().Step(2);
 

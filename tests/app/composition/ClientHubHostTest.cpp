@@ -91,5 +91,22 @@ TEST(ClientHubHostTest, ABlockPushedDuringTheLoadIsShownAgainOverTheGame) {
   EXPECT_TRUE(Tamvire::Game::GameRoot::IsReloading());
 }
 
+// A new root (the account restore, a reload) keeps the one host, and with it
+// the alert the player has not closed yet.
+TEST(ClientHubHostTest, ANewRootKeepsTheHostAndTheAlertItStillOwes) {
+  ClientFixture client;
+  ASSERT_TRUE(client.StartInMain());
+  auto* host = WSChat::Host();
+  ASSERT_NE(host, nullptr);
+  host->ShowReloadAlert("game.main.popup.youBanned");
+  ASSERT_NE(client_test_support::Alert(), nullptr);
+  Tamvire::Game::GameRoot::RestartFromPreloadScene();
+  ASSERT_TRUE(client.harness.StepUntilScene(Tamvire::Game::GameRoot::PreloadSceneName));
+  ASSERT_TRUE(client.harness.StepUntilScene(Tamvire::Game::GameRoot::MainSceneName));
+  EXPECT_EQ(WSChat::Host(), host);
+  ASSERT_TRUE(client.harness.StepUntil([] { return client_test_support::Alert() != nullptr; }, 200));
+  EXPECT_EQ(client_test_support::Alert()->_basePopupControls.title->text(), "Your account has been blocked.");
+}
+
 }  // namespace
 }  // namespace app_test

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -93,6 +94,31 @@ TEST_F(DownloadTest, GetDeliversBodyOrErrorOnTheMainThreadQueue) {
   EXPECT_EQ(ok->BodyText(), "hello");
   EXPECT_FALSE(gone->Succeeded());
   EXPECT_EQ(gone->error, "HTTP 404");
+}
+
+// A redirect leads nowhere but to https on the same host: the fetch stops at
+// the first answer and says why.
+TEST_F(DownloadTest, ARedirectToAnotherHostOrToPlainHttpIsNotFollowed) {
+  const struct {
+    const char* path;
+    std::string location;
+    const char* error;
+  } cases[] = {
+      {"/elsewhere", fmt::format("https://localhost:{}/ok", server_.Port()), "another host"},
+      {"/far", "https://example.org/ok", "another host"},
+      {"/plain", server_.Url("/ok"), "plain http"},
+  };
+  server_.Route("/ok", {200, "hello"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    server_.Route(c.path, {302, "moved", c.location});
+    const int before = server_.Requests();
+    WebResponse response = WebRequest::GetNow(server_.Url(c.path));
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_THAT(response.error, ::testing::HasSubstr(c.error));
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_EQ(server_.Requests() - before, 1);
+  }
 }
 
 TEST(WebRequestTest, RefusesAddressesOutsideTheAddressRule) {

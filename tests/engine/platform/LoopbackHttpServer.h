@@ -22,6 +22,8 @@ class LoopbackHttpServer {
   struct Answer {
     int status = 200;
     std::string body;
+    // A Location header, when not empty.
+    std::string location = {};
   };
 
   LoopbackHttpServer() {
@@ -48,6 +50,7 @@ class LoopbackHttpServer {
     routes_[path] = std::move(answer);
   }
   std::string Url(const std::string& path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+  int Port() const { return port_; }
   int Requests() const { return requests_.load(); }
 
  private:
@@ -72,8 +75,9 @@ class LoopbackHttpServer {
         std::lock_guard lock(mutex_);
         if (auto it = routes_.find(path); it != routes_.end()) answer = it->second;
       }
-      std::string response = fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
-                                         answer.status, answer.body.size()) +
+      const std::string location = answer.location.empty() ? "" : "Location: " + answer.location + "\r\n";
+      std::string response = fmt::format("HTTP/1.1 {} X\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n",
+                                         answer.status, location, answer.body.size()) +
                              answer.body;
       ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
       ::close(client);

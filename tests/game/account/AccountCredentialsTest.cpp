@@ -65,10 +65,10 @@ TEST(AccountCredentialsTest, AnAcceptedCandidateIsStoredAsTheLogin) {
   ASSERT_TRUE(client.harness.StartSignedIn());
   EXPECT_EQ(client.Auth()->LoginType(), SocialAccountTypeEnum::None);
   bool answered = false;
-  AccountCredentials::SignInWithCandidate({"new@example.org", "new@example.orgTst-0sfx"},
+  AccountCredentials::SignInWithCandidate({"new@example.org", "new@example.org_Tst0sfx"},
                                           [&](const SignInResult&) { answered = true; });
   ASSERT_TRUE(client.harness.StepUntil([&] { return answered; }));
-  EXPECT_EQ(Snapshot(), (Stored{"new@example.org", "new@example.orgTst-0sfx", 5}));
+  EXPECT_EQ(Snapshot(), (Stored{"new@example.org", "new@example.org_Tst0sfx", 5}));
   EXPECT_EQ(client.Auth()->LoginType(), SocialAccountTypeEnum::LoginPass);
 }
 

@@ -11,10 +11,11 @@ namespace {
 
 using Tamvire::Game::Account::AccountSettings;
 
-TEST(AccountSettingsTest, OnlyAnEightCharacterPrintableSuffixOffersBinding) {
+TEST(AccountSettingsTest, OnlyAnEightCharacterPrintableSuffixBeginningWithAnUnderscoreOffersBinding) {
   const std::pair<std::string, bool> cases[] = {
-      {"", false},         {"Tst-0sf", false},   {"Tst-0sfxy", false},
-      {"Tst 0sfx", false}, {"Tst\t0sfx", false}, {"Tst-0sfx", true},
+      {"", false},          {"_Tst0sf", false},  {"_Tst0sfxy", false}, {"_Tst 0sf", false},
+      {"_Tst\t0sf", false}, {"Tst-0sfx", false}, {"_ab", false},       {"12345678", false},
+      {"_Tst0sfx", true},
   };
   for (const auto& [suffix, valid] : cases) {
     AccountSettings settings;
@@ -23,13 +24,13 @@ TEST(AccountSettingsTest, OnlyAnEightCharacterPrintableSuffixOffersBinding) {
     EXPECT_EQ(settings.PasswordFor("a@b.c").has_value(), valid) << suffix;
   }
   AccountSettings settings;
-  settings.passwordSuffix = "Tst-0sfx";
-  EXPECT_EQ(settings.PasswordFor("a+b@x.org"), "a+b@x.orgTst-0sfx");
+  settings.passwordSuffix = "_Tst0sfx";
+  EXPECT_EQ(settings.PasswordFor("a+b@x.org"), "a+b@x.org_Tst0sfx");
 }
 
 TEST(AccountSettingsTest, AFileSetsWhatItNamesAndKeepsTheDefaultsOfTheRest) {
   std::string error;
-  const auto settings = AccountSettings::Parse(R"({"passwordSuffix":"Tst-0sfx","supportMail":"m@x.org"})", error);
+  const auto settings = AccountSettings::Parse(R"({"passwordSuffix":"_Tst0sfx","supportMail":"m@x.org"})", error);
   ASSERT_TRUE(settings) << error;
   EXPECT_TRUE(settings->EmailBindingAvailable());
   EXPECT_EQ(settings->supportMail, "m@x.org");
@@ -47,6 +48,9 @@ TEST(AccountSettingsTest, ADamagedFileOrBadSuffixIsAnErrorWithoutTheSuffix) {
       R"({"passwordSuffix":"Secr3tSx",)",
       R"(["Secr3tSx"])",
       R"({"passwordSuffix":["Secr3tSx"]})",
+      R"({"passwordSuffix":"Secr3tSx"})",
+      // A number is read as its text, which is no suffix.
+      R"({"passwordSuffix":12345678})",
   };
   for (const std::string& text : cases) {
     std::string error;

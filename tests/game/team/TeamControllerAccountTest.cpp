@@ -30,7 +30,7 @@ using Tamvire::Game::Controllers::TeamController;
 using State = Network::Data::Enums::UserLeagueState;
 
 // A dummy suffix set at run time; the deployment's real one is never here.
-constexpr const char* kDummySuffix = "Tst-x9q2";
+constexpr const char* kDummySuffix = "_Tstx9q2";
 
 // Protected storage in memory, so a test reads back exactly what was stored.
 class FakeProtectedStorage final : public engine::IProtectedStorage {

@@ -282,6 +282,28 @@ TEST_F(BaseWebRequestsTest, AnAbsentCallbackSendsTheRequestAndQueuesNothing) {
   EXPECT_EQ(server.Requests("Fire").at(0).shape, peer::BodyShape::Absent);
 }
 
+// The stand-in server: once a sign-in handed out a token, every other route
+// refuses a request without that bearer, so a test that forgets it fails.
+TEST_F(BaseWebRequestsTest, TheStandInRefusesAMissingOrWrongBearerAfterSignIn) {
+  server.Route("Team/Get", Status(200, "{}"));
+  TestRequests requests(server.BaseUrl(), sleeper.Sleeper());
+  const auto status = [&](const std::string& path) {
+    const auto result = Call(requests, path);
+    return result && result->MessageResponse() ? result->MessageResponse()->StatusCode : -1;
+  };
+  EXPECT_EQ(status("Team/Get"), 200) << "no sign-in yet";
+  server.Route("Account/DeviceSignIn", Status(200, "{\"Token\":\"tok-1\"}"));
+  EXPECT_EQ(status("Account/DeviceSignIn"), 200);
+  const std::pair<std::optional<std::string>, int> cases[] = {
+      {std::nullopt, 401}, {"Bearer tok-2", 401}, {"tok-1", 401}, {"Bearer tok-1", 200}};
+  for (const auto& [header, expected] : cases) {
+    SCOPED_TRACE(header.value_or("(none)"));
+    requests.SetDefaultHeader("Authorization", header);
+    EXPECT_EQ(status("Team/Get"), expected);
+    EXPECT_EQ(status("Account/DeviceSignIn"), 200) << "a sign-in needs no bearer";
+  }
+}
+
 TEST_F(BaseWebRequestsTest, CredentialCallsAndHeadersNeverReachTheLog) {
   server.Route("Account/PasswordSignIn", Status(200, "{\"token\":\"tok-123\"}"));
   server.Route("Team/Get", Status(200, "{}"));

@@ -68,6 +68,24 @@ TEST(SpinnerLoaderTest, TheServiceScenariosOpenTheirWindow) {
   }
 }
 
+// In "Main" a re-login that meets maintenance (a 503) opens the same window
+// as at the start, without the start's loading line.
+TEST(SpinnerLoaderTest, AReloginInMainThatMeetsMaintenanceOpensTheWindow) {
+  RecordedClient client;
+  ASSERT_TRUE(client.harness.StartSignedIn());
+  ASSERT_TRUE(client.harness.StepUntilScene("Main"));
+  auto* loader = engine::GameObject::FindObjectOfType<SpinnerLoader>();
+  ASSERT_NE(loader, nullptr) << "Main has the service windows";
+  EXPECT_EQ(ShownWindows(*loader), "");
+  EXPECT_FALSE(loader->label->gameObject().activeSelf());
+  BusRecord bus;
+  client.harness.Peer().Script("Account/DeviceSignIn", {peer::ScriptedAnswer::Json(503, "")});
+  client.Auth()->Login([](const auto&) {}, false);
+  ASSERT_TRUE(client.harness.StepUntil([&] { return bus.Count("TechWorksActivated") == 1; }));
+  client.harness.Driver().Step(3);
+  EXPECT_EQ(ShownWindows(*loader), "popupTechWorks");
+}
+
 // The overlay loads the built-in table before it opens a window, so the
 // window is localised whatever the table held before.
 TEST(SpinnerLoaderTest, LoadsTheBuiltInTableFirstAndListensOnlyWhileEnabled) {

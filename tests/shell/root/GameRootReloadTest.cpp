@@ -70,6 +70,19 @@ TEST(GameRootReloadTest, SlidesTheOverlayInClosesTheHubAndStartsAgainFromTheFirs
   EXPECT_EQ(loop.client.composition->record->Names(".Initialize").size(), 8u);
 }
 
+// The account restore and an unknown stored account start over from the
+// preload scene: the old account's hub is closed and disposed of first.
+TEST(GameRootReloadTest, StartingOverFromThePreloadSceneClosesAndDisposesOfTheHub) {
+  LoopClient loop;
+  ASSERT_TRUE(loop.StartPastLoadingScreen());
+  ASSERT_EQ(loop.hub->Count("CloseAll"), 0);
+  const std::size_t signIns = loop.SignIns();
+  GameRoot::RestartFromPreloadScene();
+  EXPECT_EQ(loop.hub->Count("CloseAll"), 1);
+  EXPECT_EQ(loop.hub->Count("Destroy"), 1);
+  ASSERT_TRUE(loop.Harness().StepUntil([&] { return loop.SignIns() == signIns + 1; }));
+}
+
 TEST(GameRootReloadTest, TheRandomDelayLiesBetweenHalfASecondAndTwoSeconds) {
   for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
     SCOPED_TRACE(seed);
