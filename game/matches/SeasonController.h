@@ -94,8 +94,10 @@ class SeasonController final : public IGameController, public ISeasonTeamHolder,
   void PlayMatch(int botId, MatchInfoCallback callback);
   void OpenSeasonPack(PackCallback callback, bool x10);
   void Attack(engine::Guid enemyId, AttackCallback callback);
-  void BuyTokens(int count, Callback callback);
-  void Upgrade3X3Slot(int slotId, Callback callback);
+  // Both spend gold: `callback` runs after the server agreed, `failed` after
+  // it refused or did not answer, so a button locked for the request opens again.
+  void BuyTokens(int count, Callback callback, Callback failed = {});
+  void Upgrade3X3Slot(int slotId, Callback callback, Callback failed = {});
   void TakeReward(int rewardId, RewardCallback callback);
   // The lists, or none when the request failed.
   void GetLeaders(LeadersCallback callback);

@@ -40,10 +40,12 @@ void SeasonController::Attack(engine::Guid enemyId, AttackCallback callback) {
   }));
 }
 
-void SeasonController::BuyTokens(int count, Callback callback) {
+void SeasonController::BuyTokens(int count, Callback callback, Callback failed) {
   using TokensResult = KVServerRequests::Result<std::optional<int>>;
-  KVServerRequests::Season3X3BuyTokens(count, WhileAlive([this, callback = std::move(callback)](TokensResult result) {
+  KVServerRequests::Season3X3BuyTokens(count, WhileAlive([this, callback = std::move(callback),
+                                                          failed = std::move(failed)](TokensResult result) {
                                          if (!result.IsSuccess()) {
+                                           if (failed) failed();
                                            const auto code = ErrorCode(result);
                                            if (code == "not_enough_gold") {
                                              ShowAlert("game.main.popup.title.notenoughgold", false);
@@ -52,7 +54,10 @@ void SeasonController::BuyTokens(int count, Callback callback) {
                                            }
                                            return;
                                          }
-                                         if (!result.Data) return;
+                                         if (!result.Data) {
+                                           if (failed) failed();
+                                           return;
+                                         }
                                          if (model3X3_) {
                                            model3X3_->Tokens = *result.Data;
                                            if (model3X3_->Tokens >= model3X3_->MaxTokensCount) {
@@ -65,11 +70,12 @@ void SeasonController::BuyTokens(int count, Callback callback) {
                                        }));
 }
 
-void SeasonController::Upgrade3X3Slot(int slotId, Callback callback) {
+void SeasonController::Upgrade3X3Slot(int slotId, Callback callback, Callback failed) {
   using SlotResult = KVServerRequests::Result<std::optional<int>>;
   KVServerRequests::Season3X3UpgradeSlot(
-      slotId, WhileAlive([this, slotId, callback = std::move(callback)](SlotResult result) {
+      slotId, WhileAlive([this, slotId, callback = std::move(callback), failed = std::move(failed)](SlotResult result) {
         if (!result.IsSuccess()) {
+          if (failed) failed();
           const auto code = ErrorCode(result);
           if (code == "not_enough_money") {
             ShowAlert("game.main.popup.title.notenoughmoney", false);
@@ -78,7 +84,10 @@ void SeasonController::Upgrade3X3Slot(int slotId, Callback callback) {
           }
           return;
         }
-        if (!result.Data) return;
+        if (!result.Data) {
+          if (failed) failed();
+          return;
+        }
         const int level = *result.Data;
         // The index comes from the caller and the lists from the server, which may leave them out.
         const auto fits = [slotId](const auto& list) {

@@ -54,6 +54,14 @@ void ReloadGame() { GameRoot::ReloadGame(false); }
 
 bool HubConnected() { return WSChat::State() == Network::Hub::HubConnectionState::Connected; }
 
+// A bus handler owned by the page: skipped once the page is destroyed, so a
+// page of an earlier scene (a reload) never handles an event again.
+template <typename... T, typename F>
+void Listen(engine::ObjectId owner, std::string_view key, F&& handler) {
+  ZRTools::EventsSystem::EventsManager::Instance().Add(
+      key, ZRTools::EventsSystem::EventsManager::Handler(engine::Delegate<void(T...)>(owner, std::forward<F>(handler))));
+}
+
 }  // namespace
 
 PvpRoomPage* PvpRoomPage::Instance() { return InstanceHandle().Get(); }
@@ -80,27 +88,26 @@ void PvpRoomPage::Awake() {
 }
 
 void PvpRoomPage::Subscribe() {
-  auto& bus = ZRTools::EventsSystem::EventsManager::Instance();
-  bus.Add<int, RoomRenderer*>(JoinRoomEvent, [this](const int& room, RoomRenderer* const& card) {
+  Listen<int, RoomRenderer*>(Id(), JoinRoomEvent, [this](const int& room, RoomRenderer* const& card) {
     OnJoinRoom(room, card);
   });
-  bus.Add<int, RoomRenderer*>(PlaySoloRoomEvent, [this](const int& room, RoomRenderer* const& card) {
+  Listen<int, RoomRenderer*>(Id(), PlaySoloRoomEvent, [this](const int& room, RoomRenderer* const& card) {
     OnPlaySoloRoom(room, card);
   });
-  bus.Add<int>(PlaySoloRoomQueueEvent, [this](const int& count) { OnPlaySoloRoomQueue(count); });
-  bus.Add<std::string>(SelectTacticEvent, [this](const std::string& id) { OnTacticSelected(id); });
-  bus.Add<Role, engine::Guid>(ShowPlayerReplaceEvent, [this](const Role& role, const engine::Guid& id) {
+  Listen<int>(Id(), PlaySoloRoomQueueEvent, [this](const int& count) { OnPlaySoloRoomQueue(count); });
+  Listen<std::string>(Id(), SelectTacticEvent, [this](const std::string& id) { OnTacticSelected(id); });
+  Listen<Role, engine::Guid>(Id(), ShowPlayerReplaceEvent, [this](const Role& role, const engine::Guid& id) {
     OnShowCastlingView(role, id);
   });
-  bus.Add<std::shared_ptr<ISlotPlayer>>(SelectPlayerForChange, [this](const std::shared_ptr<ISlotPlayer>& model) {
+  Listen<std::shared_ptr<ISlotPlayer>>(Id(), SelectPlayerForChange, [this](const std::shared_ptr<ISlotPlayer>& model) {
     ShowPlayerCardsPage(model);
   });
-  bus.Add<>("gameUnpaused", [this] { OnGameUnpaused(); });
-  bus.Add<std::shared_ptr<CompleteMatchResultModel>>(
-      "MatchBattleController.matchYouWinnerEvent1arg",
+  Listen<>(Id(), "gameUnpaused", [this] { OnGameUnpaused(); });
+  Listen<std::shared_ptr<CompleteMatchResultModel>>(
+      Id(), "MatchBattleController.matchYouWinnerEvent1arg",
       [this](const std::shared_ptr<CompleteMatchResultModel>& result) { OnMatchWinHandler(result); });
-  bus.Add<std::shared_ptr<CompleteMatchResultModel>>(
-      "MatchBattleController.matchYouLooseEvent",
+  Listen<std::shared_ptr<CompleteMatchResultModel>>(
+      Id(), "MatchBattleController.matchYouLooseEvent",
       [this](const std::shared_ptr<CompleteMatchResultModel>& result) { OnMatchLooseHandler(result); });
   WSChat& hub = WSChat::Instance();
   hub.OnBeginMatchPreparingMessage.Add(engine::MakeDelegate(this, &PvpRoomPage::WSChatOnBeginMatchPreparingMessage));
@@ -600,8 +607,9 @@ void PvpRoomPage::WSChatOnBeginMatchMessage(std::shared_ptr<Match> match) {
   auto* page = engine::GameObject::FindObjectOfType<PvpMatchPage>(true);
   if (!page) return;
   const std::optional<engine::Guid> me = PvpMatchPage::SignedInUserId();
-  const bool isMeAttacker = !_match->Players->empty() && (*_match->Players)[0] && (*_match->Players)[0]->UserId &&
-                            me && *(*_match->Players)[0]->UserId == *me;
+  // A null list (JSON null) reads as no participants: nobody attacks as this club.
+  const bool isMeAttacker = _match->Players && !_match->Players->empty() && _match->Players->front() &&
+                            _match->Players->front()->UserId && me && *_match->Players->front()->UserId == *me;
   page->SetMatchData(std::make_shared<Match>(*_match), isMeAttacker, false, {});
 }
 

@@ -169,10 +169,15 @@ void EPSPage::ShowSwipePages(bool visible) {
   if (Navigation::SwipePages* pages = Navigation::SwipePages::Instance()) pages->SetVisible(visible);
 }
 
-// The season page is built with the seasons; until then its visibility is
-// only logged.
+EPSPage::SeasonPageVisibility& EPSPage::SeasonPageHook() {
+  static SeasonPageVisibility hook;
+  return hook;
+}
+
+void EPSPage::SetSeasonPageVisibility(SeasonPageVisibility hook) { SeasonPageHook() = std::move(hook); }
+
 void EPSPage::SetSeasonPageVisible(bool visible) {
-  engine::Log::Info("SeasonPage.SetVisible({}) (stand-in)", visible ? "true" : "false");
+  if (const SeasonPageVisibility& hook = SeasonPageHook()) hook(visible);
 }
 
 void EPSPage::ShowCardView() {

@@ -299,7 +299,7 @@ TEST_F(SeasonServerTest, TokensSlotsAndRewardsChangeTheThreesModelInPlace) {
 
   // Rewards: the named one is marked; an unknown Id marks nothing.
   std::vector<std::shared_ptr<SeasonController::SeasonRewardDto>> rewards;
-  season.TakeReward(2, [&rewards](const auto& reward) { rewards.push_back(reward); });
+  season.TakeReward(12, [&rewards](const auto& reward) { rewards.push_back(reward); });
   season.TakeReward(9, [&rewards](const auto& reward) { rewards.push_back(reward); });
   Settle();
   ASSERT_EQ(rewards.size(), 2u);
