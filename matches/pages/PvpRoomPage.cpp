@@ -48,6 +48,15 @@ bool HasCode(const std::vector<std::string>& codes, std::string_view code) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
+// The error codes of a failed reply: the strings of every list of its error
+// map, whatever the key, since the rooms' answers may file a code under any.
+template <typename Reply>
+std::vector<std::string> CodesOf(const Reply& reply) {
+  std::vector<std::string> codes;
+  for (const auto& [key, list] : reply.ErrorMessages()) codes.insert(codes.end(), list.begin(), list.end());
+  return codes;
+}
+
 Popups::PopupsManager* Popups() { return Popups::PopupsManager::Instance(); }
 
 void ReloadGame() { GameRoot::ReloadGame(false); }
@@ -426,16 +435,14 @@ void PvpRoomPage::OnFindRivals(int roomNumber) {
     if (!handle) return;
     IsInSearch(false);
     if (reply.IsSuccess()) return;
-    const std::vector<std::string> codes = reply.GetErrorMessages("");
+    const std::vector<std::string> codes = CodesOf(reply);
     if (HasCode(codes, "user_not_connected_to_the_hub")) {
       ReloadGame();
     } else if (HasCode(codes, "not_enough_media_power")) {
       NotEnoughMediaPopup();
     } else if (HasCode(codes, "already_queue")) {
-      CheckCurrentMatch(false, [this](const std::shared_ptr<Match>& match) {
-        _match = match;
-        Reenter();
-      });
+      // The running match (preparing or not) goes straight to the match begin.
+      CheckCurrentMatch(false, [this](const std::shared_ptr<Match>& match) { WSChatOnBeginMatchMessage(match); });
     } else if (HasCode(codes, "match_already_exist")) {
       CheckCurrentMatch(false, [this](const std::shared_ptr<Match>& match) { _match = match; });
       AnimateLeaveLobby();
@@ -456,7 +463,7 @@ void PvpRoomPage::OnCancelSearching() {
   Requests::PvpCancelSearchingMatch([this, handle = engine::Handle<PvpRoomPage>(this)](const auto& reply) {
     if (!handle) return;
     AnimateLeaveLobby();
-    if (!reply.IsSuccess() && HasCode(reply.GetErrorMessages(""), "user_not_connected_to_the_hub")) ReloadGame();
+    if (!reply.IsSuccess() && HasCode(CodesOf(reply), "user_not_connected_to_the_hub")) ReloadGame();
   });
 }
 
@@ -490,7 +497,7 @@ void PvpRoomPage::OnPlayRoomInternal(int roomNumber) {
     if (!handle) return;
     IsInSearch(false);
     if (reply.IsSuccess()) return;
-    const std::vector<std::string> codes = reply.GetErrorMessages("");
+    const std::vector<std::string> codes = CodesOf(reply);
     if (HasCode(codes, "user_not_connected_to_the_hub")) {
       ReloadGame();
     } else if (HasCode(codes, "not_enough_media_power")) {
@@ -519,7 +526,7 @@ void PvpRoomPage::OnPlaySoloRoomQueue(int count) {
         ZRTools::EventsSystem::EventsManager::Instance().Call("HomePage.UpdateQueue");
         return;
       }
-      const std::vector<std::string> codes = reply.GetErrorMessages("");
+      const std::vector<std::string> codes = CodesOf(reply);
       if (HasCode(codes, "user_not_connected_to_the_hub")) {
         ReloadGame();
       } else if (HasCode(codes, "not_enough_media_power")) {

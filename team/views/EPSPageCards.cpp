@@ -552,7 +552,11 @@ void EPSPage::ReturnToPlayersPage() {
 void EPSPage::ChangePlayerShowHandler(const PlayerModel& newPlayer) {
   if (!newPlayer) return;
   Controllers::EPSController* squad = Squad();
-  PlayerModel chosen = squad != nullptr ? Controllers::EPSController::FindPlayer(squad->PlayersList, newPlayer->Id()) : nullptr;
+  // A season player is the season team's own record, even when a squad
+  // player has the same Id.
+  PlayerModel chosen = squad != nullptr && !newPlayer->IsSeason()
+                           ? Controllers::EPSController::FindPlayer(squad->PlayersList, newPlayer->Id())
+                           : nullptr;
   if (!chosen) chosen = newPlayer;
   currentPlayer = chosen;
   FollowModel(currentPlayer);
@@ -571,7 +575,7 @@ void EPSPage::ChangePlayerShowHandler(const PlayerModel& newPlayer) {
 
 void EPSPage::UpdateModel() {
   Controllers::EPSController* squad = Squad();
-  if (squad == nullptr || !currentPlayer) return;
+  if (squad == nullptr || !currentPlayer || currentPlayer->IsSeason()) return;
   PlayerModel found = Controllers::EPSController::FindPlayer(squad->PlayersList, currentPlayer->Id());
   if (!found) return;
   currentPlayer = found;

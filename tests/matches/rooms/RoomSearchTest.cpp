@@ -197,6 +197,25 @@ TEST_F(RoomSearchTest, ErrorCodesEndInTheirPopups) {
   }
 }
 
+// A search answered "already_queue", under whatever key, takes the running
+// match straight to its begin, a preparing one too.
+TEST_F(RoomSearchTest, AnAlreadyQueuedSearchGoesStraightToTheMatchBegin) {
+  OpenMatches();
+  const std::int64_t now = GameTimer::TimeStamp();
+  client.Peer().Route("Matches/FindMatch", peer::ScriptedAnswer::BadRequest({{"room", {"already_queue"}}}));
+  client.Peer().Route("Matches/GetCurrentMatch",
+                      peer::ScriptedAnswer::Json(200, R"({"Id":"3c1d0001-0000-4000-8000-0000000000bb","State":0,"StartTime":)" +
+                                                          std::to_string(now + 60) + R"(,"EndBattleTime":)" +
+                                                          std::to_string(now + 240) + "}"));
+  Click(page->_onlineTab->gameObject());
+  RunSeconds(0.5);
+  Click(Card(6)->gameObject());
+  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Matches/FindMatch").empty(); }, 1000));
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 600)) << "the match begin";
+  ASSERT_NE(page->HeldMatch(), nullptr);
+  EXPECT_EQ(page->HeldMatch()->Id.ToString(), "3c1d0001-0000-4000-8000-0000000000bb");
+}
+
 TEST_F(RoomSearchTest, AFullRoomListIsKeptAndAShortOneIsAskedAgain) {
   auto& navigator = *Tamvire::Game::Navigation::PageNavigatorManager::Instance();
   std::string nine = "[";
