@@ -98,8 +98,8 @@ TEST_F(NullListsTest, ReadyOnAPreparationWhateverListsTheServerLeavesOut) {
     ASSERT_NE(prepare, nullptr);
     prepare->_prepareReady->interactable(true);
     Click(prepare->_prepareReady->gameObject());
-    ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Matches/ReadyToBattle").empty() && client.Answered(); }, 600));
-    RunSeconds(0.3);
+    ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Matches/ReadyToBattle").empty(); }, 600));
+    Settle();
     EXPECT_EQ(client.Peer().Requests("Matches/ReadyToBattle").size(), 1u);
     EXPECT_EQ(Shown(), NavigationPageTypes::MatchPrepare);
     EndQuietly();

@@ -110,8 +110,7 @@ class ConsumablesServerTest : public ::testing::Test {
   // been handed to the page.
   void WaitFor(const std::string& path, std::size_t count = 1) {
     ASSERT_TRUE(client.harness.StepUntil([&] { return client.harness.Peer().Requests(path).size() >= count; })) << path;
-    ASSERT_TRUE(client.harness.StepUntil([&] { return client.harness.Answered(); })) << path;
-    client.harness.Driver().Step(5);
+    ASSERT_TRUE(client.harness.RunUntilSettled()) << path;
   }
 
   std::shared_ptr<EPSController::CardDto> ClubCard(int n) {

@@ -91,11 +91,11 @@ class EPSPageServerTest : public ::testing::Test {
     client.harness.Driver().Step(5);
   }
 
-  // As WaitFor, and then until every reply recorded so far has reached the client.
+  // As WaitFor, and then until no request is in flight and nothing waits
+  // for the main thread.
   void WaitForReply(const std::string& path, std::size_t count = 1) {
     WaitFor(path, count);
-    ASSERT_TRUE(client.harness.StepUntil([&] { return client.harness.Answered(); })) << path;
-    client.harness.Driver().Step(5);
+    ASSERT_TRUE(client.harness.RunUntilSettled()) << path;
   }
 
   // Lets the buttons' 0.3 s press guard pass.
