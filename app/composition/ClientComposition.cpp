@@ -6,7 +6,6 @@
 #include "app/composition/ClientHubHost.h"
 #include "team/renderers/TeamRendererTemplates.h"
 #include "team/popups/ChangePointsPlayersPopupTemplate.h"
-#include "team/views/EPSPage.h"
 #include "team/views/EPSPageTemplate.h"
 #include "team/cards/CardTemplates.h"
 #include "team/captain/CaptainTemplates.h"
@@ -35,7 +34,6 @@
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/pages/PvpMatchPageTemplate.h"
 #include "matches/pages/PvpRoomPageTemplate.h"
-#include "matches/season/SeasonPage.h"
 #include "matches/season/SeasonTemplates.h"
 #include "matches/season3x3/Page3X3Template.h"
 #include "game/party/CaptainPartyController.h"
@@ -209,9 +207,6 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Captain::CaptainTemplates::Register();
   Tamvire::Game::Popups::ProgressionPopupTemplates::Register();
   Tamvire::Game::Views::SeasonTemplates::Register();
-  Tamvire::Game::Views::Pages::EPSPage::SetSeasonPageVisibility([](bool visible) {
-    if (auto* season = Tamvire::Game::Views::Pages::SeasonPage::Instance()) season->SetVisible(visible);
-  });
   Tamvire::Game::Views::HomePageTemplate::Register();
   ClientAccountServices::Install();
   Tamvire::Game::Views::FooterTemplate::Register();

@@ -35,7 +35,11 @@ namespace {
 // A set or a destroy the server refused: the network alert in front, and
 // the player is re-read as the server has him.
 void RefusedAlert() {
-  Tamvire::Game::Controllers::EPSController::ShowAlert("jqw.popups.rooms.networkError", true);
+  Popups::PopupsManager* popups = Popups::PopupsManager::Instance();
+  if (popups == nullptr) return;
+  if (Popups::IPopup* popup = popups->AddPopup(PopupType::AlertPopup, true, true, true)) {
+    popup->HideButtons(true, false).SetTitle("jqw.popups.rooms.networkError").SetButtonLabels({}, "game.common.closebutton");
+  }
 }
 
 using Assets::Scripts::Network::KVServerRequests;
