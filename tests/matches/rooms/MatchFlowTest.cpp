@@ -159,6 +159,12 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
     return front && front->Type() == PopupType::MatchWinLoosePopup;
   }, 2500, 0.1)) << "the result";
   EXPECT_EQ(Shown(), NavigationPageTypes::Matches);
+  RunSeconds(1);
+  std::size_t results = 0;
+  for (auto* open : Tamvire::Game::Popups::PopupsManager::Instance()->Stack()) {
+    if (open && open->Type() == PopupType::MatchWinLoosePopup) ++results;
+  }
+  EXPECT_EQ(results, 1u) << "one result popup per match";
   auto* popup = dynamic_cast<Tamvire::Game::Popups::BasePopup*>(Front());
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Text(popup->_basePopupControls.winTextField.Get()), "3 : 2") << "the popup spreads the score";
