@@ -76,11 +76,13 @@ void MatchBattleController::LoadAttackTeamInfo(const engine::Guid& teamId,
                                                std::function<void(Models::AttackTeamModel&)> callback, bool, bool,
                                                bool) {
   if (!_attackTeamInfoModel) _attackTeamInfoModel = std::make_unique<Models::AttackTeamModel>();
-  Assets::Scripts::Network::KVServerRequests::GetTeamInfo(teamId, [this, callback = std::move(callback)](const auto& reply) {
-    if (!reply.IsSuccess() || !_attackTeamInfoModel) return;
-    _attackTeamInfoModel->Parse(reply.Data);
-    if (callback) callback(*_attackTeamInfoModel);
-  });
+  // A reply after a game reload finds the controller gone and does nothing.
+  Assets::Scripts::Network::KVServerRequests::GetTeamInfo(
+      teamId, engine::WhileAlive(*this, [this, callback = std::move(callback)](const auto& reply) {
+        if (!reply.IsSuccess() || !_attackTeamInfoModel) return;
+        _attackTeamInfoModel->Parse(reply.Data);
+        if (callback) callback(*_attackTeamInfoModel);
+      }));
 }
 
 }  // namespace Tamvire::Game::Controllers

@@ -8,6 +8,7 @@
 
 #include "data/records/MatchRecords.h"
 #include "engine/core/Timers.h"
+#include "engine/events/WhileAlive.h"
 #include "engine/types/Guid.h"
 #include "game/matches/AttackTeamModel.h"
 #include "shell/controllers/ICheckMessages.h"
@@ -32,7 +33,10 @@ struct MatchBattleModel {
 // and loads other clubs' details for the team cards. The battle state starts
 // and stays at Selection; the older selection, battle, history and bot models
 // are never created.
-class MatchBattleController final : public IGameController, public IGSResponceHandler, public ICheckMessages {
+class MatchBattleController final : public IGameController,
+                                    public IGSResponceHandler,
+                                    public ICheckMessages,
+                                    public engine::LifetimeToken {
  public:
   using CompleteMatchResultModel = BrelloqDraskel::Data::ResultModels::CompleteMatchResultModel;
   using Callback = std::function<void()>;

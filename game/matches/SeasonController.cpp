@@ -121,11 +121,12 @@ void SeasonController::ApplySeasonInfo(const SeasonInfoResponse& reply, bool fro
   }
   if (!reply.Season3X3) {
     model3X3_ = nullptr;
+    placeholdersWaiting_ = false;
     return;
   }
   model3X3_ = reply.Season3X3;
   if (fromStart && model3X3_->PlaceholderPlayers && model3X3_->PlaceholderPlayers->size() == 3) {
-    MergePlaceholders(*model3X3_);
+    placeholdersWaiting_ = !MergePlaceholders(*model3X3_);
   }
   if (model3X3_->SlotsMeta && !model3X3_->SlotsMeta->empty()) SlotsMeta = model3X3_->SlotsMeta;
 }
@@ -133,11 +134,11 @@ void SeasonController::ApplySeasonInfo(const SeasonInfoResponse& reply, bool fro
 // The 3x3 team starts from three placeholder players: the squad's former
 // placeholders and 3x3 places are dropped, then the new ones and their
 // contracts join the collection unless already held.
-void SeasonController::MergePlaceholders(const Season3X3TeamDto& season) const {
+bool SeasonController::MergePlaceholders(const Season3X3TeamDto& season) const {
   auto* eps = root_ != nullptr ? root_->GetController<EPSController>() : nullptr;
   if (eps == nullptr || !eps->CollectionList || !eps->PlayersList) {
-    engine::Log::Warning("SeasonController: the squad is not loaded; the 3x3 placeholders are not merged");
-    return;
+    engine::Log::Info("SeasonController: the squad is not loaded yet; the 3x3 placeholders join it when it is");
+    return false;
   }
   for (auto* list : {&eps->CollectionList, &eps->PlayersList}) {
     std::erase_if(**list, [](const auto& model) { return model && model->IsPlaceholder(); });
@@ -151,7 +152,7 @@ void SeasonController::MergePlaceholders(const Season3X3TeamDto& season) const {
     if (!placeholder || EPSController::FindPlayer(eps->CollectionList, placeholder->Id)) continue;
     eps->CollectionList->push_back(std::make_shared<EPSController::PlayerTeamModel>(placeholder));
   }
-  if (!season.PlaceholdersContracts) return;
+  if (!season.PlaceholdersContracts) return true;
   if (!eps->AllAvailableContracts) {
     eps->AllAvailableContracts = std::make_shared<std::vector<std::shared_ptr<EPSController::ContractDto>>>();
   }
@@ -162,6 +163,12 @@ void SeasonController::MergePlaceholders(const Season3X3TeamDto& season) const {
                                   [&contract](const auto& item) { return item && item->Id == contract->Id; });
     if (!held) contracts.push_back(contract);
   }
+  return true;
+}
+
+void SeasonController::SquadLoaded() {
+  if (!placeholdersWaiting_ || !model3X3_ || !model3X3_->PlaceholderPlayers) return;
+  placeholdersWaiting_ = !MergePlaceholders(*model3X3_);
 }
 
 void SeasonController::GetSeasonResults(bool isBkg, Callback callback) {
@@ -184,7 +191,7 @@ void SeasonController::PlayMatch(int botId, MatchInfoCallback callback) {
   KVServerRequests::SeasonAttack(botId, WhileAlive([callback = std::move(callback)](MatchResult result) {
                                    if (!result.IsSuccess()) {
                                      const auto code = ErrorCode(result);
-                                     if (code == "user_not_found") NetworkAlert();
+                                     if (!code || code == "user_not_found") NetworkAlert();
                                      if (code == "not_enough_coins") ShowAlert(kNotEnoughCoins, false);
                                      if (callback) callback(nullptr);
                                      return;
@@ -198,7 +205,9 @@ void SeasonController::OpenSeasonPack(PackCallback callback, bool x10) {
   KVServerRequests::OpenSeasonPackInfo(x10, WhileAlive([this, callback = std::move(callback)](PackResult result) {
                                          if (!result.IsSuccess() || !result.Data) {
                                            const auto code = ErrorCode(result);
-                                           if (code == "user_not_found" || code == "pack_not_found") NetworkAlert();
+                                           if (!result.IsSuccess() && (!code || code == "user_not_found" || code == "pack_not_found")) {
+                                             NetworkAlert();
+                                           }
                                            if (code == "not_enough_coins") ShowAlert(kNotEnoughCoins, false);
                                            return;
                                          }

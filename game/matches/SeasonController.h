@@ -81,6 +81,9 @@ class SeasonController final : public IGameController, public ISeasonTeamHolder,
   void Clear();
 
   const std::shared_ptr<SeasonTeamDto>& ModelSimple() const override { return modelSimple_; }
+  // Merges the 3x3 placeholders that a season reply from the start brought
+  // before the squad was loaded.
+  void SquadLoaded() override;
   const std::shared_ptr<Season3X3TeamDto>& Model3X3() const { return model3X3_; }
   // The 3x3 slot level table: none until a season reply brings a non-empty one.
   List<Season3x3SlotInfo> SlotsMeta;
@@ -94,8 +97,10 @@ class SeasonController final : public IGameController, public ISeasonTeamHolder,
   void PlayMatch(int botId, MatchInfoCallback callback);
   void OpenSeasonPack(PackCallback callback, bool x10);
   void Attack(engine::Guid enemyId, AttackCallback callback);
-  void BuyTokens(int count, Callback callback);
-  void Upgrade3X3Slot(int slotId, Callback callback);
+  // Both spend gold: `callback` runs after the server agreed, `failed` after
+  // it refused or did not answer, so a button locked for the request opens again.
+  void BuyTokens(int count, Callback callback, Callback failed = {});
+  void Upgrade3X3Slot(int slotId, Callback callback, Callback failed = {});
   void TakeReward(int rewardId, RewardCallback callback);
   // The lists, or none when the request failed.
   void GetLeaders(LeadersCallback callback);
@@ -115,7 +120,8 @@ class SeasonController final : public IGameController, public ISeasonTeamHolder,
   // when the reply failed and its handler must stop.
   bool SeasonFailure(const BaseResult& result, const Callback& callback);
   void ApplySeasonInfo(const SeasonInfoResponse& reply, bool fromStart);
-  void MergePlaceholders(const Season3X3TeamDto& season) const;
+  // False when the squad is not loaded yet; the merge then waits for it.
+  bool MergePlaceholders(const Season3X3TeamDto& season) const;
   void OnCoinsMessage(int coins);
   void OnStatusMessage(bool isActive);
   void RefreshStatistics() const;
@@ -130,6 +136,9 @@ class SeasonController final : public IGameController, public ISeasonTeamHolder,
   IGameRoot* root_ = nullptr;
   std::shared_ptr<SeasonTeamDto> modelSimple_;
   std::shared_ptr<Season3X3TeamDto> model3X3_;
+  // A season reply from the start came before the squad: its placeholders
+  // join the squad's lists when they arrive.
+  bool placeholdersWaiting_ = false;
   bool firstFetchDone_ = false;
   bool eventsSubscribed_ = false;
 };

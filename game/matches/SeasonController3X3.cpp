@@ -24,8 +24,8 @@ void SeasonController::Attack(engine::Guid enemyId, AttackCallback callback) {
                                                           KVServerRequests::Result<> result) {
     if (!result.IsSuccess()) {
       const auto code = ErrorCode(result);
-      if (!code) return;
-      if (code == "no_call" || code == "user_not_found") {
+      // A failure without a code (no answer, a server fault) is told as a network fault.
+      if (!code || code == "no_call" || code == "user_not_found") {
         ShowAlert(kNetworkError, true, PopupType::Alert3X3Popup);
       } else if (code == "i_am_busy" || code == "is_busy") {
         if (callback) callback(false);
@@ -40,19 +40,24 @@ void SeasonController::Attack(engine::Guid enemyId, AttackCallback callback) {
   }));
 }
 
-void SeasonController::BuyTokens(int count, Callback callback) {
+void SeasonController::BuyTokens(int count, Callback callback, Callback failed) {
   using TokensResult = KVServerRequests::Result<std::optional<int>>;
-  KVServerRequests::Season3X3BuyTokens(count, WhileAlive([this, callback = std::move(callback)](TokensResult result) {
+  KVServerRequests::Season3X3BuyTokens(count, WhileAlive([this, callback = std::move(callback),
+                                                          failed = std::move(failed)](TokensResult result) {
                                          if (!result.IsSuccess()) {
+                                           if (failed) failed();
                                            const auto code = ErrorCode(result);
                                            if (code == "not_enough_gold") {
                                              ShowAlert("game.main.popup.title.notenoughgold", false);
-                                           } else if (code) {
+                                           } else {
                                              NetworkAlert();
                                            }
                                            return;
                                          }
-                                         if (!result.Data) return;
+                                         if (!result.Data) {
+                                           if (failed) failed();
+                                           return;
+                                         }
                                          if (model3X3_) {
                                            model3X3_->Tokens = *result.Data;
                                            if (model3X3_->Tokens >= model3X3_->MaxTokensCount) {
@@ -65,20 +70,24 @@ void SeasonController::BuyTokens(int count, Callback callback) {
                                        }));
 }
 
-void SeasonController::Upgrade3X3Slot(int slotId, Callback callback) {
+void SeasonController::Upgrade3X3Slot(int slotId, Callback callback, Callback failed) {
   using SlotResult = KVServerRequests::Result<std::optional<int>>;
   KVServerRequests::Season3X3UpgradeSlot(
-      slotId, WhileAlive([this, slotId, callback = std::move(callback)](SlotResult result) {
+      slotId, WhileAlive([this, slotId, callback = std::move(callback), failed = std::move(failed)](SlotResult result) {
         if (!result.IsSuccess()) {
+          if (failed) failed();
           const auto code = ErrorCode(result);
           if (code == "not_enough_money") {
             ShowAlert("game.main.popup.title.notenoughmoney", false);
-          } else if (code) {
+          } else {
             NetworkAlert();
           }
           return;
         }
-        if (!result.Data) return;
+        if (!result.Data) {
+          if (failed) failed();
+          return;
+        }
         const int level = *result.Data;
         // The index comes from the caller and the lists from the server, which may leave them out.
         const auto fits = [slotId](const auto& list) {
@@ -119,7 +128,7 @@ void SeasonController::TakeReward(int rewardId, RewardCallback callback) {
       rewardId, WhileAlive([this, rewardId, callback = std::move(callback)](RewardResult result) {
         if (!result.IsSuccess()) {
           const auto code = ErrorCode(result);
-          if (code == "user_not_found") NetworkAlert();
+          if (!code || code == "user_not_found") NetworkAlert();
           if (code == "already_taken") ShowAlert("rush.popup.alreadyTaken", true);
           return;
         }

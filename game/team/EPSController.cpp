@@ -168,6 +168,7 @@ void EPSController::ParseTeamInfo(const TeamDto& data) {
   AllAvailableEquipments = ListOf(data.Equipment, "equipment");
   AllAvailableCards = ListOf(data.Cards, "cards");
   AllAvailableContracts = ListOf(data.Contracts, "contracts");
+  if (season_ != nullptr) season_->SquadLoaded();
 }
 
 void EPSController::UpdateAllTeam(Callback callback) {

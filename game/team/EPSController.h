@@ -189,7 +189,10 @@ class EPSController final : public IGameController,
 
   // Line-up, presets, tactics and staff.
   void ChangePlayerInEchelon(engine::Guid newId, engine::Guid oldId, Callback callback);
-  void SwapPlayers(engine::Guid newId, engine::Guid oldId, Callback callback);
+  // `refused` runs instead of `callback` when the server refuses the swap (a
+  // caller without one gets `callback` either way), so a screen plays the
+  // swap's effect only for a swap that took place.
+  void SwapPlayers(engine::Guid newId, engine::Guid oldId, Callback callback, Callback refused = {});
   void ChangePlayerInSeasonEchelon(engine::Guid newId, engine::Guid oldId, Callback callback);
   void SwapSeasonPlayers(engine::Guid newId, engine::Guid oldId, Callback callback);
   void ChangePlayerIn3X3(engine::Guid newId, engine::Guid oldId, Callback callback);

@@ -171,11 +171,16 @@ void EPSController::ChangePlayerInEchelon(engine::Guid newId, engine::Guid oldId
       }));
 }
 
-void EPSController::SwapPlayers(engine::Guid newId, engine::Guid oldId, Callback callback) {
+void EPSController::SwapPlayers(engine::Guid newId, engine::Guid oldId, Callback callback, Callback refused) {
   KVServerRequests::PlayersReplace(
-      newId, oldId, false, WhileAlive([this, newId, oldId, callback = std::move(callback)](ReplacementResult result) {
+      newId, oldId, false,
+      WhileAlive([this, newId, oldId, callback = std::move(callback), refused = std::move(refused)](ReplacementResult result) {
         if (!result.IsSuccess() || !result.Data) {
-          if (callback) callback();
+          if (refused) {
+            refused();
+          } else if (callback) {
+            callback();
+          }
           return;
         }
         const auto first = FindPlayer(PlayersList, newId);

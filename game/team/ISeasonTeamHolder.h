@@ -18,6 +18,9 @@ class ISeasonTeamHolder {
   virtual ~ISeasonTeamHolder() = default;
   // The simple season's record, or none while no simple season is active.
   virtual const std::shared_ptr<SeasonTeamDto>& ModelSimple() const = 0;
+  // The squad's lists were (re)built from the club record; whatever waited
+  // for them (the 3x3 team's players) can join them now.
+  virtual void SquadLoaded() {}
 };
 
 }  // namespace Tamvire::Game::Controllers

@@ -48,11 +48,28 @@ bool HasCode(const std::vector<std::string>& codes, std::string_view code) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
+// The error codes of a failed reply: the strings of every list of its error
+// map, whatever the key, since the rooms' answers may file a code under any.
+template <typename Reply>
+std::vector<std::string> CodesOf(const Reply& reply) {
+  std::vector<std::string> codes;
+  for (const auto& [key, list] : reply.ErrorMessages()) codes.insert(codes.end(), list.begin(), list.end());
+  return codes;
+}
+
 Popups::PopupsManager* Popups() { return Popups::PopupsManager::Instance(); }
 
 void ReloadGame() { GameRoot::ReloadGame(false); }
 
 bool HubConnected() { return WSChat::State() == Network::Hub::HubConnectionState::Connected; }
+
+// A bus handler owned by the page: skipped once the page is destroyed, so a
+// page of an earlier scene (a reload) never handles an event again.
+template <typename... T, typename F>
+void Listen(engine::ObjectId owner, std::string_view key, F&& handler) {
+  ZRTools::EventsSystem::EventsManager::Instance().Add(
+      key, ZRTools::EventsSystem::EventsManager::Handler(engine::Delegate<void(T...)>(owner, std::forward<F>(handler))));
+}
 
 }  // namespace
 
@@ -80,27 +97,26 @@ void PvpRoomPage::Awake() {
 }
 
 void PvpRoomPage::Subscribe() {
-  auto& bus = ZRTools::EventsSystem::EventsManager::Instance();
-  bus.Add<int, RoomRenderer*>(JoinRoomEvent, [this](const int& room, RoomRenderer* const& card) {
+  Listen<int, RoomRenderer*>(Id(), JoinRoomEvent, [this](const int& room, RoomRenderer* const& card) {
     OnJoinRoom(room, card);
   });
-  bus.Add<int, RoomRenderer*>(PlaySoloRoomEvent, [this](const int& room, RoomRenderer* const& card) {
+  Listen<int, RoomRenderer*>(Id(), PlaySoloRoomEvent, [this](const int& room, RoomRenderer* const& card) {
     OnPlaySoloRoom(room, card);
   });
-  bus.Add<int>(PlaySoloRoomQueueEvent, [this](const int& count) { OnPlaySoloRoomQueue(count); });
-  bus.Add<std::string>(SelectTacticEvent, [this](const std::string& id) { OnTacticSelected(id); });
-  bus.Add<Role, engine::Guid>(ShowPlayerReplaceEvent, [this](const Role& role, const engine::Guid& id) {
+  Listen<int>(Id(), PlaySoloRoomQueueEvent, [this](const int& count) { OnPlaySoloRoomQueue(count); });
+  Listen<std::string>(Id(), SelectTacticEvent, [this](const std::string& id) { OnTacticSelected(id); });
+  Listen<Role, engine::Guid>(Id(), ShowPlayerReplaceEvent, [this](const Role& role, const engine::Guid& id) {
     OnShowCastlingView(role, id);
   });
-  bus.Add<std::shared_ptr<ISlotPlayer>>(SelectPlayerForChange, [this](const std::shared_ptr<ISlotPlayer>& model) {
+  Listen<std::shared_ptr<ISlotPlayer>>(Id(), SelectPlayerForChange, [this](const std::shared_ptr<ISlotPlayer>& model) {
     ShowPlayerCardsPage(model);
   });
-  bus.Add<>("gameUnpaused", [this] { OnGameUnpaused(); });
-  bus.Add<std::shared_ptr<CompleteMatchResultModel>>(
-      "MatchBattleController.matchYouWinnerEvent1arg",
+  Listen<>(Id(), "gameUnpaused", [this] { OnGameUnpaused(); });
+  Listen<std::shared_ptr<CompleteMatchResultModel>>(
+      Id(), "MatchBattleController.matchYouWinnerEvent1arg",
       [this](const std::shared_ptr<CompleteMatchResultModel>& result) { OnMatchWinHandler(result); });
-  bus.Add<std::shared_ptr<CompleteMatchResultModel>>(
-      "MatchBattleController.matchYouLooseEvent",
+  Listen<std::shared_ptr<CompleteMatchResultModel>>(
+      Id(), "MatchBattleController.matchYouLooseEvent",
       [this](const std::shared_ptr<CompleteMatchResultModel>& result) { OnMatchLooseHandler(result); });
   WSChat& hub = WSChat::Instance();
   hub.OnBeginMatchPreparingMessage.Add(engine::MakeDelegate(this, &PvpRoomPage::WSChatOnBeginMatchPreparingMessage));
@@ -419,16 +435,14 @@ void PvpRoomPage::OnFindRivals(int roomNumber) {
     if (!handle) return;
     IsInSearch(false);
     if (reply.IsSuccess()) return;
-    const std::vector<std::string> codes = reply.GetErrorMessages("");
+    const std::vector<std::string> codes = CodesOf(reply);
     if (HasCode(codes, "user_not_connected_to_the_hub")) {
       ReloadGame();
     } else if (HasCode(codes, "not_enough_media_power")) {
       NotEnoughMediaPopup();
     } else if (HasCode(codes, "already_queue")) {
-      CheckCurrentMatch(false, [this](const std::shared_ptr<Match>& match) {
-        _match = match;
-        Reenter();
-      });
+      // The running match (preparing or not) goes straight to the match begin.
+      CheckCurrentMatch(false, [this](const std::shared_ptr<Match>& match) { WSChatOnBeginMatchMessage(match); });
     } else if (HasCode(codes, "match_already_exist")) {
       CheckCurrentMatch(false, [this](const std::shared_ptr<Match>& match) { _match = match; });
       AnimateLeaveLobby();
@@ -449,7 +463,7 @@ void PvpRoomPage::OnCancelSearching() {
   Requests::PvpCancelSearchingMatch([this, handle = engine::Handle<PvpRoomPage>(this)](const auto& reply) {
     if (!handle) return;
     AnimateLeaveLobby();
-    if (!reply.IsSuccess() && HasCode(reply.GetErrorMessages(""), "user_not_connected_to_the_hub")) ReloadGame();
+    if (!reply.IsSuccess() && HasCode(CodesOf(reply), "user_not_connected_to_the_hub")) ReloadGame();
   });
 }
 
@@ -483,7 +497,7 @@ void PvpRoomPage::OnPlayRoomInternal(int roomNumber) {
     if (!handle) return;
     IsInSearch(false);
     if (reply.IsSuccess()) return;
-    const std::vector<std::string> codes = reply.GetErrorMessages("");
+    const std::vector<std::string> codes = CodesOf(reply);
     if (HasCode(codes, "user_not_connected_to_the_hub")) {
       ReloadGame();
     } else if (HasCode(codes, "not_enough_media_power")) {
@@ -512,7 +526,7 @@ void PvpRoomPage::OnPlaySoloRoomQueue(int count) {
         ZRTools::EventsSystem::EventsManager::Instance().Call("HomePage.UpdateQueue");
         return;
       }
-      const std::vector<std::string> codes = reply.GetErrorMessages("");
+      const std::vector<std::string> codes = CodesOf(reply);
       if (HasCode(codes, "user_not_connected_to_the_hub")) {
         ReloadGame();
       } else if (HasCode(codes, "not_enough_media_power")) {
@@ -600,8 +614,9 @@ void PvpRoomPage::WSChatOnBeginMatchMessage(std::shared_ptr<Match> match) {
   auto* page = engine::GameObject::FindObjectOfType<PvpMatchPage>(true);
   if (!page) return;
   const std::optional<engine::Guid> me = PvpMatchPage::SignedInUserId();
-  const bool isMeAttacker = !_match->Players->empty() && (*_match->Players)[0] && (*_match->Players)[0]->UserId &&
-                            me && *(*_match->Players)[0]->UserId == *me;
+  // A null list (JSON null) reads as no participants: nobody attacks as this club.
+  const bool isMeAttacker = _match->Players && !_match->Players->empty() && _match->Players->front() &&
+                            _match->Players->front()->UserId && me && *_match->Players->front()->UserId == *me;
   page->SetMatchData(std::make_shared<Match>(*_match), isMeAttacker, false, {});
 }
 

@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/types/Guid.h"
 #include "shell/navigation/IPageNavigator.h"
+#include "team/captain/PressGuard.h"
 #include "team/views/EchelonsFieldHost.h"
 
 namespace engine {
@@ -182,6 +183,10 @@ class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHand
   Controllers::EPSController* _epsController = nullptr;
   MatchPreparePage* prepare_ = nullptr;
   double _prevFootballPower = 0;
+  // Ready is sent once: a press within 0.3 s of the last is ignored, and so
+  // is any press while a Ready request waits for its reply.
+  Captain::PressGuard _readyGuard;
+  bool _readySending = false;
   bool _isCastling = false;
   engine::Guid _castlingTargetId;
   engine::Guid _justChangedId;

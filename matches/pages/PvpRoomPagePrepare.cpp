@@ -113,13 +113,19 @@ void PvpRoomPage::OnTikTak() {
 
 void PvpRoomPage::OnReadyClicked() {
   if (!_match || _match->State != MatchState::Preparing) return;
+  if (_readySending || !_readyGuard.Allow()) return;
+  _readySending = true;
   Requests::PvpReadyToBattle(_match->Id, [this, handle = engine::Handle<PvpRoomPage>(this),
                                           id = _match->Id](const auto& reply) {
-    if (!handle || !reply.IsSuccess()) return;
+    if (!handle) return;
+    _readySending = false;
+    if (!reply.IsSuccess()) return;
     if (prepare_ && prepare_->_prepareReady) prepare_->_prepareReady->interactable(false);
-    if (_match && _match->Id == id) {
+    // The viewer is marked ready; a preparation without participants has no one to mark.
+    if (_match && _match->Id == id && _match->Players) {
+      const Participant* viewer = Viewer();
       for (const auto& player : *_match->Players) {
-        if (player.get() == Viewer()) player->IsReady = true;
+        if (player && player.get() == viewer) player->IsReady = true;
       }
     }
   });

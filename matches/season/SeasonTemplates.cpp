@@ -27,6 +27,7 @@
 #include "shell/scenes/ShellScenes.h"
 #include "team/renderers/TeamRenderersStyle.h"
 #include "team/renderers/TeamTemplateParts.h"
+#include "team/views/EPSPage.h"
 
 namespace Tamvire::Game::Views {
 
@@ -278,6 +279,11 @@ void SeasonTemplates::Register() {
   ShellScenes::AddMainPage(NavigationPageTypes::Season);
   OpenScreenRegistry::RegisterWithFixture<SeasonMatchRenderer::SeasonMatchInfoDto>(
       ScreenName::Popup(PopupType::MatchWinLooseOlympPopup), std::string(S::ResultFixture), OpenResult);
+  // The team page shows and hides the season page over which a season
+  // player's study opens.
+  Pages::EPSPage::SetSeasonPageVisibility([](bool visible) {
+    if (auto* season = Pages::SeasonPage::Instance()) season->SetVisible(visible);
+  });
 }
 
 }  // namespace Tamvire::Game::Views

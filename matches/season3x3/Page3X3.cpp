@@ -115,10 +115,12 @@ void Page3X3::Subscribe() {
   hub.Begin3X3MatchMessage.Add(engine::MakeDelegate(this, &Page3X3::OnBeginMatchMessage));
   hub.Complete3X3MatchMessage.Add(engine::MakeDelegate(this, &Page3X3::OnCompleteMatchMessage));
   hub.Update3X3TokensCount.Add(engine::MakeDelegate(this, &Page3X3::OnUpdateTokensCountMessage));
-  auto& bus = ZRTools::EventsSystem::EventsManager::Instance();
-  bus.Add<int, engine::Vector2>(EventTakeReward,
-                                [this](const int& id, const engine::Vector2& point) { OnTakeReward(id, point); });
-  bus.Add<>(EventUpdateTeam, [this] { FillTeam(); });
+  // Owned by the page: a page of an earlier scene never takes a reward again.
+  using Bus = ZRTools::EventsSystem::EventsManager;
+  Bus& bus = Bus::Instance();
+  bus.Add(EventTakeReward, Bus::Handler(engine::Delegate<void(int, engine::Vector2)>(
+                               Id(), [this](const int& id, const engine::Vector2& point) { OnTakeReward(id, point); })));
+  bus.Add(EventUpdateTeam, Bus::Handler(engine::Delegate<void()>(Id(), [this] { FillTeam(); })));
 }
 
 void Page3X3::Unsubscribe() {
@@ -314,6 +316,9 @@ void Page3X3::OnBuyTokens() {
   if (!_controller || !_controller->Model3X3()) return;
   const Season3X3TeamDto& model = *_controller->Model3X3();
   if (model.Tokens >= model.MaxTokensCount) return;
+  // While a purchase waits for its reply the count it offers would include
+  // tokens already bought: the chooser opens again only after the reply.
+  if (_buyingTokens) return;
   auto* popups = Popups::PopupsManager::Instance();
   if (!popups) return;
   Popups::IPopup* popup = popups->AddPopup(PopupType::PayTokents3X3Popup);
@@ -338,8 +343,14 @@ void Page3X3::OnBuyTokens() {
       }
       return;
     }
+    if (self->_buyingTokens) return;
+    self->_buyingTokens = true;
     self->_controller->BuyTokens(count, [self] {
-      if (self) self->FillHeader();
+      if (!self) return;
+      self->_buyingTokens = false;
+      self->FillHeader();
+    }, [self] {
+      if (self) self->_buyingTokens = false;
     });
   });
 }

@@ -162,6 +162,8 @@ class Page3X3 : public engine::Component {
 
   const std::shared_ptr<Match>& CurrentMatch() const { return _match; }
   bool ManualUpdateSent() const { return _manualUpdateSent; }
+  // True from a token purchase until its reply.
+  bool BuyingTokens() const { return _buyingTokens; }
   const std::vector<Season3X3RatingDto>& Leaders() const { return _topTeamsList; }
   const std::vector<Season3X3RatingDto>& LeadersTable() const { return _topTeamsListTable; }
 
@@ -190,6 +192,7 @@ class Page3X3 : public engine::Component {
   Controllers::EPSController* _epsController = nullptr;
   std::shared_ptr<Match> _match;
   bool _manualUpdateSent = false;
+  bool _buyingTokens = false;
   std::vector<Season3X3RatingDto> _topTeamsList;
   std::vector<Season3X3RatingDto> _topTeamsListTable;
   bool _needAnim = false;

@@ -178,7 +178,7 @@ void Page3X3::FillRewards(bool animate) {
     // A track shorter than the rows leaves the rest of them out.
     row->gameObject().SetActive(k < rewards.size());
     if (k >= rewards.size()) continue;
-    row->SetData(static_cast<int>(k), rewards[k], model.Stage2Unlocked.value_or(false),
+    row->SetData(rewards[k], model.Stage2Unlocked.value_or(false),
                  model.Stage3Unlocked.value_or(false), model.RewardLevels, model.StagePoints.value_or(0));
     if (animate) row->PlayAppear(static_cast<float>(k + 2) * Style::RowAppearStep);
   }

@@ -40,26 +40,37 @@ void Season3X3RewardRow::Awake() {
   });
 }
 
-void Season3X3RewardRow::SetData(int index, const std::shared_ptr<RushRewardDto>& reward, bool stage2, bool stage3,
+int Season3X3RewardRow::LevelIndex(int rewardId) {
+  const int step = rewardId / 10;
+  if (rewardId < 100) return step - 1;
+  if (rewardId < 1000) return step - 11;
+  return step - 101;
+}
+
+void Season3X3RewardRow::SetData(const std::shared_ptr<RushRewardDto>& reward, bool stage2, bool stage3,
                                  const Network::Data::SharedList<int>& levels, double stagePoints) {
   if (!reward) return;
   rewardId_ = reward->Id;
+  const int index = LevelIndex(reward->Id);
   const bool hasLevel = levels && index >= 0 && static_cast<std::size_t>(index) < levels->size();
   const int level = hasLevel ? (*levels)[static_cast<std::size_t>(index)] : 0;
-  (void)stage2;
-  (void)stage3;
-  (void)stagePoints;
-  // Whether the reward is reached is the server's to say: it refuses a reward taken too early.
-  canTake_ = !reward->IsCollected;
+  // The first stage is always open; a reward without a level of its own is never reached.
+  const int stage = reward->Id % 10;
+  const bool stageOpen = stage == 2 ? stage2 : stage == 3 ? stage3 : true;
+  const bool reached = hasLevel && stagePoints >= level;
+  canTake_ = !reward->IsCollected && reached && stageOpen;
   if (_title) {
     std::string text = data::json::EnumToString(reward->RewardType);
     if (reward->Amount) text += " x" + std::to_string(*reward->Amount);
     _title->text(text);
   }
   if (_points) _points->text(hasLevel ? std::to_string(level) : std::string());
-  if (_state) _state->text(reward->IsCollected ? "OK" : std::string());
+  // A collected reward shows its mark, a reward not yet reached or in a closed stage the locked mark.
+  if (_state) _state->text(reward->IsCollected ? std::string(Style::CollectedMark)
+                           : canTake_         ? std::string()
+                                              : std::string(Style::LockedMark));
   if (_take) {
-    _take->gameObject().SetActive(!reward->IsCollected);
+    _take->gameObject().SetActive(canTake_);
     _take->interactable(canTake_);
   }
 }

@@ -79,7 +79,10 @@ void Season3X3SlotRenderer::SetSlotData(int id, std::optional<double> bonus, std
     Write(_level, {});
   }
   const bool upgradable = price.has_value();
-  if (_upgradeSlotBtn) _upgradeSlotBtn->gameObject().SetActive(upgradable);
+  if (_upgradeSlotBtn) {
+    _upgradeSlotBtn->gameObject().SetActive(upgradable);
+    _upgradeSlotBtn->interactable(!_upgrading);
+  }
   SetActive(_goBtn, upgradable);
   SetActive(_goMax, !upgradable && level.has_value());
   Write(_price, upgradable ? std::to_string(*price) : std::string());
@@ -95,12 +98,22 @@ void Season3X3SlotRenderer::SetPlayerData(const std::shared_ptr<PlayerTeamModel>
   }
 }
 
+void Season3X3SlotRenderer::SetUpgrading(bool upgrading) {
+  _upgrading = upgrading;
+  if (_upgradeSlotBtn) _upgradeSlotBtn->interactable(!upgrading);
+}
+
 void Season3X3SlotRenderer::OnUpgradeSlot() {
-  if (!_controller) return;
+  if (!_controller || _upgrading || !_pressGuard.Allow()) return;
+  // The request shows no preloader: the button stays locked until its reply,
+  // so a second tap never pays for a second upgrade.
+  SetUpgrading(true);
   engine::Handle<Season3X3SlotRenderer> self(this);
   // The server checks the price: it answers "not_enough_money" when the club cannot pay.
   _controller->Upgrade3X3Slot(_id, [self] {
-    if (!self || !self->_controller) return;
+    if (!self) return;
+    self->SetUpgrading(false);
+    if (!self->_controller) return;
     const auto& model = self->_controller->Model3X3();
     if (!model) return;
     const auto at = [id = self->_id](const auto& list) {
@@ -113,5 +126,7 @@ void Season3X3SlotRenderer::OnUpgradeSlot() {
     const std::optional<int> price = NextPrice(self->_controller->SlotsMeta, level);
     self->SetSlotData(self->_id, at(model->SlotBonuses), level, price, self->_slotRole);
     if (auto* team = Tamvire::Game::Views::Pages::EPSPage::Instance()) team->Update3x3Player(self->_playerId);
+  }, [self] {
+    if (self) self->SetUpgrading(false);
   });
 }

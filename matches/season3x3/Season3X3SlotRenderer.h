@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/types/Guid.h"
+#include "team/captain/PressGuard.h"
 
 namespace engine {
 class Button;
@@ -63,17 +64,22 @@ class Season3X3SlotRenderer final : public engine::Component {
   int Id() const { return _id; }
   const engine::Guid& PlayerId() const { return _playerId; }
   std::optional<int> Price() const { return _priceVal; }
+  // True from an upgrade press until its reply; the button is locked meanwhile.
+  bool Upgrading() const { return _upgrading; }
 
  protected:
   void Awake() override;
 
  private:
   void OnCardTap();
+  void SetUpgrading(bool upgrading);
 
   int _id = 0;
   std::optional<Role> _slotRole;
   engine::Guid _playerId;
   std::optional<int> _priceVal;
+  bool _upgrading = false;
+  Tamvire::Game::Captain::PressGuard _pressGuard;
   Tamvire::Game::Controllers::SeasonController* _controller = nullptr;
   Tamvire::Game::Controllers::TeamController* _teamController = nullptr;
 };

@@ -24,6 +24,8 @@ struct Season3X3Style {
   static constexpr std::string_view MediaFormat = "{0:F1}%";
   static constexpr std::string_view BonusFormat = "+{0}%";
   static constexpr std::string_view ShootoutMark = "\xD0\x91";
+  static constexpr std::string_view CollectedMark = "OK";
+  static constexpr std::string_view LockedMark = "LOCKED";
 
   static constexpr std::string_view SectionKey = "league.call.section";
   static constexpr std::string_view MatchesKey = "3x3.stats.matches";

@@ -202,10 +202,10 @@ void CapchaPopup::OnResetAnswer(bool ok, Currency currency, int amount) {
     rewardCoins_ = amount;
     if (_bonusImage) _bonusImage->color(S::CoinColor);
   } else {
+    // Another currency still flies its amount, towards no counter, and
+    // credits nothing.
     engine::Log::Warning("Captcha reward in currency {0} has no counter; nothing is credited",
                          static_cast<int>(currency));
-    HidePopup();
-    return;
   }
   if (_bonusText) _bonusText->text(std::to_string(amount));
   engine::GameObject* target = CurrentHooks().target ? CurrentHooks().target(currency) : nullptr;

@@ -87,13 +87,19 @@ void EmployeeItemRenderer::ShowProgress() {
     if (timerPanel) timerPanel->SetText(GameTimer::GetGameTimeString(left));
     Show(finishUpgradeButton, true);
     Show(currentUpgradeBox.Get(), true);
-    _model->OnTimerLeftSecondsEvent().Add(engine::MakeDelegate(this, &EmployeeItemRenderer::OnSecondsLeft));
+    // One subscription for the row's life, however many upgrades it shows.
+    if (!_secondsListened) {
+      _secondsListened = true;
+      _model->OnTimerLeftSecondsEvent().Add(engine::MakeDelegate(this, &EmployeeItemRenderer::OnSecondsLeft));
+    }
     OnSecondsLeft(left);
   }
   ShowInfo();
 }
 
 void EmployeeItemRenderer::OnSecondsLeft(std::int64_t left) {
+  // Ticks of a model that is not upgrading (the row shows it idle) change nothing.
+  if (!_isUpgradingNow || !_model) return;
   if (timerPanel) timerPanel->SetText(GameTimer::GetGameTimeString(left));
   if (upgradeSlider) {
     engine::TweenValue(upgradeSlider.Get(), static_cast<float>(_model->UpgradeTimeSeconds() - left),
@@ -203,8 +209,9 @@ void EmployeeItemRenderer::ShowEffect() {
 void EmployeeItemRenderer::OnDestroy() {
   if (_model) {
     _model->OnModelChangedEvent().Remove(engine::MakeDelegate(this, &EmployeeItemRenderer::OnModelChanged));
-    if (_isUpgradingNow)
+    if (_secondsListened)
       _model->OnTimerLeftSecondsEvent().Remove(engine::MakeDelegate(this, &EmployeeItemRenderer::OnSecondsLeft));
+    _secondsListened = false;
     _model.reset();
   }
   if (_tutorialListened)

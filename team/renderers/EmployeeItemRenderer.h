@@ -73,6 +73,7 @@ class EmployeeItemRenderer final : public engine::Component {
 
   Model _model;
   bool _isUpgradingNow = false;
+  bool _secondsListened = false;
   bool _tutorialListened = false;
   static std::int32_t teamLevel_;
 };

@@ -12,8 +12,9 @@
 
 namespace Tamvire::Game::Views::Renderers {
 
-// A skill row of the skill-points popup; its add button asks the team page
-// to add a point to the row's skill. A row keeps the first skill it gets.
+// A skill row of the skill-points popup: the skill's name and points; its
+// add button asks the team page to add a point to the row's skill. A row
+// keeps the first skill it gets.
 class SkillItemRenderer final : public engine::Component {
  public:
   static constexpr std::string_view OnAddPointClickEvent = "OnAddPointsClickEvent";

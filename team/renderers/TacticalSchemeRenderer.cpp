@@ -6,6 +6,7 @@
 #include "data/json/EnumTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/root/GameRoot.h"
@@ -94,18 +95,42 @@ void TacticalSchemeRenderer::DrawMarkers() {
   fits = AddPlaces(_line2, middle, places) && fits;
   fits = AddPlaces(_line1, attack, places) && fits;
 
-  // Slots without an Id go last; the one with the smallest Id stands at the origin.
+  // Each line's slots, smallest Id first, take that line's places: the first
+  // goalkeeper (line 1) stands at the origin, the defence, middle and attack
+  // on their own rows. A second goalkeeper gets a marker of its own beside
+  // the first rather than a place of the defence.
   SortSlotsById(slots);
-  const std::size_t count = std::min({places.size(), _players.size(), slots.size()});
-  if (!fits || count < places.size()) {
+  std::vector<const SlotDto*> goal;
+  std::vector<const SlotDto*> ordered(1, nullptr);
+  for (int line : {2, 3, 4}) {
+    for (const SlotDto& slot : slots) {
+      if (slot.Line == line) ordered.push_back(&slot);
+    }
+  }
+  for (const SlotDto& slot : slots) {
+    if (slot.Line == 1) goal.push_back(&slot);
+  }
+  if (!goal.empty()) ordered[0] = goal[0];
+  const std::size_t onRows = std::min({places.size(), _players.size(), ordered.size()});
+  if (!fits || onRows < places.size()) {
     engine::Log::Warning("Tactic scheme \"{}\" ({}-{}-{}, {} slots) does not fit the drawing; only what fits is drawn",
                          _model.Id, defence, middle, attack, slots.size());
   }
-  for (std::size_t e = 0; e < count; ++e) {
+  std::vector<engine::Vector3> positions(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(onRows));
+  ordered.resize(onRows);
+  engine::GameObject* first = !_players.empty() ? _players[0].Get() : nullptr;
+  for (std::size_t g = 1; g < goal.size() && ordered.size() < _players.size(); ++g) {
+    const engine::Vector3 origin = first != nullptr ? _container->InverseTransformPoint(first->position()) : engine::Vector3{};
+    const auto* rect = first != nullptr ? engine::RectTransform::Of(first) : nullptr;
+    const float width = rect != nullptr ? rect->sizeDelta().x : 0;
+    positions.push_back(origin + engine::Vector3{width * static_cast<float>(g), 0, 0});
+    ordered.push_back(goal[g]);
+  }
+  for (std::size_t e = 0; e < ordered.size(); ++e) {
     engine::GameObject* marker = _players[e].Get();
-    if (marker == nullptr) continue;
-    if (e != 0) marker->position(_container->TransformPoint(places[e]));
-    const SlotDto& slot = slots[e];
+    if (marker == nullptr || ordered[e] == nullptr) continue;
+    if (e != 0) marker->position(_container->TransformPoint(positions[e]));
+    const SlotDto& slot = *ordered[e];
     if (auto* label = marker->GetComponentInChildren<engine::Label>()) {
       label->text(slot.Role ? LocaleManager::Instance().GetText("jqw.players.state." +
                                                                  data::json::EnumToString(*slot.Role))

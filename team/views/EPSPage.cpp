@@ -606,7 +606,10 @@ void EPSPage::ShowPlayerCardsPage(const SlotPlayer& model) {
   if (season) {
     squad->SwapSeasonPlayers(tapped, first, done);
   } else {
-    squad->SwapPlayers(tapped, first, done);
+    // A refused swap redraws the lines as they are, with no swap effect.
+    squad->SwapPlayers(tapped, first, done, [self] {
+      if (self) self->FillEchelons();
+    });
   }
 }
 

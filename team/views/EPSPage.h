@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -421,6 +422,12 @@ class EPSPage final : public engine::Component,
   engine::Guid JustCastleId;
   bool _saveCardsScroll = false;
 
+ // How the page shows or hides the season page over it (a season player's
+  // study opens over the season page); the composition installs it, since
+  // the season page belongs to a feature above this one.
+  using SeasonPageVisibility = std::function<void(bool)>;
+  static void SetSeasonPageVisibility(SeasonPageVisibility hook);
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -437,6 +444,7 @@ class EPSPage final : public engine::Component,
   void OnModelChangeState() { UpdateScrollCards(true); }
   void ShowSwipePages(bool visible);
   void SetSeasonPageVisible(bool visible);
+  static SeasonPageVisibility& SeasonPageHook();
   void ShowCardView();
   void DrawCaptain(const PlayerModel& captain);
   void ClosePlayerCardsEnum();

@@ -169,10 +169,15 @@ void EPSPage::ShowSwipePages(bool visible) {
   if (Navigation::SwipePages* pages = Navigation::SwipePages::Instance()) pages->SetVisible(visible);
 }
 
-// The season page is built with the seasons; until then its visibility is
-// only logged.
+EPSPage::SeasonPageVisibility& EPSPage::SeasonPageHook() {
+  static SeasonPageVisibility hook;
+  return hook;
+}
+
+void EPSPage::SetSeasonPageVisibility(SeasonPageVisibility hook) { SeasonPageHook() = std::move(hook); }
+
 void EPSPage::SetSeasonPageVisible(bool visible) {
-  engine::Log::Info("SeasonPage.SetVisible({}) (stand-in)", visible ? "true" : "false");
+  if (const SeasonPageVisibility& hook = SeasonPageHook()) hook(visible);
 }
 
 void EPSPage::ShowCardView() {
@@ -547,7 +552,11 @@ void EPSPage::ReturnToPlayersPage() {
 void EPSPage::ChangePlayerShowHandler(const PlayerModel& newPlayer) {
   if (!newPlayer) return;
   Controllers::EPSController* squad = Squad();
-  PlayerModel chosen = squad != nullptr ? Controllers::EPSController::FindPlayer(squad->PlayersList, newPlayer->Id()) : nullptr;
+  // A season player is the season team's own record, even when a squad
+  // player has the same Id.
+  PlayerModel chosen = squad != nullptr && !newPlayer->IsSeason()
+                           ? Controllers::EPSController::FindPlayer(squad->PlayersList, newPlayer->Id())
+                           : nullptr;
   if (!chosen) chosen = newPlayer;
   currentPlayer = chosen;
   FollowModel(currentPlayer);
@@ -566,7 +575,7 @@ void EPSPage::ChangePlayerShowHandler(const PlayerModel& newPlayer) {
 
 void EPSPage::UpdateModel() {
   Controllers::EPSController* squad = Squad();
-  if (squad == nullptr || !currentPlayer) return;
+  if (squad == nullptr || !currentPlayer || currentPlayer->IsSeason()) return;
   PlayerModel found = Controllers::EPSController::FindPlayer(squad->PlayersList, currentPlayer->Id());
   if (!found) return;
   currentPlayer = found;

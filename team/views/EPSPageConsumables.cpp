@@ -32,6 +32,16 @@ namespace Tamvire::Game::Views::Pages {
 
 namespace {
 
+// A set or a destroy the server refused: the network alert in front, and
+// the player is re-read as the server has him.
+void RefusedAlert() {
+  Popups::PopupsManager* popups = Popups::PopupsManager::Instance();
+  if (popups == nullptr) return;
+  if (Popups::IPopup* popup = popups->AddPopup(PopupType::AlertPopup, true, true, true)) {
+    popup->HideButtons(true, false).SetTitle("jqw.popups.rooms.networkError").SetButtonLabels({}, "game.common.closebutton");
+  }
+}
+
 using Assets::Scripts::Network::KVServerRequests;
 using Consumables::ConsumableRules;
 using Consumables::ItemLists;
@@ -357,8 +367,8 @@ void EPSPage::ItemCallback(engine::GameObject& row, int rowindex) {
 
 // The player, item and slot are the ones the request was sent for, whatever
 // the card shows when the reply arrives. The lists change only when the
-// server accepted; a refusal has shown its alert, and the reload shows the
-// player as the server has him either way.
+// server accepted; a refusal shows the network alert, and the reload shows
+// the player as the server has him either way.
 void EPSPage::SetToSlotConsumables(const ConsumableItem& item) {
   if (!SetAllowedOn(EchelonsFieldHost::CurrentPage())) return;
   if (!item || !currentPlayer) return;
@@ -372,6 +382,7 @@ void EPSPage::SetToSlotConsumables(const ConsumableItem& item) {
   if (RecordOf<CardDto>(item)) {
     KVServerRequests::ConsumablesSetCard(itemId, playerId, slotId, season, [self, itemId, playerId, slotId, season](KVServerRequests::Result<> result) {
       if (!self) return;
+      if (!result.IsSuccess()) RefusedAlert();
       if (result.IsSuccess()) {
         if (auto card = FindById(season ? SeasonLists().cards : ClubLists().cards, itemId)) {
           card->PlayerId = playerId;
@@ -386,6 +397,7 @@ void EPSPage::SetToSlotConsumables(const ConsumableItem& item) {
   } else if (RecordOf<EquipmentDto>(item)) {
     KVServerRequests::ConsumablesSetEquipment(itemId, playerId, season, [self, itemId, playerId, season](KVServerRequests::Result<> result) {
       if (!self) return;
+      if (!result.IsSuccess()) RefusedAlert();
       if (result.IsSuccess()) {
         if (auto equipment = FindById(season ? SeasonLists().equipment : ClubLists().equipment, itemId)) {
           equipment->PlayerId = playerId;
@@ -399,6 +411,7 @@ void EPSPage::SetToSlotConsumables(const ConsumableItem& item) {
   } else if (RecordOf<ContractDto>(item)) {
     KVServerRequests::ConsumablesSetContract(itemId, playerId, [self, itemId, playerId](KVServerRequests::Result<> result) {
       if (!self) return;
+      if (!result.IsSuccess()) RefusedAlert();
       if (result.IsSuccess()) {
         if (auto contract = FindById(ClubLists().contracts, itemId)) {
           contract->PlayerId = playerId;
@@ -451,6 +464,7 @@ void EPSPage::DestroyConsumable(const ConsumableItem& item, const SlotPlayer& pl
   if (RecordOf<CardDto>(item)) {
     KVServerRequests::ConsumablesBreakCard(playerId, slotId, season, [self, itemId, season](KVServerRequests::Result<> result) {
       if (!self) return;
+      if (!result.IsSuccess()) RefusedAlert();
       if (result.IsSuccess()) {
         auto* squad = Squad();
         auto seasonTeam = season ? SeasonTeam() : nullptr;
@@ -469,6 +483,7 @@ void EPSPage::DestroyConsumable(const ConsumableItem& item, const SlotPlayer& pl
   } else if (RecordOf<EquipmentDto>(item)) {
     KVServerRequests::ConsumablesBreakEquipment(playerId, season, [self, itemId, season](KVServerRequests::Result<> result) {
       if (!self) return;
+      if (!result.IsSuccess()) RefusedAlert();
       if (result.IsSuccess()) {
         auto* squad = Squad();
         auto seasonTeam = season ? SeasonTeam() : nullptr;
@@ -486,6 +501,7 @@ void EPSPage::DestroyConsumable(const ConsumableItem& item, const SlotPlayer& pl
   } else if (RecordOf<ContractDto>(item)) {
     KVServerRequests::ConsumablesBreakContract(playerId, [self, itemId](KVServerRequests::Result<> result) {
       if (!self) return;
+      if (!result.IsSuccess()) RefusedAlert();
       if (result.IsSuccess()) {
         if (auto* squad = Squad()) {
           if (auto contract = FindById(squad->AllAvailableContracts, itemId)) {

@@ -253,7 +253,7 @@ void FieldViewsTemplates::BuildFieldMenu(engine::GameObject& root) {
     menu->_contractGos.emplace_back(&mark);
   }
   menu->_consumablesEquipmentSlot = SlotIn(slots, {-2 * step, 0}, Type::Equipment, 0);
-  menu->_consumablesTalentSlot = SlotIn(slots, {-step, 0}, Type::Card, 4);
+  menu->_consumablesTalentSlot = SlotIn(slots, {-step, 0}, Type::Talent, 0);
   for (int i = 0; i < 4; ++i) {
     menu->_consumablesCardSlots.push_back(SlotIn(slots, {static_cast<float>(i) * step, 0}, Type::Card, i));
   }

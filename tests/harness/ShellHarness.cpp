@@ -37,6 +37,8 @@ namespace {
 // may not have reached the server yet).
 constexpr std::chrono::milliseconds kAwaitedWait{20};
 constexpr std::chrono::milliseconds kIdleWait{1};
+// How long no new request may reach the server before the client counts as settled.
+constexpr std::chrono::milliseconds kSettleWait{30};
 
 engine::DeviceFacts TestFacts() {
   engine::DeviceFacts facts;
@@ -74,7 +76,12 @@ std::filesystem::path PeerFolder() { return HOCKEY_PEER_FOLDER; }
 
 NetworkResults::NetworkResults() {
   ::Network::BaseWebRequests::SetMainThreadPoster([this](std::function<void()> action) {
-    engine::MainThreadQueue::Post(std::move(action));
+    // Counted once the callback has run, so a result waiting in the queue is still in flight.
+    engine::MainThreadQueue::Post([this, action = std::move(action)] {
+      action();
+      std::lock_guard lock(mutex_);
+      ++dispatched_;
+    });
     {
       std::lock_guard lock(mutex_);
       ++count_;
@@ -88,6 +95,11 @@ NetworkResults::~NetworkResults() { ::Network::BaseWebRequests::SetMainThreadPos
 std::size_t NetworkResults::Posted() const {
   std::lock_guard lock(mutex_);
   return count_;
+}
+
+std::size_t NetworkResults::Dispatched() const {
+  std::lock_guard lock(mutex_);
+  return dispatched_;
 }
 
 bool NetworkResults::WaitForMoreThan(std::size_t seen, std::chrono::milliseconds wait) const {
@@ -191,6 +203,52 @@ bool ShellHarness::AwaitAnswers(std::chrono::milliseconds wait) const {
                               std::min(kAwaitedWait, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now)));
   }
   return true;
+}
+
+std::size_t ShellHarness::RequestsInFlight() const {
+  const std::size_t recorded = peer_->RecordedCount();
+  const std::size_t dispatched = results_->Dispatched();
+  return recorded > dispatched ? recorded - dispatched : 0;
+}
+
+std::size_t ShellHarness::RecordsQueued() const { return engine::MainThreadQueue::PendingCount(); }
+
+std::vector<std::string> ShellHarness::PendingPaths() const {
+  // Results carry no path: the newest requests stand for the ones still out,
+  // which is exact while replies come back in the order they were asked.
+  const std::vector<peer::RecordedRequest> recorded = peer_->Requests();
+  const std::size_t pending = std::min(RequestsInFlight(), recorded.size());
+  std::vector<std::string> paths;
+  for (std::size_t i = recorded.size() - pending; i < recorded.size(); ++i) {
+    paths.push_back(recorded[i].method + " " + recorded[i].path);
+  }
+  return paths;
+}
+
+::testing::AssertionResult ShellHarness::RunUntilSettled(std::chrono::milliseconds timeout,
+                                                         const std::function<void()>& eachFrame, double delta) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (RequestsInFlight() == 0 && RecordsQueued() == 0) {
+      // A request a click has just started may not have reached the server
+      // yet: settled only when none arrives for a moment.
+      const std::size_t listed = peer_->Requests().size();
+      if (!peer_->WaitForRequests(listed + 1, kSettleWait) && RecordsQueued() == 0 && RequestsInFlight() == 0) {
+        return ::testing::AssertionSuccess();
+      }
+    }
+    const std::size_t seen = results_->Posted();
+    driver_->Step(1, delta);
+    if (eachFrame) eachFrame();
+    if (engine::MainThreadQueue::PendingCount() == 0 && RequestsInFlight() != 0) {
+      results_->WaitForMoreThan(seen, kAwaitedWait);
+    }
+  }
+  std::string pending;
+  for (const std::string& path : PendingPaths()) pending += (pending.empty() ? "" : ", ") + path;
+  return ::testing::AssertionFailure() << "still pending after " << timeout.count() << " ms: " << RequestsInFlight()
+                                       << " request(s) in flight [" << pending << "], " << RecordsQueued()
+                                       << " record(s) queued for the main thread";
 }
 
 Tamvire::Game::Controllers::IGameRoot* ShellHarness::Root() const {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/TestDriver.h"
 #include "engine/platform/DeviceFacts.h"
 #include "shell/controllers/IGameRoot.h"
@@ -29,6 +31,8 @@ class NetworkResults {
   NetworkResults& operator=(const NetworkResults&) = delete;
 
   std::size_t Posted() const;
+  // Results whose callbacks have run on the main thread.
+  std::size_t Dispatched() const;
   // Blocks until more than `seen` results were posted, or the wait ends.
   bool WaitForMoreThan(std::size_t seen, std::chrono::milliseconds wait) const;
 
@@ -36,6 +40,7 @@ class NetworkResults {
   mutable std::mutex mutex_;
   mutable std::condition_variable posted_;
   std::size_t count_ = 0;
+  std::size_t dispatched_ = 0;
 };
 
 struct HarnessOptions {
@@ -83,6 +88,23 @@ class ShellHarness {
   // or `wait` has passed; true when every reply is in. For tests that step
   // simulated time themselves and must not run ahead of a slow network.
   bool AwaitAnswers(std::chrono::milliseconds wait = std::chrono::seconds(10)) const;
+
+  // Requests the stand-in server has read whose results have not run on the
+  // main thread yet (counted over every request since the start).
+  std::size_t RequestsInFlight() const;
+  // Actions read off the network and queued for the main thread but not run
+  // yet: hub records the connection has read, request results.
+  std::size_t RecordsQueued() const;
+  // Runs frames until no request is in flight and nothing waits in the
+  // main-thread queue, and no new request reaches the server for a moment;
+  // fails, naming the requests still pending, when that takes longer than
+  // `timeout` of real time. `eachFrame` runs after every frame (a test that
+  // moves the server's clock along with the client's). Screen tests wait for
+  // the replies they check with this, never with a count of frames.
+  ::testing::AssertionResult RunUntilSettled(std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                                             const std::function<void()>& eachFrame = {}, double delta = kFrame);
+  // The newest requests in flight, "METHOD /path" each.
+  std::vector<std::string> PendingPaths() const;
 
   engine::TestDriver& Driver() { return *driver_; }
   peer::PeerServer& Peer() { return *peer_; }

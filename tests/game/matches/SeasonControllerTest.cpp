@@ -81,6 +81,7 @@ TEST_F(SeasonServerTest, SeasonRepliesSetBothModesAndMergeThePlaceholdersOnlyFro
   EXPECT_TRUE(season.ModelSimple()->Cards->empty());
   ASSERT_NE(season.ModelSimple()->Equipment, nullptr);
   ASSERT_EQ(season.ModelSimple()->Players->size(), 2u);
+  for (const auto& player : *season.ModelSimple()->Players) EXPECT_TRUE(player->IsSeason) << "season players";
   ASSERT_NE(season.Model3X3(), nullptr);
   EXPECT_EQ(CollectionIds(), (Strings{"25", "26", "70", "71", "72"}));
   EXPECT_FALSE(Squad(8)->Season3x3Slot().has_value());
@@ -219,11 +220,14 @@ TEST_F(SeasonServerTest, TheAttackTableAndItsSuccessRereadsTheSeason) {
       {"i_am_busy", PopupType::Alert3X3Popup, Text("3x3.errors.i_am_busy"), {false}},
       {"is_busy", PopupType::Alert3X3Popup, Text("3x3.errors.is_busy"), {false}},
       {"no_tokens", PopupType::AlertLeaguesPopup, Text("league.call.errors.no_tokens"), {}},
+      // A failure without a code (a server fault) is a network fault.
+      {"", PopupType::Alert3X3Popup, Text("jqw.popups.rooms.networkError"), {}},
   };
   const engine::Guid rival = engine::Guid::Parse("5d6e7f80-91a2-4b3c-8d4e-5f6071829001");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.code);
-    client.Peer().Route("Season/AttackTeam", ScriptedAnswer::BadRequest({{"", {row.code}}}));
+    client.Peer().Route("Season/AttackTeam", row.code.empty() ? ScriptedAnswer::BadRequest({})
+                                                              : ScriptedAnswer::BadRequest({{"", {row.code}}}));
     std::vector<bool> answers;
     std::size_t popupsAtAnswer = 99;
     const auto shown = PopupsOf([&] {
@@ -253,6 +257,19 @@ TEST_F(SeasonServerTest, TheAttackTableAndItsSuccessRereadsTheSeason) {
   EXPECT_EQ(client.Peer().Requests("Season/GetSeason").front().body,
             R"({"needBots":false,"needTeam":false,"fromStart":false})");
   EXPECT_EQ(announced, 0);
+}
+
+// The season reply from the start may come before the squad: its
+// placeholders join the squad's lists once they are loaded, whichever is first.
+TEST_F(SeasonServerTest, PlaceholdersThatCameBeforeTheSquadJoinItWhenItArrives) {
+  Fresh();
+  eps.PlayersList = nullptr;
+  eps.CollectionList = nullptr;
+  Fetch(true);
+  ASSERT_NE(season.Model3X3(), nullptr);
+  EXPECT_EQ(eps.CollectionList, nullptr);
+  eps.ParseTeamInfo(ClubFixture());
+  EXPECT_EQ(CollectionIds(), (Strings{"25", "26", "70", "71", "72"}));
 }
 
 TEST_F(SeasonServerTest, TokensSlotsAndRewardsChangeTheThreesModelInPlace) {
@@ -299,7 +316,7 @@ TEST_F(SeasonServerTest, TokensSlotsAndRewardsChangeTheThreesModelInPlace) {
 
   // Rewards: the named one is marked; an unknown Id marks nothing.
   std::vector<std::shared_ptr<SeasonController::SeasonRewardDto>> rewards;
-  season.TakeReward(2, [&rewards](const auto& reward) { rewards.push_back(reward); });
+  season.TakeReward(12, [&rewards](const auto& reward) { rewards.push_back(reward); });
   season.TakeReward(9, [&rewards](const auto& reward) { rewards.push_back(reward); });
   Settle();
   ASSERT_EQ(rewards.size(), 2u);
@@ -343,10 +360,16 @@ TEST_F(SeasonServerTest, ThreesFailuresShowTheirAlertsAndCallNothingBack) {
       {"Season/TakeReward", "user_not_found", reward, network},
       {"Packs/BuySeasonModePack", "pack_not_found", ladder, network},
       {"Packs/BuySeasonModePack", "not_enough_coins", ladder, {Text("season.notEnoughCurrency"), false, false}},
+      // Failures without a code (a server fault) are network faults.
+      {"Season/BuyTokens", "", tokens, network},
+      {"Season/UpgradeSlot", "", slot, network},
+      {"Season/TakeReward", "", reward, network},
+      {"Packs/BuySeasonModePack", "", ladder, network},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.path + std::string(" ") + row.code);
-    client.Peer().Route(row.path, ScriptedAnswer::BadRequest({{"", {row.code}}}));
+    client.Peer().Route(row.path, row.code.empty() ? ScriptedAnswer::BadRequest({})
+                                                   : ScriptedAnswer::BadRequest({{"", {row.code}}}));
     const auto shown = PopupsOf(row.operation);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, PopupType::AlertPopup);

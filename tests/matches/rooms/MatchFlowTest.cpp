@@ -26,6 +26,8 @@ using Tamvire::Game::Views::Renderers::RoomRenderer;
 
 constexpr const char* kMatchId = "3c1d0001-0000-4000-8000-000000000001";
 
+// The fixture's players are numbered by their slot in the older layout; the
+// number is only their Id now.
 std::string PlayerId(int slot) {
   char text[64];
   std::snprintf(text, sizeof text, "00002000-0000-4000-8000-%012x", slot);
@@ -88,10 +90,19 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
   client.Driver().Step(2);
   EXPECT_EQ(Text(prepare->_prepareFootballPower), "1520");
   ASSERT_NE(prepare->echelonRenderer, nullptr) << "the team's lines field";
-  EXPECT_EQ(LineCards(*prepare).size(), 11u) << "slots 3 to 13";
-  EXPECT_EQ(prepare->ReserveCards.size(), 2u) << "slots 2 and 14";
-  EXPECT_NE(CardOf(prepare->ReserveCards, PlayerId(2)), nullptr);
-  EXPECT_NE(CardOf(prepare->ReserveCards, PlayerId(14)), nullptr);
+  // The preparation's players carry the squad's slots (goalkeepers 5 and 6,
+  // the lines from 7): slots 3 to 13 stand on the field, the others wait in
+  // the reserve, each group by slot.
+  const std::vector<EchelonePlayerRenderer*> lines = LineCards(*prepare);
+  ASSERT_EQ(lines.size(), 9u) << "slots 5 to 13";
+  const int fieldOrder[] = {2, 13, 3, 4, 5, 6, 7, 8, 9};
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i]->PlayerId().ToString(), PlayerId(fieldOrder[i])) << i;
+  ASSERT_EQ(prepare->ReserveCards.size(), 4u) << "slots 14 to 17";
+  const int reserveOrder[] = {10, 11, 12, 14};
+  for (std::size_t i = 0; i < prepare->ReserveCards.size(); ++i) {
+    ASSERT_NE(prepare->ReserveCards[i]->Player(), nullptr);
+    EXPECT_EQ(prepare->ReserveCards[i]->Player()->Id().ToString(), PlayerId(reserveOrder[i])) << i;
+  }
   RunSeconds(1.1);
   EXPECT_EQ(Text(prepare->_prepareButtonText).rfind("Ready (", 0), 0u) << Text(prepare->_prepareButtonText);
 
@@ -106,7 +117,7 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
   EXPECT_FALSE(prepare->_tacticsView->activeInHierarchy());
   EXPECT_EQ(page->TemporaryTactic(), "t2");
 
-  // A swap: the player of slot 5 for the reserve's of slot 2.
+  // A swap: the line player with Id 5 (slot 9) for the reserve's with Id 14 (slot 17).
   EchelonePlayerRenderer* line = LineCard(*prepare, PlayerId(5));
   ASSERT_NE(line, nullptr);
   Click(line->gameObject());
@@ -115,14 +126,14 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
   EXPECT_TRUE(client.Peer().Requests("Matches/TempReplacement").empty()) << "the target itself sends nothing";
   Click(line->gameObject());
   ASSERT_TRUE(page->IsCastling());
-  Click(CardOf(prepare->ReserveCards, PlayerId(2))->gameObject());
+  Click(CardOf(prepare->ReserveCards, PlayerId(14))->gameObject());
   ASSERT_TRUE(Run([&] { return Text(prepare->_prepareFootballPower) == "1498"; }, 300));
   const auto swaps = client.Peer().Requests("Matches/TempReplacement");
   ASSERT_EQ(swaps.size(), 1u);
-  EXPECT_EQ(swaps[0].body, std::string("{\"matchId\":\"") + kMatchId + "\",\"newPlayerId\":\"" + PlayerId(2) +
+  EXPECT_EQ(swaps[0].body, std::string("{\"matchId\":\"") + kMatchId + "\",\"newPlayerId\":\"" + PlayerId(14) +
                                "\",\"oldPlayerId\":\"" + PlayerId(5) + "\"}");
   EXPECT_FALSE(page->IsCastling());
-  EXPECT_NE(LineCard(*prepare, PlayerId(2)), nullptr);
+  EXPECT_NE(LineCard(*prepare, PlayerId(14)), nullptr);
   EXPECT_NE(CardOf(prepare->ReserveCards, PlayerId(5)), nullptr);
 
   // Ready: the countdown text switches on the next second.
@@ -148,6 +159,12 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
     return front && front->Type() == PopupType::MatchWinLoosePopup;
   }, 2500, 0.1)) << "the result";
   EXPECT_EQ(Shown(), NavigationPageTypes::Matches);
+  RunSeconds(1);
+  std::size_t results = 0;
+  for (auto* open : Tamvire::Game::Popups::PopupsManager::Instance()->Stack()) {
+    if (open && open->Type() == PopupType::MatchWinLoosePopup) ++results;
+  }
+  EXPECT_EQ(results, 1u) << "one result popup per match";
   auto* popup = dynamic_cast<Tamvire::Game::Popups::BasePopup*>(Front());
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Text(popup->_basePopupControls.winTextField.Get()), "3 : 2") << "the popup spreads the score";
@@ -172,7 +189,7 @@ TEST_F(MatchFlowTest, ADragOnAReserveCardScrollsTheReserveAndTapsNothing) {
   MatchPreparePage* prepare = page->Prepare();
   ASSERT_NE(prepare, nullptr);
   ASSERT_NE(prepare->_reserveScroll, nullptr);
-  ASSERT_EQ(prepare->ReserveCards.size(), 2u);
+  ASSERT_EQ(prepare->ReserveCards.size(), 4u);
   // Eight more cards than fit, so the row overflows its view.
   for (int i = 0; i < 8; ++i) {
     engine::Resources::Instantiate(std::string(Tamvire::Game::Views::Pages::MatchStyle::PrepareCardTemplate),

@@ -81,6 +81,12 @@ class RoomsClientTest : public ::testing::Test {
     }
   }
 
+  // Frames, with the clocks together, until no request is in flight and no
+  // hub record waits for the main thread.
+  void Settle() {
+    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  }
+
   void OpenMatches() {
     Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Matches);
     WaitForRooms();

@@ -113,9 +113,23 @@ TEST_F(Page3X3ScreenTest, ShowsTheTeamAndUpgradesASlot) {
   EXPECT_EQ(Text(page3x3->_slots[1]->_bonus), "+10%");
 
   // The stand-in raises slot 0 to level 3: priced by level 4, and the player reloads.
+  // The upgrade spends gold without a preloader: taps while its reply is on
+  // the way pay nothing more, and the button is locked until then.
   Season3X3SlotRenderer* slot = page3x3->_slots[0];
+  peer::ScriptedAnswer held = peer::ScriptedAnswer::Json(200, "3");
+  held.hold = "upgrade";
+  client.Peer().Route("Season/UpgradeSlot", held);
   Click(slot->_upgradeSlotBtn->gameObject());
+  Click(slot->_upgradeSlotBtn->gameObject());
+  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Season/UpgradeSlot").empty(); }, 300));
+  RunSeconds(0.5);
+  Click(slot->_upgradeSlotBtn->gameObject());
+  RunSeconds(0.2);
+  EXPECT_FALSE(slot->_upgradeSlotBtn->interactable());
+  EXPECT_EQ(client.Peer().Requests("Season/UpgradeSlot").size(), 1u);
+  client.Peer().Release("upgrade");
   ASSERT_TRUE(Run([&] { return Text(slot->_level) == "Lv. 3"; }, 300));
+  EXPECT_TRUE(slot->_upgradeSlotBtn->interactable());
   const auto upgrades = client.Peer().Requests("Season/UpgradeSlot");
   ASSERT_EQ(upgrades.size(), 1u);
   EXPECT_EQ(upgrades[0].body, "0");
@@ -138,11 +152,18 @@ TEST_F(Page3X3ScreenTest, TakesARewardOnceAndRevealsIt) {
   EXPECT_EQ(Text(page3x3->_marks[2].points), "300");
   EXPECT_TRUE(page3x3->_stage2Mark->activeSelf());
   EXPECT_FALSE(page3x3->_stage3Mark->activeSelf());
-  ASSERT_NE(RewardRow(1), nullptr);
-  EXPECT_FALSE(RewardRow(1)->_take->gameObject().activeSelf()) << "reward 1 is collected";
+  // Reward 11 is collected and reward 13 waits for the third stage, which is
+  // closed; reward 12 is of the open second stage and its level is reached.
+  ASSERT_NE(RewardRow(11), nullptr);
+  EXPECT_FALSE(RewardRow(11)->_take->gameObject().activeSelf()) << "collected";
+  EXPECT_EQ(Text(RewardRow(11)->_state), "OK");
+  ASSERT_NE(RewardRow(13), nullptr);
+  EXPECT_FALSE(RewardRow(13)->_take->gameObject().activeSelf()) << "the third stage is closed";
+  EXPECT_EQ(Text(RewardRow(13)->_state), "LOCKED");
 
-  Season3X3RewardRow* row = RewardRow(2);
+  Season3X3RewardRow* row = RewardRow(12);
   ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->_take->gameObject().activeSelf());
   Click(row->_take->gameObject());
   RunSeconds(0.2);
   Click(row->_take->gameObject());
@@ -152,7 +173,7 @@ TEST_F(Page3X3ScreenTest, TakesARewardOnceAndRevealsIt) {
   }, 300)) << "the player of the reward is revealed";
   const auto takes = client.Peer().Requests("Season/TakeReward");
   ASSERT_EQ(takes.size(), 1u) << "the second press within 0.3 s is ignored";
-  EXPECT_EQ(takes[0].body, "2");
+  EXPECT_EQ(takes[0].body, "12");
   EXPECT_FALSE(row->_take->gameObject().activeSelf()) << "the row shows it collected";
 }
 
@@ -209,7 +230,21 @@ TEST_F(Page3X3ScreenTest, BuysTokensForGold) {
   Click(chooser->_plus->gameObject());
   Click(chooser->_plus->gameObject());
   EXPECT_EQ(Text(chooser->_count), "2") << "no more than is missing";
+  // While the purchase waits for its reply the chooser does not open again,
+  // so it never offers the tokens being bought.
+  peer::ScriptedAnswer held = peer::ScriptedAnswer::Json(200, "5");
+  held.hold = "tokens";
+  client.Peer().Route("Season/BuyTokens", held);
   Click(popup->_basePopupControls.yesButton->gameObject());
+  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Season/BuyTokens").empty(); }, 300));
+  RunSeconds(0.5);
+  Click(page3x3->_buyTokens->gameObject());
+  RunSeconds(0.2);
+  {
+    auto* again = Front();
+    EXPECT_TRUE(!again || again->Type() != PopupType::PayTokents3X3Popup) << "no second chooser";
+  }
+  client.Peer().Release("tokens");
   ASSERT_TRUE(Run([&] { return Text(page3x3->_tokens) == "5/5"; }, 300));
   const auto buys = client.Peer().Requests("Season/BuyTokens");
   ASSERT_EQ(buys.size(), 1u);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "matches/season3x3/Page3X3.h"
+#include "engine/core/GameObject.h"
+#include "matches/season3x3/Season3X3RewardRow.h"
 #include "matches/season3x3/Season3X3SlotRenderer.h"
 
 namespace matches_test {
@@ -74,6 +76,47 @@ TEST(Season3X3RulesTest, NextUpgradePriceIsTheRowOfTheNextLevel) {
   EXPECT_EQ(Season3X3SlotRenderer::NextPrice(table, 4), std::nullopt) << "the last level";
   EXPECT_EQ(Season3X3SlotRenderer::NextPrice(table, std::nullopt), std::nullopt) << "no level from the server";
   EXPECT_EQ(Season3X3SlotRenderer::NextPrice(nullptr, 1), std::nullopt) << "no table";
+}
+
+// A reward can be taken only when it is not collected, the points reach the
+// level of its step and its stage is open; its Id names step and stage.
+TEST(Season3X3RulesTest, ARewardIsTakenOnlyWhenReachedAndInAnOpenStage) {
+  using Row = Tamvire::Game::Views::Renderers::Season3X3RewardRow;
+  EXPECT_EQ(Row::LevelIndex(11), 0);
+  EXPECT_EQ(Row::LevelIndex(23), 1);
+  EXPECT_EQ(Row::LevelIndex(121), 1);
+  EXPECT_EQ(Row::LevelIndex(1031), 2);
+  struct Case {
+    const char* what;
+    int id;
+    bool collected, stage2, stage3;
+    double points;
+    bool levels;
+    bool takeable;
+  };
+  const Case cases[] = {
+      {"stage 1, level reached", 11, false, false, false, 100, true, true},
+      {"stage 1, level not reached", 21, false, true, true, 199, true, false},
+      {"stage 1, collected", 11, true, true, true, 300, true, false},
+      {"stage 2 closed", 12, false, false, true, 300, true, false},
+      {"stage 2 open", 12, false, true, false, 100, true, true},
+      {"stage 3 closed", 33, false, true, false, 300, true, false},
+      {"stage 3 open, level reached", 33, false, false, true, 300, true, true},
+      {"a step past the levels", 41, false, true, true, 1000, true, false},
+      {"an Id without a step", 2, false, true, true, 1000, true, false},
+      {"no levels", 11, false, true, true, 1000, false, false},
+  };
+  auto* row = engine::GameObject::Create("Row")->AddComponent<Row>();
+  const auto levels = std::make_shared<std::vector<int>>(std::vector<int>{100, 200, 300});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto reward = std::make_shared<Row::RushRewardDto>();
+    reward->Id = c.id;
+    reward->IsCollected = c.collected;
+    row->SetData(reward, c.stage2, c.stage3, c.levels ? levels : nullptr, c.points);
+    EXPECT_EQ(row->CanTake(), c.takeable);
+  }
+  engine::DestroyImmediate(&row->gameObject());
 }
 
 }  // namespace

@@ -121,12 +121,16 @@ TEST_F(CapchaPopupTest, AWrongCellShakesAndClearsAndAFailedResetLetsThePlayerTry
   EXPECT_EQ(resets.size(), 2u) << "the refused check is asked again";
 }
 
-TEST_F(CapchaPopupTest, ARewardInAnotherCurrencyClosesWithoutCredit) {
+// A reward in another currency plays its flight like the others and then
+// closes, crediting nothing.
+TEST_F(CapchaPopupTest, ARewardInAnotherCurrencyFliesAndClosesWithoutCredit) {
   DragThrough(Path());
   ASSERT_EQ(resets.size(), 1u);
   resets[0](true, Currency::CaptainExp, 10);
-  ui.driver.Step(45 * 3);
-  EXPECT_TRUE(credits.empty());
+  ui.driver.Step(5);
+  EXPECT_TRUE(PopupOpen()) << "the flight runs first";
+  ui.driver.Step(45 * 4);
+  EXPECT_EQ(credits, (std::vector<std::pair<int, int>>{{0, 0}}));
   EXPECT_FALSE(PopupOpen());
 }
 

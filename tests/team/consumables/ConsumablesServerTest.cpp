@@ -10,6 +10,7 @@
 #include "data/records/ConsumableItemView.h"
 #include "common/OpenedStaffPackData.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "game/team/ISeasonTeamHolder.h"
@@ -21,6 +22,7 @@
 #include "team/views/EPSPage.h"
 #include "tests/app/client/ClientFixture.h"
 #include "toolkit/events/EventsManager.h"
+#include "toolkit/locale/LocaleManager.h"
 #include "toolkit/widgets/ShellFacts.h"
 
 namespace team_consumables_test {
@@ -89,12 +91,26 @@ class ConsumablesServerTest : public ::testing::Test {
     client.harness.Driver().Step(5);
   }
 
+  // The key of the alert open, if any, which it then closes; empty without one.
+  std::string TakeAlert() {
+    auto* popups = Tamvire::Game::Popups::PopupsManager::Instance();
+    for (Tamvire::Game::Popups::IPopup* popup : popups->Stack()) {
+      if (popup == nullptr || popup->Type() != PopupType::AlertPopup) continue;
+      auto* base = dynamic_cast<Tamvire::Game::Popups::BasePopup*>(popup);
+      const std::string shown = base != nullptr ? base->_basePopupControls.title->text() : std::string();
+      popups->RemovePopup(popup, true);
+      client.harness.Driver().Step(2);
+      const std::string key = "jqw.popups.rooms.networkError";
+      return shown == ZRTools::Localization::LocaleManager::Instance().GetText(key) ? key : shown;
+    }
+    return {};
+  }
+
   // Waits until the request reached the server and every reply so far has
   // been handed to the page.
   void WaitFor(const std::string& path, std::size_t count = 1) {
     ASSERT_TRUE(client.harness.StepUntil([&] { return client.harness.Peer().Requests(path).size() >= count; })) << path;
-    ASSERT_TRUE(client.harness.StepUntil([&] { return client.harness.Answered(); })) << path;
-    client.harness.Driver().Step(5);
+    ASSERT_TRUE(client.harness.RunUntilSettled()) << path;
   }
 
   std::shared_ptr<EPSController::CardDto> ClubCard(int n) {
@@ -159,6 +175,7 @@ TEST_F(ConsumablesServerTest, AnEmptyCardSlotIsFilledFromThePickerOnlyWhenTheSer
   EXPECT_FALSE(page->_selectConsumablePopup->activeSelf());
   EXPECT_FALSE(ClubCard(10)->PlayerId.has_value());
   EXPECT_EQ(SlotItem(0), engine::Guid());
+  EXPECT_EQ(TakeAlert(), "jqw.popups.rooms.networkError") << "the refusal is told";
 
   client.harness.Peer().ClearRequests();
   client.Click(page->_consumablesCardSlots[0]->gameObject());
@@ -171,6 +188,20 @@ TEST_F(ConsumablesServerTest, AnEmptyCardSlotIsFilledFromThePickerOnlyWhenTheSer
   ASSERT_TRUE(client.harness.StepUntil([&] { return SlotItem(0) == CardId(10); }));
   EXPECT_EQ(ClubCard(10)->PlayerId, Player(6));
   EXPECT_EQ(ClubCard(10)->Slot, 0);
+  EXPECT_EQ(TakeAlert(), "") << "an accepted set tells nothing";
+
+  // A refused destroy is told as well.
+  client.harness.Peer().Script("Club/break-card", {peer::ScriptedAnswer::BadRequest({{"", {"server_busy"}}})});
+  client.harness.Peer().ClearRequests();
+  client.Click(page->_consumablesCardSlots[0]->gameObject());
+  auto* popups = Tamvire::Game::Popups::PopupsManager::Instance();
+  ASSERT_TRUE(client.harness.StepUntil([&] { return popups->GetCurrentPopup() != nullptr; }));
+  engine::GameObject* yes = Descendant(popups->GetCurrentPopup()->PopupObject(), "Yes");
+  ASSERT_NE(yes, nullptr);
+  client.Click(*yes);
+  WaitFor("Club/break-card");
+  WaitFor("Club/get-playerdetails");
+  EXPECT_EQ(TakeAlert(), "jqw.popups.rooms.networkError");
 }
 
 TEST_F(ConsumablesServerTest, TheEquipmentSeparatorPutsTheSkillChooserBack) {

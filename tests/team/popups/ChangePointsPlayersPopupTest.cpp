@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -102,6 +104,11 @@ TEST(ChangePointsPlayersPopupTest, OpensWithTheStandInPlayerAndShowsYesOnceAPoin
   for (engine::GameObject* row : popup->pointsContainer->gameObject().Children())
     rows.push_back(row->GetComponent<SkillItemRenderer>());
   ASSERT_EQ(rows.size(), 4u);
+  // Each row names its skill and shows its points (the stand-in's first two: Speed 10, Strength 8).
+  std::vector<std::string> shown;
+  for (SkillItemRenderer* row : rows) shown.push_back(row->nameLabel->text() + " " + row->counterLabel->text());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Speed 10"), shown.end()) << ::testing::PrintToString(shown);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Strength 8"), shown.end()) << ::testing::PrintToString(shown);
 
   std::vector<SkillDto> asked;
   EventsManager::Instance().Add<SkillDto>(SkillItemRenderer::OnAddPointClickEvent,

@@ -150,6 +150,18 @@ TEST_F(EmployeeItemRendererTest, ARunningUpgradeShowsItsTimeAndEndsInTheIdleView
   EXPECT_FALSE(row->IsUpgradingNow());
   EXPECT_TRUE(row->upgradeButton->gameObject().activeSelf());
   EXPECT_FALSE(row->finishUpgradeButton->gameObject().activeSelf());
+
+  // A second upgrade shown by the same row ticks it once a second, not twice;
+  // the row leaves the model's ticks when it is destroyed.
+  auto again = std::make_shared<EmployeeModel::UserData>();
+  again->Level = 1;
+  again->UpgradeTime = GameTimer::ToDateTime(static_cast<std::int64_t>(1'000'000 + 90 + 60));
+  model->SetUpgrade(again);
+  row->SetModel(model, 1);
+  ASSERT_TRUE(row->IsUpgradingNow());
+  EXPECT_EQ(model->OnTimerLeftSecondsEvent().Count(), 1u);
+  engine::DestroyImmediate(&row->gameObject());
+  EXPECT_EQ(model->OnTimerLeftSecondsEvent().Count(), 0u);
 }
 
 }  // namespace

@@ -91,11 +91,11 @@ class EPSPageServerTest : public ::testing::Test {
     client.harness.Driver().Step(5);
   }
 
-  // As WaitFor, and then until every reply recorded so far has reached the client.
+  // As WaitFor, and then until no request is in flight and nothing waits
+  // for the main thread.
   void WaitForReply(const std::string& path, std::size_t count = 1) {
     WaitFor(path, count);
-    ASSERT_TRUE(client.harness.StepUntil([&] { return client.harness.Answered(); })) << path;
-    client.harness.Driver().Step(5);
+    ASSERT_TRUE(client.harness.RunUntilSettled()) << path;
   }
 
   // Lets the buttons' 0.3 s press guard pass.
@@ -296,6 +296,50 @@ TEST_F(EPSPageServerTest, GoalkeeperSwapHighlightsHalfASecondLaterAndPlaysBothEf
   EXPECT_FALSE(playing(*page->_lines->_playerRenderers[2]));
   EXPECT_TRUE(page->JustChangedId.IsEmpty());
   EXPECT_TRUE(page->JustCastleId.IsEmpty()) << "played once";
+}
+
+// A swap the server refuses leaves both goalkeepers where they were and
+// plays no swap effect.
+TEST_F(EPSPageServerTest, ARefusedSwapPlaysNoEffect) {
+  OpenFromFooter();
+  auto& first = *page->_lines->_playerRenderers[0];
+  auto& second = *page->_lines->_playerRenderers[1];
+  ASSERT_EQ(first.PlayerId(), Player(3));
+  client.Click((*first.fieldPlayer->Clicker).gameObject());
+  client.Click(page->_menu->_catslingButton->gameObject());
+  ASSERT_TRUE(page->IsCastling());
+  client.harness.Driver().Step(30);
+  client.harness.Peer().Script("Club/replacement", {peer::ScriptedAnswer::BadRequest({{"", {"player_not_found"}}})});
+  client.Click((*second.fieldPlayer->Clicker).gameObject());
+  WaitForReply("Club/replacement");
+  client.harness.Driver().Step(5);
+  EXPECT_EQ(first.PlayerId(), Player(3));
+  EXPECT_EQ(second.PlayerId(), Player(4));
+  const auto playing = [](engine::Component& card) {
+    auto systems = card.gameObject().GetComponentsInChildren<engine::ParticleSystem>(true);
+    return !systems.empty() && systems.front()->isPlaying();
+  };
+  EXPECT_FALSE(playing(first));
+  EXPECT_FALSE(playing(second));
+  EXPECT_TRUE(page->JustChangedId.IsEmpty());
+  EXPECT_TRUE(page->JustCastleId.IsEmpty());
+}
+
+// A season player is shown from its own record even when a squad player
+// has the same Id.
+TEST_F(EPSPageServerTest, ASeasonPlayerStaysApartFromASquadPlayerWithItsId) {
+  OpenFromFooter();
+  const auto inSquad = EPSController::FindPlayer(squad->PlayersList, Player(3));
+  ASSERT_NE(inSquad, nullptr);
+  auto record = std::make_shared<JQW::Application::Managers::DTOs::PlayerDto>();
+  record->Id = Player(3);
+  record->IsSeason = true;
+  auto seasonPlayer = std::make_shared<Tamvire::Game::Models::EPS::PlayerTeamModel>(record);
+  page->ChangePlayerShowHandler(seasonPlayer);
+  EXPECT_EQ(page->currentPlayer, seasonPlayer);
+  page->UpdateViewPageCards();
+  EXPECT_EQ(page->currentPlayer, seasonPlayer);
+  EXPECT_NE(page->currentPlayer, inSquad);
 }
 
 TEST_F(EPSPageServerTest, AReloadAppliesToTheMemberItAskedForAndReloadsTheCityCentre) {

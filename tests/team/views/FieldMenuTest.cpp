@@ -102,6 +102,28 @@ TEST_F(FieldMenuTest, WhichButtonsShow) {
   }
 }
 
+// An empty slot of the menu asks for an item of its own kind: the talent
+// slot for a talent, the card slots for a card in their place.
+TEST_F(FieldMenuTest, EmptySlotsAskForTheirOwnKind) {
+  using Slot = Tamvire::Game::Views::Renderers::ConsumablesSlotRenderer;
+  using Kind = Slot::ConsumablesType;
+  std::vector<std::pair<int, Kind>> asked;
+  ZRTools::EventsSystem::EventsManager::Instance().Add<int, Kind>(
+      Slot::SelectNewEvent, [&asked](const int& slot, const Kind& kind) { asked.emplace_back(slot, kind); });
+  menu->Show(Player(Role::CentralAttacker, 7, Rarity::Excellence), {}, {}, {});
+  const auto press = [](const engine::Handle<Slot>& slot) {
+    ASSERT_TRUE(slot);
+    ASSERT_TRUE(slot->_clicker);
+    slot->_clicker->onClick().Invoke();
+  };
+  press(menu->_consumablesTalentSlot);
+  press(menu->_consumablesCardSlots[1]);
+  press(menu->_consumablesEquipmentSlot);
+  const std::vector<std::pair<int, Kind>> expected = {{0, Kind::Talent}, {1, Kind::Card}, {0, Kind::Equipment}};
+  EXPECT_EQ(asked, expected);
+  ZRTools::EventsSystem::EventsManager::Instance().RemoveType(Slot::SelectNewEvent);
+}
+
 TEST_F(FieldMenuTest, FiguresAndStaffSkillRows) {
   auto& locale = ZRTools::Localization::LocaleManager::Instance();
   auto player = Player(Role::GoalKeeper, 5);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "toolkit/locale/LocaleManager.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -178,6 +180,24 @@ TEST_F(FieldScreensServerTest, TacticPanelLoadsTheSchemesAndMarksTheOneInForce) 
       << "marker 0 keeps its place";
   EXPECT_NE(engine::RectTransform::Of(small->_players[1].Get())->anchoredPosition(), (engine::Vector2{0, 0}));
   EXPECT_EQ(small->_players[6]->name(), "Slot #12 (6)");
+
+  // Two goalkeepers: the second has a marker of its own at the goal; the
+  // defence places go to the defenders (slots 7 and 8).
+  TacticalSchemeRenderer* twoKeepers = Item("1");
+  const auto label = [](engine::GameObject* marker) {
+    auto* text = marker->GetComponentInChildren<engine::Label>();
+    return text != nullptr ? text->text() : std::string();
+  };
+  const std::string keeper = ZRTools::Localization::LocaleManager::Instance().GetText("jqw.players.state.GoalKeeper");
+  EXPECT_EQ(twoKeepers->_players[1]->name(), "Slot #7 (1)");
+  EXPECT_EQ(twoKeepers->_players[2]->name(), "Slot #8 (2)");
+  EXPECT_NE(label(twoKeepers->_players[1].Get()), keeper);
+  EXPECT_EQ(twoKeepers->_players[5]->name(), "Slot #11 (5)") << "the attacker on the attack row";
+  EXPECT_EQ(twoKeepers->_players[6]->name(), "Slot #6 (6)");
+  EXPECT_EQ(label(twoKeepers->_players[6].Get()), keeper);
+  EXPECT_NEAR(engine::RectTransform::Of(twoKeepers->_players[6].Get())->anchoredPosition().y,
+              engine::RectTransform::Of(twoKeepers->_players[0].Get())->anchoredPosition().y, 0.01)
+      << "beside the first goalkeeper";
 
   // Activate on the team page: "eps.SelectTactic", which the page turns into the request.
   std::vector<std::string> raised;
