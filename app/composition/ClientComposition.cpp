@@ -61,6 +61,8 @@
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
 #include "common/VisualEffectsManager.h"
+#include "common/renderers/RatingItemRenderer.h"
+#include "social/SocialTemplates.h"
 #include "game/social/AgentController.h"
 #include "game/social/ChatController.h"
 #include "game/social/PrivateMessagesController.h"
@@ -209,6 +211,11 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Captain::CaptainTemplates::Register();
   Tamvire::Game::Popups::ProgressionPopupTemplates::Register();
   Tamvire::Game::Views::SeasonTemplates::Register();
+  Tamvire::Game::Views::Pages::SocialTemplates::Register();
+  // Every rating row opens the other-team card through the main screen.
+  Tamvire::Game::Views::Renderers::RatingItemRenderer::SetShowEnemyCard([](const engine::Guid& userId) {
+    if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
+  });
   Tamvire::Game::Views::HomePageTemplate::Register();
   ClientAccountServices::Install();
   Tamvire::Game::Views::FooterTemplate::Register();

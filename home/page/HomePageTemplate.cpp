@@ -13,6 +13,7 @@
 #include "home/page/HomePage.h"
 #include "home/page/HomeStyle.h"
 #include "home/page/MainHomeNavBarTemplate.h"
+#include "shell/navigation/NavigateToPage.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/pages/PageWidgets.h"
@@ -133,6 +134,17 @@ void BuildHomePage(engine::GameObject& root) {
   adRect->sizeDelta(S::AdRewardButtonSize);
   adRect->anchoredPosition({-S::Inset, -S::Inset});
   page->_adRewardButton = adReward;
+
+  // The way to the game-wide ratings.
+  engine::Button* rating = PageWidgets::AddButton(holder, std::string(HomePageTemplate::RatingButton), S::RatingText,
+                                                  S::AdRewardFontSize, S::RatingButtonColor, S::TextColor);
+  auto* ratingRect = engine::RectTransform::Of(&rating->gameObject());
+  ratingRect->anchorMin({1, 1});
+  ratingRect->anchorMax({1, 1});
+  ratingRect->pivot({1, 1});
+  ratingRect->sizeDelta(S::AdRewardButtonSize);
+  ratingRect->anchoredPosition({-2 * S::Inset - S::AdRewardButtonSize.x, -S::Inset});
+  rating->gameObject().AddComponent<Navigation::NavigateToPage>()->SetPage(NavigationPageTypes::Rating);
 
   const float firstBox = S::Inset * 2 + S::BadgeSize.y;
   page->_robotMatchesGo = engine::Handle<engine::GameObject>(

@@ -52,6 +52,8 @@ struct HomeStyle {
   static constexpr engine::Color AdRewardButtonColor{0.85f, 0.65f, 0.15f, 1};
   static constexpr std::string_view AdRewardText = "Free reward";
   static constexpr float AdRewardFontSize = 32;
+  static constexpr engine::Color RatingButtonColor{0.22f, 0.36f, 0.58f, 1};
+  static constexpr std::string_view RatingText = "Ratings";
   // The closed-feature button, from the middle of the page, below the bar.
   static constexpr float ClosedFeatureY = -560;
   static constexpr engine::Vector3 IntroScaleFrom{0.9f, 0.9f, 1};
