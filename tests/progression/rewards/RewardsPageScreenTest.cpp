@@ -215,10 +215,20 @@ TEST_F(RewardsErrorsScreenTest, AFailedTakeGivesTheButtonBackAndKeepsTheCount) {
   EXPECT_EQ(rewards->RewardsCount(), 3);
   EXPECT_NE(CountLabel().find(RewardsPage::CountText(3, 0)), std::string::npos) << CountLabel();
 
+  // The inbox is read once more after the refusal.
+  ASSERT_TRUE(Step([&] { return Peer().Requests("/Rewards/rewards").size() == 1u; }));
+  client.harness.AwaitAnswers();
+  ASSERT_TRUE(Step([] {
+    auto* popups = PopupsManager::Instance();
+    return popups->PendingRequests().empty() && !popups->PreloaderShowing();
+  }));
+
   // A refused take-all offers itself again.
   Peer().ClearRequests();
+  ASSERT_TRUE(page->takeAllRewardsButton->interactable());
   client.Click(page->takeAllRewardsButton->gameObject());
-  ASSERT_TRUE(Step([&] { return !Peer().Requests("/Rewards/take").empty() && !page->TakeAllStarted(); }));
+  ASSERT_TRUE(Step([&] { return !Peer().Requests("/Rewards/take").empty(); }));
+  ASSERT_TRUE(Step([&] { return !page->TakeAllStarted(); }));
   EXPECT_TRUE(page->takeAllRewardsButton->interactable());
   EXPECT_EQ(rewards->RewardsList().size(), 3u);
 }
