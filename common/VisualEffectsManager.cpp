@@ -317,7 +317,8 @@ void VisualEffectsManager::FlyRewardsCityCareerCur(engine::Vector2 from, int amo
   FlyRewardsCity(from, amount, cityCareerCurPanel.Get(), cityCareerCurIcon, false, true);
 }
 
-void VisualEffectsManager::FlyRewards(engine::Vector2 from, const RewardData& reward, bool useFlyCount) {
+bool VisualEffectsManager::FlyRewards(engine::Vector2 from, const RewardData& reward, bool useFlyCount) {
+  const int flyingBefore = _totalFlyTweenCount;
   engine::GameObject& start = PlaceStart(from);
   const auto icons = [useFlyCount](int amount) { return GetFlyCount(useFlyCount ? amount : 1); };
   if (reward.Money > 0) FlyCoins(start, icons(reward.Money), reward.Money, false);
@@ -333,6 +334,7 @@ void VisualEffectsManager::FlyRewards(engine::Vector2 from, const RewardData& re
     if (amount->value_or(0) > 0) FlyRewardsCity(from, **amount, homeButton.Get(), *icon, true, true);
   }
   if (reward.CaptainExp.value_or(0) > 0) FlyRewardsCity(from, *reward.CaptainExp, ExpPanel.Get(), captainExpIcon, false, true);
+  return _totalFlyTweenCount > flyingBefore;
 }
 
 void VisualEffectsManager::FlyRewards(engine::Vector2 from, const RewardData& reward, TextIconControl* toTarget) {

@@ -55,8 +55,10 @@ class VisualEffectsManager : public engine::Component {
   static int GetFlyCount(int collectValue);
 
   // Every currency of the reward from the point; with useFlyCount false the
-  // coins, gold and league currency fly as one icon each.
-  void FlyRewards(engine::Vector2 from, const RewardData& reward, bool useFlyCount);
+  // coins, gold and league currency fly as one icon each. Answers whether an
+  // icon took off: a reward without a positive amount flies nothing, and then
+  // no completion follows.
+  bool FlyRewards(engine::Vector2 from, const RewardData& reward, bool useFlyCount);
   // The reward's party material, as one icon to the counter.
   void FlyRewards(engine::Vector2 from, const RewardData& reward, TextIconControl* toTarget);
   void FlyRewardsCityMoney(engine::Vector2 from, int amount, bool toHome);

@@ -46,6 +46,7 @@
 #include "game/progression/RewardsAchievementsController.h"
 #include "game/progression/RushController.h"
 #include "game/progression/ShopController.h"
+#include "progression/pages/RewardsPage.h"
 #include "progression/popups/ProgressionPopupTemplates.h"
 #include "home/footer/FooterTemplate.h"
 #include "home/page/HomePageTemplate.h"
@@ -210,6 +211,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::CardTemplates::Register();
   Tamvire::Game::Captain::CaptainTemplates::Register();
   Tamvire::Game::Popups::ProgressionPopupTemplates::Register();
+  Tamvire::Game::Views::Pages::RewardsPage::Register();
   Tamvire::Game::Views::SeasonTemplates::Register();
   Tamvire::Game::Views::Pages::SocialTemplates::Register();
   // Every rating row opens the other-team card through the main screen.

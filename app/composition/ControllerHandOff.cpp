@@ -104,7 +104,7 @@ void ControllerHandOff::RefreshTrainings() {
 void ControllerHandOff::SetTutorialCount(std::optional<int> count) { TutorialTasksPage::_count = count; }
 
 void ControllerHandOff::SetRewardsCount(int count) {
-  if (auto* rewards = Find<RewardsAchievementsController>()) rewards->RewardsCount(count);
+  if (auto* rewards = Find<RewardsAchievementsController>()) rewards->SetRewardsCount(count);
 }
 
 void ControllerHandOff::LoadRewards() {

@@ -95,7 +95,7 @@ void HomePage::OnDestroy() {
 }
 
 void HomePage::UpdateRewardsFromController() {
-  if (auto* rewards = Controller<Controllers::RewardsAchievementsController>()) SetRewardsCount(rewards->_rewardsCount);
+  if (auto* rewards = Controller<Controllers::RewardsAchievementsController>()) SetRewardsCount(rewards->RewardsCount());
 }
 
 void HomePage::SetRewardsCount(int count) {

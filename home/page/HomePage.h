@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "data/enums/DataEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -30,8 +31,9 @@ class HomePage : public engine::Component, public Navigation::IPageChangeHandler
   static constexpr std::string_view RewardsCountChangedEvent = "RewardsAchievementsController.rewardsCountChanged";
   static constexpr std::string_view QueueFormat = "{0}/{1}";
   static constexpr float ScrollUpSeconds = 0.5f;
-  // The inbox type of the reward the advert popup offers.
-  static constexpr int AdRewardType = 0;
+  // The inbox type of the reward the advert popup offers (no inbox type is 0,
+  // so the popup gets none until the advert reward has a server side).
+  static constexpr auto AdRewardType = BrelloqDraskel::Data::Enums::RewardTypeEnum{};
 
   // The text of a queue box, or nothing when the box is hidden: shown while
   // tokens are at least 1 and the passed figure is known and below them.

@@ -152,7 +152,7 @@ void MainHomeNavBar::GoToLeague() {
 }
 
 void MainHomeNavBar::UpdateRewardsFromController() {
-  if (auto* rewards = Controller<Controllers::RewardsAchievementsController>()) SetRewardsCount(rewards->_rewardsCount);
+  if (auto* rewards = Controller<Controllers::RewardsAchievementsController>()) SetRewardsCount(rewards->RewardsCount());
 }
 
 void MainHomeNavBar::SetRewardsCount(int count) { SetBadge(rewardsCounter, count > 0, count); }

@@ -12,11 +12,17 @@
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/PayCardsPacksPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
+#include "progression/popups/RewardPopups.h"
+#include "game/progression/RewardsAchievementsController.h"
+#include "game/team/EPSController.h"
+#include "game/team/TeamController.h"
 #include "shell/popups/AnimatedPopup.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "team/renderers/TeamTemplateParts.h"
+#include "shell/root/GameRoot.h"
+#include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/UITextLocalizator.h"
 
 namespace Tamvire::Game::Popups {
@@ -72,6 +78,24 @@ std::string OpenRevealOfPack(const Network::Data::ResultModels::Dtos::PackDto& p
   return {};
 }
 
+// Players granted by the rewards inbox: the club information reloads when next
+// needed, the squad takes them, and the reveal shows them in the red pack's
+// style; its close asks the squad page for the collection.
+void ShowGrantedPlayers(std::shared_ptr<Network::Data::ResultModels::Dtos::PackDto> pack, engine::Rect from) {
+  Controllers::IGameRoot* root = GameRoot::Instance();
+  if (root != nullptr) {
+    if (auto* team = root->GetController<Controllers::TeamController>()) team->NeedUpdateTeamInfo(true);
+    if (auto* squad = root->GetController<Controllers::EPSController>()) squad->ParseBuyPackResult(*pack);
+  }
+  PopupsManager* popups = PopupsManager::Instance();
+  IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::OpenedStaffPackPopup, true, true, false) : nullptr;
+  if (popup == nullptr) return;
+  popup->SetCallbacks({}, [] {
+    ZRTools::EventsSystem::EventsManager::Instance().Call(S::UpdateCollectionEvent, true);
+  });
+  if (auto* reveal = popup->As<OpenedStaffPackPopup>()) reveal->SetData(2, from, std::move(pack));
+}
+
 engine::Button* CloseButton(engine::GameObject& panel) {
   return Button(panel, S::NoName, {0.5f, 0}, {0, S::ButtonSize.y / 2 + 30}, S::NoColor, S::NoKey);
 }
@@ -117,6 +141,10 @@ void ProgressionPopupTemplates::BuildPayCardsPacksPopup(engine::GameObject& root
 void ProgressionPopupTemplates::Register() {
   RegisterPopupTemplate(PopupType::OpenedStaffPackPopup, BuildOpenedStaffPackPopup);
   RegisterPopupTemplate(PopupType::PayCardsPacksPopup, BuildPayCardsPacksPopup);
+  // The talents layout carries the same reveal.
+  RegisterPopupTemplate(PopupType::OpenedTalentsPopup, BuildOpenedStaffPackPopup);
+  RewardPopupTemplates::Register();
+  Controllers::RewardsAchievementsController::SetGrantedPlayersHook(ShowGrantedPlayers);
   OpenScreenRegistry::RegisterWithFixture<Network::Data::ResultModels::Dtos::PackDto>(
       ScreenName::Popup(PopupType::OpenedStaffPackPopup), std::string(S::RevealFixture), OpenRevealOfPack);
 }

@@ -10,6 +10,8 @@ namespace Tamvire::Game::Popups {
 // Sizes, colours, texts and object names of the reward reveal and the packs
 // popup.
 struct ProgressionPopupsStyle {
+  // What the squad page listens for to redraw its collection after a reveal.
+  static constexpr std::string_view UpdateCollectionEvent = "UpdateCollectionListsVisual";
   static constexpr engine::Color ShadeColor{0, 0, 0, 0.6f};
   static constexpr engine::Color PanelColor{0.13f, 0.16f, 0.22f, 1};
   // The reveal's panel takes the colour of the pack it shows.

@@ -163,6 +163,8 @@ void RegisterPopupPlaceholders() {
 
 void BuildStandardPopup(engine::GameObject& root) { WireControls(root, *root.AddComponent<BasePopup>()); }
 
+void WireStandardPopup(engine::GameObject& root, BasePopup& popup) { WireControls(root, popup); }
+
 void BuildTapOutsidePopup(engine::GameObject& root) { WireControls(root, *root.AddComponent<CustomPopup>()); }
 
 void BuildSelfDrawnPopup(engine::GameObject& root) {

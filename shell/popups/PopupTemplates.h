@@ -9,6 +9,8 @@ class GameObject;
 
 namespace Tamvire::Game::Popups {
 
+class BasePopup;
+
 // The templates of the popup types. The shell registers a placeholder for
 // every type but None; a feature replaces its type's placeholder by
 // registering its own builder (docs/shell.md, "Popup templates").
@@ -27,6 +29,8 @@ void RegisterPopupPlaceholders();
 // alternative yes (inactive) and no buttons, and the holders "Controls" and
 // "Buttons".
 void BuildStandardPopup(engine::GameObject& root);
+// The same controls wired into a feature's own popup class, added to `root` by the caller.
+void WireStandardPopup(engine::GameObject& root, BasePopup& popup);
 // The same controls on a CustomPopup, which closes on a tap outside its panel.
 void BuildTapOutsidePopup(engine::GameObject& root);
 // A CustomBasePopup that draws itself: a title and the yes and no buttons,

@@ -11,6 +11,7 @@
 #include "game/competitions/LeagueController.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/matches/SeasonController.h"
+#include "game/progression/RewardsAchievementsController.h"
 #include "game/social/AgentController.h"
 #include "shell/controllers/ControllerStandIn.h"
 #include "shell/controllers/IPauseHandler.h"
@@ -58,13 +59,14 @@ const std::vector<std::string> kRegistry = {"TeamController",
                                             "FussController"};
 
 // The controllers already built in place of their stand-ins; they log no stand-in lines.
-const std::vector<std::string> kBuilt = {"TeamController", "EPSController", "SettingsNewsController",
-                                         "SeasonController", "AnalyticsController", "MatchBattleController",
-                                         "AgentController"};
+const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsController", "EPSController",
+                                         "SettingsNewsController", "SeasonController", "AnalyticsController",
+                                         "MatchBattleController", "AgentController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
   if (dynamic_cast<TeamController*>(&controller) != nullptr) return "TeamController";
+  if (dynamic_cast<RewardsAchievementsController*>(&controller) != nullptr) return "RewardsAchievementsController";
   if (dynamic_cast<EPSController*>(&controller) != nullptr) return "EPSController";
   if (dynamic_cast<SettingsNewsController*>(&controller) != nullptr) return "SettingsNewsController";
   if (dynamic_cast<SeasonController*>(&controller) != nullptr) return "SeasonController";

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "data/records/progression/UserRewardDataModel.h"
+#include "engine/types/DateTime.h"
+
+namespace Network::Admin {
+
+// One reward of a user's inbox as the administration lists it: the inbox
+// record and, once taken, when (UTC).
+struct AdminRewardDto : BrelloqDraskel::Data::DataModels::UserRewardDataModel {
+  std::optional<engine::DateTime> TakenAt;
+};
+
+}  // namespace Network::Admin
