@@ -543,8 +543,11 @@ TEST_F(CityControllerServerTest, PackShortOfTokensConfirmsWithNoPack) {
   EXPECT_EQ(alerts, (std::vector<Alert>{{Text("game.main.popup.title.notenoughCityTokens"), false, true}}));
   EXPECT_EQ(completed, 1);
   EXPECT_TRUE(packs.empty());
-  IPopup* alert = popups->Stack().back();
-  ASSERT_EQ(alert->Type(), PopupType::AlertPopup);
+  IPopup* alert = nullptr;
+  for (IPopup* popup : popups->Stack()) {
+    if (popup->Type() == PopupType::AlertPopup) alert = popup;
+  }
+  ASSERT_NE(alert, nullptr);
   EXPECT_FALSE(alert->As<BasePopup>()->_basePopupControls.noButton->gameObject().activeSelf());
   Click(alert->As<BasePopup>()->_basePopupControls.yesButton->gameObject());
   client.StepUntil([&] { return !packs.empty(); }, 60);

@@ -20,8 +20,17 @@ using Tamvire::Game::Controllers::CityController;
 using Tamvire::Game::Controllers::TutorialProgress;
 using BuildingType = Network::Data::Enums::BuildingType;
 
+// Public, so the table rows can reach the fixture through a reference.
 class CityServerTest : public EPSServerTest {
- protected:
+ public:
+  using EPSServerTest::AlertsOf;
+  using EPSServerTest::announced;
+  using EPSServerTest::client;
+  using EPSServerTest::eps;
+  using EPSServerTest::Reserve;
+  using EPSServerTest::Squad;
+  using EPSServerTest::team;
+
   void SetUp() override {
     EPSServerTest::SetUp();
     NewCity();
