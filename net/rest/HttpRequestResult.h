@@ -35,6 +35,14 @@ class BaseHttpRequestResult {
 
   const ErrorMessageMap& ErrorMessages() const { return errorMessages_; }
   void ErrorMessages(ErrorMessageMap messages) { errorMessages_ = std::move(messages); }
+  // The keys of the error map in the order the reply listed them (the map
+  // itself is sorted); empty when the map was not read from a reply.
+  const std::vector<std::string>& ErrorKeysInOrder() const { return errorKeyOrder_; }
+  void ErrorKeysInOrder(std::vector<std::string> keys) { errorKeyOrder_ = std::move(keys); }
+  // The first text of the first list in the reply's order (the map's own
+  // order when the reply's is unknown); none when that list is empty or there
+  // is no list.
+  std::optional<std::string> FirstErrorOfFirstList() const;
 
   // A status in 200..299 and no failure of the pipeline.
   bool IsSuccess() const { return response_ && response_->IsSuccessStatus() && !pipelineFailure_; }
@@ -54,6 +62,7 @@ class BaseHttpRequestResult {
  private:
   std::optional<HttpResponse> response_;
   ErrorMessageMap errorMessages_;
+  std::vector<std::string> errorKeyOrder_;
   std::optional<std::string> pipelineFailure_;
 };
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
+#include "data/json/ValueRecord.h"
 #include "net/rest/HttpExtensions.h"
 #include "net/rest/HttpRequestResult.h"
 #include "net/rest/HttpResponse.h"
@@ -53,7 +55,12 @@ TResult FromStatus(HttpResponse response) {
   }
   auto decoded = HttpExtensions::GetResponseBody<ErrorMessageMap>(response);
   if (!decoded.Ok()) throw RequestPipelineError("the error reply does not decode: " + decoded.Error);
-  return TResult(std::move(response), std::move(decoded.Value));
+  // The map is sorted; the order the server listed its keys in is kept beside it.
+  std::vector<std::string> keys;
+  if (auto document = data::json::ValueRecord::Parse(trimmed)) keys = document->Keys();
+  TResult result(std::move(response), std::move(decoded.Value));
+  result.ErrorKeysInOrder(std::move(keys));
+  return result;
 }
 
 }  // namespace Network::envelopes

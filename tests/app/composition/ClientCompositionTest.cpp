@@ -8,6 +8,8 @@
 
 #include "game/account/SettingsNewsController.h"
 #include "app/composition/ClientComposition.h"
+#include "game/city/CareerController.h"
+#include "game/city/CityController.h"
 #include "game/competitions/LeagueController.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/matches/SeasonController.h"
@@ -61,7 +63,8 @@ const std::vector<std::string> kRegistry = {"TeamController",
 // The controllers already built in place of their stand-ins; they log no stand-in lines.
 const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsController", "EPSController",
                                          "SettingsNewsController", "SeasonController", "AnalyticsController",
-                                         "MatchBattleController", "AgentController"};
+                                         "MatchBattleController", "AgentController", "CityController",
+                                         "CareerController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -73,6 +76,8 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<AnalyticsController*>(&controller) != nullptr) return "AnalyticsController";
   if (dynamic_cast<MatchBattleController*>(&controller) != nullptr) return "MatchBattleController";
   if (dynamic_cast<AgentController*>(&controller) != nullptr) return "AgentController";
+  if (dynamic_cast<CityController*>(&controller) != nullptr) return "CityController";
+  if (dynamic_cast<CareerController*>(&controller) != nullptr) return "CareerController";
   return typeid(controller).name();
 }
 

@@ -7,6 +7,7 @@
 #include "data/json/Fields.h"
 #include "net/rest/HttpExtensions.h"
 #include "net/rest/HttpRequestResult.h"
+#include "net/rest/WebRequestEnvelopes.h"
 
 namespace {
 
@@ -83,6 +84,32 @@ TEST(HttpRequestResultTest, ErrorMessagesOfABadRequest) {
     HttpRequestResult<> empty(Response(400, body), none.Value);
     EXPECT_TRUE(empty.ErrorMessages().empty()) << body;
   }
+}
+
+TEST(HttpRequestResultTest, FirstErrorListFollowsTheReplyOrder) {
+  struct Case {
+    const char* body;
+    std::optional<std::string> first;
+  };
+  const Case cases[] = {
+      {R"({"slot":["need_level"],"":["not_enough_funds"],"a":["x"]})", "need_level"},
+      {R"({"":["not_enough_gold"],"b":["y"]})", "not_enough_gold"},
+      {R"({"z":[],"":["not_enough_funds"]})", std::nullopt},
+      {R"({})", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto result = Network::envelopes::FromStatus<HttpRequestResult<bool>>(Response(400, c.body));
+    EXPECT_EQ(result.FirstErrorOfFirstList(), c.first) << c.body;
+  }
+  const auto ordered = Network::envelopes::FromStatus<HttpRequestResult<bool>>(
+      Response(400, R"({"slot":["need_level"],"":["not_enough_funds"]})"));
+  EXPECT_EQ(ordered.ErrorKeysInOrder(), (std::vector<std::string>{"slot", ""}));
+  EXPECT_EQ(ordered.GetErrorMessages(""), std::vector<std::string>{"not_enough_funds"}) << "the map reads as before";
+
+  // A map built without a reply falls back to its own order.
+  HttpRequestResult<bool> built(Response(400), ErrorMessageMap{{"b", {"second"}}, {"a", {"first"}}});
+  EXPECT_EQ(built.FirstErrorOfFirstList(), "first");
 }
 
 TEST(HttpRequestResultTest, DisposeKeepsStatusAndHeaders) {

@@ -269,14 +269,20 @@ TEST_F(FieldScreensServerTest, StudyAndExcellenceTreeGoThroughPlayerDevelopment)
   EXPECT_EQ(opened, std::vector<std::string>{"study"});
   EXPECT_FALSE(menu.gameObject().activeSelf());
 
-  // The excellence tree first loads the career state (a stand-in that does not answer yet).
+  // The excellence tree first loads the career state, and goes on to the
+  // tree's data once "Career/GetUserData" has answered.
+  const auto treeAsked = [&log] {
+    for (const std::string& line : log.Lines(engine::LogType::Info)) {
+      if (line.find("ExcellenceUpgradesController.GetData") != std::string::npos) return true;
+    }
+    return false;
+  };
   page->ShowFieldMenu(excellence, {}, {}, {}, false);
   client.Click(menu._skillsTree->gameObject());
-  bool asked = false;
-  for (const std::string& line : log.Lines(engine::LogType::Info)) {
-    if (line.find("CareerController.GetUserInfo") != std::string::npos) asked = true;
-  }
-  EXPECT_TRUE(asked);
+  ASSERT_TRUE(client.harness.StepUntil(treeAsked));
+  const auto loads = client.harness.Peer().Requests("Career/GetUserData");
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads.front().body, "true");
 }
 
 }  // namespace
