@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/party/CaptainPartyController.h"
 #include "shell/root/GameRoot.h"
@@ -124,6 +125,16 @@ class CupRowsTest : public ::testing::Test {
     canvas = engine::RectTransform::Create("TestRows");
     canvas->gameObject().AddComponent<engine::Canvas>()->sortingOrder(900);
     canvas->Stretch();
+    // The rows stand in a scroll view, as in every cup table: a drag moves the list.
+    engine::RectTransform* scroll = engine::RectTransform::Create("Scroll", &canvas->gameObject());
+    scroll->Stretch();
+    content = engine::RectTransform::Create("Content", &scroll->gameObject());
+    content->Stretch();
+    auto* scrollRect = scroll->gameObject().AddComponent<engine::ScrollRect>();
+    scrollRect->viewport(scroll);
+    scrollRect->content(content);
+    scrollRect->horizontal(false);
+    scrollRect->vertical(true);
     CupTeamItemRenderer::SetShowEnemy([this](const engine::Guid& id) { opened.push_back(id); });
     Bus::Instance().Add<engine::Guid>(CupTeamItemRenderer::PartyPopupEvent,
                                       [this](const engine::Guid& id) { partyPopups.push_back(id); });
@@ -135,7 +146,7 @@ class CupRowsTest : public ::testing::Test {
 
   template <class T>
   T* Row(std::string_view templateName, float y) {
-    engine::GameObject* row = engine::Resources::Instantiate(templateName, &canvas->gameObject()).Get();
+    engine::GameObject* row = engine::Resources::Instantiate(templateName, &content->gameObject()).Get();
     EXPECT_NE(row, nullptr);
     if (!row) return nullptr;
     engine::RectTransform* rect = engine::RectTransform::Of(row);
@@ -158,14 +169,14 @@ class CupRowsTest : public ::testing::Test {
     engine::Input::FeedPointerUp(centre);
     client.Driver().Step(2);
   }
-  // Presses the row and drags across it before letting go.
+  // Presses the row and drags along it (the list scrolls) before letting go on it.
   void Drag(const engine::GameObject& object) {
     const engine::Rect rect = engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object));
     engine::Vector2 point = rect.center();
     engine::Input::FeedPointerDown(point);
     client.Driver().Step(1);
     for (int i = 0; i < 6; ++i) {
-      point.y += 30;
+      point.y += i < 3 ? 10 : -10;
       engine::Input::FeedPointerMove(point);
       client.Driver().Step(1);
     }
@@ -193,6 +204,7 @@ class CupRowsTest : public ::testing::Test {
   hockey_test::ShellHarness client;
   engine::Guid me;
   engine::RectTransform* canvas = nullptr;
+  engine::RectTransform* content = nullptr;
   std::vector<engine::Guid> opened;
   std::vector<engine::Guid> partyPopups;
   std::vector<std::pair<engine::Guid, int>> cupPopups;

@@ -62,10 +62,14 @@ TEST_F(TournamentOwnDataTest, CurrentStepEntriesAreReadUnderStepsMinusOne) {
     const Tournament cup = Cup(row.steps);
     const auto* pairing = TournamentOwnData::OwnPairing(cup);
     ASSERT_EQ(pairing != nullptr, row.ownGoals.has_value());
-    if (pairing) EXPECT_EQ(pairing->GoalsPlayer1, *row.ownGoals);
+    if (pairing) {
+      EXPECT_EQ(pairing->GoalsPlayer1, *row.ownGoals);
+    }
     const auto* timeline = TournamentOwnData::OwnTimeline(cup);
     ASSERT_EQ(timeline != nullptr, row.timeline);
-    if (timeline) EXPECT_TRUE(timeline->IsBullites);
+    if (timeline) {
+      EXPECT_TRUE(timeline->IsBullites);
+    }
     // Participant and place do not depend on the step.
     const auto* me = TournamentOwnData::OwnParticipant(cup);
     ASSERT_NE(me, nullptr);

@@ -12,6 +12,8 @@
 #include "game/team/TeamController.h"
 #include "matches/pages/MatchStyle.h"
 #include "matches/renderers/RoomRenderer.h"
+#include "net/realtime/hub/WSChat.h"
+#include "engine/events/Delegate.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
@@ -171,8 +173,13 @@ TEST_F(RoomCardTest, AWeeklyCupCardTakesNameIconAndRangeAndIgnoresTaps) {
   }
   Click(card->gameObject());
   // The hub's power message leaves it alone too.
+  int heard = 0;
+  WSChat::Instance().OnUpdatePowersReceived.Add(
+      engine::Delegate<void(std::shared_ptr<RoomRenderer::UpdateTeamPowerMessage>)>(
+          canvas->gameObject().Id(), [&heard](std::shared_ptr<RoomRenderer::UpdateTeamPowerMessage>) { ++heard; }));
   ASSERT_TRUE(client.Peer().Hub().Push("UpdateTeamPowerMessage", R"([{"MediaPower": 99999}])"));
-  RunSeconds(0.5);
+  ASSERT_TRUE(Run([&] { return heard > 0; }, 300));
+  RunSeconds(0.1);
   EXPECT_EQ(events, 0);
   EXPECT_FALSE(Dark(*card));
 }
@@ -190,10 +197,17 @@ TEST_F(RoomCardTest, TeamPowerMessagesChangeAvailabilityOnlyOnARealChangeAndOnly
   asleep->gameObject().SetActive(false);
   ASSERT_TRUE(low->IsAvailableVal() && high->IsAvailableVal() && asleep->IsAvailableVal());
 
+  // Counts the messages the client has heard, for as long as the cards live.
+  int heard = 0;
+  WSChat::Instance().OnUpdatePowersReceived.Add(
+      engine::Delegate<void(std::shared_ptr<RoomRenderer::UpdateTeamPowerMessage>)>(
+          canvas->gameObject().Id(), [&heard](std::shared_ptr<RoomRenderer::UpdateTeamPowerMessage>) { ++heard; }));
   auto push = [&](double power) {
+    const int before = heard;
     ASSERT_TRUE(client.Peer().Hub().Push("UpdateTeamPowerMessage",
                                          "[{\"MediaPower\": " + std::to_string(power) + "}]"));
-    RunSeconds(0.5);
+    ASSERT_TRUE(Run([&] { return heard > before; }, 300)) << "the message " << power;
+    RunSeconds(0.1);
   };
   push(2140.54);  // 2140.5 either way
   EXPECT_TRUE(low->IsAvailableVal());

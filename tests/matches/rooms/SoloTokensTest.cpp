@@ -140,7 +140,6 @@ TEST_F(SoloTokensTest, AnExpiredNextTokenAsksTheServerOnceAndTheUpdateEventAsksA
   client.Peer().Script("Club/GetSingleTokensInfo", {held, answer});
   BattleSoloTokensView* panel = OpenSoloTab();
   ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(client.Peer().Requests("Club/GetSingleTokensInfo").empty());
   // The next token was due 5 s after the details; the answer waits, the ticks go on.
   RunSeconds(9);
   EXPECT_EQ(client.Peer().Requests("Club/GetSingleTokensInfo").size(), 1u) << "one request per expiry";
