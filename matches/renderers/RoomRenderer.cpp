@@ -114,6 +114,8 @@ void RoomRenderer::SetData(const BattleRoomDto& data, bool isTournament, const C
   SwitchToOnline();
   _isAvailable = IsAvailable(data.MinMediaPower, data.MaxMediaPower);
   ApplyAvailability();
+  const BrelloqDraskel::Data::DataModels::UserTeamDetailsDataModel* details = Details(team);
+  _seenMediaPower = details ? std::optional<double>(details->TotalMediaPower) : std::nullopt;
   Write(_roomName, RoomName(data.RoomNumber));
 
   // The server always sends the rewards; a room without one shows an empty text.
@@ -171,9 +173,13 @@ void RoomRenderer::ApplyAvailability() { SetDark(!_isAvailable); }
 void RoomRenderer::OnUpdatePowers(std::shared_ptr<UpdateTeamPowerMessage> message) {
   const BrelloqDraskel::Data::DataModels::UserTeamDetailsDataModel* details = Details(_team);
   if (!message || !details || !_data || !message->MediaPower) return;
-  const double held = engine::Rounding::HalfToEven(details->TotalMediaPower, 1);
+  // The main screen hears the message first and writes it into the club's
+  // details, so the card compares with the power it saw itself.
+  const double held = engine::Rounding::HalfToEven(_seenMediaPower.value_or(details->TotalMediaPower), 1);
   const double pushed = engine::Rounding::HalfToEven(*message->MediaPower, 1);
-  if (std::abs(held - pushed) < 0.1) return;
+  // A change of one tenth counts even when the binary difference falls a hair short of 0.1.
+  if (std::abs(held - pushed) < 0.1 - 1e-9) return;
+  _seenMediaPower = *message->MediaPower;
   // Judged by the card's own rule, both bounds, so a club above the room's
   // maximum does not see an open card whose join is then refused.
   const double power = *message->MediaPower;

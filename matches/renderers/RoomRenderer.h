@@ -117,6 +117,8 @@ class RoomRenderer : public engine::Component {
   std::optional<RegularCupDto> _weekDto;
   bool _isTournament = false;
   bool _isAvailable = false;
+  // The club's media power as of the last fill or the last message that changed it.
+  std::optional<double> _seenMediaPower;
   std::map<engine::Graphic*, engine::Color> _darkImagesInitColors;
   bool _colorsTaken = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
@@ -124,6 +125,7 @@ class CupRowsTest : public ::testing::Test {
     me = Tamvire::Game::GameData::UserID();
     canvas = engine::RectTransform::Create("TestRows");
     canvas->gameObject().AddComponent<engine::Canvas>()->sortingOrder(900);
+    canvas->gameObject().AddComponent<engine::CanvasScaler>();
     canvas->Stretch();
     // The rows stand in a scroll view, as in every cup table: a drag moves the list.
     engine::RectTransform* scroll = engine::RectTransform::Create("Scroll", &canvas->gameObject());

@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/RenderHost.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/team/TeamController.h"
@@ -41,8 +42,11 @@ TEST(RoomCardScreenshotTest, ADarkAndALightCard) {
   auto* team = Tamvire::Game::GameRoot::Instance()->GetController<TeamController>();
   ASSERT_TRUE(client.StepUntil([&] { return team->CurrentTeamInfo() != nullptr; }, 600));
 
+  const shell_test::Screenshot before = shell_test::Screenshot::Take(*host, client.Driver(), "room-cards-empty");
+  ASSERT_FALSE(before.empty()) << before.error();
   engine::RectTransform* canvas = engine::RectTransform::Create("TestCards");
   canvas->gameObject().AddComponent<engine::Canvas>()->sortingOrder(900);
+  canvas->gameObject().AddComponent<engine::CanvasScaler>();
   canvas->Stretch();
   RoomRenderer* cards[2] = {};
   for (int i = 0; i < 2; ++i) {
@@ -55,16 +59,20 @@ TEST(RoomCardScreenshotTest, ADarkAndALightCard) {
     rect->anchoredPosition({0, i == 0 ? 120.0f : -120.0f});
     cards[i] = card->GetComponent<RoomRenderer>();
   }
-  const shell_test::Screenshot before = shell_test::Screenshot::Take(*host, client.Driver(), "room-cards-empty");
-  ASSERT_TRUE(before.empty() == false) << before.error();
 
   RoomRenderer::BattleRoomDto dark;
   dark.RoomNumber = 1;
   dark.MaxMediaPower = 2000;
+  dark.MatchMoneyWinnerReward = 2;
+  dark.MatchGoalsMoneyBonus = 10;
+  dark.MatchGoldWinnerReward = 0;
   RoomRenderer::BattleRoomDto light;
   light.RoomNumber = 6;
   light.MinMediaPower = 14000;
   light.MaxMediaPower = 20000;
+  light.MatchMoneyWinnerReward = 600;
+  light.MatchGoalsMoneyBonus = 60;
+  light.MatchGoldWinnerReward = 5;
   cards[0]->SetData(dark, false, team);
   cards[1]->SetData(light, false, team);
   ASSERT_FALSE(cards[0]->IsAvailableVal());

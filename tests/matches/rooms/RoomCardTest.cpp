@@ -7,6 +7,7 @@
 #include "data/records/competitions/RegularCupWeekDto.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "game/team/TeamController.h"
@@ -48,6 +49,7 @@ class RoomCardTest : public RoomsClientTest {
     if (!canvas) {
       canvas = engine::RectTransform::Create("TestCards");
       canvas->gameObject().AddComponent<engine::Canvas>()->sortingOrder(900);
+      canvas->gameObject().AddComponent<engine::CanvasScaler>();
       canvas->Stretch();
     }
     engine::GameObject* card = engine::Resources::Instantiate(MatchStyle::RoomCardTemplate, &canvas->gameObject()).Get();
