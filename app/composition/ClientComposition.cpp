@@ -25,6 +25,8 @@
 #include "game/competitions/TourneyController.h"
 #include "game/development/ExcellenceUpgradesController.h"
 #include "game/development/TrainingsController.h"
+#include "competitions/cups/renderers/CupRowsTemplate.h"
+#include "competitions/cups/renderers/CupTeamItemRenderer.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/matches/SeasonController.h"
 #include "matches/attack/AttackTeamPopupTemplate.h"
@@ -191,6 +193,10 @@ void ClientComposition::RegisterTemplates() {
     return true;
   });
   Tamvire::Game::Views::Pages::PvpRoomPageTemplate::Register();
+  Tamvire::Game::Views::Renderers::CupRowsTemplate::Register();
+  Tamvire::Game::Views::Renderers::CupTeamItemRenderer::SetShowEnemy([](const engine::Guid& userId) {
+    if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
+  });
   Tamvire::Game::Views::Pages::AreaPageTemplate::Register();
   Tamvire::Game::Views::Pages::PvPPageTemplate::Register();
   Tamvire::Game::Views::Pages::Page3X3Template::Register();

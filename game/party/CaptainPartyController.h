@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "data/records/party/CaptainPartyCupWeekDto.h"
 #include "shell/controllers/ControllerStandIn.h"
 
 namespace Tamvire::Game::Controllers {
@@ -23,6 +24,8 @@ class CaptainPartyController final : public ControllerStandIn {
 
   decltype(SignInResultModel::CaptainPartyCupsRewards) rewards;
   decltype(SignInResultModel::CaptainParty) party;
+  // The current week of the captains' cup; none until the feature loads one.
+  std::shared_ptr<Network::Data::DataModels::Party::CaptainPartyCupWeekDto> _week;
 
   void SetRewards(decltype(SignInResultModel::CaptainPartyCupsRewards) data) {
     rewards = std::move(data);

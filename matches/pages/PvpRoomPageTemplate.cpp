@@ -24,6 +24,7 @@
 #include "matches/pages/PvpRoomPage.h"
 #include "matches/renderers/AttackTeamPopupPlayerRenderer.h"
 #include "matches/renderers/RoomRenderer.h"
+#include "matches/renderers/RoomRendererTemplate.h"
 #include "matches/views/BattleSoloTokensView.h"
 #include "matches/views/MatchesHistoryView.h"
 #include "matches/views/PrepareCard.h"
@@ -154,26 +155,7 @@ void Tactics(engine::GameObject& parent, MatchPreparePage& page) {
 
 }  // namespace
 
-void PvpRoomPageTemplate::BuildRoomCard(engine::GameObject& root) {
-  auto* rect = root.AddComponent<engine::RectTransform>();
-  rect->sizeDelta(Style::RoomCardSize);
-  root.AddComponent<engine::LayoutElement>()->preferredHeight(Style::RoomCardSize.y);
-  root.AddComponent<engine::Image>()->color(Style::RoomCard);
-  auto* button = root.AddComponent<engine::Button>();
-  auto* card = root.AddComponent<Renderers::RoomRenderer>();
-  card->_button = button;
-  card->_name = PageWidgets::AddLabel(Place(root, "Name", {0, 1}, {600, 70}, {20, -10})->gameObject(), "Text", "",
-                                      Style::NameFontSize, Style::Text);
-  card->_power = PageWidgets::AddLabel(Place(root, "Power", {0, 0}, {600, 60}, {20, 10})->gameObject(), "Text", "",
-                                       Style::LineFontSize, Style::MinuteText);
-  engine::RectTransform* online = Place(root, "Online", {1, 0.5f}, {240, 120}, {-20, 0});
-  PageWidgets::AddLabel(online->gameObject(), "Text", "PLAY", Style::NameFontSize, Style::Text);
-  card->_onlineFace = &online->gameObject();
-  engine::RectTransform* solo = Place(root, "Solo", {1, 0.5f}, {240, 120}, {-20, 0});
-  card->_cost = PageWidgets::AddLabel(solo->gameObject(), "Text", "", Style::NameFontSize, Style::MinuteText);
-  card->_soloFace = &solo->gameObject();
-  solo->gameObject().SetActive(false);
-}
+void PvpRoomPageTemplate::BuildRoomCard(engine::GameObject& root) { Renderers::RoomRendererTemplate::Build(root); }
 
 void PvpRoomPageTemplate::BuildPrepareCard(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
@@ -203,9 +185,7 @@ void PvpRoomPageTemplate::BuildRooms(engine::GameObject& root) {
   page->_soloTab = Tab(tabs->gameObject(), "SoloTab", "SOLO", 0.75f, group);
   page->_tabs = &tabs->gameObject();
   engine::RectTransform* tokens = Band(rooms->gameObject(), "SoloTokens", Style::TabHeight, Style::SoloListShift);
-  auto* tokensView = tokens->gameObject().AddComponent<BattleSoloTokensView>();
-  tokensView->_tokens = PageWidgets::AddLabel(tokens->gameObject(), "Text", "", Style::NameFontSize, Style::Text);
-  tokensView->_queueButton = Button(tokens->gameObject(), "QueueButton", "x3", {1, 0.5f}, {200, 100}, {-20, 0});
+  BattleSoloTokensView::Build(tokens->gameObject(), false);
   page->_soloTokens = &tokens->gameObject();
   tokens->gameObject().SetActive(false);
   engine::RectTransform* listHolder = engine::RectTransform::Create("List", &rooms->gameObject());
@@ -241,7 +221,7 @@ void PvpRoomPageTemplate::BuildRooms(engine::GameObject& root) {
   engine::GameObject* card = engine::Resources::Instantiate(Style::RoomCardTemplate, &lobby->gameObject()).Get();
   if (card) {
     page->_lobbyRenderer = card->GetComponent<Renderers::RoomRenderer>();
-    page->_lobbyRenderer->isLobby = true;
+    page->_lobbyRenderer->_isLobby = true;
     engine::RectTransform* cardRect = engine::RectTransform::Of(card);
     cardRect->anchorMin({0.5f, 1});
     cardRect->anchorMax({0.5f, 1});
@@ -375,6 +355,7 @@ void PvpRoomPageTemplate::Register() {
   engine::Resources::RegisterTemplate(std::string(Style::RoomsTemplate), BuildRooms);
   engine::Resources::RegisterTemplate(std::string(Style::PrepareTemplate), BuildPrepare);
   engine::Resources::RegisterTemplate(std::string(Style::RoomCardTemplate), BuildRoomCard);
+  Renderers::RoomRendererTemplate::Register();
   engine::Resources::RegisterTemplate(std::string(Style::PrepareCardTemplate), BuildPrepareCard);
   engine::Resources::RegisterTemplate(std::string(Style::HistoryRowTemplate), MatchesHistoryView::BuildRow);
   Renderers::AttackTeamPopupPlayerRenderer::Register();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Vector.h"
+#include "engine/ui/Color.h"
+#include "toolkit/utils/Color32.h"
+
+namespace Tamvire::Game::Views {
+
+// Sizes, colours, templates, sounds and texts of the cup screens.
+struct CupsStyle {
+  static constexpr std::string_view TeamRowTemplate = "Cups/TeamRow";
+  static constexpr std::string_view CalendarRowTemplate = "Cups/CalendarRow";
+  static constexpr std::string_view ClickSound = "click";
+
+  // Goals scored and conceded in the standings.
+  static constexpr ZRTools::Utils::Color32 Green{54, 224, 69, 255};
+  static constexpr ZRTools::Utils::Color32 Orange{252, 90, 69, 255};
+
+  static constexpr std::string_view GoalsFormat = "{0}:{1}";
+  static constexpr std::string_view AttendanceFormat = "{0}/6";
+  static constexpr std::string_view AttendanceNone = "0/6";
+  static constexpr std::string_view AttendanceWaiting = "-";
+
+  static constexpr engine::Vector2 TeamRowSize{1000, 90};
+  static constexpr engine::Vector2 CalendarRowSize{1000, 100};
+  static constexpr engine::Vector2 LogoSize{70, 70};
+  static constexpr engine::Vector2 SpinnerSize{56, 56};
+  static constexpr float FontSize = 30;
+  // The calendar spinner turns this far every SpinnerSeconds, without end.
+  static constexpr float SpinnerTurn = -180;
+  static constexpr float SpinnerSeconds = 0.7f;
+
+  static constexpr engine::Color RowColor{0.13f, 0.19f, 0.30f, 1};
+  static constexpr engine::Color SelectionColor{0.95f, 0.75f, 0.20f, 0.35f};
+  static constexpr engine::Color Text{1, 1, 1, 1};
+  static constexpr engine::Color Spinner{0.95f, 0.75f, 0.20f, 1};
+};
+
+}  // namespace Tamvire::Game::Views
