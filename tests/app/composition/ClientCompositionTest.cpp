@@ -9,6 +9,7 @@
 #include "game/account/SettingsNewsController.h"
 #include "app/composition/ClientComposition.h"
 #include "game/competitions/LeagueController.h"
+#include "game/development/TrainingsController.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/matches/SeasonController.h"
 #include "shell/controllers/ControllerStandIn.h"
@@ -58,7 +59,8 @@ const std::vector<std::string> kRegistry = {"TeamController",
 
 // The controllers already built in place of their stand-ins; they log no stand-in lines.
 const std::vector<std::string> kBuilt = {"TeamController", "EPSController", "SettingsNewsController",
-                                         "SeasonController", "AnalyticsController", "MatchBattleController"};
+                                         "SeasonController", "AnalyticsController", "MatchBattleController",
+                                         "TrainingsController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -68,6 +70,7 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<SeasonController*>(&controller) != nullptr) return "SeasonController";
   if (dynamic_cast<AnalyticsController*>(&controller) != nullptr) return "AnalyticsController";
   if (dynamic_cast<MatchBattleController*>(&controller) != nullptr) return "MatchBattleController";
+  if (dynamic_cast<TrainingsController*>(&controller) != nullptr) return "TrainingsController";
   return typeid(controller).name();
 }
 
