@@ -25,6 +25,7 @@
 #include "game/competitions/TourneyController.h"
 #include "game/development/ExcellenceUpgradesController.h"
 #include "game/development/TrainingsController.h"
+#include "development/pages/TrainingsTemplates.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/matches/SeasonController.h"
 #include "matches/attack/AttackTeamPopupTemplate.h"
@@ -207,6 +208,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Captain::CaptainTemplates::Register();
   Tamvire::Game::Popups::ProgressionPopupTemplates::Register();
   Tamvire::Game::Views::SeasonTemplates::Register();
+  Tamvire::Game::Views::TrainingsTemplates::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();
   ClientAccountServices::Install();
   Tamvire::Game::Views::FooterTemplate::Register();
