@@ -20,10 +20,12 @@
 #include "engine/ui/UiSystem.h"
 #include "game/development/TrainingsController.h"
 #include "home/page/MainHomeNavBar.h"
+#include "net/realtime/hub/WSChat.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
+#include "shell/scenes/ScreenName.h"
 #include "shell/session/GameData.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -204,7 +206,7 @@ TEST_F(TrainingsClientTest, StartFinishAndCompleteAllThroughThePage) {
   IPopup* finish = Front();
   ASSERT_NE(finish, nullptr);
   EXPECT_EQ(finish->Type(), PopupType::FinishTrainingUpgradePopup);
-  EXPECT_EQ(Controls(finish).controls[0]->GetLabel()->text(), "27") << "3 per whole minute of 9:59 left";
+  EXPECT_EQ(Controls(finish).controls[0]->_label->text(), "27") << "3 per whole minute of 9:59 left";
   Apply(finish);
   ASSERT_TRUE(Run([&] { return Asked("ClubEvent/FinishTraining") == 1; }));
   EXPECT_EQ(client.Peer().Requests("ClubEvent/FinishTraining")[0].body, std::string("\"") + kRunning + "\"");
@@ -234,7 +236,7 @@ TEST_F(TrainingsClientTest, StartFinishAndCompleteAllThroughThePage) {
   EXPECT_EQ(locked->Type(), PopupType::LockedToChangePopup);
   EXPECT_EQ(Controls(locked).cashTextField->text(), Loc("jqw.trainings.title.training1"));
   EXPECT_EQ(Controls(locked).title->text(), Loc("game.main.popup.title.cannotcontinue"));
-  EXPECT_EQ(Controls(locked).controls[0]->GetLabel()->text(), "87");
+  EXPECT_EQ(Controls(locked).controls[0]->_label->text(), "87");
   client.Peer().ClearRequests();
   Apply(locked);
   ASSERT_TRUE(Run([&] { return Asked("ClubEvent/FinishTraining") == 1; }));
@@ -262,6 +264,7 @@ TEST_F(TrainingsClientTest, AnExpiryRemovesItsIconAndTheEffectsTabCountsDown) {
   const auto id = engine::Guid::Parse("7a000503-0000-4000-8000-000000000503");
   ASSERT_EQ(page->EffectIcons().count(id), 1u);
   auto icon = page->EffectIcons().at(id);
+  ASSERT_TRUE(Run([] { return WSChat::State() == Network::Hub::HubConnectionState::Connected; }, 600)) << "the hub";
   ASSERT_TRUE(client.Peer().Hub().Push("ClubEventEffectExpiredMessage",
                                        R"([{"Id": "7a000503-0000-4000-8000-000000000503", "Skill": 128, "Duration": 30, "Value": -4}])"));
   ASSERT_TRUE(Run([&] { return page->EffectIcons().count(id) == 0; }));
@@ -347,6 +350,32 @@ TEST_F(TrainingsClientTest, TwoQuickTapsOpenOnePopupAndTheDueSetIsAskedOnce) {
                                                  GameTimer::ToUnixTimeStamp(Trainings().NextGenerateTrainingsTime()))));
 }
 
+TEST_F(TrainingsClientTest, BothScreensOpenOnTheirOwn) {
+  for (const auto& screen : {Tamvire::Game::ScreenName::Page(NavigationPageTypes::Training),
+                             Tamvire::Game::ScreenName::Popup(PopupType::FinishTrainingUpgradePopup)}) {
+    SCOPED_TRACE(screen.Text());
+    app::ScreenOpenStep step(screen);
+    ASSERT_TRUE(client.StepUntil([&step] {
+      step.AfterFrame();
+      return !step.Pending();
+    }, 600));
+    EXPECT_EQ(step.state(), app::ScreenOpenStep::State::Shown) << step.Error();
+  }
+  // The popup over the fixture's running training: its finish price and time left.
+  IPopup* finish = Front();
+  ASSERT_NE(finish, nullptr);
+  EXPECT_EQ(finish->Type(), PopupType::FinishTrainingUpgradePopup);
+  EXPECT_EQ(Controls(finish).title->text(), Loc("game.main.training"));
+  client.Driver().Step(70);  // a second tick recomputes both
+  const std::int64_t end = client.Peer().Clock().Now() + 600;  // the fixture's "@utc+600"
+  EXPECT_EQ(Controls(finish).controls[0]->_label->text(),
+            std::to_string(Tamvire::Game::GameData::GetTimerGoldPrice(end)));
+  const std::string left = Controls(finish).controls[1]->_label->text();
+  const std::int64_t now = GameTimer::TimeLeftSeconds(end);
+  EXPECT_TRUE(left == GameTimer::GetGameTimeString(now) || left == GameTimer::GetGameTimeString(now + 1)) << left;
+  EXPECT_EQ(Controls(finish).controls.size(), 3u) << "the icon slot";
+}
+
 class TrainingsNoGoldTest : public TrainingsClientTest {
  protected:
   TrainingsNoGoldTest() : TrainingsClientTest("trainings-no-gold") {}
@@ -360,7 +389,7 @@ TEST_F(TrainingsNoGoldTest, ShortGoldGoesToTheShopAndARefusedBatchShowsTheAlert)
   IPopup* restart = Front();
   ASSERT_NE(restart, nullptr);
   EXPECT_EQ(restart->Type(), PopupType::RestartTrainingsPopup);
-  EXPECT_EQ(Controls(restart).controls[0]->GetLabel()->text(), "40");
+  EXPECT_EQ(Controls(restart).controls[0]->_label->text(), "40");
   Apply(restart);
   ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Shop; }, 120));
   RunSeconds(0.5);
