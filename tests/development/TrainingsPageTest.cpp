@@ -71,6 +71,8 @@ class TrainingsClientTest : public ::testing::Test {
   }
   void SetUp() override {
     ClubEventDtoFlag() = false;
+    // Each client's real-time clock starts again; the rows' tap guard is class-wide.
+    TrainingItemRenderer::_clickerTimer = 0;
     ASSERT_TRUE(client.StartSignedIn());
     ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
     SyncClock();
@@ -117,7 +119,7 @@ class TrainingsClientTest : public ::testing::Test {
     return nullptr;
   }
   static IPopup* Front() { return PopupsManager::Instance() ? PopupsManager::Instance()->GetCurrentPopup() : nullptr; }
-  std::size_t Asked(const std::string& path) const { return client.Peer().Requests(path).size(); }
+  std::size_t Asked(const std::string& path) { return client.Peer().Requests(path).size(); }
   // Taps a visible button and lets the tap guard of the rows pass.
   void Press(const engine::Handle<engine::Button>& button) {
     ASSERT_TRUE(button && button->gameObject().activeInHierarchy()) << (button ? button->gameObject().name() : "none");
