@@ -27,6 +27,7 @@
 #include "game/development/TrainingsController.h"
 #include "competitions/cups/renderers/CupRowsTemplate.h"
 #include "competitions/cups/renderers/CupTeamItemRenderer.h"
+#include "development/pages/TrainingsTemplates.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/matches/SeasonController.h"
 #include "matches/attack/AttackTeamPopupTemplate.h"
@@ -224,6 +225,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Renderers::RatingItemRenderer::SetShowEnemyCard([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });
+  Tamvire::Game::Views::TrainingsTemplates::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();
   ClientAccountServices::Install();
   Tamvire::Game::Views::FooterTemplate::Register();

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "game/development/TrainingsController.h"
 #include "engine/log/Log.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "shell/controllers/IGameRoot.h"
@@ -99,7 +98,6 @@ EPSController::TacticDto EPSController::DefaultTactic() {
 void EPSController::Initialize(IGameRoot* root) {
   root_ = root;
   if (root_ == nullptr) return;
-  trainings_ = root_->GetController<TrainingsController>();
   team_ = root_->GetController<TeamController>();
   season_ = nullptr;
   for (IGameController* controller : root_->Controllers()) {

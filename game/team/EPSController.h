@@ -38,7 +38,6 @@
 namespace Tamvire::Game::Controllers {
 
 class TeamController;
-class TrainingsController;
 class ISeasonTeamHolder;
 
 // The client's working copy of the signed-in club's squad: the players on the
@@ -280,7 +279,6 @@ class EPSController final : public IGameController,
 
   IGameRoot* root_ = nullptr;
   TeamController* team_ = nullptr;
-  TrainingsController* trainings_ = nullptr;
   ISeasonTeamHolder* season_ = nullptr;
   bool isLoadTour_ = false;
   bool isLoadFreeInfo_ = false;

@@ -115,6 +115,7 @@ void MainHomeNavBar::Awake() {
   bus.Add(Controllers::TournamentBattleController::CupsCountChangedEvent, this, &MainHomeNavBar::RefreshCups);
   bus.Add(RewardsCountChangedEvent, this, &MainHomeNavBar::UpdateRewardsFromController);
   bus.Add(GlobalEventTypes::GameUnpaused, this, &MainHomeNavBar::UpdateCupsBadge);
+  bus.Add(Controllers::TrainingsController::OnTrainingsListRefreshComplete, this, &MainHomeNavBar::RefreshTrainingsBadge);
   WSChat::Instance().OnRewardsCountMessageReceived.Add(engine::MakeDelegate(this, &MainHomeNavBar::SetRewardsCount));
 }
 
@@ -126,6 +127,8 @@ void MainHomeNavBar::OnDestroy() {
   bus.Remove(Controllers::TournamentBattleController::CupsCountChangedEvent, this, &MainHomeNavBar::RefreshCups);
   bus.Remove(RewardsCountChangedEvent, this, &MainHomeNavBar::UpdateRewardsFromController);
   bus.Remove(GlobalEventTypes::GameUnpaused, this, &MainHomeNavBar::UpdateCupsBadge);
+  bus.Remove(Controllers::TrainingsController::OnTrainingsListRefreshComplete, this,
+             &MainHomeNavBar::RefreshTrainingsBadge);
   WSChat::Instance().OnRewardsCountMessageReceived.Remove(
       engine::MakeDelegate(this, &MainHomeNavBar::SetRewardsCount));
 }
@@ -214,6 +217,13 @@ void MainHomeNavBar::OnActionChanged() {
       break;
     }
   }
+}
+
+void MainHomeNavBar::RefreshTrainingsBadge() {
+  if (trainingsBlocker && trainingsBlocker->IsLocked()) return;
+  auto* trainings = Controller<Controllers::TrainingsController>();
+  const int available = trainings != nullptr ? trainings->trainingsCount : 0;
+  SetBadge(trainingsCounter, available > 0, available);
 }
 
 void MainHomeNavBar::StopAll() {

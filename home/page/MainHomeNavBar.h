@@ -70,6 +70,8 @@ class MainHomeNavBar : public engine::Component {
 
  private:
   void OnActionChanged();
+  // The trainings badge follows the trainings list while trainings are open.
+  void RefreshTrainingsBadge();
   void UpdateMatchCountdown();
   void UpdateCupCountdown();
   void RefreshCups();

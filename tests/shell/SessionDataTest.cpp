@@ -30,7 +30,7 @@ class SessionDataTest : public ::testing::Test {
 
 TEST_F(SessionDataTest, TheGoldPriceIsThreePerWholeMinuteAndAtLeastThree) {
   GameTimer::TimeStamp(10'000);
-  const std::pair<std::int64_t, int> cases[] = {{59, 3}, {60, 3}, {119, 3}, {120, 6}, {601, 30}, {-30, 3}};
+  const std::pair<std::int64_t, int> cases[] = {{0, 3}, {59, 3}, {60, 3}, {119, 3}, {120, 6}, {601, 30}, {-30, 3}};
   for (const auto& [left, price] : cases)
     EXPECT_EQ(GameData::GetTimerGoldPrice(10'000 + left), price) << left;
 }

@@ -11,6 +11,7 @@
 #include "game/city/CareerController.h"
 #include "game/city/CityController.h"
 #include "game/competitions/LeagueController.h"
+#include "game/development/TrainingsController.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/matches/SeasonController.h"
 #include "game/progression/RewardsAchievementsController.h"
@@ -64,7 +65,7 @@ const std::vector<std::string> kRegistry = {"TeamController",
 const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsController", "EPSController",
                                          "SettingsNewsController", "SeasonController", "AnalyticsController",
                                          "MatchBattleController", "AgentController", "CityController",
-                                         "CareerController"};
+                                         "CareerController", "TrainingsController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -78,6 +79,7 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<AgentController*>(&controller) != nullptr) return "AgentController";
   if (dynamic_cast<CityController*>(&controller) != nullptr) return "CityController";
   if (dynamic_cast<CareerController*>(&controller) != nullptr) return "CareerController";
+  if (dynamic_cast<TrainingsController*>(&controller) != nullptr) return "TrainingsController";
   return typeid(controller).name();
 }
 
