@@ -12,6 +12,7 @@
 #include "matches/views/BattleSoloTokensView.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
+#include "shell/scenes/ScreenName.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/utils/MathUtils.h"
@@ -93,16 +94,25 @@ class SoloTokensTest : public RoomsClientTest {
 };
 
 TEST_F(SoloTokensTest, ThePanelFollowsTheHubAndTheQueueStartsWithTheChosenCount) {
+  // The refresh when the next token is due: still 10 free, no token due any more.
+  client.Peer().Script("Club/GetSingleTokensInfo",
+                       {peer::ScriptedAnswer::Json(200, R"({"CurrentSingleModeTokens": 10, "CurrentSingleModeTokensPayed": 4,
+                                                            "SingleModeNextTokenTime": null})")});
   BattleSoloTokensView* panel = OpenSoloTab();
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->gameObject().activeInHierarchy());
   EXPECT_EQ(Text(panel->_txtTokensCount.Get()), "10/10");
   EXPECT_EQ(Text(panel->_txtPayedTokensCount.Get()), "+4");
   EXPECT_TRUE(panel->_timerGo->activeSelf()) << "a next token is due";
+  ASSERT_TRUE(Run([&] {
+    return client.Peer().Requests("Club/GetSingleTokensInfo").size() == 1u && !panel->ManualUpdateSent();
+  }, 3000)) << "the refresh when the token is due";
+  EXPECT_FALSE(panel->_timerGo->activeSelf());
+  EXPECT_EQ(Text(panel->_txtTokensCount.Get()), "10/10");
 
   ASSERT_TRUE(client.Peer().Hub().PushFixture("UpdateSingleModeTokensCount"));       // 26
   ASSERT_TRUE(client.Peer().Hub().PushFixture("UpdateSingleModeTokensPayedCount"));  // 27
-  ASSERT_TRUE(Run([&] { return User().CurrentSingleModeTokens == 26 && User().CurrentSingleModeTokensPayed == 27; }, 300));
+  ASSERT_TRUE(Run([&] { return User().CurrentSingleModeTokens == 26 && User().CurrentSingleModeTokensPayed == 27; }, 600));
   RunSeconds(0.3);
   EXPECT_GT(panel->LastTokens(), 10) << "counting up";
   EXPECT_LT(panel->LastTokens(), 26) << "over a second";
@@ -220,6 +230,23 @@ TEST_F(SoloTokensTest, TheQueueButtonRaisesNothingBelowNine) {
   RunSeconds(0.3);
   EXPECT_EQ(raised, 0);
   EXPECT_TRUE(client.Peer().Requests("Matches/PlaySingleMatchQueued").empty());
+}
+
+// --open Popup:SoloQueuePopup shows the popup for the stand-in's token counts.
+TEST_F(SoloTokensTest, ThePopupOpensOnItsOwnWithTheStandInsTokens) {
+  client.Peer().Script("Club/GetSingleTokensInfo",
+                       {peer::ScriptedAnswer::Json(200, R"({"CurrentSingleModeTokens": 20, "CurrentSingleModeTokensPayed": 7})")});
+  app::ScreenOpenStep step(Tamvire::Game::ScreenName::Popup(PopupType::SoloQueuePopup));
+  ASSERT_TRUE(Run([&] {
+    step.AfterFrame();
+    return !step.Pending();
+  }, 600));
+  ASSERT_EQ(step.state(), app::ScreenOpenStep::State::Shown);
+  SoloQueuePopup* queue = Queue();
+  ASSERT_NE(queue, nullptr);
+  EXPECT_FALSE(queue->IsTournament());
+  EXPECT_FLOAT_EQ(queue->_slider->maxValue(), 27);
+  EXPECT_EQ(ButtonText(*queue), "Play 9 matches");
 }
 
 }  // namespace
