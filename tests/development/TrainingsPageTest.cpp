@@ -260,27 +260,38 @@ TEST_F(TrainingsClientTest, StartFinishAndCompleteAllThroughThePage) {
   EXPECT_FALSE(bar->trainingsCounter->gameObject().activeSelf());
 }
 
-TEST_F(TrainingsClientTest, AnExpiryRemovesItsIconAndTheEffectsTabCountsDown) {
+TEST_F(TrainingsClientTest, HubMessagesCompleteTheRunningTrainingAndRemoveAnExpiredIcon) {
   TrainingsPage* page = OpenFromHomeBar();
   ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Run([] { return WSChat::State() == Network::Hub::HubConnectionState::Connected; }, 600)) << "the hub";
+
+  // The server completed the running training: its row goes, its effect joins the panel.
+  client.Peer().ClearRequests();
+  ASSERT_TRUE(client.Peer().Hub().Push("CompleteClubEventMessage", std::string(R"([{"Id": ")") + kRunning +
+                                                                       R"(", "StaticId": 4, "EventTime": 20}])"));
+  ASSERT_TRUE(Run([&] { return page->Rows().size() == 3 && Asked("Club/get-actual-squad-details") >= 1; }));
+  EXPECT_EQ(RowIds(*page), (std::vector<std::string>{kFirst, kSecond, "7a000003-0000-4000-8000-000000000003"}));
+  EXPECT_EQ(page->EffectIcons().size(), 4u);
+  EXPECT_EQ(Trainings().GetCurrentUpgrade(), nullptr);
+
   const auto id = engine::Guid::Parse("7a000503-0000-4000-8000-000000000503");
   ASSERT_EQ(page->EffectIcons().count(id), 1u);
   auto icon = page->EffectIcons().at(id);
-  ASSERT_TRUE(Run([] { return WSChat::State() == Network::Hub::HubConnectionState::Connected; }, 600)) << "the hub";
   ASSERT_TRUE(client.Peer().Hub().Push("ClubEventEffectExpiredMessage",
                                        R"([{"Id": "7a000503-0000-4000-8000-000000000503", "Skill": 128, "Duration": 30, "Value": -4}])"));
   ASSERT_TRUE(Run([&] { return page->EffectIcons().count(id) == 0; }));
   EXPECT_TRUE(icon->IsHiding());
   ASSERT_TRUE(Run([&] { return !icon; }, 200)) << "gone after its shrink";
-  EXPECT_EQ(page->EffectIcons().size(), 2u) << "the panel rebuilt with the others";
-  EXPECT_EQ(Trainings().CurrentEffects().size(), 1u) << "two effects of the training still run";
+  EXPECT_EQ(page->EffectIcons().size(), 3u) << "the panel rebuilt with the others";
+  EXPECT_EQ(Trainings().CurrentEffects().size(), 2u) << "two effects of the training still run";
 
   // The effects tab: the training's lines count down to their ends.
   engine::GameObject* tab = page->gameObject().Find(std::string("Tabs/") + std::string(TrainingsStyle::EffectsTabName));
   ASSERT_NE(tab, nullptr);
   Click(*tab);
-  ASSERT_TRUE(Run([&] { return page->Rows().size() == 1 && page->Rows()[0]->IsActiveEffect; }, 60));
+  ASSERT_TRUE(Run([&] { return page->Rows().size() == 2 && page->Rows()[0]->IsActiveEffect; }, 60));
   TrainingItemRenderer* row = page->Rows()[0];
+  EXPECT_EQ(row->GetModel()->Id.ToString(), "7a000005-0000-4000-8000-000000000005");
   EXPECT_FALSE(row->upgradeButton->gameObject().activeSelf());
   EXPECT_FALSE(row->instantButton->gameObject().activeSelf());
   ASSERT_EQ(row->EffectLines().size(), 2u) << "the value 0 gets no line";
