@@ -43,7 +43,10 @@ void RatingCaptainItemRenderer::Common(const T& model, int row) {
   Write(_name, engine::EscapeRichText(model.Name));
 }
 
+// A recycled row forgets the record of the other kind, so a click reports
+// the captain on screen.
 void RatingCaptainItemRenderer::SetModel(const CaptainsLookUpDto& model, int row) {
+  _modelParty.reset();
   _model = model;
   Common(model, row);
   ShowBlock(_power, model.FootballPower.has_value());
@@ -53,6 +56,7 @@ void RatingCaptainItemRenderer::SetModel(const CaptainsLookUpDto& model, int row
 }
 
 void RatingCaptainItemRenderer::Set(const CaptainLeaderLookup& model, int row) {
+  _model.reset();
   _modelParty = model;
   Common(model, row);
   Write(_place1, std::to_string(model.Place1));

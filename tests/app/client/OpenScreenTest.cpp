@@ -60,7 +60,7 @@ TEST_F(OpenScreenTest, OpensPagesAndPopupsOnceMainIsActive) {
       {ScreenName::Page(NavigationPageTypes::Settings), ""},
       {ScreenName::Page(NavigationPageTypes::Home), ""},
       {ScreenName::Popup(PopupType::AlertPopup), ""},
-      {ScreenName::Page(NavigationPageTypes::Rating), "the main scene has no page Rating"},
+      {ScreenName::Page(NavigationPageTypes::PlayoffOBSOLETE), "the main scene has no page PlayoffOBSOLETE"},
       {ScreenName::Popup(PopupType::HelpPopup), "the help has no text yet"},
   };
   for (const Case& c : cases) {

@@ -315,6 +315,20 @@ TEST_F(RatingRowsTest, CaptainRowHidesAbsentBlocksAndReportsOtherCaptains) {
   EXPECT_TRUE(captain->_selection->enabled());
   Click(captain);
   EXPECT_EQ(raised.size(), 1u) << "the player's own captain";
+
+  // The same row refilled from the captain party reports that captain only.
+  RatingCaptainItemRenderer::CaptainLeaderLookup leader;
+  leader.UserId = kOther;
+  leader.Name = "Leader";
+  leader.Place1 = 3;
+  leader.Place2 = 1;
+  captain->Set(leader, 1);
+  EXPECT_EQ(Text(captain->_place1), "3");
+  EXPECT_EQ(Text(captain->_place2), "1");
+  EXPECT_FALSE(captain->Model().has_value());
+  Click(captain);
+  ASSERT_EQ(raised.size(), 2u);
+  EXPECT_EQ(raised[1].id, kOther);
 }
 
 }  // namespace
