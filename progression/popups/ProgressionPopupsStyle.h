@@ -36,6 +36,10 @@ struct ProgressionPopupsStyle {
   static constexpr std::string_view ContentName = "Content";
   static constexpr std::string_view RowName = "Item";
   static constexpr std::string_view NoName = "No";
+  static constexpr std::string_view OverlayCloserName = "OverlayCloser";
+  static constexpr std::string_view ClosedPackName = "ClosedPack";
+  static constexpr std::string_view EffectName = "Effect";
+  static constexpr std::string_view CityName = "City";
   static constexpr std::string_view ButtonLabelName = "Label";
   static constexpr std::string_view FreeTimerName = "FreeTimer";
   static constexpr std::string_view FreeOpenName = "OpenFree";

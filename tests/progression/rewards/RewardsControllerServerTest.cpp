@@ -114,6 +114,10 @@ TEST_F(RewardsControllerServerTest, LoadsMergeByIdCountAndFailedLoadsChangeNothi
   rewards->LoadRewards([&] { ran = true; }, true, false);
   rewards->LoadRewards([&] { ran = true; }, true, true);
   rewards->LoadAchievements([&] { ran = true; }, true);
+  ASSERT_TRUE(Step([&] {
+    return Peer().Requests("/Rewards/rewards").size() == 3u && Peer().Requests("/Rewards/rewardsCount").size() >= 2u &&
+           !Peer().Requests("/Quests/GetAchievements").empty();
+  }));
   Settle();
   EXPECT_FALSE(ran);
   EXPECT_EQ(rewards->RewardsList().size(), 4u);
