@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "data/records/PackDto.h"
+#include "progression/popups/OpenedCardsPackPopup.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/PayCardsPacksPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
@@ -169,10 +170,33 @@ void ProgressionPopupTemplates::Register() {
   RegisterPopupTemplate(PopupType::PayCardsPacksPopup, BuildPayCardsPacksPopup);
   // The talents layout carries the same reveal.
   RegisterPopupTemplate(PopupType::OpenedTalentsPopup, BuildOpenedStaffPackPopup);
+  RegisterPopupTemplate(PopupType::OpenedCardsPackPopup, OpenedCardsPackPopup::Build);
   RewardPopupTemplates::Register();
   Controllers::RewardsAchievementsController::SetGrantedPlayersHook(ShowGrantedPlayers);
   OpenScreenRegistry::RegisterWithFixture<Network::Data::ResultModels::Dtos::PackDto>(
       ScreenName::Popup(PopupType::OpenedStaffPackPopup), std::string(S::RevealFixture), OpenRevealOfPack);
+  OpenScreenRegistry::RegisterWithFixture<Network::Data::ResultModels::Dtos::PackDto>(
+      ScreenName::Popup(PopupType::OpenedTalentsPopup), std::string(S::TalentsFixture),
+      [](const Network::Data::ResultModels::Dtos::PackDto& pack) -> std::string {
+        PopupsManager* popups = PopupsManager::Instance();
+        IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::OpenedTalentsPopup) : nullptr;
+        auto* reveal = popup != nullptr ? popup->As<OpenedStaffPackPopup>() : nullptr;
+        if (reveal == nullptr) return "the talents did not open";
+        reveal->DisableConsumablesEffect().SetDataTalents({}, std::make_shared<Network::Data::ResultModels::Dtos::PackDto>(pack));
+        return {};
+      });
+  OpenScreenRegistry::Register(ScreenName::Popup(PopupType::OpenedCardsPackPopup), [](const OpenScreenRegistry::Done& done) {
+    Controllers::IGameRoot* root = GameRoot::Instance();
+    auto* squad = root != nullptr ? root->GetController<Controllers::EPSController>() : nullptr;
+    PopupsManager* popups = PopupsManager::Instance();
+    IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::OpenedCardsPackPopup) : nullptr;
+    if (popup == nullptr || squad == nullptr) {
+      done("the card reveal did not open");
+      return;
+    }
+    popup->SetData(squad);
+    done({});
+  });
 }
 
 }  // namespace Tamvire::Game::Popups

@@ -62,6 +62,7 @@ struct ProgressionPopupsStyle {
 
   // The stand-in answer the reveal opens with on its own.
   static constexpr std::string_view RevealFixture = "Packs/BuyRegularPack";
+  static constexpr std::string_view TalentsFixture = "Rewards/talents";
 };
 
 }  // namespace Tamvire::Game::Popups
