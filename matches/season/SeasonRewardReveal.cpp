@@ -72,7 +72,11 @@ void SeasonRewardReveal::Show(const SeasonRewardDto& reward, const Origins& orig
   }
   Popups::IPopup* popup = popups->AddPopup(type);
   if (popup == nullptr) return;
-  popup->SetData(Popups::OpenedStaffPackData{2, from, pack, nullptr}).SetCallbacks({}, [] {
+  // Consumables alone show at once; excellence cards as talents.
+  Popups::OpenedStaffPackData data{2, from, pack, nullptr};
+  data.disableEffect = !people;
+  if (type == PopupType::OpenedTalentsPopup) data.fill = Popups::OpenedStaffPackData::Fill::Talents;
+  popup->SetData(data).SetCallbacks({}, [] {
     ZRTools::EventsSystem::EventsManager::Instance().Call(kUpdateCollectionEvent, true);
   });
 }

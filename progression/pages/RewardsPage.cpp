@@ -196,7 +196,7 @@ void RewardsPage::BindRow(engine::GameObject& object, int index) {
     engine::Handle<engine::GameObject> handle(&object);
     engine::Timers::After(Style::AppearStep * static_cast<float>(index), [handle] {
       if (handle) handle->localScale({1, 1, 1});
-    });
+    }, engine::TimeKind::Unscaled);
   }
 }
 

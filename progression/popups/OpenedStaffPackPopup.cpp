@@ -1,6 +1,8 @@
 #include "progression/popups/OpenedStaffPackPopup.h"
 
+#include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include "data/records/CardDto.h"
 #include "data/records/ContractDto.h"
@@ -9,9 +11,14 @@
 #include "data/records/PresidentDto.h"
 #include "data/records/TrainerDto.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Timers.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Haptics.h"
+#include "engine/tween/ObjectTweens.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
 #include "shell/popups/PopupsManager.h"
+#include "shell/settings/UISettings.h"
 #include "team/renderers/TeamTemplateParts.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -20,6 +27,7 @@ namespace Tamvire::Game::Popups {
 namespace {
 
 using S = ProgressionPopupsStyle;
+using Rarity = JQW::Domain::Models::Enums::Rarity;
 namespace Parts = Views::Renderers::TemplateParts;
 
 std::string RowText(std::string_view key, int value) {
@@ -32,24 +40,134 @@ int RarityOf(const Record& record) {
   return record.Rarity ? static_cast<int>(*record.Rarity) : 0;
 }
 
+template <class List>
+std::size_t SizeOf(const List& list) {
+  return list ? list->size() : 0;
+}
+
+// An item carrying IsHidden at all, false included, stays out of the reveal.
+template <class List>
+std::size_t Unhidden(const List& list) {
+  if (!list) return 0;
+  return static_cast<std::size_t>(
+      std::count_if(list->begin(), list->end(), [](const auto& item) { return item && !item->IsHidden.has_value(); }));
+}
+
+template <class List, class Show>
+void Each(const List& list, bool unhiddenOnly, const Show& show) {
+  if (!list) return;
+  for (const auto& record : *list) {
+    if (!record || (unhiddenOnly && record->IsHidden.has_value())) continue;
+    show(*record);
+  }
+}
+
+template <class List, class Show>
+void EachPerson(const List& list, const Show& show) {
+  if (!list) return;
+  for (const auto& record : *list) {
+    if (record) show(*record);
+  }
+}
+
 }  // namespace
 
+engine::Color OpenedStaffPackPopup::RarityColor(Rarity rarity) {
+  const auto& colors = UISettings::PlayersEffectColors;
+  switch (rarity) {
+    case Rarity::Gray: return colors[0];
+    case Rarity::Green: return colors[1];
+    case Rarity::Blue: return colors[2];
+    case Rarity::Yellow: return colors[3];
+    case Rarity::Violet: return colors[4];
+    case Rarity::Platinum:
+    case Rarity::Excellence: return colors[5];
+    default:
+      // Marker rarities (empty slots, level marks) have no colour of their own.
+      return engine::Color::White();
+  }
+}
+
+std::size_t OpenedStaffPackPopup::ShownConsumables(const PackDto& pack) {
+  return Unhidden(pack.Cards) + Unhidden(pack.Contracts) + Unhidden(pack.Equipments);
+}
+
+OpenedStaffPackPopup::Layout OpenedStaffPackPopup::LayoutOf(const PackDto& pack) {
+  if (SizeOf(pack.Players) > 1 || SizeOf(pack.Presidents) > 1 || SizeOf(pack.Trainers) > 1) return Layout::ManyPlayers;
+  return ShownConsumables(pack) >= 5 ? Layout::ManyCards : Layout::Single;
+}
+
 void OpenedStaffPackPopup::Awake() {
+  const engine::Handle<OpenedStaffPackPopup> self(this);
   if (auto& no = _basePopupControls.noButton) {
-    const engine::Handle<OpenedStaffPackPopup> self(this);
     no->onClick().AddListener([self] {
-      if (self) self->HidePopup();
+      if (self) self->OnCloseTap();
+    });
+  }
+  if (_overlayCloser) {
+    _overlayCloser->onClick().AddListener([self] {
+      if (self) self->OnCloseTap();
     });
   }
 }
 
-void OpenedStaffPackPopup::SetData(int pack, engine::Rect from,
-                                   std::shared_ptr<Network::Data::ResultModels::Dtos::PackDto> dto) {
+bool OpenedStaffPackPopup::CanClose() const { return closable_; }
+
+void OpenedStaffPackPopup::SetClosable(bool closable) {
+  closable_ = closable;
+  if (_overlayCloser) _overlayCloser->interactable(closable);
+  if (auto& no = _basePopupControls.noButton) no->interactable(closable);
+}
+
+void OpenedStaffPackPopup::OnCloseTap() {
+  if (closable_) HidePopup();
+}
+
+OpenedStaffPackPopup& OpenedStaffPackPopup::DisableConsumablesEffect() {
+  _disableEffect = true;
+  return *this;
+}
+
+OpenedStaffPackPopup& OpenedStaffPackPopup::ShowVoucher() {
+  if (_cityGo) _cityGo->SetActive(true);
+  if (_cityVoucher) _cityVoucher->SetActive(true);
+  return *this;
+}
+
+OpenedStaffPackPopup& OpenedStaffPackPopup::ShowCityCurrencies(std::optional<int> money, std::optional<int> fans) {
+  if (!money && !fans) return *this;
+  if (_cityGo) _cityGo->SetActive(true);
+  if (money && _cityCurVal) {
+    _cityCurVal->gameObject().SetActive(true);
+    _cityCurVal->text(std::to_string(*money));
+  }
+  if (fans && _cityFansVar) {
+    _cityFansVar->gameObject().SetActive(true);
+    _cityFansVar->text(std::to_string(*fans));
+  }
+  return *this;
+}
+
+void OpenedStaffPackPopup::SetData(int pack, engine::Rect from, std::shared_ptr<PackDto> dto) {
   SetData(std::any(OpenedStaffPackData{pack, from, std::move(dto), nullptr}));
+}
+
+void OpenedStaffPackPopup::SetDataTalents(engine::Rect from, std::shared_ptr<PackDto> pack) {
+  SetData(std::any(OpenedStaffPackData{2, from, std::move(pack), nullptr, OpenedStaffPackData::Fill::Talents}));
+}
+
+void OpenedStaffPackPopup::SetDataX10(std::shared_ptr<PackDto> dto) {
+  SetData(std::any(OpenedStaffPackData{2, {}, std::move(dto), nullptr, OpenedStaffPackData::Fill::X10}));
 }
 
 void OpenedStaffPackPopup::SetDataMVP(std::shared_ptr<Network::Data::Interfaces::ISlotPlayer> mvp) {
   SetData(std::any(OpenedStaffPackData{0, {}, nullptr, std::move(mvp)}));
+}
+
+void OpenedStaffPackPopup::ClearRows() {
+  popOrder_.clear();
+  if (!_content) return;
+  for (engine::GameObject* row : _content->gameObject().Children()) engine::Destroy(row);
 }
 
 void OpenedStaffPackPopup::UpdateData() {
@@ -58,31 +176,165 @@ void OpenedStaffPackPopup::UpdateData() {
     engine::Log::Warning("OpenedStaffPackPopup: the data is no opened pack");
     return;
   }
-  if (_content) {
-    for (engine::GameObject* row : _content->gameObject().Children()) engine::Destroy(row);
-  }
+  ClearRows();
+  steps_.clear();
+  if (data->disableEffect) _disableEffect = true;
   if (_panel) _panel->color(data->style == 1 ? S::BluePackColor : data->style == 2 ? S::RedPackColor : S::PanelColor);
-  if (data->mvp) AddRow(RowText(S::PlayerRowKey, data->mvp->StaticId()));
-  if (!data->pack) return;
-  const auto& pack = *data->pack;
-  const auto each = [](const auto& list, const auto& show) {
-    if (!list) return;
-    for (const auto& record : *list) {
-      if (record) show(*record);
-    }
-  };
-  each(pack.Players, [&](const auto& r) { AddRow(RowText(S::PlayerRowKey, r.StaticId)); });
-  each(pack.Trainers, [&](const auto& r) { AddRow(RowText(S::TrainerRowKey, r.StaticId)); });
-  each(pack.Presidents, [&](const auto& r) { AddRow(RowText(S::PresidentRowKey, r.StaticId)); });
-  each(pack.Cards, [&](const auto& r) { AddRow(RowText(S::CardRowKey, RarityOf(r))); });
-  each(pack.Equipments, [&](const auto& r) { AddRow(RowText(S::EquipmentRowKey, RarityOf(r))); });
-  each(pack.Contracts, [&](const auto& r) { AddRow(RowText(S::ContractRowKey, RarityOf(r))); });
+  if (data->mvp) {
+    layout_ = Layout::MVP;
+    SetClosable(true);
+    AddRow(RowText(S::PlayerRowKey, data->mvp->StaticId()), 1);
+    return;
+  }
+  if (!data->pack) {
+    layout_ = Layout::None;
+    SetClosable(true);
+    return;
+  }
+  const PackDto& pack = *data->pack;
+  switch (data->fill) {
+    case OpenedStaffPackData::Fill::Talents:
+      layout_ = Layout::Talents;
+      _isManyCards = true;
+      // A single talent card sits beside an empty cell.
+      if (Unhidden(pack.Cards) == 1) AddRow({}, 0);
+      Each(pack.Cards, true, [&](const auto& r) { AddRow(RowText(S::CardRowKey, RarityOf(r)), static_cast<int>(popOrder_.size()) + 1); });
+      SetClosable(true);
+      return;
+    case OpenedStaffPackData::Fill::X10:
+      FillX10(pack);
+      return;
+    case OpenedStaffPackData::Fill::Pack:
+      break;
+  }
+  layout_ = LayoutOf(pack);
+  if (layout_ == Layout::ManyPlayers) {
+    // Several people: only they are shown, at once.
+    FillRows(pack, true, false, false);
+    SetClosable(true);
+    return;
+  }
+  _isManyCards = layout_ == Layout::ManyCards;
+  FillRows(pack, true, true, true);
+  if (_disableEffect) {
+    SetClosable(true);
+    return;
+  }
+  StartReveal(*data);
 }
 
-void OpenedStaffPackPopup::AddRow(std::string text) {
+void OpenedStaffPackPopup::FillRows(const PackDto& pack, bool staff, bool consumables, bool unhiddenOnly) {
+  const auto next = [this] { return static_cast<int>(popOrder_.size()) + 1; };
+  if (staff) {
+    EachPerson(pack.Players, [&](const auto& r) { AddRow(RowText(S::PlayerRowKey, r.StaticId), next()); });
+    EachPerson(pack.Presidents, [&](const auto& r) { AddRow(RowText(S::PresidentRowKey, r.StaticId), next()); });
+    EachPerson(pack.Trainers, [&](const auto& r) { AddRow(RowText(S::TrainerRowKey, r.StaticId), next()); });
+  }
+  if (consumables) {
+    Each(pack.Cards, unhiddenOnly, [&](const auto& r) { AddRow(RowText(S::CardRowKey, RarityOf(r)), next()); });
+    Each(pack.Contracts, unhiddenOnly, [&](const auto& r) { AddRow(RowText(S::ContractRowKey, RarityOf(r)), next()); });
+    Each(pack.Equipments, unhiddenOnly, [&](const auto& r) { AddRow(RowText(S::EquipmentRowKey, RarityOf(r)), next()); });
+  }
+}
+
+void OpenedStaffPackPopup::FillX10(const PackDto& pack) {
+  layout_ = Layout::X10;
+  SetClosable(false);
+  const engine::Handle<OpenedStaffPackPopup> self(this);
+  engine::Timers::After(X10CloseSeconds, [self] {
+    if (self) self->SetClosable(true);
+  }, engine::TimeKind::Unscaled);
+  // People first, highest rarity first (equal rarities keep their order).
+  struct Person {
+    int rarity;
+    std::string text;
+  };
+  std::vector<Person> people;
+  EachPerson(pack.Players, [&](const auto& r) { people.push_back({static_cast<int>(r.Rarity), RowText(S::PlayerRowKey, r.StaticId)}); });
+  EachPerson(pack.Presidents, [&](const auto& r) { people.push_back({static_cast<int>(r.Rarity), RowText(S::PresidentRowKey, r.StaticId)}); });
+  EachPerson(pack.Trainers, [&](const auto& r) { people.push_back({static_cast<int>(r.Rarity), RowText(S::TrainerRowKey, r.StaticId)}); });
+  std::stable_sort(people.begin(), people.end(), [](const Person& a, const Person& b) { return a.rarity > b.rarity; });
+  engine::Log::Info("OpenedStaffPackPopup.SetDataX10 {}", people.size());
+  for (Person& person : people) AddRow(std::move(person.text), static_cast<int>(popOrder_.size()) + 1);
+  // Then every consumable, hidden or not, numbered on from the people.
+  const auto next = [this] { return static_cast<int>(popOrder_.size()) + 1; };
+  Each(pack.Contracts, false, [&](const auto& r) { AddRow(RowText(S::ContractRowKey, RarityOf(r)), next()); });
+  Each(pack.Equipments, false, [&](const auto& r) { AddRow(RowText(S::EquipmentRowKey, RarityOf(r)), next()); });
+  Each(pack.Cards, false, [&](const auto& r) { AddRow(RowText(S::CardRowKey, RarityOf(r)), next()); });
+}
+
+void OpenedStaffPackPopup::RunStep(std::string name, float at) { steps_.push_back({std::move(name), at}); }
+
+void OpenedStaffPackPopup::StartReveal(const OpenedStaffPackData& data) {
+  SetClosable(false);
+  const PackDto& pack = *data.pack;
+  // The burst takes the single person's rarity; a season player is platinum.
+  effectColor_ = engine::Color::White();
+  if (pack.Players && !pack.Players->empty() && pack.Players->front()) {
+    const auto& player = *pack.Players->front();
+    effectColor_ = player.Tour || player.TourNumber ? RarityColor(Rarity::Platinum) : RarityColor(player.Rarity);
+  } else if (pack.Presidents && !pack.Presidents->empty() && pack.Presidents->front()) {
+    effectColor_ = RarityColor(pack.Presidents->front()->Rarity);
+  } else if (pack.Trainers && !pack.Trainers->empty() && pack.Trainers->front()) {
+    effectColor_ = RarityColor(pack.Trainers->front()->Rarity);
+  }
+  if (_content) _content->gameObject().SetActive(false);
+  revealStart_ = engine::Time::unscaledTime();
+  const engine::Handle<OpenedStaffPackPopup> self(this);
+  engine::RectTransform* closed = _closedIconTransform.Get();
+  if (closed) {
+    closed->gameObject().SetActive(true);
+    closed->sizeDelta({OpenedPackSize.x / 2, OpenedPackSize.y / 2});
+    engine::TweenSizeDelta(closed, OpenedPackSize, 1.0f);
+  }
+  RunStep("start", 0);
+  if (closed) engine::TweenAnchorPos(closed, {0, 0}, MoveInSeconds);
+  engine::Timers::After(MoveInSeconds, [self] {
+    if (!self) return;
+    self->RunStep("shake", engine::Time::unscaledTime() - self->revealStart_);
+    if (engine::RectTransform* pack = self->_closedIconTransform.Get()) {
+      engine::TweenShakePosition(&pack->gameObject(), OpenSeconds - MoveInSeconds, {70, 70, 0}, 10);
+      engine::TweenShakeRotation(&pack->gameObject(), OpenSeconds - MoveInSeconds, {0, 0, 10}, 20, 90, false);
+    }
+  }, engine::TimeKind::Unscaled);
+  engine::Timers::After(BurstSeconds, [self] {
+    if (!self) return;
+    self->RunStep("burst", engine::Time::unscaledTime() - self->revealStart_);
+    if (engine::GameObject* effect = self->_effect.Get()) {
+      effect->SetActive(true);
+      effect->localScale({2, 2, 1});
+      if (auto* image = effect->GetComponent<engine::Image>()) image->color(self->effectColor_);
+    }
+  }, engine::TimeKind::Unscaled);
+  engine::Timers::After(OpenSeconds, [self] {
+    if (!self) return;
+    self->RunStep("open", engine::Time::unscaledTime() - self->revealStart_);
+    engine::Haptics::Pulse();
+    // The burst plays on over the opened layout, under the popup itself.
+    if (engine::GameObject* effect = self->_effect.Get()) {
+      effect->SetParent(&self->gameObject(), true);
+      effect->localScale({4, 4, 1});
+    }
+    if (engine::RectTransform* content = self->_content.Get()) {
+      content->gameObject().localScale({0, 0, 1});
+      content->gameObject().SetActive(true);
+      engine::TweenScale(&content->gameObject(), {1, 1, 1}, 0.1f);
+    }
+    if (engine::RectTransform* pack = self->_closedIconTransform.Get()) {
+      engine::Handle<engine::GameObject> packObject(&pack->gameObject());
+      engine::TweenScale(&pack->gameObject(), {0, 0, 1}, 0.1f)->OnComplete([packObject] {
+        if (packObject) packObject->SetActive(false);
+      });
+    }
+    self->SetClosable(true);
+  }, engine::TimeKind::Unscaled);
+}
+
+void OpenedStaffPackPopup::AddRow(std::string text, int popOrder) {
+  popOrder_.push_back(popOrder);
   if (!_content) return;
-  engine::RectTransform* rect = Parts::Place(_content->gameObject(), std::string(S::RowName), {0.5f, 1}, {0, 0},
-                                             {S::RevealPanelSize.x - 80, S::RowHeight});
+  engine::RectTransform* rect = Parts::Place(_content->gameObject(), std::string(text.empty() ? "placeholder" : S::RowName),
+                                             {0.5f, 1}, {0, 0}, {S::RevealPanelSize.x - 80, S::RowHeight});
   engine::Label* label = Parts::Text(rect, S::TextFontSize, engine::TextAnchor::MiddleCenter);
   label->color(S::TextColor);
   label->text(std::move(text));

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/enums/DomainEnums.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -13,31 +16,99 @@
 
 namespace Tamvire::Game::Popups {
 
-// The reward reveal: one row per granted record of an opened pack (players,
-// staff, cards, equipment, contracts), or the one MVP player, on a panel in
-// the pack's colour. Its data is an OpenedStaffPackData; the close button
-// hides it and runs the cancel callback its opener set.
+// The reward reveal: what a pack or a reward granted, one row per record, in
+// the layout the contents call for: a single player or staff member with up to
+// four consumables, a grid of several people, a grid of five or more
+// consumables, talent cards, the ten-pack result or one MVP player. A pack
+// with one person or only consumables opens on a timed sequence (the closed
+// pack grows and moves in, shakes, bursts at 0.8 s, opens at 1.8 s); the
+// popup can be closed only once it has opened (the ten-pack after 0.9 s).
+// Its data is an OpenedStaffPackData; closing runs the cancel callback its
+// opener set.
 class OpenedStaffPackPopup final : public BasePopup {
  public:
   using BasePopup::SetData;
+  using PackDto = Network::Data::ResultModels::Dtos::PackDto;
+  using Rarity = JQW::Domain::Models::Enums::Rarity;
 
-  // The typed forms of SetData: the pack's style (1 blue, 2 red or daily),
-  // the rectangle it was opened from and the pack; or one MVP player.
-  void SetData(int pack, engine::Rect from, std::shared_ptr<Network::Data::ResultModels::Dtos::PackDto> dto);
+  enum class Layout { None, Single, ManyPlayers, ManyCards, Talents, X10, MVP };
+
+  // The reveal's times, from the start of the timed sequence.
+  static constexpr float MoveInSeconds = 0.6f;
+  static constexpr float BurstSeconds = 0.8f;
+  static constexpr float OpenSeconds = 1.8f;
+  static constexpr float X10CloseSeconds = 0.9f;
+  static constexpr engine::Vector2 OpenedPackSize{400, 595};
+
+  // Chained before a filling.
+  OpenedStaffPackPopup& DisableConsumablesEffect();
+  OpenedStaffPackPopup& ShowVoucher();
+  OpenedStaffPackPopup& ShowCityCurrencies(std::optional<int> money, std::optional<int> fans);
+
+  // The typed forms of SetData: the pack's icon number, the rectangle it was
+  // opened from and the pack; the talent cards of a pack; a ten-pack; or one
+  // MVP player.
+  void SetData(int pack, engine::Rect from, std::shared_ptr<PackDto> dto);
+  void SetDataTalents(engine::Rect from, std::shared_ptr<PackDto> pack);
+  void SetDataX10(std::shared_ptr<PackDto> dto);
   void SetDataMVP(std::shared_ptr<Network::Data::Interfaces::ISlotPlayer> mvp);
 
   // The texts of the rows shown now, in their order.
   std::vector<std::string> RowTexts() const;
+  Layout CurrentLayout() const { return layout_; }
+  // Whether a tap may close the popup now.
+  bool CanClose() const;
+  // The timed sequence's steps as they ran, each with its time (unscaled s).
+  struct Step {
+    std::string name;
+    float at;
+  };
+  const std::vector<Step>& Steps() const { return steps_; }
+  // The burst's colour: the single player's rarity (platinum for a season
+  // player), white without one.
+  engine::Color EffectColor() const { return effectColor_; }
+  // The order each row pops in (1 first), over the whole grid.
+  const std::vector<int>& PopOrder() const { return popOrder_; }
+
+  // The layout a pack's contents take in the reveal.
+  static Layout LayoutOf(const PackDto& pack);
+  // Consumables the single and talents forms show: those without IsHidden.
+  static std::size_t ShownConsumables(const PackDto& pack);
+  // The burst colour of a rarity; white for one outside the colour table.
+  static engine::Color RarityColor(Rarity rarity);
 
   engine::Handle<engine::Image> _panel;
   engine::Handle<engine::RectTransform> _content;
+  engine::Handle<engine::Button> _overlayCloser;
+  engine::Handle<engine::RectTransform> _closedIconTransform;
+  engine::Handle<engine::GameObject> _effect;
+  engine::Handle<engine::GameObject> _cityGo;
+  engine::Handle<engine::GameObject> _cityVoucher;
+  engine::Handle<engine::Label> _cityCurVal;
+  engine::Handle<engine::Label> _cityFansVar;
 
  protected:
   void Awake() override;
   void UpdateData() override;
 
  private:
-  void AddRow(std::string text);
+  void AddRow(std::string text, int popOrder);
+  void ClearRows();
+  void FillRows(const PackDto& pack, bool staff, bool consumables, bool unhiddenOnly);
+  void FillX10(const PackDto& pack);
+  void StartReveal(const OpenedStaffPackData& data);
+  void RunStep(std::string name, float at);
+  void SetClosable(bool closable);
+  void OnCloseTap();
+
+  Layout layout_ = Layout::None;
+  bool _disableEffect = false;
+  bool _isManyCards = false;
+  bool closable_ = true;
+  float revealStart_ = 0;
+  std::vector<Step> steps_;
+  std::vector<int> popOrder_;
+  engine::Color effectColor_ = engine::Color::White();
 };
 
 }  // namespace Tamvire::Game::Popups

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "data/records/PackDto.h"
+#include "progression/popups/OpenedCardsPackPopup.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/PayCardsPacksPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
@@ -106,6 +107,32 @@ void ProgressionPopupTemplates::BuildOpenedStaffPackPopup(engine::GameObject& ro
   auto* popup = root.AddComponent<OpenedStaffPackPopup>();
   engine::RectTransform* panel = Frame(root, S::RevealPanelSize);
   engine::GameObject& body = panel->gameObject();
+  // A tap anywhere closes the reveal once it allows; the closer lies behind the panel.
+  engine::RectTransform* closer = Parts::Fill(root, std::string(S::OverlayCloserName));
+  closer->gameObject().SetSiblingIndex(0);
+  popup->_overlayCloser = Parts::TapArea(closer, S::NoColor);
+  popup->_overlayCloser->GetComponent<engine::Image>()->color({0, 0, 0, 0});
+  // The closed pack that grows, moves in and shakes before the reveal opens.
+  engine::RectTransform* pack = Parts::Place(body, std::string(S::ClosedPackName), {0.5f, 0.5f}, {0, -200}, {200, 300});
+  Parts::Picture(pack, S::RedPackColor);
+  pack->gameObject().SetActive(false);
+  popup->_closedIconTransform = pack;
+  engine::RectTransform* effect = Parts::Place(body, std::string(S::EffectName), {0.5f, 0.5f}, {0, 0}, {200, 200});
+  Parts::Picture(effect, engine::Color::White())->raycastTarget(false);
+  effect->gameObject().SetActive(false);
+  popup->_effect = &effect->gameObject();
+  // The city strip: city money, city fans, a voucher.
+  engine::RectTransform* city = Parts::Place(body, std::string(S::CityName), {0.5f, 0}, {0, S::ButtonSize.y + 100}, {800, 60});
+  popup->_cityGo = &city->gameObject();
+  popup->_cityCurVal = Parts::Text(Parts::Place(city->gameObject(), "CityCur", {0.2f, 0.5f}, {0, 0}, {200, 60}), S::TextFontSize,
+                                   engine::TextAnchor::MiddleCenter);
+  popup->_cityFansVar = Parts::Text(Parts::Place(city->gameObject(), "CityFans", {0.5f, 0.5f}, {0, 0}, {200, 60}),
+                                    S::TextFontSize, engine::TextAnchor::MiddleCenter);
+  popup->_cityCurVal->gameObject().SetActive(false);
+  popup->_cityFansVar->gameObject().SetActive(false);
+  popup->_cityVoucher = Parts::Mark(city->gameObject(), "Voucher", {0.8f, 0.5f}, {120, 50}, S::YesColor);
+  popup->_cityVoucher->SetActive(false);
+  city->gameObject().SetActive(false);
   popup->_panel = body.GetComponent<engine::Image>();
   popup->_basePopupControls.title = Title(body, S::RevealPanelSize.x, S::RevealTitleKey);
   engine::RectTransform* content = engine::RectTransform::Create(std::string(S::ContentName), &body);
@@ -143,10 +170,33 @@ void ProgressionPopupTemplates::Register() {
   RegisterPopupTemplate(PopupType::PayCardsPacksPopup, BuildPayCardsPacksPopup);
   // The talents layout carries the same reveal.
   RegisterPopupTemplate(PopupType::OpenedTalentsPopup, BuildOpenedStaffPackPopup);
+  RegisterPopupTemplate(PopupType::OpenedCardsPackPopup, OpenedCardsPackPopup::Build);
   RewardPopupTemplates::Register();
   Controllers::RewardsAchievementsController::SetGrantedPlayersHook(ShowGrantedPlayers);
   OpenScreenRegistry::RegisterWithFixture<Network::Data::ResultModels::Dtos::PackDto>(
       ScreenName::Popup(PopupType::OpenedStaffPackPopup), std::string(S::RevealFixture), OpenRevealOfPack);
+  OpenScreenRegistry::RegisterWithFixture<Network::Data::ResultModels::Dtos::PackDto>(
+      ScreenName::Popup(PopupType::OpenedTalentsPopup), std::string(S::TalentsFixture),
+      [](const Network::Data::ResultModels::Dtos::PackDto& pack) -> std::string {
+        PopupsManager* popups = PopupsManager::Instance();
+        IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::OpenedTalentsPopup) : nullptr;
+        auto* reveal = popup != nullptr ? popup->As<OpenedStaffPackPopup>() : nullptr;
+        if (reveal == nullptr) return "the talents did not open";
+        reveal->DisableConsumablesEffect().SetDataTalents({}, std::make_shared<Network::Data::ResultModels::Dtos::PackDto>(pack));
+        return {};
+      });
+  OpenScreenRegistry::Register(ScreenName::Popup(PopupType::OpenedCardsPackPopup), [](const OpenScreenRegistry::Done& done) {
+    Controllers::IGameRoot* root = GameRoot::Instance();
+    auto* squad = root != nullptr ? root->GetController<Controllers::EPSController>() : nullptr;
+    PopupsManager* popups = PopupsManager::Instance();
+    IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::OpenedCardsPackPopup) : nullptr;
+    if (popup == nullptr || squad == nullptr) {
+      done("the card reveal did not open");
+      return;
+    }
+    popup->SetData(squad);
+    done({});
+  });
 }
 
 }  // namespace Tamvire::Game::Popups

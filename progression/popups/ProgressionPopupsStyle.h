@@ -36,6 +36,10 @@ struct ProgressionPopupsStyle {
   static constexpr std::string_view ContentName = "Content";
   static constexpr std::string_view RowName = "Item";
   static constexpr std::string_view NoName = "No";
+  static constexpr std::string_view OverlayCloserName = "OverlayCloser";
+  static constexpr std::string_view ClosedPackName = "ClosedPack";
+  static constexpr std::string_view EffectName = "Effect";
+  static constexpr std::string_view CityName = "City";
   static constexpr std::string_view ButtonLabelName = "Label";
   static constexpr std::string_view FreeTimerName = "FreeTimer";
   static constexpr std::string_view FreeOpenName = "OpenFree";
@@ -58,6 +62,7 @@ struct ProgressionPopupsStyle {
 
   // The stand-in answer the reveal opens with on its own.
   static constexpr std::string_view RevealFixture = "Packs/BuyRegularPack";
+  static constexpr std::string_view TalentsFixture = "Rewards/talents";
 };
 
 }  // namespace Tamvire::Game::Popups

@@ -132,8 +132,10 @@ TEST_F(HomePageTest, HubMessagesRefreshTheQueuesAndTheBadges) {
 
   // The rewards count of the hub.
   ASSERT_TRUE(Client().Peer().Hub().Push("UpdateRewardsCount", "[4]"));
-  ASSERT_TRUE(StepUntil([&] { return Page().rewardsCounter->gameObject().activeSelf(); }));
-  EXPECT_EQ(Page().rewardsCounter->counterLabel->text(), "4");
+  // The badge may show the stand-in's count already; the hub's figure replaces it.
+  ASSERT_TRUE(StepUntil([&] {
+    return Page().rewardsCounter->gameObject().activeSelf() && Page().rewardsCounter->counterLabel->text() == "4";
+  }));
 
   // The local daily model: one task reached and not taken counts, a taken
   // one past its target does not, nor one short of its target.

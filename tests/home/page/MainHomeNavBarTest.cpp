@@ -97,8 +97,8 @@ TEST_F(MainHomeNavBarTest, LocksAddUpUntilNoneAndTheBadgesFollowTheAction) {
   EXPECT_FALSE(Bar().trainingsCounter->gameObject().activeSelf()) << "no trainings available";
 
   ASSERT_TRUE(Client().Peer().Hub().Push("UpdateRewardsCount", "[4]"));
-  ASSERT_TRUE(StepUntil([&] { return Bar().rewardsCounter->gameObject().activeSelf(); }));
-  EXPECT_EQ(Bar().rewardsCounter->Count(), 4);
+  // The badge may show the stand-in's count already; the hub's figure replaces it.
+  ASSERT_TRUE(StepUntil([&] { return Bar().rewardsCounter->gameObject().activeSelf() && Bar().rewardsCounter->Count() == 4; }));
 }
 
 TEST_F(MainHomeNavBarTest, ALockedButtonExplainsItselfAndAnUnlockedOneOpensNothing) {

@@ -254,6 +254,8 @@ TEST_F(SeasonScreenTest, EachRewardKindOpensItsReveal) {
     const auto* data = std::any_cast<Tamvire::Game::Popups::OpenedStaffPackData>(&stack[0]->GetData());
     ASSERT_NE(data, nullptr);
     ASSERT_NE(data->pack, nullptr);
+    EXPECT_EQ(data->fill == Tamvire::Game::Popups::OpenedStaffPackData::Fill::Talents,
+              *row.reveal == PopupType::OpenedTalentsPopup);
     PopupsManager::Instance()->RemovePopup(stack[0], true);
     RunSeconds(0.1);
   }

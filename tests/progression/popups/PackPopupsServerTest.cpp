@@ -91,15 +91,17 @@ TEST_F(PackPopupsServerTest, BluePackRevealListsTheGrantedRecordsAndClosesWithAC
   client.Click(page->_bluePackButton->gameObject());
   auto* reveal = WaitForPopup<OpenedStaffPackPopup>(PopupType::OpenedStaffPackPopup);
   ASSERT_NE(reveal, nullptr);
-  // The stand-in's blue pack grants player 1031 and one piece of equipment.
+  // The stand-in's blue pack grants player 1031 and one piece of equipment;
+  // the equipment carries IsHidden, so the reveal leaves it out.
   const auto rows = reveal->RowTexts();
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 1u);
   EXPECT_NE(rows[0].find("1031"), std::string::npos) << rows[0];
   EXPECT_EQ(reveal->_panel->color(), Tamvire::Game::Popups::ProgressionPopupsStyle::BluePackColor);
 
   const int fills = page->CollectionFills();
   engine::GameObject* no = Descendant(reveal->PopupObject(), "No");
   ASSERT_NE(no, nullptr);
+  ASSERT_TRUE(client.harness.StepUntil([&] { return reveal->CanClose(); })) << "the reveal opens first";
   client.Click(*no);
   ASSERT_TRUE(client.harness.StepUntil([&] { return !Shown(PopupType::OpenedStaffPackPopup); }));
   EXPECT_EQ(page->CollectionFills(), fills + 1);
@@ -127,9 +129,10 @@ TEST_F(PackPopupsServerTest, PacksPopupCountsDownOpensTheDueFreePackAndSendsBund
   ASSERT_NE(reveal, nullptr);
   EXPECT_EQ(client.harness.Peer().Requests("Packs/OpenDailyPack").size(), 1u);
   const auto rows = reveal->RowTexts();
-  EXPECT_EQ(rows.size(), 3u) << "a player, a card and a contract";
+  EXPECT_EQ(rows.size(), 1u) << "a player; the card and the contract carry IsHidden";
   EXPECT_TRUE(Contains(rows, "1030"));
   EXPECT_EQ(reveal->_panel->color(), Tamvire::Game::Popups::ProgressionPopupsStyle::RedPackColor);
+  ASSERT_TRUE(client.harness.StepUntil([&] { return reveal->CanClose(); })) << "the reveal opens first";
   client.Click(*Descendant(reveal->PopupObject(), "No"));
   ASSERT_TRUE(client.harness.StepUntil([&] { return !Shown(PopupType::OpenedStaffPackPopup); }));
 

@@ -9,6 +9,8 @@
 #include "engine/types/Guid.h"
 #include "game/progression/RewardsAchievementsController.h"
 #include "progression/renderers/AchievementItemRenderer.h"
+#include "progression/renderers/RewardItemRenderer.h"
+#include "engine/ui/RichText.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
@@ -114,6 +116,10 @@ TEST_F(RewardsControllerServerTest, LoadsMergeByIdCountAndFailedLoadsChangeNothi
   rewards->LoadRewards([&] { ran = true; }, true, false);
   rewards->LoadRewards([&] { ran = true; }, true, true);
   rewards->LoadAchievements([&] { ran = true; }, true);
+  ASSERT_TRUE(Step([&] {
+    return Peer().Requests("/Rewards/rewards").size() == 3u && Peer().Requests("/Rewards/rewardsCount").size() >= 2u &&
+           !Peer().Requests("/Quests/GetAchievements").empty();
+  }));
   Settle();
   EXPECT_FALSE(ran);
   EXPECT_EQ(rewards->RewardsList().size(), 4u);
@@ -281,6 +287,43 @@ TEST_F(RewardsControllerServerTest, HubCountMarksTheInboxStaleAndAnAchievementOp
   // The hub's message reaches the same path.
   ASSERT_TRUE(Peer().Hub().PushFixture("AchievementReachedMessage"));
   ASSERT_TRUE(Step(shown, 600));
+}
+
+TEST_F(RewardsControllerServerTest, RowsTakeTheirEntriesInOrderAndDescribeTheReward) {
+  using Row = Tamvire::Game::Views::Renderers::RewardItemRenderer;
+  using E = Row::Entry;
+  const auto entries = [](const RewardsAchievementsController::RewardData& data, int panels) {
+    std::vector<E> list;
+    for (const auto& award : Row::AwardsOf(data, panels)) list.push_back(award.entry);
+    return list;
+  };
+  RewardsAchievementsController::RewardData data;
+  data.Money = 10;
+  data.Gold = 2;
+  data.CityTokens = 3;
+  EXPECT_EQ(entries(data, 2), (std::vector<E>{E::Money, E::Gold})) << "two panels show money and gold only";
+  RewardsAchievementsController::RewardData players;
+  players.PlayersCount = 1;
+  players.PartyMaterial = 4;
+  players.CityFans = 0;
+  EXPECT_EQ(entries(players, 1), (std::vector<E>{E::Players, E::PartyMaterial})) << "the block takes no panel";
+  struct Stars {
+    int level, lit, colour;
+  };
+  for (const Stars& s : {Stars{0, 0, -1}, Stars{-3, 0, -1}, Stars{3, 3, 0}, Stars{7, 2, 1}, Stars{12, 2, 2}, Stars{40, 5, 2}}) {
+    const auto stars = Row::StarsOf(s.level, 5);
+    EXPECT_EQ(stars.lit, s.lit) << s.level;
+    EXPECT_EQ(stars.colour, s.colour) << s.level;
+  }
+
+  LoadInbox();
+  // The rival's club name is shown as typed, not as tags.
+  const std::string win = Row::GetRewardDescription(*Find(kCoinId));
+  EXPECT_NE(engine::ParseRichText(win, 30).PlainText().find("Ice <b>Wolves</b>"), std::string::npos) << win;
+  EXPECT_NE(Row::GetRewardDescription(*Find(kPlayerId)).find('3'), std::string::npos) << "the rating place";
+  Tamvire::Game::Models::RewardModel::Record unknown;
+  unknown.Type = static_cast<BrelloqDraskel::Data::Enums::RewardTypeEnum>(3);
+  EXPECT_EQ(Row::GetRewardDescription(Tamvire::Game::Models::RewardModel(unknown)), "");
 }
 
 }  // namespace

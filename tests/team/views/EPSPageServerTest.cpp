@@ -6,6 +6,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/fakes/FakeAnalyticsService.h"
 #include "net/realtime/hub/WSChat.h"
@@ -253,6 +254,9 @@ TEST_F(EPSPageServerTest, BluePackNeedsTheCoinsThenRevealsAndRefillsTheCollectio
   const int fills = page->CollectionFills();
   engine::GameObject* no = Descendant(reveal->PopupObject(), "No");
   ASSERT_NE(no, nullptr);
+  // The reveal can be closed once its pack has opened (1.8 s).
+  const float shown = engine::Time::unscaledTime();
+  ASSERT_TRUE(client.harness.StepUntil([&] { return engine::Time::unscaledTime() - shown >= 1.9f; }));
   client.Click(*no);
   client.harness.Driver().Step(5);
   EXPECT_EQ(page->CollectionFills(), fills + 1);

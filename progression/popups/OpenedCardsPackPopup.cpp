@@ -1,0 +1,98 @@
+#include "progression/popups/OpenedCardsPackPopup.h"
+
+#include <any>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "game/team/CardDataClientModel.h"
+#include "game/team/EPSController.h"
+#include "game/team/PlayerTeamModel.h"
+#include "progression/popups/ProgressionPopupsStyle.h"
+#include "shell/popups/PopupTemplates.h"
+#include "shell/settings/UISettings.h"
+#include "team/renderers/TeamTemplateParts.h"
+
+namespace Tamvire::Game::Popups {
+
+namespace {
+
+using S = ProgressionPopupsStyle;
+namespace Parts = Views::Renderers::TemplateParts;
+
+engine::GameObject* PanelOf(engine::GameObject& root) {
+  for (engine::GameObject* child : root.Children()) {
+    if (child->name() == S::PanelName) return child;
+  }
+  return &root;
+}
+
+}  // namespace
+
+void OpenedCardsPackPopup::UpdateData() {
+  if (const auto* squad = std::any_cast<Controllers::EPSController*>(&_data); squad && *squad) Fill(**squad);
+}
+
+void OpenedCardsPackPopup::SetController(Controllers::IGameController* controller) {
+  if (auto* squad = dynamic_cast<Controllers::EPSController*>(controller)) Fill(*squad);
+}
+
+void OpenedCardsPackPopup::Fill(Controllers::EPSController& squad) {
+  engine::RectTransform* content = scrollCards.Get();
+  if (content == nullptr) return;
+  for (engine::GameObject* row : content->gameObject().Children()) engine::Destroy(row);
+  const auto addRow = [content](std::string text) {
+    engine::RectTransform* rect = Parts::Place(content->gameObject(), std::string(S::RowName), {0.5f, 1}, {0, 0},
+                                               {S::RevealPanelSize.x - 120, S::RowHeight});
+    engine::Label* label = Parts::Text(rect, S::TextFontSize, engine::TextAnchor::MiddleCenter);
+    label->color(S::TextColor);
+    label->text(std::move(text));
+  };
+  if (squad.NewCards) {
+    for (const auto& card : *squad.NewCards) {
+      if (card) addRow(card->ToString());
+    }
+  }
+  if (const auto& instruction = squad.LastInstructionFromPack) {
+    addRow("instruction " + std::to_string(static_cast<int>(instruction->Id)) + " " + std::to_string(instruction->Rank));
+  }
+  if (const auto& player = squad.LastPlayerInPack) {
+    if (_cardsIcon) _cardsIcon->SetActive(false);
+    if (_playerIcon) _playerIcon->SetActive(true);
+    if (_player) _player->text(std::to_string(player->StaticId()));
+    // The player model reports rank 0: the first colour of the list.
+    if (_effect) _effect->color(UISettings::PlayersEffectColors[0]);
+  }
+  if (squad.NewCards) squad.NewCards->clear();
+}
+
+std::vector<std::string> OpenedCardsPackPopup::RowTexts() const {
+  std::vector<std::string> texts;
+  if (!scrollCards) return texts;
+  for (engine::GameObject* row : scrollCards->gameObject().Children()) {
+    if (row->IsDestroyed()) continue;
+    if (auto* label = row->GetComponent<engine::Label>()) texts.push_back(label->text());
+  }
+  return texts;
+}
+
+void OpenedCardsPackPopup::Build(engine::GameObject& root) {
+  auto* popup = root.AddComponent<OpenedCardsPackPopup>();
+  WireStandardPopup(root, *popup);
+  engine::GameObject& panel = *PanelOf(root);
+  engine::RectTransform* content = Parts::Place(panel, std::string(S::ContentName), {0.5f, 0.5f}, {0, 40}, {800, 500});
+  auto* column = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing(S::RowSpacing);
+  column->childAlignment(engine::TextAnchor::UpperCenter);
+  column->childForceExpandHeight(false);
+  column->childForceExpandWidth(false);
+  popup->scrollCards = content;
+  popup->_cardsIcon = Parts::Mark(panel, "CardsIcon", {0.5f, 1}, {120, 120}, S::BluePackColor);
+  popup->_playerIcon = Parts::Mark(panel, "PlayerIcon", {0.5f, 1}, {120, 120}, S::RedPackColor);
+  popup->_playerIcon->SetActive(false);
+  popup->_player = Parts::Text(Parts::Place(*popup->_playerIcon, "Player", {0.5f, 0.5f}, {0, 0}, {120, 60}), S::TextFontSize,
+                               engine::TextAnchor::MiddleCenter);
+  popup->_effect = Parts::Picture(Parts::Place(panel, "Effect", {0.5f, 1}, {0, -80}, {160, 160}), engine::Color::White());
+  popup->_effect->raycastTarget(false);
+}
+
+}  // namespace Tamvire::Game::Popups
