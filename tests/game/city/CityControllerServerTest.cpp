@@ -49,7 +49,9 @@ class CityControllerServerTest : public CityServerTest {
     const auto requests = client.Peer().Requests(row.path);
     ASSERT_EQ(requests.size(), 1u) << row.path;
     EXPECT_EQ(requests.front().shape, row.shape);
-    if (row.shape != peer::BodyShape::Absent) EXPECT_EQ(requests.front().body, row.body);
+    if (row.shape != peer::BodyShape::Absent) {
+      EXPECT_EQ(requests.front().body, row.body);
+    }
     EXPECT_EQ(announced > 0, row.announcing);
     EXPECT_EQ(events, row.events);
     if (row.check) row.check(*this);
@@ -472,6 +474,8 @@ TEST_F(CityControllerServerTest, PlacementsKeepOnePlayerPerPosition) {
   Run([&] { city->SetToSlot(5, Player(7), done); });
   EXPECT_EQ(Squad(7)->CitySlot(), 5);
   EXPECT_FALSE(Squad(10)->CitySlot().has_value()) << "the displaced player leaves the slot";
+  // An answer without a player record: only the placement's own writes.
+  client.Peer().Route("City/SetToEchelon", ScriptedAnswer::Json(200, "null"));
   Run([&] { city->SetToEchelon(1, Player(12), done); });
   EXPECT_EQ(Squad(12)->CityEchelon(), 1);
   EXPECT_FALSE(Squad(11)->CityEchelon().has_value());
@@ -543,11 +547,17 @@ TEST_F(CityControllerServerTest, PackShortOfTokensConfirmsWithNoPack) {
   EXPECT_EQ(alerts, (std::vector<Alert>{{Text("game.main.popup.title.notenoughCityTokens"), false, true}}));
   EXPECT_EQ(completed, 1);
   EXPECT_TRUE(packs.empty());
+  // The blocker goes, so the pointer reaches the alert.
   IPopup* alert = nullptr;
   for (IPopup* popup : popups->Stack()) {
-    if (popup->Type() == PopupType::AlertPopup) alert = popup;
+    if (popup->Type() == PopupType::AlertPopup) {
+      alert = popup;
+    } else {
+      popups->RemovePopup(popup, true);
+    }
   }
   ASSERT_NE(alert, nullptr);
+  client.Driver().Step(15);
   EXPECT_FALSE(alert->As<BasePopup>()->_basePopupControls.noButton->gameObject().activeSelf());
   Click(alert->As<BasePopup>()->_basePopupControls.yesButton->gameObject());
   client.StepUntil([&] { return !packs.empty(); }, 60);

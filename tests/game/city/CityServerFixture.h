@@ -72,7 +72,7 @@ class CityServerTest : public EPSServerTest {
     events.clear();
   }
   // The last request on the path.
-  peer::RecordedRequest Last(const std::string& path) const {
+  peer::RecordedRequest Last(const std::string& path) {
     const auto requests = client.Peer().Requests(path);
     return requests.empty() ? peer::RecordedRequest{} : requests.back();
   }
