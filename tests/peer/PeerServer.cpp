@@ -43,11 +43,13 @@ bool IsSignIn(const std::string& path) {
   return path == "/Account/DeviceSignIn" || path == "/Account/PasswordSignIn" || path == "/Account/ExternalSignIn";
 }
 
-// The bearer a 2xx sign-in answer hands out: its top-level "Token".
+// The bearer a complete 2xx sign-in answer hands out: its top-level "Token",
+// beside the configuration a client runs on (an answer without it is one a
+// client refuses, and keeps its old bearer).
 std::optional<std::string> TokenOf(const std::string& body) {
   boost::system::error_code error;
   const boost::json::value value = boost::json::parse(body, error);
-  if (error || !value.is_object()) return std::nullopt;
+  if (error || !value.is_object() || !value.as_object().contains("ConfigurationInfo")) return std::nullopt;
   const boost::json::value* token = value.as_object().if_contains("Token");
   if (token == nullptr || !token->is_string() || token->as_string().empty()) return std::nullopt;
   return std::string(token->as_string());
@@ -189,7 +191,9 @@ class PeerServer::Impl {
       } else {
         routes_.Record(ToRecord(request));
         const bool signIn = IsSignIn(path);
-        if (!signIn && !HasBearer(request)) {
+        // The REST interface posts; page fetches and the socket handshake
+        // (GET) carry no bearer.
+        if (!signIn && request.method() == http::verb::post && !HasBearer(request)) {
           // After a sign-in every other route wants the bearer it handed out.
           answer = ScriptedAnswer::Json(401, "");
         } else {

@@ -81,7 +81,7 @@ struct PeerOptions {
 // from its script (a sequence of answers, the last one repeating), then from
 // the overlay folder, then from the fixture folder, else with 404, and
 // records every request it reads. Once it has answered a sign-in with a
-// token, every other route answers 401 to a request without
+// token and the configuration, every other REST call (a POST) answers 401 without
 // "Authorization: Bearer <that token>".
 // All members may be called from any thread while the server runs.
 class PeerServer {

@@ -82,17 +82,23 @@ TEST_F(FacadeTest, SignInInstallsBearerOnSuccessOnlyAndNeverLogsTheToken) {
     ScriptedAnswer answer;
     std::optional<std::string> header;
   };
+  // A sign-in answer the client runs on holds the configuration lists.
+  const auto answer = [](const std::string& fields) {
+    return Ok("{" + fields + ",\"ConfigurationInfo\":[],\"PlatinumStudyItems\":[]}");
+  };
   const std::vector<Step> steps = {
       {"device sign-in", [](Done d) { Facade::DeviceSignIn({}, d); }, "Account/DeviceSignIn",
-       Ok("{\"Token\":\"tok-first\"}"), "Bearer tok-first"},
+       answer("\"Token\":\"tok-first\""), "Bearer tok-first"},
       {"failed password sign-in", [](Done d) { Facade::PasswordSignIn({}, d); }, "Account/PasswordSignIn",
        ScriptedAnswer::BadRequest({{"", {"wrong_password"}}}), "Bearer tok-first"},
       {"success without a token", [](Done d) { Facade::PasswordSignIn({}, d); }, "Account/PasswordSignIn",
-       Ok("{\"TeamName\":\"x\"}"), "Bearer tok-first"},
+       answer("\"TeamName\":\"x\""), "Bearer tok-first"},
+      {"refused: a success without the configuration", [](Done d) { Facade::DeviceSignIn({}, d); },
+       "Account/DeviceSignIn", Ok("{\"Token\":\"tok-refused\"}"), "Bearer tok-first"},
       {"external sign-in", [](Done d) { Facade::ExternalSignIn({}, d); }, "Account/ExternalSignIn",
-       Ok("{\"Token\":\"tok-second\"}"), "Bearer tok-second"},
+       answer("\"Token\":\"tok-second\""), "Bearer tok-second"},
       {"token with a line break", [](Done d) { Facade::ExternalSignIn({}, d); }, "Account/ExternalSignIn",
-       Ok("{\"Token\":\"tok\\r\\nX-Injected: 1\"}"), "Bearer tok-second"},
+       answer("\"Token\":\"tok\\r\\nX-Injected: 1\""), "Bearer tok-second"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);

@@ -292,7 +292,10 @@ TEST_F(BaseWebRequestsTest, TheStandInRefusesAMissingOrWrongBearerAfterSignIn) {
     return result && result->MessageResponse() ? result->MessageResponse()->StatusCode : -1;
   };
   EXPECT_EQ(status("Team/Get"), 200) << "no sign-in yet";
-  server.Route("Account/DeviceSignIn", Status(200, "{\"Token\":\"tok-1\"}"));
+  server.Route("Account/DeviceSignIn", Status(200, "{\"Token\":\"tok-0\"}"));
+  EXPECT_EQ(status("Account/DeviceSignIn"), 200);
+  EXPECT_EQ(status("Team/Get"), 200) << "an answer without the configuration hands out no bearer";
+  server.Route("Account/DeviceSignIn", Status(200, "{\"Token\":\"tok-1\",\"ConfigurationInfo\":[]}"));
   EXPECT_EQ(status("Account/DeviceSignIn"), 200);
   const std::pair<std::optional<std::string>, int> cases[] = {
       {std::nullopt, 401}, {"Bearer tok-2", 401}, {"tok-1", 401}, {"Bearer tok-1", 200}};
