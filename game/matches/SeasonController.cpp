@@ -191,7 +191,7 @@ void SeasonController::PlayMatch(int botId, MatchInfoCallback callback) {
   KVServerRequests::SeasonAttack(botId, WhileAlive([callback = std::move(callback)](MatchResult result) {
                                    if (!result.IsSuccess()) {
                                      const auto code = ErrorCode(result);
-                                     if (!code || code == "user_not_found") NetworkAlert();
+                                     if (code == "user_not_found") NetworkAlert();
                                      if (code == "not_enough_coins") ShowAlert(kNotEnoughCoins, false);
                                      if (callback) callback(nullptr);
                                      return;
@@ -205,9 +205,7 @@ void SeasonController::OpenSeasonPack(PackCallback callback, bool x10) {
   KVServerRequests::OpenSeasonPackInfo(x10, WhileAlive([this, callback = std::move(callback)](PackResult result) {
                                          if (!result.IsSuccess() || !result.Data) {
                                            const auto code = ErrorCode(result);
-                                           if (!result.IsSuccess() && (!code || code == "user_not_found" || code == "pack_not_found")) {
-                                             NetworkAlert();
-                                           }
+                                           if (code == "user_not_found" || code == "pack_not_found") NetworkAlert();
                                            if (code == "not_enough_coins") ShowAlert(kNotEnoughCoins, false);
                                            return;
                                          }

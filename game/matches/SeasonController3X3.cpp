@@ -24,8 +24,8 @@ void SeasonController::Attack(engine::Guid enemyId, AttackCallback callback) {
                                                           KVServerRequests::Result<> result) {
     if (!result.IsSuccess()) {
       const auto code = ErrorCode(result);
-      // A failure without a code (no answer, a server fault) is told as a network fault.
-      if (!code || code == "no_call" || code == "user_not_found") {
+      if (!code) return;
+      if (code == "no_call" || code == "user_not_found") {
         ShowAlert(kNetworkError, true, PopupType::Alert3X3Popup);
       } else if (code == "i_am_busy" || code == "is_busy") {
         if (callback) callback(false);
@@ -49,7 +49,7 @@ void SeasonController::BuyTokens(int count, Callback callback, Callback failed) 
                                            const auto code = ErrorCode(result);
                                            if (code == "not_enough_gold") {
                                              ShowAlert("game.main.popup.title.notenoughgold", false);
-                                           } else {
+                                           } else if (code) {
                                              NetworkAlert();
                                            }
                                            return;
@@ -79,7 +79,7 @@ void SeasonController::Upgrade3X3Slot(int slotId, Callback callback, Callback fa
           const auto code = ErrorCode(result);
           if (code == "not_enough_money") {
             ShowAlert("game.main.popup.title.notenoughmoney", false);
-          } else {
+          } else if (code) {
             NetworkAlert();
           }
           return;
@@ -128,7 +128,7 @@ void SeasonController::TakeReward(int rewardId, RewardCallback callback) {
       rewardId, WhileAlive([this, rewardId, callback = std::move(callback)](RewardResult result) {
         if (!result.IsSuccess()) {
           const auto code = ErrorCode(result);
-          if (!code || code == "user_not_found") NetworkAlert();
+          if (code == "user_not_found") NetworkAlert();
           if (code == "already_taken") ShowAlert("rush.popup.alreadyTaken", true);
           return;
         }

@@ -11,6 +11,8 @@ using Tamvire::Game::Controllers::MatchBattleController;
 // Another club's details answered after the controller is gone (a game
 // reload replaces the controllers) reach nobody.
 TEST_F(EPSServerTest, AnOtherClubsDetailsAfterTheControllerIsGoneReachNobody) {
+  client.Peer().Route("Club/GetTeamDetails",
+                      peer::ScriptedAnswer::Json(200, ReadPeerFixture("Club/GetEnemyTeamDetails.json")));
   auto battle = std::make_unique<MatchBattleController>();
   battle->Initialize(&root);
   int delivered = 0;

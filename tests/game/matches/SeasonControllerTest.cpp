@@ -42,8 +42,12 @@ class SeasonServerTest : public EPSServerTest {
   // The type, title and front position of the popups opened over a blocker.
   std::vector<std::pair<PopupType, Alert>> PopupsOf(const std::function<void()>& operation) {
     IPopup* blocker = popups->AddPopup(PopupType::HelpPopup, true, false, false);
+    // The request may reach the server only some frames later; until then
+    // there is nothing to wait for.
+    const std::size_t recorded = client.Peer().RecordedCount();
     operation();
-    Settle();
+    EXPECT_TRUE(client.StepUntil([&] { return client.Peer().RecordedCount() > recorded; }));
+    EXPECT_TRUE(client.RunUntilSettled());
     std::vector<std::pair<PopupType, Alert>> shown;
     const auto stack = popups->Stack();
     for (std::size_t i = 0; i < stack.size(); ++i) {
@@ -220,14 +224,11 @@ TEST_F(SeasonServerTest, TheAttackTableAndItsSuccessRereadsTheSeason) {
       {"i_am_busy", PopupType::Alert3X3Popup, Text("3x3.errors.i_am_busy"), {false}},
       {"is_busy", PopupType::Alert3X3Popup, Text("3x3.errors.is_busy"), {false}},
       {"no_tokens", PopupType::AlertLeaguesPopup, Text("league.call.errors.no_tokens"), {}},
-      // A failure without a code (a server fault) is a network fault.
-      {"", PopupType::Alert3X3Popup, Text("jqw.popups.rooms.networkError"), {}},
   };
   const engine::Guid rival = engine::Guid::Parse("5d6e7f80-91a2-4b3c-8d4e-5f6071829001");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.code);
-    client.Peer().Route("Season/AttackTeam", row.code.empty() ? ScriptedAnswer::BadRequest({})
-                                                              : ScriptedAnswer::BadRequest({{"", {row.code}}}));
+    client.Peer().Route("Season/AttackTeam", ScriptedAnswer::BadRequest({{"", {row.code}}}));
     std::vector<bool> answers;
     std::size_t popupsAtAnswer = 99;
     const auto shown = PopupsOf([&] {
@@ -360,16 +361,10 @@ TEST_F(SeasonServerTest, ThreesFailuresShowTheirAlertsAndCallNothingBack) {
       {"Season/TakeReward", "user_not_found", reward, network},
       {"Packs/BuySeasonModePack", "pack_not_found", ladder, network},
       {"Packs/BuySeasonModePack", "not_enough_coins", ladder, {Text("season.notEnoughCurrency"), false, false}},
-      // Failures without a code (a server fault) are network faults.
-      {"Season/BuyTokens", "", tokens, network},
-      {"Season/UpgradeSlot", "", slot, network},
-      {"Season/TakeReward", "", reward, network},
-      {"Packs/BuySeasonModePack", "", ladder, network},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.path + std::string(" ") + row.code);
-    client.Peer().Route(row.path, row.code.empty() ? ScriptedAnswer::BadRequest({})
-                                                   : ScriptedAnswer::BadRequest({{"", {row.code}}}));
+    client.Peer().Route(row.path, ScriptedAnswer::BadRequest({{"", {row.code}}}));
     const auto shown = PopupsOf(row.operation);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, PopupType::AlertPopup);

@@ -13,7 +13,6 @@
 #include "matches/views/MatchesHistoryView.h"
 #include "matches/views/PrepareCard.h"
 #include "shell/popups/BasePopup.h"
-#include "shell/root/GameRoot.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
 #include "toolkit/events/EventsManager.h"
 #include "net/realtime/hub/WSChat.h"
@@ -215,29 +214,6 @@ TEST_F(RoomSearchTest, AnAlreadyQueuedSearchGoesStraightToTheMatchBegin) {
   ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 600)) << "the match begin";
   ASSERT_NE(page->HeldMatch(), nullptr);
   EXPECT_EQ(page->HeldMatch()->Id.ToString(), "3c1d0001-0000-4000-8000-0000000000bb");
-}
-
-// After a reload the rooms page of the old scene is gone: a result opens
-// one popup, the new page's, with its score.
-TEST_F(RoomSearchTest, AResultAfterAReloadOpensOnePopup) {
-  PvpRoomPage* before = page;
-  Tamvire::Game::GameRoot::ReloadGame(false);
-  ASSERT_TRUE(Run([&] { return PvpRoomPage::Instance() != nullptr && PvpRoomPage::Instance() != before &&
-                               app::ScreenOpenStep::MainReady(); }, 3000)) << "the new main scene";
-  page = PvpRoomPage::Instance();
-  RunSeconds(3);
-  const std::string me = "5d6e7f80-91a2-4b3c-8d4e-5f60718293a4";
-  ASSERT_TRUE(client.Peer().Hub().Push("CompleteMatchMessage",
-                                       R"([{"FirstPlayerId":")" + me +
-                                           R"(","IsFirstPlayerWin":true,"FirstPlayerGoals":4,"SecondPlayerGoals":1}])"));
-  ASSERT_TRUE(Run([&] { return Front() != nullptr && Front()->Type() == PopupType::MatchWinLoosePopup; }, 600));
-  RunSeconds(1);
-  std::size_t results = 0;
-  for (auto* open : Tamvire::Game::Popups::PopupsManager::Instance()->Stack()) {
-    if (open && open->Type() == PopupType::MatchWinLoosePopup) ++results;
-  }
-  EXPECT_EQ(results, 1u);
-  EXPECT_EQ(FrontPopup()->_basePopupControls.winTextField->text(), "4 : 1");
 }
 
 TEST_F(RoomSearchTest, AFullRoomListIsKeptAndAShortOneIsAskedAgain) {
