@@ -26,8 +26,10 @@ using Tamvire::Game::Popups::SoloQueuePopup;
 using Tamvire::Game::Views::BattleSoloTokensView;
 using Bus = ZRTools::EventsSystem::EventsManager;
 
-// The solo-tokens club holds 10 free and 4 paid tokens, the next free one 5 s
-// after its details arrive.
+// The solo-tokens club holds 10 free and 4 paid tokens, the next free one 30 s
+// after its details arrive. The game clock runs with the frames, and frames run
+// while the client waits for the stand-in's replies, so the due time leaves room
+// for a slow machine to sign in and open the tab first.
 class SoloTokensTest : public RoomsClientTest {
  protected:
   SoloTokensTest() : RoomsClientTest("solo-tokens") {}
@@ -150,8 +152,8 @@ TEST_F(SoloTokensTest, AnExpiredNextTokenAsksTheServerOnceAndTheUpdateEventAsksA
   client.Peer().Script("Club/GetSingleTokensInfo", {held, answer});
   BattleSoloTokensView* panel = OpenSoloTab();
   ASSERT_NE(panel, nullptr);
-  // The next token was due 5 s after the details; the answer waits, the ticks go on.
-  RunSeconds(9);
+  // The next token was due 30 s after the details; the answer waits, the ticks go on.
+  RunSeconds(34);
   EXPECT_EQ(client.Peer().Requests("Club/GetSingleTokensInfo").size(), 1u) << "one request per expiry";
   EXPECT_TRUE(panel->ManualUpdateSent());
   EXPECT_EQ(Text(panel->_txtNextToken.Get()), ZRTools::Utils::MathUtils::SecondsToTimeString(0)) << "never below zero";
