@@ -184,6 +184,20 @@ bool ShellHarness::StepUntil(const std::function<bool()>& done, int maxFrames, d
   return done();
 }
 
+bool ShellHarness::StepUntilRequested(std::string_view path, std::size_t count, std::chrono::milliseconds timeout,
+                                      const std::function<void()>& eachFrame) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  const std::string wanted(path);
+  while (peer_->Requests(wanted).size() < count) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    const std::size_t seen = results_->Posted();
+    driver_->Step(1, kFrame);
+    if (eachFrame) eachFrame();
+    results_->WaitForMoreThan(seen, kIdleWait);
+  }
+  return true;
+}
+
 bool ShellHarness::StepUntilScene(std::string_view scene, int maxFrames) {
   return StepUntil([&] { return ActiveScene() == scene; }, maxFrames);
 }

@@ -79,6 +79,13 @@ class ShellHarness {
   // result, so simulated time does not race far ahead of the network.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000, double delta = kFrame);
   bool StepUntilScene(std::string_view scene, int maxFrames = 3000);
+  // Runs frames until the stand-in server has recorded `count` requests to
+  // `path`, for at most `timeout` of real time (no frame budget: on a loaded
+  // machine a request can take many quick frames to reach the server).
+  // `eachFrame` runs after every frame.
+  bool StepUntilRequested(std::string_view path, std::size_t count = 1,
+                          std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                          const std::function<void()>& eachFrame = {});
   // Start(), then sign-in until "Main" is active.
   bool StartSignedIn();
   // True once every request the stand-in server has recorded has had its

@@ -375,7 +375,7 @@ TEST_F(CupRowsTest, TheClientOpensTheOtherClubsInformation) {
   ASSERT_NE(row, nullptr);
   row->SetModel(Club(kOther, "other"), true, 2, false);
   Click(row->gameObject());
-  EXPECT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("Club/GetEnemyTeamDetails").empty(); }, 300));
+  EXPECT_TRUE(client.StepUntilRequested("Club/GetEnemyTeamDetails"));
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(AttackCardClient, TheThreeByThreeAttackWaitsForItsCountdownThenAsksTheSea
   ASSERT_EQ(attack.size(), 1u);
   EXPECT_EQ(attack[0].body, std::string("\"") + kClubId + "\"");
   // The clock's request runs beside the attack's, so it may arrive later.
-  EXPECT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("Account/current-time").empty(); }, 200));
+  EXPECT_TRUE(client.StepUntilRequested("Account/current-time"));
 }
 
 TEST_F(AttackCardClient, TheLineUpLoadsOnceAndDrawsPlayersBySlotAndTheStaffByRole) {
@@ -305,7 +305,7 @@ TEST_F(AttackCardParticipant, ABusyAnswerToTheLeagueCallAttackShowsTheBusyMark) 
   const auto* attack = Last(Controller<LeagueController>(), "Attack");
   ASSERT_NE(attack, nullptr);
   EXPECT_EQ(attack->id, kClub);
-  ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("Account/current-time").empty(); }, 200));
+  ASSERT_TRUE(client.StepUntilRequested("Account/current-time"));
   attack->answer(false);
   EXPECT_FALSE(Shown(card->_callAttack));
   EXPECT_TRUE(Shown(card->_callBusy));

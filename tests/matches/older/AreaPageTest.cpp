@@ -122,7 +122,7 @@ TEST_F(AreaPageTest, TeamButtonsLoadTheRivalsCardOnlyAndTheTacticShowsAnEmptyVie
   RunSeconds(0.5);
   EXPECT_TRUE(client.Peer().Requests("Club/GetTeamDetails").empty()) << "nothing for the signed-in club";
   ClickNamed(area->enemyInfo->gameObject(), "TeamInfo");
-  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Club/GetTeamDetails").empty(); }, 600));
+  ASSERT_TRUE(RunUntilSent("Club/GetTeamDetails"));
   EXPECT_NE(client.Peer().Requests("Club/GetTeamDetails").front().body.find("7a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d"),
             std::string::npos);
   // The card's request covers the screen until its answer is in.

@@ -98,7 +98,7 @@ TEST_F(NullListsTest, ReadyOnAPreparationWhateverListsTheServerLeavesOut) {
     ASSERT_NE(prepare, nullptr);
     prepare->_prepareReady->interactable(true);
     Click(prepare->_prepareReady->gameObject());
-    ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Matches/ReadyToBattle").empty(); }, 600));
+    ASSERT_TRUE(RunUntilSent("Matches/ReadyToBattle"));
     Settle();
     EXPECT_EQ(client.Peer().Requests("Matches/ReadyToBattle").size(), 1u);
     EXPECT_EQ(Shown(), NavigationPageTypes::MatchPrepare);
@@ -120,7 +120,7 @@ TEST_F(NullListsTest, ReadyIsSentOnceWhileItsReplyIsSlow) {
   held.hold = "ready";
   client.Peer().Route("Matches/ReadyToBattle", held);
   Click(prepare->_prepareReady->gameObject());
-  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Matches/ReadyToBattle").empty(); }, 300));
+  ASSERT_TRUE(RunUntilSent("Matches/ReadyToBattle"));
   Click(prepare->_prepareReady->gameObject());
   RunSeconds(0.5);
   Click(prepare->_prepareReady->gameObject());

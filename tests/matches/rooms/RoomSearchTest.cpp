@@ -90,7 +90,7 @@ TEST_F(RoomSearchTest, TheFindRequestFollowsTheDrawnDelayAndTheSearchGivesUpAfte
   client.Peer().Route("Matches/FindMatch", peer::ScriptedAnswer::Json(200, "null"));
   const float joined = engine::Time::realtimeSinceStartup();
   Click(Card(6)->gameObject());
-  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Matches/FindMatch").empty(); }, 1000));
+  ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
   const float sent = engine::Time::realtimeSinceStartup() - joined;
   EXPECT_GE(sent, 5.5f);
   EXPECT_LE(sent, 10.6f);
@@ -210,7 +210,7 @@ TEST_F(RoomSearchTest, AnAlreadyQueuedSearchGoesStraightToTheMatchBegin) {
   Click(page->_onlineTab->gameObject());
   RunSeconds(0.5);
   Click(Card(6)->gameObject());
-  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Matches/FindMatch").empty(); }, 1000));
+  ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
   ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 600)) << "the match begin";
   ASSERT_NE(page->HeldMatch(), nullptr);
   EXPECT_EQ(page->HeldMatch()->Id.ToString(), "3c1d0001-0000-4000-8000-0000000000bb");
@@ -334,7 +334,7 @@ TEST_F(RoomSearchTest, AHistoryRowsTapLoadsTheOtherClubsCard) {
   WaitForRooms();
   client.Peer().ClearRequests();
   Click(history->Rows()[1]->gameObject());
-  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Club/GetEnemyTeamDetails").empty(); }, 600));
+  ASSERT_TRUE(RunUntilSent("Club/GetEnemyTeamDetails"));
   const auto asked = client.Peer().Requests("Club/GetEnemyTeamDetails").front();
   const std::string rival = history->Rows()[1]->Data().Players[1].UserId.ToString();
   EXPECT_NE((asked.body + asked.query).find(rival), std::string::npos) << asked.body << asked.query;

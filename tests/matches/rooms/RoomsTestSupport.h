@@ -73,6 +73,10 @@ class RoomsClientTest : public ::testing::Test {
       return done();
     }, frames, delta);
   }
+  // Frames with the clocks together until the server has `count` requests to `path`.
+  bool RunUntilSent(std::string_view path, std::size_t count = 1) {
+    return client.StepUntilRequested(path, count, std::chrono::seconds(10), [this] { SyncClock(); });
+  }
   void RunSeconds(double seconds, double delta = hockey_test::ShellHarness::kFrame) {
     const int frames = static_cast<int>(seconds / delta + 0.5);
     for (int i = 0; i < frames; ++i) {

@@ -136,7 +136,7 @@ TEST_F(SoloTokensTest, ThePanelFollowsTheHubAndTheQueueStartsWithTheChosenCount)
   EXPECT_EQ(ButtonText(*queue), "Play 53 matches");
 
   Click(queue->_basePopupControls.yesButton->gameObject());
-  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Matches/PlaySingleMatchQueued").empty(); }, 600));
+  ASSERT_TRUE(RunUntilSent("Matches/PlaySingleMatchQueued"));
   const auto sent = client.Peer().Requests("Matches/PlaySingleMatchQueued");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].body, R"({"roomNumber":0,"queue":53})");

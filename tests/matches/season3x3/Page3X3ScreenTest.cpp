@@ -64,7 +64,7 @@ class Page3X3ScreenTest : public RoomsClientTest {
     ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Season3X3; }, 120));
     page3x3 = Page3X3::Instance();
     ASSERT_NE(page3x3, nullptr);
-    ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Season/GetCurrentMatch").empty(); }, 200));
+    ASSERT_TRUE(RunUntilSent("Season/GetCurrentMatch"));
     RunSeconds(0.5);
   }
 
@@ -121,7 +121,7 @@ TEST_F(Page3X3ScreenTest, ShowsTheTeamAndUpgradesASlot) {
   client.Peer().Route("Season/UpgradeSlot", held);
   Click(slot->_upgradeSlotBtn->gameObject());
   Click(slot->_upgradeSlotBtn->gameObject());
-  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Season/UpgradeSlot").empty(); }, 300));
+  ASSERT_TRUE(RunUntilSent("Season/UpgradeSlot"));
   RunSeconds(0.5);
   Click(slot->_upgradeSlotBtn->gameObject());
   RunSeconds(0.2);
@@ -135,7 +135,7 @@ TEST_F(Page3X3ScreenTest, ShowsTheTeamAndUpgradesASlot) {
   EXPECT_EQ(upgrades[0].body, "0");
   EXPECT_EQ(Text(slot->_price), "500");
   EXPECT_EQ(Text(slot->_bonus), "+15%");
-  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Club/get-playerdetails").empty(); }, 300));
+  ASSERT_TRUE(RunUntilSent("Club/get-playerdetails"));
   const auto details = client.Peer().Requests("Club/get-playerdetails")[0];
   EXPECT_NE((details.query + details.body).find(kPlaceholder + std::string("70")), std::string::npos)
       << details.query << " " << details.body;
@@ -236,7 +236,7 @@ TEST_F(Page3X3ScreenTest, BuysTokensForGold) {
   held.hold = "tokens";
   client.Peer().Route("Season/BuyTokens", held);
   Click(popup->_basePopupControls.yesButton->gameObject());
-  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Season/BuyTokens").empty(); }, 300));
+  ASSERT_TRUE(RunUntilSent("Season/BuyTokens"));
   RunSeconds(0.5);
   Click(page3x3->_buyTokens->gameObject());
   RunSeconds(0.2);
@@ -323,7 +323,7 @@ TEST_F(Page3X3ScreenTest, APushedMatchPlaysAndItsResultReturnsToThePage) {
   EXPECT_EQ(live->CurrentMatch()->Id.ToString(), "3c1d0003-0000-4000-8000-000000000003");
   ASSERT_NE(page3x3->CurrentMatch(), nullptr);
   EXPECT_TRUE(attacked);
-  EXPECT_TRUE(Run([&] { return !client.Peer().Requests("Account/current-time").empty(); }, 120)) << "the clock again";
+  EXPECT_TRUE(RunUntilSent("Account/current-time")) << "the clock again";
 
   ASSERT_TRUE(Run([&] {
     auto* front = Front();
