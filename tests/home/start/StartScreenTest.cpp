@@ -164,7 +164,7 @@ TEST_F(StartScreenTest, TypedNameAndAgentCreateTheClubAndTheHomePageOpens) {
   EXPECT_EQ(Peer().Requests("Account/SetTeamData").back().body,
             R"({"Name":"Ice Wolves","LogoId":0,"LogoColor":0.0,"LogoSaturation":1.0,"Locale":0,"AgentCode":12345})");
   // Without a sign-in result the club comes by request once the hub is up.
-  EXPECT_TRUE(StepUntilRequested("Club/GetTeamDetails"));
+  EXPECT_TRUE(Client().StepUntilRequested("Club/GetTeamDetails"));
   Tamvire::Game::Loading::StartScreen::JustCreated = false;
 }
 
