@@ -45,10 +45,30 @@ std::string UISettings::RemoveEmoji(std::string_view input) {
   std::string kept;
   kept.reserve(input.size());
   const auto& supported = SupportedEmoji();
+  // Where the last kept character starts in `kept`.
+  std::size_t lastStart = 0;
+  std::string pair;
   for (std::string_view element : engine::TextElements::Split(input)) {
-    if (IsSingleUnit(element) || std::find(supported.begin(), supported.end(), element) != supported.end()) {
-      kept.append(element);
+    if (!IsSingleUnit(element) && std::find(supported.begin(), supported.end(), element) == supported.end()) {
+      continue;
     }
+    // Dropping what stood between two kept characters can bring them
+    // together into one new character (CR and LF, a leading and a vowel
+    // jamo, a base and a lone combining mark) that a second pass would drop.
+    // Each kept character must stay one of its own, so such a joining one is
+    // dropped; only a line feed takes the place of the carriage return
+    // before it, since the line feed is the line break that is drawn.
+    if (lastStart < kept.size()) {
+      const std::string_view last = std::string_view(kept).substr(lastStart);
+      pair.assign(last);
+      pair.append(element);
+      if (engine::TextElements::Split(pair).size() == 1) {
+        if (last != "\r" || element != "\n") continue;
+        kept.resize(lastStart);
+      }
+    }
+    lastStart = kept.size();
+    kept.append(element);
   }
   return kept;
 }
