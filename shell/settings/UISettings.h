@@ -125,7 +125,7 @@ class UISettings {
   // ones stay in order. Ill-formed bytes are dropped, so the result is
   // always well-formed UTF-8. A kept character that would join the one kept
   // before it into a new character is dropped too (a line feed instead
-  // replaces the carriage return before it), so the result is left as it is
+  // replaces the carriage returns before it), so the result is left as it is
   // by a second pass.
   static std::string RemoveEmoji(std::string_view input);
   // The text unchanged.

@@ -38,6 +38,7 @@ TEST(UISettings, RemoveEmojiKeepsSingleUnitsAndSupportedEmoji) {
       {"CR and LF joined by a dropped invalid byte", "\r\xff\n", "\n"},
       {"CR and LF joined by a dropped emoji", "\r\U0001F680\n", "\n"},
       {"CR, CR LF, LF", "ok\r\r\n\nok", "ok\nok"},
+      {"two CRs and an LF joined by a dropped byte", "\r\r\xff\n!", "\n!"},
       {"jamo joined by a dropped emoji", "\u1100\U0001F680\u1161", "\u1100"},
       {"lone combining mark after a line feed", "\n\u0301", "\n\u0301"},
       {"supported emoji and a joiner", "\U0001F60A\r\n\u200D!", "\U0001F60A!"},
