@@ -9,6 +9,16 @@ if(HOCKEY_SANITIZE)
   target_link_options(project_options INTERFACE -fsanitize=${_san})
 endif()
 
+# The fuzz build instruments every project library for libFuzzer's coverage
+# feedback and checks it with AddressSanitizer and UndefinedBehaviorSanitizer,
+# so a fuzzer finds its faults inside the code it exists to test; only the
+# fuzzers themselves link libFuzzer (fuzz/CMakeLists.txt).
+if(HOCKEY_FUZZ)
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                   -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # Adds a library of one layer. Usage:
 #   hockey_layer(NAME engine_core SOURCES a.cpp b.cpp DEPS engine_log PUBLIC_LIBS Foo::Foo)
 function(hockey_layer)

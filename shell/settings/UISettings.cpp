@@ -1,6 +1,7 @@
 #include "shell/settings/UISettings.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/records/EquipmentViewStages.h"
 #include "engine/text/TextElements.h"
@@ -45,10 +46,35 @@ std::string UISettings::RemoveEmoji(std::string_view input) {
   std::string kept;
   kept.reserve(input.size());
   const auto& supported = SupportedEmoji();
+  // Where each kept character starts in `kept`.
+  std::vector<std::size_t> starts;
+  std::string pair;
   for (std::string_view element : engine::TextElements::Split(input)) {
-    if (IsSingleUnit(element) || std::find(supported.begin(), supported.end(), element) != supported.end()) {
-      kept.append(element);
+    if (!IsSingleUnit(element) && std::find(supported.begin(), supported.end(), element) == supported.end()) {
+      continue;
     }
+    // Dropping what stood between two kept characters can bring them
+    // together into one new character (CR and LF, a leading and a vowel
+    // jamo, a base and a lone combining mark) that a second pass would drop.
+    // Each kept character must stay one of its own, so such a joining one is
+    // dropped; only a line feed takes the place of the carriage returns
+    // before it, since the line feed is the line break that is drawn.
+    bool joins = false;
+    while (!starts.empty()) {
+      const std::string_view last = std::string_view(kept).substr(starts.back());
+      pair.assign(last);
+      pair.append(element);
+      if (engine::TextElements::Split(pair).size() != 1) break;
+      if (last != "\r" || element != "\n") {
+        joins = true;
+        break;
+      }
+      kept.resize(starts.back());
+      starts.pop_back();
+    }
+    if (joins) continue;
+    starts.push_back(kept.size());
+    kept.append(element);
   }
   return kept;
 }

@@ -123,7 +123,10 @@ class UISettings {
   // The text without every user-perceived character that is neither a
   // single code point of the basic plane nor a supported emoji; the kept
   // ones stay in order. Ill-formed bytes are dropped, so the result is
-  // always well-formed UTF-8.
+  // always well-formed UTF-8. A kept character that would join the one kept
+  // before it into a new character is dropped too (a line feed instead
+  // replaces the carriage returns before it), so the result is left as it is
+  // by a second pass.
   static std::string RemoveEmoji(std::string_view input);
   // The text unchanged.
   static std::string RemoveNonChat(std::string_view text) { return std::string(text); }

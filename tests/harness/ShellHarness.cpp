@@ -74,37 +74,36 @@ void ResetClientState() {
 
 std::filesystem::path PeerFolder() { return HOCKEY_PEER_FOLDER; }
 
-NetworkResults::NetworkResults() {
-  ::Network::BaseWebRequests::SetMainThreadPoster([this](std::function<void()> action) {
+NetworkResults::NetworkResults() : state_(std::make_shared<State>()) {
+  ::Network::BaseWebRequests::SetMainThreadPoster([state = state_](std::function<void()> action) {
     // Counted once the callback has run, so a result waiting in the queue is still in flight.
-    engine::MainThreadQueue::Post([this, action = std::move(action)] {
+    engine::MainThreadQueue::Post([state, action = std::move(action)] {
       action();
-      std::lock_guard lock(mutex_);
-      ++dispatched_;
+      std::lock_guard lock(state->mutex);
+      ++state->dispatched;
     });
-    {
-      std::lock_guard lock(mutex_);
-      ++count_;
-    }
-    posted_.notify_all();
+    // Signalled under the lock: a waiter that sees the count may end the test.
+    std::lock_guard lock(state->mutex);
+    ++state->count;
+    state->posted.notify_all();
   });
 }
 
 NetworkResults::~NetworkResults() { ::Network::BaseWebRequests::SetMainThreadPoster(nullptr); }
 
 std::size_t NetworkResults::Posted() const {
-  std::lock_guard lock(mutex_);
-  return count_;
+  std::lock_guard lock(state_->mutex);
+  return state_->count;
 }
 
 std::size_t NetworkResults::Dispatched() const {
-  std::lock_guard lock(mutex_);
-  return dispatched_;
+  std::lock_guard lock(state_->mutex);
+  return state_->dispatched;
 }
 
 bool NetworkResults::WaitForMoreThan(std::size_t seen, std::chrono::milliseconds wait) const {
-  std::unique_lock lock(mutex_);
-  return posted_.wait_for(lock, wait, [&] { return count_ > seen; });
+  std::unique_lock lock(state_->mutex);
+  return state_->posted.wait_for(lock, wait, [&] { return state_->count > seen; });
 }
 
 ShellHarness::ShellHarness(HarnessOptions options) : options_(std::move(options)) {

@@ -37,10 +37,16 @@ class NetworkResults {
   bool WaitForMoreThan(std::size_t seen, std::chrono::milliseconds wait) const;
 
  private:
-  mutable std::mutex mutex_;
-  mutable std::condition_variable posted_;
-  std::size_t count_ = 0;
-  std::size_t dispatched_ = 0;
+  // The counts and their signal, owned together with the poster and every
+  // queued result: a request thread may still be inside the poster (it
+  // copies it before calling it) when the harness ends.
+  struct State {
+    std::mutex mutex;
+    std::condition_variable posted;
+    std::size_t count = 0;
+    std::size_t dispatched = 0;
+  };
+  std::shared_ptr<State> state_;
 };
 
 struct HarnessOptions {

@@ -34,8 +34,19 @@ TEST(UISettings, RemoveEmojiKeepsSingleUnitsAndSupportedEmoji) {
       {"invalid bytes", "a\xff\xfe" "b\xe2\x82" "c", "abc"},
       {"a real replacement character", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
       {"CR LF", "a\r\nb", "ab"},
+      {"lone line feed", "a\nb", "a\nb"},
+      {"CR and LF joined by a dropped invalid byte", "\r\xff\n", "\n"},
+      {"CR and LF joined by a dropped emoji", "\r\U0001F680\n", "\n"},
+      {"CR, CR LF, LF", "ok\r\r\n\nok", "ok\nok"},
+      {"two CRs and an LF joined by a dropped byte", "\r\r\xff\n!", "\n!"},
+      {"jamo joined by a dropped emoji", "\u1100\U0001F680\u1161", "\u1100"},
+      {"lone combining mark after a line feed", "\n\u0301", "\n\u0301"},
+      {"supported emoji and a joiner", "\U0001F60A\r\n\u200D!", "\U0001F60A!"},
   };
-  for (const Case& c : cases) EXPECT_EQ(UISettings::RemoveEmoji(c.input), c.output) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(UISettings::RemoveEmoji(c.input), c.output) << c.name;
+    EXPECT_EQ(UISettings::RemoveEmoji(c.output), c.output) << c.name << ", second pass";
+  }
 
   std::string all;
   for (auto emoji : UISettings::SupportedEmoji()) all += emoji;
