@@ -264,11 +264,13 @@ void SeasonPage::OnShow() {
   auto* season = Season();
   if (season == nullptr) return;
   SetVisible(false);
+  _hiddenForLoad = true;
   engine::Handle<SeasonPage> self(this);
   season->GetSeasonData(
       false, true, true, false,
       [self] {
         if (!self) return;
+        self->_hiddenForLoad = false;
         self->SetVisible(true);
         const SeasonTeamDto* reloaded = Model();
         if (reloaded != nullptr && !reloaded->Players) {
@@ -281,14 +283,18 @@ void SeasonPage::OnShow() {
         self->OnShow();
       },
       [self] {
-        if (self) self->SetVisible(true);
+        if (!self) return;
+        self->_hiddenForLoad = false;
+        self->SetVisible(true);
       });
 }
 
 void SeasonPage::OnHide() { _needUpdateResults = true; }
 
 void SeasonPage::OnPageChanged(NavigationPageTypes selected, NavigationPageTypes prev) {
-  if (selected == NavigationPageTypes::Season && prev == NavigationPageTypes::Home) SetVisible(true);
+  // The navigator tells the change after the page's showing, so a showing
+  // that hid the page for its players' reload keeps it hidden until the reply.
+  if (selected == NavigationPageTypes::Season && prev == NavigationPageTypes::Home && !_hiddenForLoad) SetVisible(true);
 }
 
 void SeasonPage::ShowBlock(engine::GameObject* block) {

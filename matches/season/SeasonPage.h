@@ -180,6 +180,8 @@ class SeasonPage final : public engine::Component, public Navigation::IPageChang
   std::vector<TeamLookUpDto> _topTeamsList;
   bool _needUpdateResults = true;
   bool _needAnim = false;
+  // Set while a showing reloads the season's players with the page hidden.
+  bool _hiddenForLoad = false;
   int _effectsPlayed = 0;
 };
 
