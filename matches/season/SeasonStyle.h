@@ -33,6 +33,10 @@ struct SeasonStyle {
   static constexpr std::string_view ShootoutMark = "Б";
   static constexpr std::string_view PowerFormat = "# ### ##0";
   static constexpr std::string_view FormFormat = "{0:F1}%";
+  // The header's change cue: the tint of a rise and of a fall, and how long it lasts.
+  static constexpr engine::Color CueGreen{0.3f, 1, 0.3f, 1};
+  static constexpr engine::Color CueRed{1, 0.3f, 0.3f, 1};
+  static constexpr float CueSeconds = 0.6f;
   static constexpr std::string_view SimpleBannerName = "SeasonBanner";
   static constexpr std::string_view Banner3X3Name = "Season3X3Banner";
   static constexpr std::string_view PlayButtonName = "PlayButton";

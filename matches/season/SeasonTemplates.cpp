@@ -1,6 +1,7 @@
 #include "matches/season/SeasonTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -52,6 +53,28 @@ engine::Label* TextAt(engine::GameObject& parent, std::string name, engine::Vect
                                      engine::TextAnchor::MiddleCenter);
   label->color(S::Text);
   return label;
+}
+
+// The change cue of a header value: "Green" or "Red" tints the label for a
+// moment, then it goes back to its colour.
+engine::Animator* CueMachine(engine::Label& label) {
+  auto* machine = label.gameObject().AddComponent<engine::Animator>();
+  engine::Handle<engine::Label> text(&label);
+  const engine::Color rest = label.color();
+  machine->AddState("Idle");
+  machine->SetStateCallbacks("Idle", {[text, rest] {
+                                        if (text) text->color(rest);
+                                      },
+                                      {}, {}});
+  for (const auto& [trigger, tint] : {std::pair{"Green", S::CueGreen}, std::pair{"Red", S::CueRed}}) {
+    machine->AddState(trigger, S::CueSeconds, false, "Idle");
+    machine->AddTransition(engine::Animator::kAnyState, trigger, trigger);
+    machine->SetStateCallbacks(trigger, {[text, colour = tint] {
+                                           if (text) text->color(colour);
+                                         },
+                                         {}, {}});
+  }
+  return machine;
 }
 
 // A horizontal row of player cards.
@@ -195,9 +218,9 @@ void SeasonTemplates::BuildPage(engine::GameObject& root) {
   crown->gameObject().SetActive(false);
   page->_boostCrown = engine::Handle<engine::GameObject>(&crown->gameObject());
   page->_footballPower = TextAt(top, "Power", {0.2f, 0.28f}, {0, 0}, {300, 60}, S::TitleFontSize);
-  page->_footballAnimator = page->_footballPower->gameObject().AddComponent<engine::Animator>();
+  page->_footballAnimator = CueMachine(*page->_footballPower);
   page->_physicalForm = TextAt(top, "Form", {0.5f, 0.28f}, {0, 0}, {220, 60}, S::TitleFontSize);
-  page->_mediaAnimator = page->_physicalForm->gameObject().AddComponent<engine::Animator>();
+  page->_mediaAnimator = CueMachine(*page->_physicalForm);
   const auto headerButton = [&](std::string_view name, std::string_view text, engine::Vector2 anchor) {
     engine::Button* button = PageWidgets::AddButton(top, std::string(name), text, S::CardFontSize, S::Button, S::Text);
     auto* buttonRect = engine::RectTransform::Of(&button->gameObject());
@@ -215,8 +238,12 @@ void SeasonTemplates::BuildPage(engine::GameObject& root) {
   const auto tab = [&](std::string name, std::string_view text, float x) {
     engine::RectTransform* tabRect = Parts::Place(tabs->gameObject(), std::move(name), {x, 0.5f}, {0, 0},
                                                   {250, S::TabHeight - 10});
-    Parts::Picture(tabRect, S::RewardPanel);
+    // The tab's picture takes the taps.
+    engine::Image* face = Parts::Picture(tabRect, S::RewardPanel);
+    face->raycastTarget(true);
     auto* toggle = tabRect->gameObject().AddComponent<engine::Toggle>();
+    toggle->targetGraphic(face);
+    toggle->transition(engine::Selectable::Transition::None);
     engine::RectTransform* mark = engine::RectTransform::Create("On", &tabRect->gameObject());
     mark->Stretch();
     engine::Image* markImage = Parts::Picture(mark, S::Button);

@@ -388,6 +388,30 @@ TEST_F(SeasonTabsTest, EachTabShowsItsBlockAndTheLadderReloadsResultsOncePerVisi
   EXPECT_EQ(Requests("Season/GetSeasonResults"), 2u) << "once more after the page was hidden";
 }
 
+// Results and next-bot marks naming a bot the ladder has no card for are
+// skipped; the cards that exist keep what they show.
+TEST_F(SeasonTabsTest, ABotWithoutACardIsSkipped) {
+  SeasonPage* season = OpenPage();
+  ASSERT_NE(season, nullptr);
+  Click(season->_toggleSeason->gameObject());
+  ASSERT_TRUE(Run([&] { return season->Cards().size() == 5 && season->CentredCard() != nullptr; }, 600));
+  std::vector<CardState> before;
+  for (const auto& card : season->Cards()) before.push_back(card->ShownState());
+  auto& model = *Season()->ModelSimple();
+  auto results = model.Results ? *model.Results : std::vector<Network::Data::ResultModels::Dtos::SeasonBotResult>{};
+  results.push_back({});
+  results.back().BotId = 0;
+  results.push_back({});
+  results.back().BotId = 9;
+  model.Results = std::make_shared<std::vector<Network::Data::ResultModels::Dtos::SeasonBotResult>>(results);
+  season->FillSeason();
+  season->UpdateNextBot(0);
+  season->UpdateNextBot(6);
+  Settle();
+  ASSERT_EQ(season->Cards().size(), 5u);
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(season->Cards()[i]->ShownState(), before[i]) << "bot " << i + 1;
+}
+
 TEST_F(SeasonTabsTest, APackAtExactlyThePriceIsBoughtAndRevealed) {
   SeasonPage* season = OpenPage();
   ASSERT_NE(season, nullptr);
@@ -430,7 +454,7 @@ TEST_F(SeasonTabsTest, ASeasonPowerPushRedrawsThePower) {
   WSChat::Instance().OnUpdateSeasonPowersReceived.Invoke(message);
   EXPECT_EQ(Text(season->_footballPower.Get()), " 1 700");
   EXPECT_DOUBLE_EQ(Season()->ModelSimple()->TotalFootballPower, 1700);
-  EXPECT_TRUE(season->_footballAnimator->IsTriggerSet("Green"));
+  EXPECT_TRUE(season->_footballAnimator->IsInState("Green")) << season->_footballAnimator->currentState();
 }
 
 class SeasonPoorTest : public SeasonTabsTest {
