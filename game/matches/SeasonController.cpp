@@ -86,13 +86,17 @@ bool SeasonController::SeasonFailure(const BaseResult& result, const Callback& c
   return !result.IsSuccess();
 }
 
-void SeasonController::GetSeasonData(bool needBots, bool needTeam, bool fromStart, bool isBkg, Callback callback) {
+void SeasonController::GetSeasonData(bool needBots, bool needTeam, bool fromStart, bool isBkg, Callback callback,
+                                     Callback failed) {
   using InfoResult = KVServerRequests::Result<KVServerRequests::Ptr<SeasonInfoResponse>>;
   KVServerRequests::SeasonGetUserInfo(
       needBots, needTeam, fromStart,
-      WhileAlive([this, fromStart, callback = std::move(callback)](InfoResult result) {
+      WhileAlive([this, fromStart, callback = std::move(callback), failed = std::move(failed)](InfoResult result) {
         firstFetchDone_ = true;
-        if (SeasonFailure(result, callback)) return;
+        if (SeasonFailure(result, callback)) {
+          if (failed && ErrorCode(result) != "season_not_active") failed();
+          return;
+        }
         if (result.Data) {
           ApplySeasonInfo(*result.Data, fromStart);
         } else {

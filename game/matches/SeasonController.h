@@ -87,11 +87,17 @@ class SeasonController final : public IGameController, public ISeasonTeamHolder,
   const std::shared_ptr<Season3X3TeamDto>& Model3X3() const { return model3X3_; }
   // The 3x3 slot level table: none until a season reply brings a non-empty one.
   List<Season3x3SlotInfo> SlotsMeta;
+  // Set after a 3x3 match ended, so the history is read again; a history
+  // reply clears it.
+  bool NeedUpdateMatchHistory = false;
   // The first season reply has arrived, whatever its outcome.
   bool FirstFetchDone() const { return firstFetchDone_; }
 
-  // Every callback may be empty.
-  void GetSeasonData(bool needBots, bool needTeam, bool fromStart, bool isBkg, Callback callback);
+  // Every callback may be empty. `failed` runs after a failure that does not
+  // run `callback` (every code but "season_not_active", which calls back), so
+  // a caller waiting for the season (a page hidden while it loads) can recover.
+  void GetSeasonData(bool needBots, bool needTeam, bool fromStart, bool isBkg, Callback callback,
+                     Callback failed = {});
   void GetSeasonResults(bool isBkg, Callback callback);
   // The callback gets the match's reply, or none when it failed.
   void PlayMatch(int botId, MatchInfoCallback callback);

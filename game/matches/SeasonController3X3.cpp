@@ -157,7 +157,8 @@ void SeasonController::GetLeadersTable(LeadersCallback callback) {
 
 void SeasonController::GetHistory(HistoryCallback callback) {
   using HistoryResult = KVServerRequests::Result<KVServerRequests::List<MatchHistoryDto>>;
-  KVServerRequests::Season3X3History(WhileAlive([callback = std::move(callback)](HistoryResult result) {
+  KVServerRequests::Season3X3History(WhileAlive([this, callback = std::move(callback)](HistoryResult result) {
+    if (result.IsSuccess()) NeedUpdateMatchHistory = false;
     if (callback) callback(result.IsSuccess() ? result.Data : nullptr);
   }));
 }

@@ -310,12 +310,13 @@ void SeasonMatchRenderer::OnPlayReply(const std::shared_ptr<SeasonMatchInfoDto>&
     return;
   }
   StartAnim(S::RunOutSeconds, false);
+  // The result follows a second of real time, whatever the time scale.
   engine::Timers::After(
       S::PopupDelaySeconds,
       [self = engine::Handle<SeasonMatchRenderer>(this), info] {
         if (self) self->ShowResultPopup(info);
       },
-      engine::TimeKind::Scaled, gameObject().Id());
+      engine::TimeKind::Unscaled, gameObject().Id());
 }
 
 void SeasonMatchRenderer::KillBar() {

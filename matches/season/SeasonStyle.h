@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/core/Vector.h"
@@ -32,11 +33,31 @@ struct SeasonStyle {
   static constexpr std::string_view ShootoutMark = "Б";
   static constexpr std::string_view PowerFormat = "# ### ##0";
   static constexpr std::string_view FormFormat = "{0:F1}%";
+  // The header's change cue: the tint of a rise and of a fall, and how long it lasts.
+  static constexpr engine::Color CueGreen{0.3f, 1, 0.3f, 1};
+  static constexpr engine::Color CueRed{1, 0.3f, 0.3f, 1};
+  static constexpr float CueSeconds = 0.6f;
   static constexpr std::string_view SimpleBannerName = "SeasonBanner";
   static constexpr std::string_view Banner3X3Name = "Season3X3Banner";
   static constexpr std::string_view PlayButtonName = "PlayButton";
   static constexpr std::string_view RewardHolderName = "OlympRewardHolder";
   static constexpr std::string_view X10ButtonName = "PacksX10Button";
+  static constexpr std::string_view OpenPackButtonName = "OpenPackButton";
+  // The leaderboard's row, the shared rating row the rating feature registers.
+  static constexpr std::string_view LeaderboardRowTemplate = "Rating/Row";
+  static constexpr std::string_view CollectionCellTemplate = "PlayerInCollectionRenderer";
+
+  // Page: the ladder's room, the leaderboard rows' appear step, the season
+  // pack's picture in the reveal, the coins' count-up, the card effect.
+  static constexpr std::size_t LadderCapacity = 98;
+  static constexpr float LeaderAppearStep = 0.02f;
+  static constexpr int PackPicture = 3;
+  static constexpr float CoinsCountSeconds = 5;
+  static constexpr float EffectPunch = 0.1f;
+  static constexpr float EffectSeconds = 0.4f;
+  static constexpr float TabHeight = 90;
+  static constexpr float CollectionRowHeight = 300;
+  static constexpr float LeaderRowHeight = 120;
 
   // The waiting bar: its mask's full width and the play's durations.
   static constexpr float BarWidth = 153;
@@ -78,6 +99,9 @@ struct SeasonStyle {
   static constexpr engine::Color Banner3X3{0.52f, 0.26f, 0.44f, 1};
   static constexpr engine::Color Text{1, 1, 1, 1};
   static constexpr engine::Color Button{0.22f, 0.40f, 0.70f, 1};
+  static constexpr engine::Color Crown{0.95f, 0.80f, 0.20f, 1};
+  static constexpr engine::Color ShortBackground{0.10f, 0.16f, 0.26f, 1};
+  static constexpr engine::Color LongBackground{0.12f, 0.14f, 0.24f, 1};
 };
 
 }  // namespace Tamvire::Game::Views

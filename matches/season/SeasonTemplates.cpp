@@ -1,6 +1,7 @@
 #include "matches/season/SeasonTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -8,7 +9,13 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/anim/Animator.h"
+#include "toolkit/widgets/AnimPlayer.h"
+#include "toolkit/widgets/TextIconControl.h"
 #include "game/matches/SeasonController.h"
 #include "matches/pages/MatchTemplateParts.h"
 #include "matches/pages/PvpRoomPageTemplate.h"
@@ -46,6 +53,28 @@ engine::Label* TextAt(engine::GameObject& parent, std::string name, engine::Vect
                                      engine::TextAnchor::MiddleCenter);
   label->color(S::Text);
   return label;
+}
+
+// The change cue of a header value: "Green" or "Red" tints the label for a
+// moment, then it goes back to its colour.
+engine::Animator* CueMachine(engine::Label& label) {
+  auto* machine = label.gameObject().AddComponent<engine::Animator>();
+  engine::Handle<engine::Label> text(&label);
+  const engine::Color rest = label.color();
+  machine->AddState("Idle");
+  machine->SetStateCallbacks("Idle", {[text, rest] {
+                                        if (text) text->color(rest);
+                                      },
+                                      {}, {}});
+  for (const auto& [trigger, tint] : {std::pair{"Green", S::CueGreen}, std::pair{"Red", S::CueRed}}) {
+    machine->AddState(trigger, S::CueSeconds, false, "Idle");
+    machine->AddTransition(engine::Animator::kAnyState, trigger, trigger);
+    machine->SetStateCallbacks(trigger, {[text, colour = tint] {
+                                           if (text) text->color(colour);
+                                         },
+                                         {}, {}});
+  }
+  return machine;
 }
 
 // A horizontal row of player cards.
@@ -174,28 +203,119 @@ void SeasonTemplates::BuildPage(engine::GameObject& root) {
   page->_bigCard = engine::Template(std::string(S::BigCardTemplate));
   page->_playerCard = engine::Template(std::string(Renderers::TeamRenderersStyle::PlayerRendererTemplate));
 
+  // Header: coins, pack price, time left, crown; power and form; the two pack buttons.
   engine::RectTransform* header = Band(root, "Header", 0, S::HeaderHeight);
-  page->_coinsText = TextAt(header->gameObject(), "Coins", {0.2f, 0.5f}, {0, 0}, {300, 60}, S::TitleFontSize);
-  page->_powerText = TextAt(header->gameObject(), "Power", {0.45f, 0.5f}, {0, 0}, {300, 60}, S::TitleFontSize);
-  page->_formText = TextAt(header->gameObject(), "Form", {0.65f, 0.5f}, {0, 0}, {200, 60}, S::TitleFontSize);
-  engine::Button* x10 = PageWidgets::AddButton(header->gameObject(), std::string(S::X10ButtonName), "x10",
-                                               S::CardFontSize, S::Button, S::Text);
-  auto* x10Rect = engine::RectTransform::Of(&x10->gameObject());
-  x10Rect->anchorMin({0.88f, 0.5f});
-  x10Rect->anchorMax({0.88f, 0.5f});
-  x10Rect->sizeDelta({180, 90});
-  page->_packsX10Button = x10;
-  page->_lineUp = PlayerRow(root, "LineUp", S::HeaderHeight, S::TeamHeight);
-  page->_collection = PlayerRow(root, "Collection", S::HeaderHeight + S::TeamHeight, S::TeamHeight);
+  engine::GameObject& top = header->gameObject();
+  engine::RectTransform* coinsRect = Parts::Place(top, "Coins", {0.12f, 0.72f}, {0, 0}, {220, 60});
+  auto* coins = coinsRect->gameObject().AddComponent<UI::Components::TextIconControl>();
+  coins->_label = Parts::Text(coinsRect, S::CardFontSize, engine::TextAnchor::MiddleCenter);
+  coins->_label->color(S::Text);
+  page->_coins = coins;
+  page->_packCost = TextAt(top, "PackCost", {0.32f, 0.72f}, {0, 0}, {160, 60}, S::CardFontSize);
+  page->_timer = TextAt(top, "Timer", {0.55f, 0.72f}, {0, 0}, {300, 60}, S::CardFontSize);
+  engine::RectTransform* crown = Parts::Place(top, "BoostCrown", {0.72f, 0.72f}, {0, 0}, {60, 60});
+  Parts::Picture(crown, S::Crown);
+  crown->gameObject().SetActive(false);
+  page->_boostCrown = engine::Handle<engine::GameObject>(&crown->gameObject());
+  page->_footballPower = TextAt(top, "Power", {0.2f, 0.28f}, {0, 0}, {300, 60}, S::TitleFontSize);
+  page->_footballAnimator = CueMachine(*page->_footballPower);
+  page->_physicalForm = TextAt(top, "Form", {0.5f, 0.28f}, {0, 0}, {220, 60}, S::TitleFontSize);
+  page->_mediaAnimator = CueMachine(*page->_physicalForm);
+  const auto headerButton = [&](std::string_view name, std::string_view text, engine::Vector2 anchor) {
+    engine::Button* button = PageWidgets::AddButton(top, std::string(name), text, S::CardFontSize, S::Button, S::Text);
+    auto* buttonRect = engine::RectTransform::Of(&button->gameObject());
+    buttonRect->anchorMin(anchor);
+    buttonRect->anchorMax(anchor);
+    buttonRect->sizeDelta({180, 80});
+    return button;
+  };
+  page->_openPack = headerButton(S::OpenPackButtonName, "x1", {0.74f, 0.28f});
+  page->_packsX10Btn = headerButton(S::X10ButtonName, "x10", {0.9f, 0.28f});
 
-  const float top = S::HeaderHeight + 2 * S::TeamHeight;
-  engine::RectTransform* list = engine::RectTransform::Create("LadderList", &root);
-  list->Stretch();
-  list->offsetMax({0, -top});
-  list->gameObject().AddComponent<engine::RectMask2D>();
-  auto* scroll = list->gameObject().AddComponent<engine::ScrollRect>();
+  // Tabs under the header.
+  engine::RectTransform* tabs = Band(root, "Tabs", S::HeaderHeight, S::TabHeight);
+  auto* toggles = tabs->gameObject().AddComponent<engine::ToggleGroup>();
+  const auto tab = [&](std::string name, std::string_view text, float x) {
+    engine::RectTransform* tabRect = Parts::Place(tabs->gameObject(), std::move(name), {x, 0.5f}, {0, 0},
+                                                  {250, S::TabHeight - 10});
+    // The tab's picture takes the taps.
+    engine::Image* face = Parts::Picture(tabRect, S::RewardPanel);
+    face->raycastTarget(true);
+    auto* toggle = tabRect->gameObject().AddComponent<engine::Toggle>();
+    toggle->targetGraphic(face);
+    toggle->transition(engine::Selectable::Transition::None);
+    engine::RectTransform* mark = engine::RectTransform::Create("On", &tabRect->gameObject());
+    mark->Stretch();
+    engine::Image* markImage = Parts::Picture(mark, S::Button);
+    markImage->raycastTarget(false);
+    toggle->graphic(markImage);
+    PageWidgets::AddLabel(tabRect->gameObject(), "Text", text, S::SmallFontSize, S::Text);
+    toggle->group(toggles);
+    return toggle;
+  };
+  page->_toggleTeam = tab("TabTeam", "TEAM", 0.125f);
+  page->_toggleCollection = tab("TabCollection", "COLLECTION", 0.375f);
+  page->_toggleSeason = tab("TabSeason", "SEASON", 0.625f);
+  page->_toggleLeaderboard = tab("TabLeaderboard", "LEADERS", 0.875f);
+
+  const float bodyTop = S::HeaderHeight + S::TabHeight;
+  const auto below = [&](std::string name, float from) {
+    engine::RectTransform* part = engine::RectTransform::Create(std::move(name), &root);
+    part->Stretch();
+    part->offsetMax({0, -from});
+    return part;
+  };
+  engine::RectTransform* shortBkg = Band(root, "BkgShort", bodyTop, S::TeamHeight);
+  Parts::Picture(shortBkg, S::ShortBackground)->raycastTarget(false);
+  page->_bkgShort = engine::Handle<engine::GameObject>(&shortBkg->gameObject());
+  engine::RectTransform* longBkg = below("BkgLong", bodyTop);
+  Parts::Picture(longBkg, S::LongBackground)->raycastTarget(false);
+  longBkg->gameObject().SetActive(false);
+  page->_bkgLong = engine::Handle<engine::GameObject>(&longBkg->gameObject());
+
+  // Team: the line-up's cards.
+  engine::RectTransform* team = below("BlockTeam", bodyTop);
+  page->_blockTeam = engine::Handle<engine::GameObject>(&team->gameObject());
+  page->_teamPlayer = team->gameObject().AddComponent<UIAnim::AnimPlayer>();
+  page->_lineUp = PlayerRow(team->gameObject(), "LineUp", 0, S::TeamHeight);
+
+  // A recycling list filling its block.
+  const auto list = [&](engine::GameObject& block, std::string name, std::string_view row, float height) {
+    engine::RectTransform* view = engine::RectTransform::Create(std::move(name), &block);
+    view->Stretch();
+    view->gameObject().AddComponent<engine::RectMask2D>();
+    auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+    scroll->horizontal(false);
+    engine::RectTransform* content = Band(view->gameObject(), "Content", 0, 0);
+    scroll->content(content);
+    scroll->viewport(view);
+    auto* recycling = view->gameObject().AddComponent<engine::RecyclingListView>();
+    recycling->rowHeight(height);
+    recycling->spacing(S::RowSpacing);
+    recycling->rowTemplate(engine::Template(std::string(row)));
+    return recycling;
+  };
+
+  // Collection: the season players without a slot.
+  engine::RectTransform* collection = below("BlockCollection", bodyTop);
+  page->_blockCollection = engine::Handle<engine::GameObject>(&collection->gameObject());
+  page->_collectionScroll = list(collection->gameObject(), "CollectionList", S::CollectionCellTemplate,
+                                 S::CollectionRowHeight);
+  engine::Label* none = TextAt(collection->gameObject(), "NoPlayers", {0.5f, 0.5f}, {0, 0}, {600, 80}, S::CardFontSize);
+  none->text("-");
+  none->gameObject().SetActive(false);
+  page->_noPlayers = engine::Handle<engine::GameObject>(&none->gameObject());
+  collection->gameObject().SetActive(false);
+
+  // Ladder.
+  engine::RectTransform* ladder = below("BlockSeason", bodyTop);
+  page->_blockSeason = engine::Handle<engine::GameObject>(&ladder->gameObject());
+  engine::RectTransform* ladderList = engine::RectTransform::Create("LadderList", &ladder->gameObject());
+  ladderList->Stretch();
+  ladderList->gameObject().AddComponent<engine::RectMask2D>();
+  auto* scroll = ladderList->gameObject().AddComponent<engine::ScrollRect>();
   scroll->horizontal(false);
-  engine::RectTransform* content = Band(list->gameObject(), "Ladder", 0, 0);
+  engine::RectTransform* content = Band(ladderList->gameObject(), "Ladder", 0, 0);
   auto* layout = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
   layout->spacing(S::RowSpacing);
   layout->childControlWidth(false);
@@ -205,9 +325,16 @@ void SeasonTemplates::BuildPage(engine::GameObject& root) {
   content->gameObject().AddComponent<engine::ContentSizeFitter>()->verticalFit(
       engine::ContentSizeFitter::FitMode::PreferredSize);
   scroll->content(content);
-  scroll->viewport(list);
-  page->_scroll = scroll;
-  page->_ladder = content;
+  scroll->viewport(ladderList);
+  page->_seasonScroll = scroll;
+  page->_seasonContainer = content;
+  ladder->gameObject().SetActive(false);
+
+  // Leaderboard.
+  engine::RectTransform* leaders = below("BlockLeaderboard", bodyTop);
+  page->_blockLeaderboard = engine::Handle<engine::GameObject>(&leaders->gameObject());
+  page->_leaderboardScroll = list(leaders->gameObject(), "LeaderboardList", S::LeaderboardRowTemplate, S::LeaderRowHeight);
+  leaders->gameObject().SetActive(false);
 }
 
 void SeasonTemplates::BuildBanners(engine::GameObject& root) {

@@ -1,4 +1,5 @@
 #include "matches/season3x3/Page3X3.h"
+#include "matches/season/SeasonCues.h"
 
 #include <cmath>
 
@@ -401,6 +402,7 @@ void Page3X3::OnCompleteMatchMessage(std::shared_ptr<CompleteMatchResultModel> r
 
 void Page3X3::CompleteMatchStep(bool isWin, bool isBullites) {
   if (_teamController) _teamController->NeedUpdateTeamInfo(true);
+  if (_controller) _controller->NeedUpdateMatchHistory = true;
   engine::Handle<Page3X3> self(this);
   LoadData([self] { if (self) self->FillRewardsPage(); }, true, {});
   using StatisticResult = Requests::Result<Requests::Ptr<Network::Data::ResultModels::Dtos::StatisticDto>>;
@@ -471,14 +473,9 @@ void Page3X3::ShowResultsPopup(const CompleteMatchResultModel& result, bool isWi
   });
 }
 
-bool Page3X3::FootballPowerChanged(double shown, double pushed) {
-  return std::fabs(std::nearbyint(shown) - std::nearbyint(pushed)) > 1;
-}
+bool Page3X3::FootballPowerChanged(double shown, double pushed) { return SeasonCues::PowerChanged(shown, pushed); }
 
-bool Page3X3::MediaPowerChanged(double shown, double pushed) {
-  // A hair below 0.1 counts: the pushed values are decimals carried as doubles.
-  return std::fabs(shown - pushed) >= 0.1 - 1e-9;
-}
+bool Page3X3::MediaPowerChanged(double shown, double pushed) { return SeasonCues::FormChanged(shown, pushed); }
 
 bool Page3X3::CourageChanged(double shown, double pushed) {
   return std::fabs(RoundOneDecimal(shown) - RoundOneDecimal(pushed)) >= 0.1 - 1e-9;
@@ -490,14 +487,7 @@ std::string Page3X3::PowerText(double power) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-void Page3X3::Punch(engine::Label* label) {
-  if (!label) return;
-  engine::GameObject* object = &label->gameObject();
-  engine::TweenManager::Instance().Kill(object->Id(), true);
-  object->localScale({1, 1, 1});
-  engine::TweenPunchScale(object, {Style::PunchScale, Style::PunchScale, 0}, Style::PunchDuration, 10, 1)
-      ->SetDelay(Style::PunchDelay);
-}
+void Page3X3::Punch(engine::Label* label) { SeasonCues::Punch(label); }
 
 void Page3X3::WriteCourage(double courage) {
   const double rounded = RoundOneDecimal(courage);

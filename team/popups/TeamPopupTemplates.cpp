@@ -19,6 +19,10 @@
 #include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "game/team/EPSController.h"
+#include "engine/anim/ParticleSystem.h"
+#include "data/records/team/UserTeamPlayerCardDataModel.h"
+#include "game/team/CardDataClientModel.h"
+#include "team/popups/CraftCardCompletePopup.h"
 #include "team/popups/SkillsPopup.h"
 #include "team/popups/SlotCardPopup.h"
 #include "team/popups/TeamPopupsStyle.h"
@@ -104,6 +108,16 @@ std::string OpenSkillsOfPlayer(const JQW::Application::Managers::DTOs::PlayerDto
   return {};
 }
 
+// The stand-in's granted card, as the campaign page shows it.
+std::string OpenCraftCard(const BrelloqDraskel::Data::DataModels::UserTeamPlayerCardDataModel& card) {
+  PopupsManager* popups = PopupsManager::Instance();
+  IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::CraftCardCompletePopup, true, true, false) : nullptr;
+  if (popup == nullptr) return "the obtained card popup did not open";
+  auto record = std::make_shared<BrelloqDraskel::Data::DataModels::UserTeamPlayerCardDataModel>(card);
+  popup->SetData(std::make_shared<Models::EPS::CardDataClientModel>(record, card.Effects));
+  return {};
+}
+
 // The first of the club's older card models, which the sign-in brings.
 void OpenFirstClubCard(const OpenScreenRegistry::Done& done) {
   Controllers::IGameRoot* root = GameRoot::Instance();
@@ -156,6 +170,25 @@ void TeamPopupTemplates::BuildSlotCardPopup(engine::GameObject& root) {
   Animate(root, panel);
 }
 
+void TeamPopupTemplates::BuildCraftCardCompletePopup(engine::GameObject& root) {
+  auto* popup = root.AddComponent<CraftCardCompletePopup>();
+  engine::RectTransform* panel = Frame(root, S::CraftCardPanelSize);
+  engine::GameObject& body = panel->gameObject();
+  const float width = S::CraftCardPanelSize.x - 40;
+  popup->_background = panel->gameObject().GetComponent<engine::Image>();
+  for (std::string_view name : S::CraftCardBackgrounds) popup->_backgrounds.push_back(engine::Resources::LoadSprite(name));
+  popup->_effectColors.assign(std::begin(S::CraftCardEffectColors), std::end(S::CraftCardEffectColors));
+  popup->_title = Label(body, "Title", {0.5f, 1}, {0, -50}, {width, 70}, S::TitleFontSize, S::TitleColor);
+  popup->_basePopupControls.title = popup->_title;
+  popup->_cardImage = Parts::Picture(Parts::Place(body, "Card", {0.5f, 0.6f}, {0, 0}, S::CraftCardSize));
+  Parts::Place(body, "Glow", {0.5f, 0.6f}, {0, 0}, S::CraftCardSize)->gameObject().AddComponent<engine::ParticleSystem>();
+  popup->_effects = Label(body, "Effects", {0.5f, 0.3f}, {0, 0}, {width, 120}, S::TextFontSize, S::TextColor);
+  const float y = S::ButtonSize.y / 2 + 30;
+  popup->_basePopupControls.yesButton =
+      Button(body, S::YesName, {0.5f, 0}, {0, y}, S::ButtonSize, S::YesColor, S::CraftCardOkKey);
+  Animate(root, panel);
+}
+
 void TeamPopupTemplates::BuildSkillsPopup(engine::GameObject& root) {
   auto* popup = root.AddComponent<SkillsPopup>();
   engine::RectTransform* panel = Frame(root, S::SkillsPanelSize);
@@ -189,6 +222,9 @@ void TeamPopupTemplates::Register() {
   RegisterPopupTemplate(PopupType::DestroyConsumablePopup, BuildDestroyConsumablePopup);
   RegisterPopupTemplate(PopupType::SlotCardPopup, BuildSlotCardPopup);
   RegisterPopupTemplate(PopupType::SkillsPopup, BuildSkillsPopup);
+  RegisterPopupTemplate(PopupType::CraftCardCompletePopup, BuildCraftCardCompletePopup);
+  OpenScreenRegistry::RegisterWithFixture<BrelloqDraskel::Data::DataModels::UserTeamPlayerCardDataModel>(
+      ScreenName::Popup(PopupType::CraftCardCompletePopup), std::string(S::CraftCardFixture), OpenCraftCard);
   OpenScreenRegistry::RegisterWithFixture<JQW::Application::Managers::DTOs::TeamDto>(
       ScreenName::Popup(PopupType::DestroyConsumablePopup), std::string(S::SaleFixture), OpenSaleOfClubItem);
   OpenScreenRegistry::RegisterWithFixture<JQW::Application::Managers::DTOs::PlayerDto>(

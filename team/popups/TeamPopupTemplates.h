@@ -14,6 +14,7 @@ struct TeamPopupTemplates {
   static void BuildSkillsPopup(engine::GameObject& root);
   static void BuildSlotCardPopup(engine::GameObject& root);
   static void BuildDestroyConsumablePopup(engine::GameObject& root);
+  static void BuildCraftCardCompletePopup(engine::GameObject& root);
 };
 
 }  // namespace Tamvire::Game::Popups

@@ -47,6 +47,16 @@ struct TeamPopupsStyle {
   // a consumable from, and a player with a few skills.
   static constexpr std::string_view SaleFixture = "Club/GetTeamDetails";
   static constexpr std::string_view SkillsFixture = "Team/SkillsPopupPlayer";
+  // The obtained card popup: its stand-in card, the backgrounds and effect
+  // colours of Rare, Unique, Legendary and Epic, in that order.
+  static constexpr std::string_view CraftCardFixture = "Data/CraftCard";
+  static constexpr std::string_view CraftCardOkKey = "game.common.ok";
+  static constexpr engine::Vector2 CraftCardPanelSize{760, 900};
+  static constexpr engine::Vector2 CraftCardSize{300, 420};
+  static constexpr std::string_view CraftCardBackgrounds[] = {"Cards/craft_back_rare", "Cards/craft_back_unique",
+                                                              "Cards/craft_back_legendary", "Cards/craft_back_epic"};
+  static constexpr engine::Color CraftCardEffectColors[] = {
+      {0.30f, 0.55f, 1.00f, 1}, {0.70f, 0.35f, 0.95f, 1}, {1.00f, 0.75f, 0.20f, 1}, {1.00f, 0.30f, 0.30f, 1}};
 };
 
 }  // namespace Tamvire::Game::Popups

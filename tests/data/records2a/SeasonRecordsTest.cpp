@@ -98,6 +98,61 @@ TEST(SeasonRecordsTest, SeasonParseKeepsListsTheReplyLeavesOutAndConvertsLightPl
   EXPECT_FALSE(model.Results);
 }
 
+// A refresh takes each of the four lists only when the reply holds it and
+// always copies the six values; the players are replaced only when present.
+TEST(SeasonRecordsTest, SeasonRefreshTakesEachListOnlyWhenTheReplyHoldsIt) {
+  auto first = Deserialize<Dtos::SeasonTeamResponseDto>(
+      R"({"Bots":[{"Id":1}],"Results":[{"BotId":1}],"Equipment":[{}],"Cards":[{}],)"
+      R"("Players":[{"Id":"11111111-2222-3333-4444-555555555555","u":40.5}],"Coins":1,)"
+      R"("TotalFootballPower":10.5,"LastBotPassed":1,"Num":3,"EntAt":"2026-12-31T20:00:00Z","BoostPurchased":true})");
+  ASSERT_TRUE(first.Ok()) << first.Error;
+  const Dtos::SeasonTeamDto base(first.Value);
+  EXPECT_EQ(base.EntAt, engine::DateTime::FromUnixTimeSeconds(1798747200));
+  ASSERT_TRUE(base.Players && base.Players->size() == 1u);
+  const auto& skills = (*base.Players)[0]->Skills;
+  ASSERT_TRUE(skills && skills->size() == 1u);
+  EXPECT_EQ((*skills)[0].TotalPoints, 40.5) << "the light record's physical form total";
+
+  struct Row {
+    const char* list;
+    const char* json;
+    bool (*replaced)(const Dtos::SeasonTeamDto& before, const Dtos::SeasonTeamDto& after);
+  };
+  const Row rows[] = {
+      {"Bots", R"("Bots":[{"Id":1},{"Id":2}])", [](const auto& b, const auto& a) { return a.Bots != b.Bots; }},
+      {"Results", R"("Results":[])", [](const auto& b, const auto& a) { return a.Results != b.Results; }},
+      {"Equipment", R"("Equipment":[])", [](const auto& b, const auto& a) { return a.Equipment != b.Equipment; }},
+      {"Cards", R"("Cards":[])", [](const auto& b, const auto& a) { return a.Cards != b.Cards; }},
+      {"Players", R"("Players":[])", [](const auto& b, const auto& a) { return a.Players != b.Players; }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.list);
+    for (const bool present : {false, true}) {
+      const std::string json = std::string(R"({"Coins":7,"TotalFootballPower":2.5,"LastBotPassed":4,"Num":9,)") +
+                               R"("EntAt":"2027-01-01T00:00:00Z")" + (present ? std::string(",") + row.json : "") + "}";
+      auto refresh = Deserialize<Dtos::SeasonTeamResponseDto>(json);
+      ASSERT_TRUE(refresh.Ok()) << refresh.Error;
+      Dtos::SeasonTeamDto model = base;
+      model.Parse(refresh.Value);
+      EXPECT_EQ(row.replaced(base, model), present) << json;
+      for (const Row& other : rows) {
+        if (&other != &row) EXPECT_FALSE(other.replaced(base, model)) << other.list << " kept";
+      }
+      EXPECT_EQ(model.Coins, 7);
+      EXPECT_EQ(model.TotalFootballPower, 2.5);
+      EXPECT_EQ(model.LastBotPassed, 4);
+      EXPECT_EQ(model.Num, 9);
+      EXPECT_EQ(model.EntAt, engine::DateTime::FromUnixTimeSeconds(1798761600));
+      EXPECT_FALSE(model.BoostPurchased) << "copied even when absent";
+    }
+  }
+
+  Dtos::SeasonTeamDto model = base;
+  auto results = std::make_shared<std::vector<Dtos::SeasonBotResult>>(2);
+  model.Parse(results);
+  EXPECT_EQ(model.Results, results) << "the results' own parse replaces them";
+}
+
 TEST(SeasonRecordsTest, CurrentMatchReadsTheMatchAndBothRatingChanges) {
   auto call = Deserialize<Dtos::CallMatch>(
       R"({"Id":"11111111-2222-3333-4444-555555555555","StartTime":5,"MaxPlayers":3,"IsBullites":true,)"

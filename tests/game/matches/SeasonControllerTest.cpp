@@ -199,9 +199,11 @@ TEST_F(SeasonServerTest, FailedSeasonRepliesRunTheirOneCallbackOrNone) {
   // The results request shares the rules; a success replaces the results.
   client.Peer().Route("Season/GetSeason", ScriptedAnswer::Json(200, ReadPeerFixture("Season/GetSeason.json")));
   Fetch(false);
+  season.ModelSimple()->Results = nullptr;
   season.GetSeasonResults(true, [&] { ++callbacks; });
   Settle();
-  EXPECT_EQ(season.ModelSimple()->Results->size(), 3u);
+  ASSERT_TRUE(season.ModelSimple()->Results);
+  EXPECT_EQ(season.ModelSimple()->Results->size(), 2u);
   client.Peer().Route("Season/GetSeasonResults", ScriptedAnswer::BadRequest({{"", {"season_not_active"}}}));
   season.GetSeasonResults(false, [&] { ++callbacks; });
   Settle();

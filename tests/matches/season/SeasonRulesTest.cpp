@@ -150,3 +150,35 @@ TEST(SeasonBannerRulesTest, The3X3CountdownShowsZeroOutsideTenDays) {
 
 }  // namespace
 }  // namespace matches_test
+
+namespace matches_test {
+namespace {
+
+using Cue = Tamvire::Game::Views::Pages::SeasonPage::Cue;
+
+// The power cue rounds both powers halves to even before it compares them;
+// the form cue reads the old value back from the label.
+TEST(SeasonCueRulesTest, PowerAndFormCues) {
+  struct PowerRow {
+    double shown, pushed;
+    Cue cue;
+  };
+  for (const PowerRow& row : {PowerRow{100.4, 101.4, Cue::None}, PowerRow{100.5, 101.5, Cue::Green},
+                              PowerRow{102, 100, Cue::Red}, PowerRow{100, 101, Cue::None},
+                              PowerRow{1.5, 2.5, Cue::None}}) {
+    EXPECT_EQ(SeasonPage::PowerCue(row.shown, row.pushed), row.cue) << row.shown << " -> " << row.pushed;
+  }
+  struct FormRow {
+    const char* shown;
+    double form;
+    Cue cue;
+  };
+  for (const FormRow& row : {FormRow{"", 50, Cue::None}, FormRow{"abc%", 50, Cue::None}, FormRow{"50.0%", 50.05, Cue::None},
+                             FormRow{"50.0%", 50.1, Cue::Green}, FormRow{"50.0%", 49.9, Cue::Red},
+                             FormRow{"%", 10, Cue::None}}) {
+    EXPECT_EQ(SeasonPage::FormCue(row.shown, row.form), row.cue) << row.shown << " -> " << row.form;
+  }
+}
+
+}  // namespace
+}  // namespace matches_test

@@ -13,6 +13,16 @@
 #include "matches/season/SeasonBanner.h"
 #include "matches/season/SeasonMatchRenderer.h"
 #include "matches/season/SeasonPage.h"
+#include "common/renderers/RatingItemRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/Toggle.h"
+#include "team/views/EPSPage.h"
+#include "team/renderers/PlayerInCollectionRenderer.h"
+#include "game/team/PlayerTeamModel.h"
+#include "toolkit/widgets/TextIconControl.h"
+#include "toolkit/timer/GameTimer.h"
 #include "net/realtime/hub/WSChat.h"
 #include "engine/text/TextCase.h"
 #include "common/OpenedStaffPackData.h"
@@ -73,6 +83,7 @@ class SeasonScreenTest : public RoomsClientTest {
     SeasonPage* ladder = SeasonPage::Instance();
     EXPECT_NE(ladder, nullptr);
     if (ladder == nullptr) return nullptr;
+    Click(ladder->_toggleSeason->gameObject());
     EXPECT_TRUE(Run([&] { return ladder->Cards().size() == 5 && ladder->CentredCard() != nullptr; }, 600));
     RunSeconds(1);
     return ladder;
@@ -112,7 +123,7 @@ TEST_F(SeasonScreenTest, TheSimpleBannerLeadsToTheLadderWhereTheNextBotIsBeaten)
   EXPECT_EQ(Text(CardOf(*ladder, 1)._score.Get()), "3:1");
   EXPECT_EQ(Text(CardOf(*ladder, 2)._score.Get()), "2:0");
   EXPECT_EQ(ladder->CentredCard(), &CardOf(*ladder, 3)) << "the card after the last one beaten";
-  EXPECT_EQ(Text(ladder->_formText.Get()), "0.0%") << "the fixture's line-up has no physical form";
+  EXPECT_EQ(Text(ladder->_physicalForm.Get()), "0.0%") << "the fixture's line-up has no physical form";
 
   Card& next = CardOf(*ladder, 3);
   PressPlay(next);
@@ -285,6 +296,284 @@ TEST_F(SeasonScreenTest, TheCountdownsMoveOnlyOnTheHomePage) {
   Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
   ASSERT_TRUE(Run([&] { return Text(banner->_timer.Get()) != "stale"; }, 120)) << "the next second on the home page";
   EXPECT_NE(Text(banner->_timer3x3.Get()), "stale");
+}
+
+// The page opened from the banner, on its team tab.
+class SeasonTabsTest : public SeasonScreenTest {
+ protected:
+  explicit SeasonTabsTest(std::string scenario = {}) : SeasonScreenTest(std::move(scenario)) {}
+
+  SeasonPage* OpenPage() {
+    Click(*banner->_banner);
+    EXPECT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Season; }, 120)) << "the season page";
+    SeasonPage* season = SeasonPage::Instance();
+    EXPECT_NE(season, nullptr);
+    if (season != nullptr) EXPECT_TRUE(Run([&] { return season->IsVisible(); }, 600));
+    Settle();
+    return season;
+  }
+
+  // Exactly the block of the tab is shown, with its background.
+  void ExpectBlock(SeasonPage& season, engine::GameObject* block) {
+    for (auto* shown : {season._blockTeam.Get(), season._blockCollection.Get(), season._blockSeason.Get(),
+                        season._blockLeaderboard.Get()}) {
+      EXPECT_EQ(shown->activeSelf(), shown == block) << shown->name();
+    }
+    EXPECT_EQ(season._bkgShort->activeSelf(), block == season._blockTeam.Get());
+    EXPECT_EQ(season._bkgLong->activeSelf(), block != season._blockTeam.Get());
+  }
+
+  std::size_t Requests(std::string_view route) { return client.Peer().Requests(std::string(route)).size(); }
+};
+
+// Every tab from the banner: the team with its header, the collection, the
+// ladder (its results reloaded once per visit, not per tab switch) and the
+// leaderboard's shared rating rows with the club names escaped.
+TEST_F(SeasonTabsTest, EachTabShowsItsBlockAndTheLadderReloadsResultsOncePerVisit) {
+  SeasonPage* season = OpenPage();
+  ASSERT_NE(season, nullptr);
+  EXPECT_TRUE(season->_toggleTeam->isOn());
+  ExpectBlock(*season, season->_blockTeam.Get());
+  EXPECT_EQ(Text(season->_coins->_label.Get()), "120");
+  EXPECT_EQ(Text(season->_packCost.Get()), "100");
+  EXPECT_FALSE(season->_boostCrown->activeSelf());
+  EXPECT_EQ(Text(season->_footballPower.Get()), " 1 540");
+  RunSeconds(1.1);
+  EXPECT_EQ(Text(season->_timer.Get()), GameTimer::GetGameTimeStringLong(GameTimer::TimeLeftSeconds(
+                                            GameTimer::ToUnixTimeStamp(Season()->ModelSimple()->EntAt))));
+
+  Click(season->_toggleCollection->gameObject());
+  ExpectBlock(*season, season->_blockCollection.Get());
+  EXPECT_EQ(season->CollectionList().size(), 1u) << "the fixture's player without a slot";
+  EXPECT_EQ(season->_blockCollection->GetComponentsInChildren<Tamvire::Game::Views::Renderers::PlayerInCollectionRenderer>(false).size(), 1u);
+  EXPECT_FALSE(season->_noPlayers->activeSelf());
+
+  client.Peer().ClearRequests();
+  Click(season->_toggleSeason->gameObject());
+  ExpectBlock(*season, season->_blockSeason.Get());
+  ASSERT_TRUE(Run([&] { return season->Cards().size() == 5 && season->CentredCard() != nullptr; }, 600));
+  EXPECT_EQ(Requests("Season/GetSeasonResults"), 1u) << "the first ladder fill reloads the results";
+
+  Click(season->_toggleLeaderboard->gameObject());
+  ExpectBlock(*season, season->_blockLeaderboard.Get());
+  ASSERT_TRUE(Run([&] { return season->TopTeams().size() == 3; }, 600));
+  RunSeconds(0.3);
+  auto rows = season->_blockLeaderboard->GetComponentsInChildren<Tamvire::Game::Views::Renderers::RatingItemRenderer>(false);
+  ASSERT_EQ(rows.size(), 3u);
+  bool escaped = false;
+  for (auto* row : rows) {
+    ASSERT_TRUE(row->Model().has_value());
+    if (row->Model()->Name == "<b>Loud</b> Wolves") {
+      escaped = Text(row->_teamName.Get()) == engine::EscapeRichText("<b>Loud</b> Wolves");
+    }
+  }
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(Requests("Season/GetLeaderboard"), 1u);
+
+  Click(season->_toggleSeason->gameObject());
+  Settle();
+  EXPECT_EQ(Requests("Season/GetSeasonResults"), 1u) << "a tab switch does not reload the results";
+
+  Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Home; }, 120));
+  EXPECT_TRUE(season->NeedUpdateResults());
+  Click(*banner->_banner);
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Season; }, 120));
+  Settle();
+  Click(season->_toggleSeason->gameObject());
+  Settle();
+  Click(season->_toggleTeam->gameObject());
+  Click(season->_toggleSeason->gameObject());
+  Settle();
+  EXPECT_EQ(Requests("Season/GetSeasonResults"), 2u) << "once more after the page was hidden";
+}
+
+// Results and next-bot marks naming a bot the ladder has no card for are
+// skipped; the cards that exist keep what they show.
+TEST_F(SeasonTabsTest, ABotWithoutACardIsSkipped) {
+  SeasonPage* season = OpenPage();
+  ASSERT_NE(season, nullptr);
+  Click(season->_toggleSeason->gameObject());
+  ASSERT_TRUE(Run([&] { return season->Cards().size() == 5 && season->CentredCard() != nullptr; }, 600));
+  std::vector<CardState> before;
+  for (const auto& card : season->Cards()) before.push_back(card->ShownState());
+  auto& model = *Season()->ModelSimple();
+  auto results = model.Results ? *model.Results : std::vector<Network::Data::ResultModels::Dtos::SeasonBotResult>{};
+  results.push_back({});
+  results.back().BotId = 0;
+  results.push_back({});
+  results.back().BotId = 9;
+  model.Results = std::make_shared<std::vector<Network::Data::ResultModels::Dtos::SeasonBotResult>>(results);
+  season->FillSeason();
+  season->UpdateNextBot(0);
+  season->UpdateNextBot(6);
+  Settle();
+  ASSERT_EQ(season->Cards().size(), 5u);
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(season->Cards()[i]->ShownState(), before[i]) << "bot " << i + 1;
+}
+
+TEST_F(SeasonTabsTest, APackAtExactlyThePriceIsBoughtAndRevealed) {
+  SeasonPage* season = OpenPage();
+  ASSERT_NE(season, nullptr);
+  Tamvire::Game::GameData::GSConstData().SeasonPackPrice(120);
+  const std::size_t players = Season()->ModelSimple()->Players->size();
+  Click(season->_openPack->gameObject());
+  ASSERT_TRUE(Run([&] { return FrontIs(PopupType::OpenedStaffPackPopup); }, 600)) << "the season pack's reveal";
+  EXPECT_EQ(Requests("Packs/BuySeasonModePack"), 1u);
+  EXPECT_EQ(Season()->ModelSimple()->Players->size(), players + 1) << "the pack's player joins the season";
+  const auto* data = std::any_cast<Tamvire::Game::Popups::OpenedStaffPackData>(&FrontPopup()->GetData());
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->style, 3);
+}
+
+// The changed and swapped players' cards play their effect once; the marks are cleared.
+TEST_F(SeasonTabsTest, AJustChangedPlayerPlaysItsEffectOnce) {
+  SeasonPage* season = OpenPage();
+  ASSERT_NE(season, nullptr);
+  auto* team = Tamvire::Game::Views::Pages::EPSPage::Instance();
+  ASSERT_NE(team, nullptr);
+  const auto line = SeasonPage::LineUp(*Season()->ModelSimple());
+  ASSERT_FALSE(line.empty());
+  team->JustChangedId = line.front()->Id();
+  const int before = season->EffectsPlayed();
+  season->FillTeam(true);
+  EXPECT_EQ(season->EffectsPlayed(), before + 1);
+  EXPECT_TRUE(team->JustChangedId.IsEmpty());
+  season->FillTeam(true);
+  EXPECT_EQ(season->EffectsPlayed(), before + 1);
+}
+
+// The hub's season powers: the label follows, the cue only past the rounding rule.
+TEST_F(SeasonTabsTest, ASeasonPowerPushRedrawsThePower) {
+  SeasonPage* season = OpenPage();
+  ASSERT_NE(season, nullptr);
+  auto message = std::make_shared<Network::Data::ResultModels::Dtos::UpdateTeamPowerMessage>();
+  WSChat::Instance().OnUpdateSeasonPowersReceived.Invoke(message);
+  EXPECT_EQ(Text(season->_footballPower.Get()), " 1 540") << "without a power only a redraw";
+  message->FootballPower = 1700;
+  WSChat::Instance().OnUpdateSeasonPowersReceived.Invoke(message);
+  EXPECT_EQ(Text(season->_footballPower.Get()), " 1 700");
+  EXPECT_DOUBLE_EQ(Season()->ModelSimple()->TotalFootballPower, 1700);
+  EXPECT_TRUE(season->_footballAnimator->IsInState("Green")) << season->_footballAnimator->currentState();
+}
+
+class SeasonPoorTest : public SeasonTabsTest {
+ protected:
+  SeasonPoorTest() : SeasonTabsTest("season-poor") {}
+};
+
+TEST_F(SeasonPoorTest, OneCoinBelowThePackPriceShowsTheAlertAndSendsNothing) {
+  SeasonPage* season = OpenPage();
+  ASSERT_NE(season, nullptr);
+  Click(season->_openPack->gameObject());
+  ASSERT_TRUE(Run([&] { return FrontIs(PopupType::AlertPopup); }, 120));
+  EXPECT_EQ(Text(Controls(FrontPopup()).title.Get()), Loc("season.notEnoughCurrency"));
+  Settle();
+  EXPECT_EQ(Requests("Packs/BuySeasonModePack"), 0u);
+}
+
+class SeasonEndingTest : public SeasonTabsTest {
+ protected:
+  SeasonEndingTest() : SeasonTabsTest("season-ending") {}
+};
+
+// The season's last seconds on the page: at 0 the player goes home and the
+// season is dropped; the page opened again without it goes home at once.
+TEST_F(SeasonEndingTest, TheEndOfTheSeasonSendsThePlayerHome) {
+  SeasonPage* season = OpenPage();
+  ASSERT_NE(season, nullptr);
+  // From here on the server knows no season, so nothing brings the record back.
+  client.Peer().Route("Season/GetSeason", peer::ScriptedAnswer::BadRequest({{"", {"season_not_active"}}}));
+  ASSERT_TRUE(Run([&] { return !Text(season->_timer.Get()).empty(); }, 120)) << "the countdown shows";
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Home; }, 900)) << "home at the end";
+  EXPECT_EQ(Season()->ModelSimple(), nullptr);
+  Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Season);
+  RunSeconds(0.2);
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Home; }, 120)) << "no season: home at once";
+  EXPECT_FALSE(Tamvire::Game::Navigation::PageNavigatorManager::Instance()->IsLocked());
+}
+
+class SeasonNoPlayersTest : public SeasonTabsTest {
+ protected:
+  SeasonNoPlayersTest() : SeasonTabsTest("season-no-players") {}
+};
+
+// A season without its players: the page stays hidden until the team is
+// asked from the start and answered, then shows the team tab.
+TEST_F(SeasonNoPlayersTest, ThePageShowsOnlyAfterTheTeamArrives) {
+  ASSERT_FALSE(Season()->ModelSimple()->Players);
+  std::ifstream file(std::filesystem::path(HOCKEY_PEER_FIXTURES) / "Season/GetSeason.json");
+  const std::string body{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(body.empty());
+  auto held = peer::ScriptedAnswer::Json(200, body);
+  held.hold = "team";
+  client.Peer().Route("Season/GetSeason", held);
+  client.Peer().ClearRequests();
+  Click(*banner->_banner);
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Season; }, 120));
+  SeasonPage* season = SeasonPage::Instance();
+  ASSERT_NE(season, nullptr);
+  ASSERT_TRUE(Run([&] { return Requests("Season/GetSeason") == 1u; }, 600));
+  RunSeconds(0.5);
+  EXPECT_FALSE(season->IsVisible()) << "hidden while the team loads";
+  const auto asked = client.Peer().Requests("Season/GetSeason");
+  EXPECT_NE(asked[0].body.find("\"needTeam\":true"), std::string::npos) << asked[0].body;
+  EXPECT_NE(asked[0].body.find("\"fromStart\":true"), std::string::npos) << asked[0].body;
+  client.Peer().Release("team");
+  ASSERT_TRUE(Run([&] { return season->IsVisible(); }, 600));
+  EXPECT_TRUE(Season()->ModelSimple()->Players);
+  EXPECT_TRUE(season->_toggleTeam->isOn());
+  ExpectBlock(*season, season->_blockTeam.Get());
+  EXPECT_EQ(season->_lineUp->gameObject().Children().size(), SeasonPage::LineUp(*Season()->ModelSimple()).size());
+}
+
+// A season call failing with a code the controller does not know would leave
+// the hidden page invisible: the failure shows it again.
+TEST_F(SeasonNoPlayersTest, AFailedTeamLoadShowsThePageAgain) {
+  client.Peer().Route("Season/GetSeason", peer::ScriptedAnswer::BadRequest({{"", {"internal_error"}}}));
+  Click(*banner->_banner);
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Season; }, 120));
+  SeasonPage* season = SeasonPage::Instance();
+  ASSERT_NE(season, nullptr);
+  ASSERT_TRUE(Run([&] { return Requests("Season/GetSeason") >= 1u; }, 600));
+  Settle();
+  EXPECT_TRUE(season->IsVisible());
+}
+
+class SeasonLeaderboardErrorTest : public SeasonTabsTest {
+ protected:
+  SeasonLeaderboardErrorTest() : SeasonTabsTest("season-leaderboard-error") {}
+};
+
+TEST_F(SeasonLeaderboardErrorTest, AFailedLeaderboardShowsNoRows) {
+  SeasonPage* season = OpenPage();
+  ASSERT_NE(season, nullptr);
+  Click(season->_toggleLeaderboard->gameObject());
+  ASSERT_TRUE(Run([&] { return Requests("Season/GetLeaderboard") == 1u; }, 600));
+  Settle();
+  EXPECT_TRUE(season->TopTeams().empty());
+  EXPECT_EQ(season->_leaderboardScroll->RowCount(), 0);
+}
+
+class SeasonLongLadderTest : public SeasonTabsTest {
+ protected:
+  SeasonLongLadderTest() : SeasonTabsTest("season-long-ladder") {}
+};
+
+// 90 bots: 41 rows of two, the splitter, big cards for bots 83 to 89, the
+// star splitter and bot 90.
+TEST_F(SeasonLongLadderTest, TheLadderLaysOutPairsThenBigCards) {
+  SeasonPage* season = OpenPage();
+  ASSERT_NE(season, nullptr);
+  Click(season->_toggleSeason->gameObject());
+  ASSERT_TRUE(Run([&] { return season->Cards().size() == 90 && season->CentredCard() != nullptr; }, 600));
+  engine::GameObject& ladder = season->_seasonContainer->gameObject();
+  EXPECT_EQ(ladder.Find("Row41")->Children().size(), 2u);
+  EXPECT_EQ(ladder.Find("Row42"), nullptr);
+  EXPECT_NE(ladder.Find("Splitter"), nullptr);
+  EXPECT_NE(ladder.Find("Big89"), nullptr);
+  EXPECT_NE(ladder.Find("StarSplitter"), nullptr);
+  EXPECT_EQ(season->CentredCard(), season->Cards()[2].Get());
 }
 
 class SeasonBotLossTest : public SeasonScreenTest {

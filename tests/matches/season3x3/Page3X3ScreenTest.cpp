@@ -343,6 +343,7 @@ TEST_F(Page3X3ScreenTest, APushedMatchPlaysAndItsResultReturnsToThePage) {
   EXPECT_EQ(Text(page3x3->_statWins), "Wins: 4");
   EXPECT_EQ(client.Peer().Requests("Club/get-user-statistic").size(), 1u);
   EXPECT_GE(client.Peer().Requests("Season/GetSeason").size(), 1u);
+  EXPECT_TRUE(season->NeedUpdateMatchHistory) << "the history is read again";
 
   Click(popup->_basePopupControls.yesButton->gameObject());
   ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Season3X3; }, 120));

@@ -66,6 +66,7 @@ struct OverlayFixture {
   void TickTo(std::int64_t time) {
     GameTimer::TimeStamp(time);
     EventsManager::Instance().Call(GameTimer::TikTakSecondEvent);
+    GameTimer::OnSecondsChanged().Invoke();
     driver.Step(2);
   }
   bool Shown() const { return holder->gameObject().activeSelf(); }

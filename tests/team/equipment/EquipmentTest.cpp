@@ -208,5 +208,37 @@ TEST_F(EquipmentViewTest, SellAndUpgradeAsk) {
   EXPECT_EQ(Client().Peer().Requests().size(), sent);
 }
 
+// The older upgrade level: keys only when present, "time" in minutes.
+TEST(EquipmentUpgradeModelTest, ParseTakesOnlyThePresentKeys) {
+  const auto full = data::json::ValueRecord::Parse(
+      R"({"level":3,"price":250,"time":15,"attack":4,"deffence":2,"reward":"{\"Type\":2,\"Money\":100}"})");
+  ASSERT_TRUE(full);
+  EquipmentUpgradeModel model;
+  model.Parse(*full);
+  EXPECT_EQ(model.Level, 3);
+  EXPECT_EQ(model.Price, 250);
+  EXPECT_EQ(model.TimeSeconds, 900);
+  EXPECT_EQ(model.UpgradeGoldPrice, 30);
+  EXPECT_EQ(model.Attack, 4);
+  EXPECT_EQ(model.Deffence, 2);
+  ASSERT_TRUE(model.Reward);
+  EXPECT_EQ(model.Reward->Money, 100);
+
+  const auto part = data::json::ValueRecord::Parse(R"({"level":4,"reward":"not a record"})");
+  ASSERT_TRUE(part);
+  model.Parse(*part);
+  EXPECT_EQ(model.Level, 4);
+  EXPECT_EQ(model.Price, 250) << "absent keys keep their values";
+  EXPECT_EQ(model.TimeSeconds, 900);
+  EXPECT_EQ(model.Attack, 4);
+  EXPECT_EQ(model.Reward->Money, 100) << "bad reward text is left out";
+
+  EquipmentUpgradeModel empty;
+  empty.Parse(data::json::ValueRecord());
+  EXPECT_EQ(empty.Attack, 0);
+  EXPECT_EQ(empty.Deffence, 0);
+  EXPECT_FALSE(empty.Reward);
+}
+
 }  // namespace
 }  // namespace team_test

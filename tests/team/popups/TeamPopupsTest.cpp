@@ -13,7 +13,12 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "game/team/EPSController.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/text/TextCase.h"
+#include "shell/processes/UpgradeProcessRenderer.h"
+#include "team/popups/CraftCardCompletePopup.h"
 #include "team/popups/SkillsPopup.h"
+#include "toolkit/timer/GameTimer.h"
 #include "team/popups/SlotCardPopup.h"
 #include "team/popups/TeamPopupsStyle.h"
 #include "team/renderers/ConsumablesItemRenderer.h"
@@ -179,6 +184,93 @@ TEST_F(TeamPopupsTest, CardsTakeTheTalentLevelFromTheSquadControllersCards) {
   dto->Id = engine::Guid::Parse("c1000000-0000-4000-8000-000000000015");
   card->SetData(Tamvire::Game::Models::EPS::PlayerTeamModel(dto), false);
   EXPECT_FALSE(card->_talentGo->activeSelf());
+}
+
+// The stand-in's granted card (Rare) through --open: picture, effects on
+// several lines, the title with the upper-cased type, the Rare background and
+// colour on every particle effect; then each rarity on the same popup.
+TEST_F(TeamPopupsTest, ObtainedCardShowsItsRarity) {
+  using Tamvire::Game::Popups::CraftCardCompletePopup;
+  using Rarity = CraftCardCompletePopup::Rarity;
+  using CardModel = BrelloqDraskel::Data::DataModels::UserTeamPlayerCardDataModel;
+  IPopup* opened = Open(PopupType::CraftCardCompletePopup);
+  ASSERT_NE(opened, nullptr);
+  auto* popup = opened->As<CraftCardCompletePopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->_backgrounds.size(), 4u);
+  ASSERT_EQ(popup->_effectColors.size(), 4u);
+  EXPECT_EQ(popup->_background->sprite(), popup->_backgrounds[0]);
+  EXPECT_NE(popup->_effects->text().find('\n'), std::string::npos) << popup->_effects->text();
+  const std::string rare = engine::TextCase::ToUpper(LocaleManager::Instance().GetText("game.main.cards.types.rare"));
+  EXPECT_NE(popup->_title->text().find(rare), std::string::npos) << popup->_title->text();
+  EXPECT_NE(popup->_title->text().find("FFFFFF"), std::string::npos) << popup->_title->text();
+  auto particles = popup->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true);
+  ASSERT_FALSE(particles.empty());
+
+  struct Row {
+    Rarity rarity;
+    int sprite;  // -1: the background stays
+    int colour;
+    bool named;
+  };
+  for (const Row& row : {Row{Rarity::Default, -1, 0, true}, Row{Rarity::Rare, 0, 0, true}, Row{Rarity::Unique, 1, 1, true},
+                         Row{Rarity::Legendary, 2, 2, true}, Row{Rarity::Epic, 3, 3, true},
+                         Row{Rarity::EpicFromEpic, -1, 0, false}, Row{Rarity::Excellence, -1, 0, false}}) {
+    SCOPED_TRACE(static_cast<int>(row.rarity));
+    const auto before = popup->_background->sprite();
+    auto card = std::make_shared<CardModel>();
+    card->Rarity = row.rarity;
+    card->Effects.push_back({});
+    popup->SetData(Tamvire::Game::Models::EPS::CardDataClientModel(card));
+    EXPECT_EQ(popup->_background->sprite(), row.sprite < 0 ? before : popup->_backgrounds[row.sprite]);
+    EXPECT_EQ(popup->EffectColor(), popup->_effectColors[row.colour]);
+    for (auto* system : particles) EXPECT_EQ(system->startColor(), popup->_effectColors[row.colour]);
+    EXPECT_EQ(popup->_title->text().find("FFFFFF") != std::string::npos, true);
+  }
+}
+
+// An upgrade row completes once when its countdown runs out, closing the
+// finish-upgrade popup; a later change of the model raises nothing more.
+TEST_F(TeamPopupsTest, AnUpgradeRowCompletesOnceAndClosesTheFinishPopup) {
+  ASSERT_TRUE(client.StartSignedIn());
+  struct Upgrade : Tamvire::Game::Models::Base::BaseGameEntityModel {
+    explicit Upgrade(std::int64_t end)
+        : BaseGameEntityModel(Tamvire::Game::Models::Base::EntityType::Equipment), end_(end) {}
+    std::optional<engine::DateTime> EndUpgradeTime() const override {
+      if (done_) return std::nullopt;
+      return engine::DateTime::FromUnixTimeSeconds(end_);
+    }
+    std::int64_t end_;
+    bool done_ = false;
+  };
+  PopupsManager::Instance()->AddPopup(PopupType::FinishUpgradePopup);
+  client.Driver().Step(2);
+  Tamvire::Game::Views::UpgradeProcessRenderer::SetNameOf([](const auto&) { return std::string("Skates"); });
+  auto row = engine::Resources::Instantiate<Tamvire::Game::Views::UpgradeProcessRenderer>(
+      Tamvire::Game::Views::UpgradeProcessRenderer::TemplateName);
+  ASSERT_TRUE(row);
+  int completed = 0;
+  row->UpgradeComplete.AddListener([&](Tamvire::Game::Views::UpgradeProcessRenderer*) { ++completed; });
+  auto model = std::make_shared<Upgrade>(GameTimer::TimeStamp() + 2);
+  row->SetModel(model);
+  row->SetModel(model);
+  EXPECT_EQ(row->label->text(), LocaleManager::Instance().GetText("game.main.upgrade") + ". Skates.");
+  EXPECT_EQ(row->gameObject().name(), "Equipment");
+  EXPECT_FALSE(row->ProcessComplete());
+  ASSERT_TRUE(client.StepUntil([&] { return row->ProcessComplete(); }, 400));
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(row->completeButton->interactable());
+  ASSERT_TRUE(client.StepUntil([] {
+    for (auto* popup : PopupsManager::Instance()->Stack()) {
+      if (popup->Type() == PopupType::FinishUpgradePopup) return false;
+    }
+    return true;
+  }, 100));
+  model->done_ = true;
+  model->OnModelChangedEvent().Invoke();
+  EXPECT_EQ(completed, 1);
+  Tamvire::Game::Views::UpgradeProcessRenderer::SetNameOf({});
+  engine::Destroy(&row->gameObject());
 }
 
 }  // namespace
