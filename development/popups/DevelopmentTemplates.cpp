@@ -1,14 +1,19 @@
 #include "development/popups/DevelopmentTemplates.h"
 
+#include <any>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "data/records/ConsumableItemView.h"
+#include "data/records/TeamDto.h"
 #include "development/popups/DevelopmentPools.h"
 #include "development/popups/ExcellenceStudyPopup.h"
 #include "development/popups/ExcellenceStudyTemplate.h"
 #include "development/popups/MeltingPopup.h"
 #include "development/popups/MeltingTemplate.h"
+#include "development/popups/UpgradeConsumablePopup.h"
+#include "development/popups/UpgradeConsumableTemplate.h"
 #include "game/city/CareerController.h"
 #include "game/development/ExcellenceUpgradesController.h"
 #include "game/team/EPSController.h"
@@ -18,6 +23,8 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
+#include "team/consumables/OpenUpgradeConsumablesPopup.h"
+#include "team/renderers/ConsumablesItemRenderer.h"
 #include "team/renderers/PlayerInCollectionRenderer.h"
 
 namespace Tamvire::Game::Views {
@@ -52,6 +59,22 @@ std::string OpenExcellence(const Data& answer) {
   return {};
 }
 
+// Opens the consumable upgrade over the stand-in's club: its first violet
+// card that stands on a player, as the destroy confirmation would offer it.
+std::string OpenUpgradeConsumable(const JQW::Application::Managers::DTOs::TeamDto& club) {
+  if (!club.Cards) return "the club has no cards";
+  for (const auto& card : *club.Cards) {
+    if (!card || !card->PlayerId || card->Rarity != JQW::Domain::Models::Enums::Rarity::Violet) continue;
+    Popups::PopupsManager* popups = Popups::PopupsManager::Instance();
+    Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::UpgradeConsumablePopup) : nullptr;
+    if (dynamic_cast<Popups::UpgradeConsumablePopup*>(popup) == nullptr) return "the upgrade popup did not open";
+    popup->SetData(std::any(Consumables::OpenUpgradeConsumablesPopup::Request{
+        std::make_shared<Network::Data::ConsumableItemView<JQW::Application::Managers::DTOs::CardDto>>(card), false}));
+    return {};
+  }
+  return "the club has no violet card on a player";
+}
+
 }  // namespace
 
 void DevelopmentTemplates::Register() {
@@ -67,7 +90,11 @@ void DevelopmentTemplates::Register() {
                                                                 Popups::MeltingPopup::PointsTotal};
   });
   Popups::RegisterPopupTemplate(PopupType::ExcellenceStudyPopup, Popups::ExcellenceStudyTemplate::Build);
+  Renderers::ConsumablesItemRenderer::SetCanSelectMore([] { return Popups::UpgradeConsumablePopup::CanSelectMore; });
   Popups::RegisterPopupTemplate(PopupType::MeltingPopup, Popups::MeltingTemplate::Build);
+  Popups::RegisterPopupTemplate(PopupType::UpgradeConsumablePopup, Popups::UpgradeConsumableTemplate::Build);
+  OpenScreenRegistry::RegisterWithFixture<JQW::Application::Managers::DTOs::TeamDto>(
+      ScreenName::Popup(PopupType::UpgradeConsumablePopup), "Club/GetTeamDetails", OpenUpgradeConsumable);
   OpenScreenRegistry::RegisterWithFixture<Data>(ScreenName::Popup(PopupType::ExcellenceStudyPopup),
                                                 "ExcellenceUpgrades/GetPlayerData", OpenExcellence);
 }
