@@ -26,6 +26,7 @@
 #include "team/consumables/OpenUpgradeConsumablesPopup.h"
 #include "team/renderers/ConsumablesItemRenderer.h"
 #include "team/renderers/PlayerInCollectionRenderer.h"
+#include "team/views/collection/CollectionTemplates.h"
 
 namespace Tamvire::Game::Views {
 
@@ -91,6 +92,8 @@ void DevelopmentTemplates::Register() {
   });
   Popups::RegisterPopupTemplate(PopupType::ExcellenceStudyPopup, Popups::ExcellenceStudyTemplate::Build);
   Renderers::ConsumablesItemRenderer::SetCanSelectMore([] { return Popups::UpgradeConsumablePopup::CanSelectMore; });
+  CollectionTemplates::SetStaffButtonMount(
+      [](engine::Button& button) { button.gameObject().AddComponent<Popups::OpenMeltingPopup>()->_button = &button; });
   Popups::RegisterPopupTemplate(PopupType::MeltingPopup, Popups::MeltingTemplate::Build);
   Popups::RegisterPopupTemplate(PopupType::UpgradeConsumablePopup, Popups::UpgradeConsumableTemplate::Build);
   OpenScreenRegistry::RegisterWithFixture<JQW::Application::Managers::DTOs::TeamDto>(

@@ -14,10 +14,12 @@
 #include "engine/ui/UiSystem.h"
 #include "game/team/EPSController.h"
 #include "game/team/PlayerTeamModel.h"
+#include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
 #include "team/renderers/PlayerInCollectionRenderer.h"
+#include "team/views/EPSPage.h"
 #include "tests/harness/ShellHarness.h"
 
 namespace development_test {
@@ -150,6 +152,29 @@ TEST_F(MeltingPopupTest, TwoVioletsAreMeltedThroughTheTeamPage) {
   const auto sent = client.Peer().Requests("Club/RemeltToPlatinum");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].body, "{\"SrcIds\":[\"" + Card(0) + "\",\"" + Card(1) + "\"]}");
+}
+
+TEST_F(MeltingPopupTest, TheCollectionsStaffTabOpensIt) {
+  PopupsManager::Instance()->RemovePopup(popup, true);
+  client.Driver().Step(3);
+  auto* navigator = Tamvire::Game::Navigation::PageNavigatorManager::Instance();
+  ASSERT_NE(navigator, nullptr);
+  navigator->GotoPage(Tamvire::Game::NavigationPageTypes::Collection);
+  client.Driver().Step(3);
+  auto* page = Tamvire::Game::Views::Pages::EPSPage::Instance();
+  ASSERT_NE(page, nullptr);
+  engine::GameObject* button = nullptr;
+  for (auto* opener : page->gameObject().GetComponentsInChildren<Tamvire::Game::Popups::OpenMeltingPopup>(true)) {
+    button = &opener->gameObject();
+  }
+  ASSERT_NE(button, nullptr) << "the staff tab has the melting button";
+  Click(page->_collectionTabPlayers->gameObject());
+  EXPECT_FALSE(button->activeInHierarchy()) << "the players tab has none";
+  Click(page->_collectionTabStaff->gameObject());
+  ASSERT_TRUE(button->activeInHierarchy());
+  Click(*button);
+  ASSERT_TRUE(client.StepUntil(
+      [] { return dynamic_cast<MeltingPopup*>(PopupsManager::Instance()->GetCurrentPopup()) != nullptr; }, 600));
 }
 
 }  // namespace
