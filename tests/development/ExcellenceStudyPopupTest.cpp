@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ScreenOpenStep.h"
@@ -70,13 +71,14 @@ bool Active(const engine::Handle<T>& component) {
 // stand-in's tree of the collection's Excellence player.
 class ExcellenceStudyPopupTest : public ::testing::Test {
  protected:
-  ExcellenceStudyPopupTest() : client(Options()) {
+  explicit ExcellenceStudyPopupTest(std::string scenario = {}) : client(Options(std::move(scenario))) {
     engine::UiSystem::Install();
     app::ClientComposition::RegisterTemplates();
   }
-  static hockey_test::HarnessOptions Options() {
+  static hockey_test::HarnessOptions Options(std::string scenario) {
     hockey_test::HarnessOptions options;
     options.composition = std::make_shared<app::ClientComposition>();
+    options.scenario = std::move(scenario);
     return options;
   }
   void SetUp() override {
@@ -294,6 +296,20 @@ TEST_F(ExcellenceStudyPopupTest, TheTapGuardAndTheDemonstrationCard) {
   client.Driver().Step(2);
   EXPECT_EQ(AlertTitle(), Loc("excellence.demo"));
   EXPECT_TRUE(client.Peer().Requests("ExcellenceUpgrades/UpgradeRating").empty());
+}
+
+// The stand-in refuses every excellence action (scenario development-refusals).
+class ExcellenceRefusalsTest : public ExcellenceStudyPopupTest {
+ protected:
+  ExcellenceRefusalsTest() : ExcellenceStudyPopupTest("development-refusals") {}
+};
+
+TEST_F(ExcellenceRefusalsTest, ARefusedUpgradeShowsItsAlertAndLeavesTheTree) {
+  Press(popup->_upgradeButton);
+  Settle();
+  EXPECT_EQ(client.Peer().Requests("ExcellenceUpgrades/UpgradeRating").size(), 1u);
+  EXPECT_EQ(AlertTitle(), Loc("excUpgrd.err.not_enough_currency"));
+  EXPECT_EQ(popup->_levelText->text(), "25") << "no answer to redraw from";
 }
 
 }  // namespace
