@@ -172,5 +172,18 @@ TEST_F(UpgradeConsumablePopupTest, ALevelChangeClearsTheChoiceAndASeasonItemHide
   ASSERT_TRUE(client.StepUntil([popup] { return !popup->_contractsToggle->gameObject().activeSelf(); }, 60));
 }
 
+TEST_F(UpgradeConsumablePopupTest, TheScreenOpensOnItsOwnForTheClubsVioletCard) {
+  app::ScreenOpenStep step(Tamvire::Game::ScreenName::Popup(PopupType::UpgradeConsumablePopup));
+  ASSERT_TRUE(client.StepUntil([&step] {
+    step.AfterFrame();
+    return !step.Pending();
+  }, 600));
+  ASSERT_EQ(step.state(), app::ScreenOpenStep::State::Shown) << step.Error();
+  auto* popup = dynamic_cast<UpgradeConsumablePopup*>(PopupsManager::Instance()->GetCurrentPopup());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->_levelDropDown->Selected(), 8) << "card 7, at level 7";
+  EXPECT_EQ(popup->_counterText->text(), "0/1");
+}
+
 }  // namespace
 }  // namespace development_test
