@@ -28,6 +28,7 @@
 #include "competitions/cups/renderers/CupRowsTemplate.h"
 #include "competitions/cups/renderers/CupTeamItemRenderer.h"
 #include "development/pages/TrainingsTemplates.h"
+#include "development/popups/DevelopmentTemplates.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/matches/SeasonController.h"
 #include "matches/attack/AttackTeamPopupTemplate.h"
@@ -226,6 +227,7 @@ void ClientComposition::RegisterTemplates() {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });
   Tamvire::Game::Views::TrainingsTemplates::Register();
+  Tamvire::Game::Views::DevelopmentTemplates::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();
   ClientAccountServices::Install();
   Tamvire::Game::Views::FooterTemplate::Register();

@@ -1,6 +1,7 @@
 #include "team/views/collection/CollectionTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -254,7 +255,14 @@ void BuildSelectRow(engine::GameObject& root) {
   });
 }
 
+CollectionTemplates::StaffButtonMount& StaffMount() {
+  static CollectionTemplates::StaffButtonMount mount;
+  return mount;
+}
+
 }  // namespace
+
+void CollectionTemplates::SetStaffButtonMount(StaffButtonMount mount) { StaffMount() = std::move(mount); }
 
 void CollectionTemplates::Register() {
   engine::Resources::RegisterTemplate(std::string(S::FilterBarTemplate), BuildFilterBar);
@@ -293,6 +301,18 @@ void CollectionTemplates::BuildCollectionArea(engine::GameObject& collectionPage
     rect->sizeDelta({0, S::FilterHeight});
   }
   page._filter = filter;
+  // The staff tab's button (melting), over the foot of the list and shown
+  // with the staff tab only.
+  if (StaffMount()) {
+    engine::Button* button = ButtonAt(listArea->gameObject(), "MeltingButton", {1, 0}, {-150, 70}, {260, 90},
+                                      Localized("melting.title"));
+    StaffMount()(*button);
+    engine::Handle<engine::GameObject> shown(&button->gameObject());
+    shown->SetActive(page._collectionTabStaff->isOn());
+    page._collectionTabStaff->onValueChanged().AddListener([shown](bool on) {
+      if (shown) shown->SetActive(on);
+    });
+  }
 
   engine::RectTransform* consumables = Fill(area->gameObject(), "ConsumablesView");
   consumables->offsetMax({0, -S::TabsHeight});

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
+class Button;
 class GameObject;
-}
+}  // namespace engine
 
 namespace Tamvire::Game::Views {
 
@@ -16,10 +19,16 @@ class EPSPage;
 class CollectionTemplates {
  public:
   CollectionTemplates() = delete;
+  // Makes a button of the staff tab what it is: player development installs
+  // the melting popup's opener here. Without a mount the staff tab has no
+  // such button.
+  using StaffButtonMount = std::function<void(engine::Button& button)>;
+  static void SetStaffButtonMount(StaffButtonMount mount);
   static void Register();
   // The collection area of the collection sub-page, below its packs: the
   // players, staff and consumables tabs, the filter bar, the list with its
-  // no-players note, and the consumables tab's container.
+  // no-players note, the staff tab's mounted button, and the consumables
+  // tab's container.
   static void BuildCollectionArea(engine::GameObject& collectionPage, Pages::EPSPage& page);
   // The select-a-player view's role-only choice, its list of candidates with
   // their data source, and the empty notice, inside the view's panel.

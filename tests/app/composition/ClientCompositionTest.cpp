@@ -11,6 +11,7 @@
 #include "game/city/CareerController.h"
 #include "game/city/CityController.h"
 #include "game/competitions/LeagueController.h"
+#include "game/development/ExcellenceUpgradesController.h"
 #include "game/development/TrainingsController.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/matches/SeasonController.h"
@@ -65,7 +66,7 @@ const std::vector<std::string> kRegistry = {"TeamController",
 const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsController", "EPSController",
                                          "SettingsNewsController", "SeasonController", "AnalyticsController",
                                          "MatchBattleController", "AgentController", "CityController",
-                                         "CareerController", "TrainingsController"};
+                                         "CareerController", "TrainingsController", "ExcellenceUpgradesController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -80,6 +81,7 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<CityController*>(&controller) != nullptr) return "CityController";
   if (dynamic_cast<CareerController*>(&controller) != nullptr) return "CareerController";
   if (dynamic_cast<TrainingsController*>(&controller) != nullptr) return "TrainingsController";
+  if (dynamic_cast<ExcellenceUpgradesController*>(&controller) != nullptr) return "ExcellenceUpgradesController";
   return typeid(controller).name();
 }
 

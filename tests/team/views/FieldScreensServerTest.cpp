@@ -271,11 +271,8 @@ TEST_F(FieldScreensServerTest, StudyAndExcellenceTreeGoThroughPlayerDevelopment)
 
   // The excellence tree first loads the career state, and goes on to the
   // tree's data once "Career/GetUserData" has answered.
-  const auto treeAsked = [&log] {
-    for (const std::string& line : log.Lines(engine::LogType::Info)) {
-      if (line.find("ExcellenceUpgradesController.GetData") != std::string::npos) return true;
-    }
-    return false;
+  const auto treeAsked = [this] {
+    return !client.harness.Peer().Requests("ExcellenceUpgrades/GetPlayerData").empty();
   };
   page->ShowFieldMenu(excellence, {}, {}, {}, false);
   client.Click(menu._skillsTree->gameObject());
