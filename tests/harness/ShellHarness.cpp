@@ -183,18 +183,26 @@ bool ShellHarness::StepUntil(const std::function<bool()>& done, int maxFrames, d
   return done();
 }
 
-bool ShellHarness::StepUntilRequested(std::string_view path, std::size_t count, std::chrono::milliseconds timeout,
-                                      const std::function<void()>& eachFrame) {
+bool ShellHarness::StepUntilWithin(const std::function<bool()>& done, std::chrono::milliseconds timeout,
+                                   const std::function<void()>& eachFrame) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  const std::string wanted(path);
-  while (peer_->Requests(wanted).size() < count) {
+  while (!done()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     const std::size_t seen = results_->Posted();
     driver_->Step(1, kFrame);
     if (eachFrame) eachFrame();
-    results_->WaitForMoreThan(seen, kIdleWait);
+    if (done() || engine::MainThreadQueue::PendingCount() != 0) continue;
+    // As in StepUntil: while a reply is under way, simulated time waits for it.
+    const bool awaited = peer_->RecordedCount() > results_->Posted();
+    results_->WaitForMoreThan(seen, awaited ? kAwaitedWait : kIdleWait);
   }
   return true;
+}
+
+bool ShellHarness::StepUntilRequested(std::string_view path, std::size_t count, std::chrono::milliseconds timeout,
+                                      const std::function<void()>& eachFrame) {
+  const std::string wanted(path);
+  return StepUntilWithin([&] { return peer_->Requests(wanted).size() >= count; }, timeout, eachFrame);
 }
 
 bool ShellHarness::StepUntilScene(std::string_view scene, int maxFrames) {

@@ -85,6 +85,12 @@ class ShellHarness {
   // result, so simulated time does not race far ahead of the network.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000, double delta = kFrame);
   bool StepUntilScene(std::string_view scene, int maxFrames = 3000);
+  // Runs frames until `done`, for at most `timeout` of real time (no frame
+  // budget): for what the server pushes over the hub, which no awaited reply
+  // paces. `eachFrame` runs after every frame.
+  bool StepUntilWithin(const std::function<bool()>& done,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                       const std::function<void()>& eachFrame = {});
   // Runs frames until the stand-in server has recorded `count` requests to
   // `path`, for at most `timeout` of real time (no frame budget: on a loaded
   // machine a request can take many quick frames to reach the server).

@@ -31,7 +31,7 @@ TEST_F(LateMatchTest, ASoloMatchJoinedLateEndsWithItsResultBackOnTheRooms) {
   ASSERT_NE(card, nullptr);
   Click(card->gameObject());
   ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::MatchPrepare; }, 600)) << "the preparation";
-  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 1500)) << "the match begins";
+  ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::Match; })) << "the match begins";
   auto* live = engine::GameObject::FindObjectOfType<PvpMatchPage>(true);
   ASSERT_NE(live, nullptr);
   ASSERT_NE(live->CurrentMatch(), nullptr);

@@ -147,7 +147,7 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
       << Text(prepare->_prepareButtonText);
 
   // The start: the live page.
-  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 1200)) << "the hub's match begin";
+  ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::Match; })) << "the hub's match begin";
   auto* live = engine::GameObject::FindObjectOfType<PvpMatchPage>(true);
   ASSERT_NE(live, nullptr);
   ASSERT_NE(live->CurrentMatch(), nullptr);

@@ -62,7 +62,7 @@ TEST_F(NullListsTest, AMatchBeginsWhateverListsTheServerLeavesOut) {
   for (const ListCase& c : ListCases()) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(client.Peer().Hub().Push("BeginMatchMessage", "[" + MatchJson(1, c.fields) + "]"));
-    ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 600)) << "the live page";
+    ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::Match; })) << "the live page";
     auto* live = engine::GameObject::FindObjectOfType<PvpMatchPage>(true);
     ASSERT_NE(live, nullptr);
     ASSERT_NE(live->CurrentMatch(), nullptr);
@@ -80,7 +80,7 @@ TEST_F(NullListsTest, ARunningMatchFromTheServerReentersWhateverListsItLeavesOut
     navigator.GotoPage(NavigationPageTypes::Home);
     RunSeconds(0.3);
     navigator.GotoPage(NavigationPageTypes::Matches);
-    ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 600)) << "the re-entry";
+    ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::Match; })) << "the re-entry";
     RunSeconds(1);
     client.Peer().Route("Matches/GetCurrentMatch", peer::ScriptedAnswer::Json(200, "null"));
     EndQuietly();

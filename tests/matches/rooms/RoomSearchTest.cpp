@@ -211,7 +211,7 @@ TEST_F(RoomSearchTest, AnAlreadyQueuedSearchGoesStraightToTheMatchBegin) {
   RunSeconds(0.5);
   Click(Card(6)->gameObject());
   ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
-  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 600)) << "the match begin";
+  ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::Match; })) << "the match begin";
   ASSERT_NE(page->HeldMatch(), nullptr);
   EXPECT_EQ(page->HeldMatch()->Id.ToString(), "3c1d0001-0000-4000-8000-0000000000bb");
 }
@@ -356,7 +356,7 @@ TEST_F(RoomSearchTest, ResumingFromAPauseReentersTheRunningMatch) {
   const std::size_t asked = client.Peer().Requests("Matches/GetCurrentMatch").size();
   ZRTools::EventsSystem::EventsManager::Instance().Call("gameUnpaused");
   ASSERT_TRUE(Run([&] { return client.Peer().Requests("Matches/GetCurrentMatch").size() == asked + 1; }, 300));
-  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 300));
+  ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::Match; }));
   ASSERT_NE(page->HeldMatch(), nullptr);
   EXPECT_EQ(page->HeldMatch()->Id.ToString(), "3c1d0001-0000-4000-8000-000000000001");
 }

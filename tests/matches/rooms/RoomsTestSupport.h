@@ -77,6 +77,11 @@ class RoomsClientTest : public ::testing::Test {
   bool RunUntilSent(std::string_view path, std::size_t count = 1) {
     return client.StepUntilRequested(path, count, std::chrono::seconds(10), [this] { SyncClock(); });
   }
+  // Frames with the clocks together until done, bounded by real time: for
+  // what the hub pushes.
+  bool RunWithin(const std::function<bool()>& done) {
+    return client.StepUntilWithin([&] { return done(); }, std::chrono::seconds(10), [this] { SyncClock(); });
+  }
   void RunSeconds(double seconds, double delta = hockey_test::ShellHarness::kFrame) {
     const int frames = static_cast<int>(seconds / delta + 0.5);
     for (int i = 0; i < frames; ++i) {

@@ -37,7 +37,7 @@ TEST_F(ShootoutResultTest, ASoloMatchsResultDuringTheShootoutShowsWhenTheShootou
   const auto solo = client.Peer().Requests("Matches/PlaySingleMatch");
   ASSERT_EQ(solo.size(), 1u);
   EXPECT_EQ(solo[0].body, "{\"roomNumber\":6}");
-  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 1500)) << "the match begins";
+  ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::Match; })) << "the match begins";
   auto* live = engine::GameObject::FindObjectOfType<PvpMatchPage>(true);
   ASSERT_NE(live, nullptr);
   ASSERT_NE(live->CurrentMatch(), nullptr);

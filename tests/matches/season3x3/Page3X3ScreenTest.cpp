@@ -316,7 +316,7 @@ TEST_F(Page3X3ScreenTest, PowerPushesChangeOnlyBeyondTheirThresholds) {
 TEST_F(Page3X3ScreenTest, APushedMatchPlaysAndItsResultReturnsToThePage) {
   bool attacked = false;
   season->Attack(engine::Guid::Parse("7a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d"), [&](bool ok) { attacked = ok; });
-  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Match; }, 300)) << "the hub's match begin";
+  ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::Match; })) << "the hub's match begin";
   auto* live = engine::GameObject::FindObjectOfType<PvpMatchPage>(true);
   ASSERT_NE(live, nullptr);
   ASSERT_NE(live->CurrentMatch(), nullptr);
