@@ -26,6 +26,7 @@
 #include "game/development/ExcellenceUpgradesController.h"
 #include "game/development/TrainingsController.h"
 #include "competitions/cups/renderers/CupRowsTemplate.h"
+#include "competitions/leagues/LeagueTemplates.h"
 #include "competitions/cups/renderers/CupTeamItemRenderer.h"
 #include "development/pages/TrainingsTemplates.h"
 #include "game/matches/MatchBattleController.h"
@@ -195,6 +196,7 @@ void ClientComposition::RegisterTemplates() {
   });
   Tamvire::Game::Views::Pages::PvpRoomPageTemplate::Register();
   Tamvire::Game::Views::Renderers::CupRowsTemplate::Register();
+  Tamvire::Game::Popups::LeagueTemplates::Register();
   Tamvire::Game::Views::Renderers::CupTeamItemRenderer::SetShowEnemy([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });
