@@ -93,6 +93,7 @@ void LeagueTemplates::Register() {
   }
   OpenScreenRegistry::RegisterWithFixture<LeagueInfoPopup::LeagueDto>(ScreenName::Popup(PopupType::LeagueInfoPopup),
                                                                        kInfoFixture, OpenForLeague);
+  RegisterPage();
 }
 
 }  // namespace Tamvire::Game::Popups

@@ -15,6 +15,8 @@ class LeagueTemplates {
 
   static void BuildInfoPopup(engine::GameObject& root);
   static void Register();
+  // The league page ("Pages/Leagues") and its invitation rows.
+  static void RegisterPage();
 };
 
 }  // namespace Tamvire::Game::Popups

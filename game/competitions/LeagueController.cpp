@@ -141,9 +141,14 @@ void LeagueController::StoreOwnLeague(std::shared_ptr<LeagueDto> league) {
 
 // ---------------------------------------------------------------- membership
 
-void LeagueController::GetLeague(Callback callback) {
-  KVServerRequests::LeagueGet(WhileAlive(*this, [this, callback = std::move(callback)](Result<Ptr<LeagueDto>> result) {
-    if (!result.IsSuccess()) return;  // "user_not_found" and any other code show nothing
+void LeagueController::GetLeague(Callback callback, Callback failed) {
+  KVServerRequests::LeagueGet(WhileAlive(*this, [this, callback = std::move(callback),
+                                               failed = std::move(failed)](Result<Ptr<LeagueDto>> result) {
+    if (!result.IsSuccess()) {
+      // "user_not_found" and any other code show nothing.
+      if (failed) failed();
+      return;
+    }
     const auto& league = result.Data;
     if (league && league->Teams && league->Teams->size() == 1 && league->Name.empty()) {
       // The server's way of saying "in no league": the one team is the user.

@@ -70,7 +70,8 @@ class LeagueController final : public IGameController, public IGSResponceHandler
   bool NeedUpdateMatchHistory = false;
 
   // Membership.
-  void GetLeague(Callback callback);
+  // `failed` runs when the read fails (the records stay as they were).
+  void GetLeague(Callback callback, Callback failed = {});
   void GetLeagueInfo(const engine::Guid& leagueId, std::function<void(std::shared_ptr<LeagueDto>)> callback);
   // A name shorter than three UTF-16 units is refused before sending.
   void CreateLeague(const std::string& name, const std::string& prefix, Callback callback);
