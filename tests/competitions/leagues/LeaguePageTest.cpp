@@ -228,6 +228,7 @@ TEST_F(LeaguePageCaptain, TheCaptainAssignsAnAssistantAndLeavesThroughTheConfirm
   EXPECT_EQ(assistants, 1);
 
   // Leaving: the league answers without the user.
+  ASSERT_EQ(ClubName(), "[NS] Ice Wolves");
   client.Peer().Route("League/ExcludeFromLeague",
                       peer::ScriptedAnswer::Json(200, R"({"Id":"4c000000-0000-4000-8000-000000000001","Name":"North Stars","Prefix":"NS",)"
                             R"("Invites":[],"Teams":[]})"));
@@ -244,6 +245,7 @@ TEST_F(LeaguePageCaptain, HubMessagesOnAndOffThePage) {
   // The exclusion on another page renames and alerts without moving, then the
   // controller reads the league again.
   ASSERT_NE(Selected(), NavigationPageTypes::Leagues);
+  ASSERT_EQ(ClubName(), "[NS] Ice Wolves");
   const NavigationPageTypes before = Selected();
   client.Peer().ClearRequests();
   ASSERT_TRUE(client.Peer().Hub().Push("ExcludeFromLeague", "[\"Ice Wolves\"]"));
