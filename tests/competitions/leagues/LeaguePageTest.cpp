@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/competitions/LeagueController.h"
 #include "game/team/TeamController.h"
+#include "home/main/MainScreen.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
@@ -159,6 +160,8 @@ TEST_F(LeaguePageNone, ReceivedInvitationsFollowTheHubAndAcceptingJoinsTheLeague
   ASSERT_EQ(accepted.size(), 1u);
   EXPECT_EQ(accepted.front().body, Quoted("4e000000-0000-4000-8000-000000000041"));
   EXPECT_EQ(ClubName(), "[PU] Ice Wolves");
+  ASSERT_NE(Tamvire::Game::Views::MainScreen::Instance(), nullptr);
+  EXPECT_EQ(Tamvire::Game::Views::MainScreen::Instance()->teamName->text(), "[PU] Ice Wolves") << "the header follows";
   EXPECT_EQ(page->_ilgLeagueName->text(), "[PU] Polar Union");
   EXPECT_EQ(Leagues().UserLeague()->State, State::Participant);
   EXPECT_FALSE(page->_ilgInvitesBtn->gameObject().activeSelf()) << "a participant has no invitations list";
@@ -238,6 +241,7 @@ TEST_F(LeaguePageCaptain, TheCaptainAssignsAnAssistantAndLeavesThroughTheConfirm
   EXPECT_EQ(client.Peer().Requests("League/ExcludeFromLeague").front().body,
             Quoted("5d6e7f80-91a2-4b3c-8d4e-5f60718293a4"));
   EXPECT_EQ(ClubName(), "Ice Wolves");
+  EXPECT_EQ(Tamvire::Game::Views::MainScreen::Instance()->teamName->text(), "Ice Wolves");
   EXPECT_EQ(Leagues().UserLeague(), nullptr);
 }
 
