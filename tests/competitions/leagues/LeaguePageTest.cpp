@@ -168,13 +168,21 @@ TEST_F(LeaguePageNone, ReceivedInvitationsFollowTheHubAndAcceptingJoinsTheLeague
   EXPECT_FALSE(page->_mainButtonNotifier->activeSelf());
 }
 
-TEST_F(LeaguePageNone, DecliningDropsTheRowAndATooShortNameSendsNothing) {
+TEST_F(LeaguePageNone, DeclineOpenAndATooShortNameThatSendsNothing) {
   OpenPage();
   ASSERT_EQ(Rows(*page->_nilInvitesContent).size(), 2u);
   Click(Rows(*page->_nilInvitesContent)[1]->_decline);
   ASSERT_TRUE(client.StepUntil([&] { return Rows(*page->_nilInvitesContent).size() == 1u; }, 400));
   EXPECT_EQ(client.Peer().Requests("League/CancelInvite").front().body,
             Quoted("4e000000-0000-4000-8000-000000000042"));
+
+  // A received row opens its league's information.
+  Click(Rows(*page->_nilInvitesContent)[0]->_open);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  EXPECT_EQ(FrontPopup()->Type(), PopupType::LeagueInfoPopup);
+  EXPECT_EQ(client.Peer().Requests("League/GetLeagueInfo").front().body,
+            Quoted("4c000000-0000-4000-8000-000000000030"));
+  CloseFrontPopup();
 
   page->_nilNewLeagueName->text("Ab");
   page->_nilNewLeaguePrefix->text("AB");
@@ -205,7 +213,15 @@ TEST_F(LeaguePageCaptain, TheCaptainAssignsAnAssistantAndLeavesThroughTheConfirm
   EXPECT_EQ(client.Peer().Requests("League/CancelInvite").front().body,
             Quoted("4e000000-0000-4000-8000-000000000051"));
 
+  // The title opens the league held, without a request.
   page->FillPage();
+  client.Peer().ClearRequests();
+  Click(page->_ilgLeagueNameBtn);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  EXPECT_EQ(FrontPopup()->Type(), PopupType::LeagueInfoPopup);
+  EXPECT_TRUE(client.Peer().Requests("League/GetLeagueInfo").empty());
+  CloseFrontPopup();
+
   Click(page->_ilgSettingsBtn);
   ASSERT_TRUE(Shown(page->_blockSettings));
   ASSERT_TRUE(Shown(page->_blockAssignAssistant));
