@@ -26,6 +26,8 @@
 #include "game/development/ExcellenceUpgradesController.h"
 #include "game/development/TrainingsController.h"
 #include "competitions/cups/renderers/CupRowsTemplate.h"
+#include "competitions/leagues/LeaguePage.h"
+#include "competitions/leagues/LeagueTemplates.h"
 #include "competitions/cups/renderers/CupTeamItemRenderer.h"
 #include "development/pages/TrainingsTemplates.h"
 #include "development/popups/DevelopmentTemplates.h"
@@ -196,6 +198,10 @@ void ClientComposition::RegisterTemplates() {
   });
   Tamvire::Game::Views::Pages::PvpRoomPageTemplate::Register();
   Tamvire::Game::Views::Renderers::CupRowsTemplate::Register();
+  Tamvire::Game::Popups::LeagueTemplates::Register();
+  Tamvire::Game::Views::Pages::LeaguePage::SetTeamNameChanged([] {
+    if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->UpdateTeamName();
+  });
   Tamvire::Game::Views::Renderers::CupTeamItemRenderer::SetShowEnemy([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });

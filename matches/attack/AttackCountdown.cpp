@@ -14,7 +14,7 @@ void AttackCountdown::Run(std::function<void()> done) {
   Stop();
   done_ = std::move(done);
   running_ = true;
-  shown_ = 0;
+  shown_ = -1;
   gameObject().SetActive(true);
   if (_number) _number->text("");
   if (engine::Image* fill = _fill.Get()) {
@@ -58,6 +58,8 @@ void AttackCountdown::OnValue(float value) {
 
 void AttackCountdown::Finish() {
   if (!running_) return;
+  // The count ends on 0, whether or not the last update reached it.
+  OnValue(0);
   std::function<void()> done = std::move(done_);
   running_ = false;
   fillTween_.reset();

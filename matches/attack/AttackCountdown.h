@@ -26,7 +26,7 @@ class AttackCountdown final : public engine::Component {
   // Stops a running count without telling the owner.
   void Stop();
   bool IsRunning() const { return running_; }
-  // The digit on the number text now; 0 before the first.
+  // The digit on the number text now; -1 before the first.
   int Shown() const { return shown_; }
 
   engine::Handle<engine::Image> _fill;
@@ -40,7 +40,7 @@ class AttackCountdown final : public engine::Component {
   engine::TweenPtr fillTween_;
   engine::TweenPtr valueTween_;
   bool running_ = false;
-  int shown_ = 0;
+  int shown_ = -1;
 };
 
 }  // namespace Tamvire::Game::Popups

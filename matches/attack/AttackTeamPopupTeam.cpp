@@ -171,7 +171,11 @@ void AttackTeamPopup::ConfirmPartyExclusion(bool captainParty) {
       card->FillParty();
       events.Call(PartyUiEvent);
     }
-    if (PopupsManager* popups = PopupsManager::Instance()) popups->RemovePopup(PopupType::PartyInfoPopup);
+    if (PopupsManager* popups = PopupsManager::Instance()) {
+      popups->RemovePopup(PopupType::PartyInfoPopup);
+      // A captain party's information opens under its own type.
+      if (captainParty) popups->RemovePopup(PopupType::CaptainPartyInfoPopup);
+    }
   };
   if (captainParty) {
     if (_captainParties != nullptr) _captainParties->ExcludeMember(_record->Id, std::move(excluded));

@@ -11,6 +11,7 @@
 #include "game/city/CareerController.h"
 #include "game/city/CityController.h"
 #include "game/competitions/LeagueController.h"
+#include "game/competitions/TourneyController.h"
 #include "game/development/ExcellenceUpgradesController.h"
 #include "game/development/TrainingsController.h"
 #include "game/matches/MatchBattleController.h"
@@ -66,7 +67,8 @@ const std::vector<std::string> kRegistry = {"TeamController",
 const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsController", "EPSController",
                                          "SettingsNewsController", "SeasonController", "AnalyticsController",
                                          "MatchBattleController", "AgentController", "CityController",
-                                         "CareerController", "TrainingsController", "ExcellenceUpgradesController"};
+                                         "CareerController", "TrainingsController", "ExcellenceUpgradesController",
+                                         "LeagueController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -82,6 +84,7 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<CareerController*>(&controller) != nullptr) return "CareerController";
   if (dynamic_cast<TrainingsController*>(&controller) != nullptr) return "TrainingsController";
   if (dynamic_cast<ExcellenceUpgradesController*>(&controller) != nullptr) return "ExcellenceUpgradesController";
+  if (dynamic_cast<LeagueController*>(&controller) != nullptr) return "LeagueController";
   return typeid(controller).name();
 }
 
@@ -144,10 +147,13 @@ TEST(ClientCompositionTest, StartsUpAndSignsInWithTheStandIns) {
 
   IGameRoot* root = harness.Root();
   ASSERT_NE(root, nullptr);
+  auto* tourney = root->GetController<TourneyController>();
+  ASSERT_NE(tourney, nullptr);
+  ASSERT_TRUE(tourney->LastSignInResult().has_value());
+  EXPECT_EQ(tourney->LastSignInResult()->Id.ToString(), "5d6e7f80-91a2-4b3c-8d4e-5f60718293a4");
   auto* league = root->GetController<LeagueController>();
   ASSERT_NE(league, nullptr);
-  ASSERT_TRUE(league->LastSignInResult().has_value());
-  EXPECT_EQ(league->LastSignInResult()->Id.ToString(), "5d6e7f80-91a2-4b3c-8d4e-5f60718293a4");
+  EXPECT_NE(league->UserLeague(), nullptr) << "the sign-in's membership record";
   Tamvire::Game::UI::ShellFacts::MatchTimerManualUpdate("accept");
   EXPECT_EQ(root->GetController<MatchBattleController>()->lastTimerMode, "accept");
   EXPECT_TRUE(Tamvire::Game::UI::ShellFacts::IsTutorialPassed());

@@ -133,7 +133,7 @@ TEST(AttackTeamTextsTest, StatisticsFormatsAndAbsentValues) {
 }
 
 // A waiting view on its own, driven by the fake clock.
-TEST(AttackCountdownTest, CountsThreeTwoOneThenShowsTheButtonAtThreePointEight) {
+TEST(AttackCountdownTest, CountsThreeTwoOneZeroThenShowsTheButtonAtThreePointEight) {
   engine::TestDriver driver;
   engine::UiSystem::Install();
   auto* holder = engine::GameObject::Create("Waiting");
@@ -154,11 +154,12 @@ TEST(AttackCountdownTest, CountsThreeTwoOneThenShowsTheButtonAtThreePointEight) 
   while (elapsed < 5 && doneAt < 0) {
     driver.Step(1, kStep);
     elapsed += kStep;
-    if (holder->activeSelf() && (digits.empty() || digits.back() != number->text())) digits.push_back(number->text());
+    // The last digit is written as the view hides.
+    if (digits.empty() || digits.back() != number->text()) digits.push_back(number->text());
     if (fillAtTwo < 0 && elapsed >= 2.3 - 1e-9) fillAtTwo = fill->fillAmount();
     if (done) doneAt = elapsed;
   }
-  EXPECT_EQ(digits, (std::vector<std::string>{"", "3", "2", "1"}));
+  EXPECT_EQ(digits, (std::vector<std::string>{"", "3", "2", "1", "0"}));
   EXPECT_NEAR(doneAt, 3.8, 2 * kStep);
   EXPECT_NEAR(fillAtTwo, 0.5f, 0.05f) << "halfway through the three seconds after the pause";
   EXPECT_FALSE(holder->activeSelf());

@@ -225,21 +225,15 @@ TEST_F(AttackCardFreeClub, LeagueAndPartyInvitesReachTheirControllersAndMarkTheC
   EXPECT_TRUE(card->_leagueInvite->interactable());
 
   Click(card->_leagueInvite);
-  auto& leagues = Controller<LeagueController>();
-  const auto* invite = Last(leagues, "InviteUser");
-  ASSERT_NE(invite, nullptr);
-  EXPECT_EQ(invite->id, kClub);
-  invite->answer(true);
-  const auto* reread = Last(leagues, "GetLeague");
-  ASSERT_NE(reread, nullptr) << "a sent invite reads the league again";
-  auto league = std::make_shared<Network::Data::DataModels::LeagueDto>();
-  league->Invites = std::make_shared<std::vector<Network::Data::DataModels::LeagueInviteDto>>(1);
-  league->Invites->front().UserId = kClub;
-  league->Invites->front().LeagueId = *leagues.UserLeague()->LeagueId;
-  leagues.League(league);
-  reread->answer(true);
-  EXPECT_EQ(card->_leagueInviteText->text(), Text(AttackLeagueBlock::InviteSentKey));
+  ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("League/GetLeague").empty(); }, 400))
+      << "a sent invite reads the league again";
+  const auto invites = client.Peer().Requests("League/InviteUser");
+  ASSERT_EQ(invites.size(), 1u);
+  EXPECT_EQ(invites.front().body, std::string("\"") + kClubId + "\"");
+  ASSERT_TRUE(client.StepUntil([&] { return card->_leagueInviteText->text() == Text(AttackLeagueBlock::InviteSentKey); },
+                               400));
   EXPECT_FALSE(card->_leagueInvite->interactable());
+  EXPECT_EQ(Controller<LeagueController>().League()->Invites->size(), 1u) << "the answered league is held";
 
   client.Driver().Step(20);
   Click(card->_partyInvite);
@@ -266,22 +260,35 @@ TEST_F(AttackCardParticipant, ExclusionsChangeTheCardOnlyWhenTheControllersAnswe
   EXPECT_FALSE(card->_leagueInvite->interactable());
   ASSERT_TRUE(Shown(card->_leagueExclude));
 
+  // A refused exclusion changes nothing but opens the controller's alert.
+  client.Peer().Route("League/ExcludeFromLeague", peer::ScriptedAnswer::BadRequest({{"", {"you_not_staff"}}}));
   client.Driver().Step(20);
   Click(card->_leagueExclude);
   Confirm(PopupType::LeaguesConfirmPopup);
-  auto& leagues = Controller<LeagueController>();
-  const auto* exclude = Last(leagues, "ExcludeFromLeague");
-  ASSERT_NE(exclude, nullptr);
-  EXPECT_EQ(exclude->id, kClub);
-  EXPECT_EQ(card->Data()->UserLeague->State, State::Participant) << "a refused exclusion would change nothing";
+  ASSERT_TRUE(client.StepUntil([&] { return Front() != card; }, 400));
+  EXPECT_EQ(PopupsManager::Instance()->Stack().front()->Type(), PopupType::AlertLeaguesPopup);
+  EXPECT_EQ(card->Data()->UserLeague->State, State::Participant);
   EXPECT_TRUE(Shown(card->_leagueExclude));
-  exclude->answer(true);
-  EXPECT_EQ(card->Data()->UserLeague->State, State::ExitPenalty);
+  PopupsManager::Instance()->RemovePopup(PopupsManager::Instance()->Stack().front(), true);
+  ASSERT_TRUE(client.StepUntil([&] { return Front() == card; }, 100));
+
+  client.Peer().Script("League/ExcludeFromLeague", {});
+  client.Driver().Step(20);
+  Click(card->_leagueExclude);
+  Confirm(PopupType::LeaguesConfirmPopup);
+  ASSERT_TRUE(client.StepUntil([&] { return card->Data()->UserLeague->State == State::ExitPenalty; }, 400));
+  const auto excluded = client.Peer().Requests("League/ExcludeFromLeague");
+  ASSERT_EQ(excluded.size(), 2u);
+  EXPECT_EQ(excluded.back().body, std::string("\"") + kClubId + "\"");
   EXPECT_TRUE(card->Data()->UserLeague->ExitPenaltyEnd.has_value());
   EXPECT_FALSE(Shown(card->_leagueExclude));
   EXPECT_TRUE(Shown(card->_leagueInvite));
-  EXPECT_EQ(card->_leagueInviteText->text(), Text(AttackLeagueBlock::InviteKey)) << "an assistant may invite again";
+  EXPECT_EQ(card->_leagueInviteText->text(), Text(AttackLeagueBlock::InviteKey)) << "the staff may invite again";
 
+  // The information popups of both party kinds wait behind the card.
+  PopupsManager::Instance()->AddPopup(PopupType::PartyInfoPopup);
+  PopupsManager::Instance()->AddPopup(PopupType::CaptainPartyInfoPopup);
+  ASSERT_EQ(Front(), card);
   client.Driver().Step(20);
   Click(card->_capExclude);
   Confirm(PopupType::AlertPopup);
@@ -292,6 +299,11 @@ TEST_F(AttackCardParticipant, ExclusionsChangeTheCardOnlyWhenTheControllersAnswe
   captain->answer(true);
   EXPECT_FALSE(Shown(card->_capExclude));
   EXPECT_TRUE(Shown(card->_capInvite));
+  client.Driver().Step(60);
+  for (auto* popup : PopupsManager::Instance()->Stack()) {
+    EXPECT_NE(popup->Type(), PopupType::PartyInfoPopup);
+    EXPECT_NE(popup->Type(), PopupType::CaptainPartyInfoPopup);
+  }
 }
 
 TEST_F(AttackCardParticipant, ABusyAnswerToTheLeagueCallAttackShowsTheBusyMark) {
@@ -301,15 +313,17 @@ TEST_F(AttackCardParticipant, ABusyAnswerToTheLeagueCallAttackShowsTheBusyMark) 
   EXPECT_EQ(card->_callRating->text(), "320");
   ASSERT_TRUE(client.StepUntil([&] { return Shown(card->_callAttack); }, 400));
   client.Peer().ClearRequests();
+  client.Peer().Route("League/AttackTeamOnCall", peer::ScriptedAnswer::BadRequest({{"", {"is_busy"}}}));
   Click(card->_callAttack);
-  const auto* attack = Last(Controller<LeagueController>(), "Attack");
-  ASSERT_NE(attack, nullptr);
-  EXPECT_EQ(attack->id, kClub);
-  ASSERT_TRUE(client.StepUntilRequested("Account/current-time"));
-  attack->answer(false);
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(card->_callBusy); }, 400));
   EXPECT_FALSE(Shown(card->_callAttack));
-  EXPECT_TRUE(Shown(card->_callBusy));
-  EXPECT_EQ(Front(), card);
+  const auto attacks = client.Peer().Requests("League/AttackTeamOnCall");
+  ASSERT_EQ(attacks.size(), 1u);
+  EXPECT_EQ(attacks.front().body, std::string("\"") + kClubId + "\"");
+  EXPECT_FALSE(client.Peer().Requests("Account/current-time").empty());
+  ASSERT_TRUE(client.StepUntil([&] { return Front() != card; }, 100));
+  EXPECT_EQ(PopupsManager::Instance()->Stack().front()->Type(), PopupType::AlertLeaguesPopup)
+      << "the busy alert goes in front of the card";
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/records/UserRecords.h"
+#include "data/records/competitions/LeagueInviteDto.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/types/Guid.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "toolkit/widgets/TextIconControl.h"
+
+namespace Tamvire::Game::Controllers {
+class LeagueController;
+class TeamController;
+class EPSController;
+}  // namespace Tamvire::Game::Controllers
+
+namespace Tamvire::Game::Views::Pages {
+
+// The user's league (page Leagues). A club in no league sees the invitations
+// it has received and the form that creates a league; a member sees the
+// league's title and currency, the staff's list of sent invitations, the
+// settings (the captain's choice of assistant, leaving) and the tabs of the
+// league chat, battle, academy and calls, whose contents other views draw.
+// Everything shown is read from the league controller when a fill runs; the
+// page follows the hub's invitation, exclusion and currency messages and
+// keeps the club's name prefixed with the league's while it is a member.
+class LeaguePage final : public engine::Component {
+ public:
+  using LeagueInviteDto = Network::Data::DataModels::LeagueInviteDto;
+  using UpdateCurrenciesInfoModel = BrelloqDraskel::Data::InfoModels::UpdateCurrenciesInfoModel;
+
+  static constexpr std::string_view TemplateName = "Pages/Leagues";
+  static constexpr std::string_view AcceptInvitationToLeagueEvt = "league.acceptInvite";
+  static constexpr std::string_view DeclineInvitationToLeagueEvt = "league.declineInvite";
+  static constexpr std::string_view ShowLeaguePopupEvt = "league.ShowPopup";
+  static constexpr std::string_view ShowLeagueRatingPopupEvt = "league.ShowPopupRating";
+  static constexpr std::string_view ChooseAssistKey = "leagues.chooseAssist";
+  static constexpr std::string_view ConfirmExitKey = "leagues.popups.confirmExit";
+  static constexpr std::string_view CancelInviteKey = "leagues.popups.cancelInvite";
+  static constexpr std::string_view ExcludedKey = "leagues.popups.youExcluded";
+  static constexpr std::string_view NotAvailableKey = "leagues.popups.notAvailable";
+  static constexpr std::string_view ExitPenaltyKey = "leagues.popups.exitPenalty";
+  static constexpr std::string_view ParticipantsKey = "leagues.invites.participantsCount";
+  static constexpr std::string_view FreeKey = "leagues.invites.freeCount";
+  static constexpr std::string_view SentKey = "leagues.invites.sentCount";
+
+  static LeaguePage* Instance() { return _instance.Get(); }
+  // Refreshes the main screen's club name; set by the composition, which
+  // knows the main screen.
+  static void SetTeamNameChanged(std::function<void()> refresh) { teamNameChanged_ = std::move(refresh); }
+
+  // Fills the page from the records held, disables the tabs and reads the
+  // league; its answer enables the tabs, fills the page and selects the
+  // battle tab.
+  void GoHere();
+  // Fills the page with the calls tab on, reading the league first when
+  // either record is missing, then runs callback.
+  void GoCalls(std::function<void()> callback);
+  // The league information popup on the league held, without a request.
+  void ShowSelfLeague();
+  void ShowLeaguePopup(engine::Guid leagueId);
+  void ShowLeagueRatingPopup(engine::Guid leagueId);
+  void AcceptInvite(engine::Guid inviteId);
+  void DeclineInvite(engine::Guid inviteId, bool byStaff);
+  void FillPage();
+  void FillLeagueInvites();
+  void FillSettings();
+  void OnAssignAssistant();
+  void CreateLeague();
+  void OnExitClicked();
+
+  void OnChatSelected(bool on);
+  void OnBattleSelected(bool on);
+  void OnAcademySelected(bool on);
+  void OnCallsSelected(bool on);
+
+  // The user ids paired with the assistant drop-down's options.
+  const std::vector<engine::Guid>& DropDownIds() const { return _dropDownIdxs; }
+
+  // Scene data.
+  engine::Handle<engine::GameObject> _blockNotInLeague;
+  engine::Handle<engine::RectTransform> _nilInvitesContent;
+  engine::Handle<engine::GameObject> _nilNoInvites;
+  engine::Handle<engine::InputField> _nilNewLeagueName;
+  engine::Handle<engine::InputField> _nilNewLeaguePrefix;
+  engine::Handle<engine::Button> _nilCreateLeague;
+  engine::Handle<engine::Label> _nilCreateLeaguePrice;
+  engine::Handle<engine::GameObject> _blockInLeague;
+  engine::Handle<UI::Components::TextIconControl> _ilgCurrency;
+  engine::Handle<engine::Label> _ilgLeagueName;
+  engine::Handle<engine::Button> _ilgLeagueNameBtn;
+  engine::Handle<engine::Button> _ilgSettingsBtn;
+  engine::Handle<engine::Button> _ilgInvitesBtn;
+  engine::Handle<engine::GameObject> _blockInvites;
+  engine::Handle<engine::RectTransform> _ilgInvitesContent;
+  engine::Handle<engine::GameObject> _ilgNoInvites;
+  engine::Handle<engine::Label> _ilgInvitesParticipantsCount;
+  engine::Handle<engine::Label> _ilgInvitesFree;
+  engine::Handle<engine::Label> _ilgInvitesSent;
+  engine::Handle<engine::GameObject> _blockSettings;
+  engine::Handle<engine::GameObject> _blockAssignAssistant;
+  engine::Handle<engine::Dropdown> _settingsAssistDD;
+  engine::Handle<engine::Button> _settingsAssignBtn;
+  engine::Handle<engine::Button> _settingsExitBtn;
+  engine::Handle<engine::Label> _tipLocalizator;
+  engine::Handle<engine::Toggle> _toggleChat;
+  engine::Handle<engine::Toggle> _toggleBattle;
+  engine::Handle<engine::Toggle> _toggleAcademy;
+  engine::Handle<engine::Toggle> _toggleCalls;
+  engine::Handle<engine::GameObject> _blockIlgChat;
+  engine::Handle<engine::GameObject> _blockIlgBattle;
+  engine::Handle<engine::GameObject> _blockIlgAcademy;
+  engine::Handle<engine::GameObject> _blockIlgCalls;
+  engine::Handle<engine::GameObject> _shadowFull;
+  engine::Handle<engine::GameObject> _shadowPart;
+  engine::Handle<engine::GameObject> _mainButtonNotifier;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void Clear();
+  void FillNotInLeague();
+  void FillInLeague();
+  void SetTabsInteractable(bool value);
+  void UpdateInviteMark();
+  bool PageShown() const;
+  bool NotInLeagueShown() const;
+  void GotoLeagues();
+  void RenameClub(const std::string& name);
+  void AfterJoining();
+  void OnShow();
+  void OnNewInviteMessage(std::shared_ptr<LeagueInviteDto> invite);
+  void OnCancelInvite(engine::Guid inviteId);
+  void OnExcludedMessage(std::string name);
+  void OnCurrencies(std::shared_ptr<UpdateCurrenciesInfoModel> update);
+  void ConfirmExit();
+  void ClearRows(engine::RectTransform* content);
+
+  static inline engine::Handle<LeaguePage> _instance;
+  static inline std::function<void()> teamNameChanged_;
+  Controllers::LeagueController* _controller = nullptr;
+  Controllers::TeamController* _teamController = nullptr;
+  Controllers::EPSController* _epsController = nullptr;
+  std::vector<engine::Guid> _dropDownIdxs;
+  bool _shownOnce = false;
+};
+
+}  // namespace Tamvire::Game::Views::Pages

@@ -1,0 +1,216 @@
+#include <string>
+#include <utility>
+
+#include "competitions/leagues/InviteItemRenderer.h"
+#include "competitions/leagues/LeaguePage.h"
+#include "competitions/leagues/LeagueTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ToggleGroup.h"
+#include "shell/navigation/BasePage.h"
+#include "shell/pages/PageWidgets.h"
+#include "shell/scenes/ShellScenes.h"
+#include "toolkit/locale/UITextLocalizator.h"
+
+namespace Tamvire::Game::Popups {
+
+namespace {
+
+using Views::Pages::LeaguePage;
+using Views::Pages::PageWidgets;
+
+constexpr float kFont = 34;
+constexpr float kSmallFont = 28;
+const engine::Color kBackground{0.07f, 0.09f, 0.14f, 1.0f};
+const engine::Color kPanel{0.11f, 0.14f, 0.21f, 1.0f};
+const engine::Color kButton{0.2f, 0.36f, 0.62f, 1.0f};
+const engine::Color kText{0.92f, 0.94f, 1.0f, 1.0f};
+const engine::Color kDim{0.62f, 0.68f, 0.8f, 1.0f};
+const engine::Color kShade{0, 0, 0, 0.35f};
+const engine::Color kMark{0.95f, 0.3f, 0.25f, 1.0f};
+
+engine::RectTransform* Top(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
+  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
+  rect->anchorMin({0.5f, 1});
+  rect->anchorMax({0.5f, 1});
+  rect->pivot({0.5f, 1});
+  rect->sizeDelta(size);
+  rect->anchoredPosition(position);
+  return rect;
+}
+
+engine::GameObject* Block(engine::GameObject& parent, std::string name, bool shade = false) {
+  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
+  rect->Stretch();
+  if (shade) {
+    auto* image = rect->gameObject().AddComponent<engine::Image>();
+    image->color(kShade);
+    image->raycastTarget(false);
+  }
+  return &rect->gameObject();
+}
+
+engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position,
+                    std::string_view key = {}, float font = kFont, engine::Color color = kText) {
+  engine::RectTransform* rect = Top(parent, std::move(name), size, position);
+  engine::Label* label = PageWidgets::AddLabel(rect->gameObject(), "Text", "", font, color);
+  if (!key.empty()) {
+    label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
+  }
+  return label;
+}
+
+engine::Button* ButtonAt(engine::GameObject& parent, std::string name, std::string_view key, engine::Vector2 size,
+                         engine::Vector2 position) {
+  engine::Button* button = PageWidgets::AddButton(parent, std::move(name), "", kFont, kButton, kText);
+  auto* rect = engine::RectTransform::Of(&button->gameObject());
+  rect->anchorMin({0.5f, 1});
+  rect->anchorMax({0.5f, 1});
+  rect->pivot({0.5f, 1});
+  rect->sizeDelta(size);
+  rect->anchoredPosition(position);
+  if (!key.empty()) {
+    if (engine::GameObject* label = button->gameObject().Find("Label")) {
+      label->AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
+    }
+  }
+  return button;
+}
+
+engine::InputField* Input(engine::GameObject& parent, std::string name, std::string_view hintKey,
+                          engine::Vector2 position) {
+  engine::RectTransform* rect = Top(parent, std::move(name), {900, 100}, position);
+  rect->gameObject().AddComponent<engine::Image>()->color(kPanel);
+  auto* field = rect->gameObject().AddComponent<engine::InputField>();
+  engine::Label* hint = PageWidgets::AddLabel(rect->gameObject(), "Placeholder", "", kSmallFont, kDim);
+  hint->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(hintKey);
+  field->placeholder(hint);
+  field->textComponent(PageWidgets::AddLabel(rect->gameObject(), "Text", "", kSmallFont, kText));
+  return field;
+}
+
+engine::RectTransform* List(engine::GameObject& parent, std::string name, engine::Vector2 position, float height) {
+  engine::RectTransform* rect = Top(parent, std::move(name), {960, height}, position);
+  auto* column = rect->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->childForceExpandHeight(false);
+  column->spacing(8);
+  return rect;
+}
+
+engine::Toggle* Tab(engine::GameObject& parent, std::string name, std::string_view key, float x,
+                    engine::ToggleGroup* group) {
+  engine::RectTransform* rect = Top(parent, std::move(name), {230, 90}, {x, -300});
+  auto* background = rect->gameObject().AddComponent<engine::Image>();
+  background->color(kPanel);
+  background->raycastTarget(true);
+  engine::RectTransform* mark = engine::RectTransform::Create("Selected", &rect->gameObject());
+  mark->anchorMin({0, 0});
+  mark->anchorMax({1, 0});
+  mark->pivot({0.5f, 0});
+  mark->sizeDelta({0, 8});
+  auto* markImage = mark->gameObject().AddComponent<engine::Image>();
+  markImage->color(kButton);
+  markImage->raycastTarget(false);
+  engine::Label* label = PageWidgets::AddLabel(rect->gameObject(), "Label", "", kSmallFont, kText);
+  label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
+  auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
+  toggle->targetGraphic(background);
+  toggle->graphic(markImage);
+  toggle->group(group);
+  return toggle;
+}
+
+void BuildPage(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->Stretch();
+  PageWidgets::AddBackground(root, kBackground);
+  root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::Leagues;
+  auto* page = root.AddComponent<LeaguePage>();
+
+  page->_shadowFull = Block(root, "ShadowFull", true);
+  page->_shadowPart = Block(root, "ShadowPart", true);
+
+  // Not in a league: the invitations received and the creation form.
+  engine::GameObject* nil = Block(root, "NotInLeague");
+  page->_blockNotInLeague = nil;
+  Text(*nil, "InvitesTitle", {1000, 70}, {0, -30}, "leagues.invites.received");
+  page->_nilInvitesContent = List(*nil, "Invites", {0, -110}, 600);
+  page->_nilNoInvites = &Text(*nil, "NoInvites", {1000, 70}, {0, -130}, "leagues.invites.none", kSmallFont, kDim)
+                             ->gameObject();
+  Text(*nil, "CreateTitle", {1000, 70}, {0, -760}, "leagues.create.title");
+  page->_nilNewLeagueName = Input(*nil, "Name", "leagues.create.name", {0, -850});
+  page->_nilNewLeaguePrefix = Input(*nil, "Prefix", "leagues.create.prefix", {0, -970});
+  page->_nilCreateLeague = ButtonAt(*nil, "Create", "leagues.create.button", {500, 110}, {0, -1100});
+  page->_nilCreateLeaguePrice = Text(*nil, "Price", {500, 60}, {0, -1220}, {}, kSmallFont, kDim);
+
+  // In a league: the title, the currency, the buttons and the tabs.
+  engine::GameObject* ilg = Block(root, "InLeague");
+  page->_blockInLeague = ilg;
+  engine::Button* title = ButtonAt(*ilg, "LeagueName", {}, {700, 100}, {-150, -30});
+  page->_ilgLeagueNameBtn = title;
+  page->_ilgLeagueName = engine::Handle<engine::Label>(title->gameObject().Find("Label")->GetComponent<engine::Label>());
+  engine::RectTransform* currency = Top(*ilg, "Currency", {240, 100}, {380, -30});
+  auto* control = currency->gameObject().AddComponent<UI::Components::TextIconControl>();
+  control->_label = PageWidgets::AddLabel(currency->gameObject(), "Label", "0", kFont, kText);
+  page->_ilgCurrency = control;
+  page->_ilgSettingsBtn = ButtonAt(*ilg, "Settings", "leagues.settings.button", {460, 100}, {-250, -160});
+  page->_ilgInvitesBtn = ButtonAt(*ilg, "InvitesButton", "leagues.invites.button", {460, 100}, {250, -160});
+  auto* tabs = ilg->AddComponent<engine::ToggleGroup>();
+  page->_toggleChat = Tab(*ilg, "ToggleChat", "leagues.tabs.chat", -375, tabs);
+  page->_toggleBattle = Tab(*ilg, "ToggleBattle", "leagues.tabs.battle", -125, tabs);
+  page->_toggleAcademy = Tab(*ilg, "ToggleAcademy", "leagues.tabs.academy", 125, tabs);
+  page->_toggleCalls = Tab(*ilg, "ToggleCalls", "leagues.tabs.calls", 375, tabs);
+  // The tabs' contents; the views that fill them attach here.
+  page->_blockIlgChat = &Top(*ilg, "Chat", {1000, 1300}, {0, -420})->gameObject();
+  page->_blockIlgBattle = &Top(*ilg, "Battle", {1000, 1300}, {0, -420})->gameObject();
+  page->_blockIlgAcademy = &Top(*ilg, "Academy", {1000, 1300}, {0, -420})->gameObject();
+  page->_blockIlgCalls = &Top(*ilg, "Calls", {1000, 1300}, {0, -420})->gameObject();
+
+  // The staff's sent invitations.
+  engine::GameObject* invites = Block(root, "Invites");
+  page->_blockInvites = invites;
+  page->_ilgInvitesParticipantsCount = Text(*invites, "Participants", {1000, 60}, {0, -30});
+  page->_ilgInvitesFree = Text(*invites, "Free", {1000, 60}, {0, -100});
+  page->_ilgInvitesSent = Text(*invites, "Sent", {1000, 60}, {0, -170});
+  page->_ilgInvitesContent = List(*invites, "Content", {0, -260}, 1000);
+  page->_ilgNoInvites =
+      &Text(*invites, "NoInvites", {1000, 70}, {0, -280}, "leagues.invites.noneSent", kSmallFont, kDim)->gameObject();
+
+  // The settings: the captain's assistant choice and leaving.
+  engine::GameObject* settings = Block(root, "Settings");
+  page->_blockSettings = settings;
+  engine::GameObject* assign = &Top(*settings, "AssignAssistant", {1000, 300}, {0, -30})->gameObject();
+  page->_blockAssignAssistant = assign;
+  engine::RectTransform* dropRect = Top(*assign, "Assistant", {900, 100}, {0, 0});
+  auto* dropImage = dropRect->gameObject().AddComponent<engine::Image>();
+  dropImage->color(kPanel);
+  auto* dropdown = dropRect->gameObject().AddComponent<engine::Dropdown>();
+  dropdown->targetGraphic(dropImage);
+  dropdown->captionText(PageWidgets::AddLabel(dropRect->gameObject(), "Label", "", kSmallFont, kText));
+  page->_settingsAssistDD = dropdown;
+  page->_settingsAssignBtn = ButtonAt(*assign, "Assign", "leagues.settings.assign", {500, 100}, {0, -130});
+  page->_tipLocalizator = Text(*settings, "Tip", {1000, 120}, {0, -380}, {}, kSmallFont, kDim);
+  page->_settingsExitBtn = ButtonAt(*settings, "Exit", "leagues.settings.exit", {500, 100}, {0, -540});
+
+  // The invitation mark.
+  engine::RectTransform* mark = Top(root, "InviteMark", {40, 40}, {500, -10});
+  mark->gameObject().AddComponent<engine::Image>()->color(kMark);
+  page->_mainButtonNotifier = &mark->gameObject();
+  mark->gameObject().SetActive(false);
+
+  for (engine::GameObject* block : {nil, ilg, invites, settings}) block->SetActive(false);
+  page->_shadowPart->SetActive(false);
+}
+
+}  // namespace
+
+void LeagueTemplates::RegisterPage() {
+  Views::Renderers::InviteItemRenderer::Register();
+  engine::Resources::RegisterTemplate(std::string(LeaguePage::TemplateName), BuildPage);
+  ShellScenes::AddMainPage(NavigationPageTypes::Leagues);
+}
+
+}  // namespace Tamvire::Game::Popups

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ScreenOpenStep.h"
+#include "app/composition/ClientComposition.h"
+#include "competitions/leagues/InviteItemRenderer.h"
+#include "competitions/leagues/LeaguePage.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/competitions/LeagueController.h"
+#include "game/team/TeamController.h"
+#include "home/main/MainScreen.h"
+#include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/BasePopup.h"
+#include "shell/popups/PopupsManager.h"
+#include "tests/harness/ShellHarness.h"
+
+// The league page in the signed-in client against the stand-in server,
+// driven by pointer events and hub pushes.
+namespace competitions_test {
+namespace {
+
+using Tamvire::Game::NavigationPageTypes;
+using Tamvire::Game::PopupType;
+using Tamvire::Game::Controllers::LeagueController;
+using Tamvire::Game::Controllers::TeamController;
+using Tamvire::Game::Navigation::PageNavigatorManager;
+using Tamvire::Game::Popups::BasePopup;
+using Tamvire::Game::Popups::PopupsManager;
+using Tamvire::Game::Views::Pages::LeaguePage;
+using Tamvire::Game::Views::Renderers::InviteItemRenderer;
+using State = Network::Data::Enums::UserLeagueState;
+
+std::string Quoted(const std::string& id) { return "\"" + id + "\""; }
+
+class LeaguePageTest : public ::testing::Test {
+ protected:
+  explicit LeaguePageTest(std::string scenario) : client(Options(std::move(scenario))) {
+    engine::UiSystem::Install();
+    app::ClientComposition::RegisterTemplates();
+  }
+  static hockey_test::HarnessOptions Options(std::string scenario) {
+    hockey_test::HarnessOptions options;
+    options.composition = std::make_shared<app::ClientComposition>();
+    options.scenario = std::move(scenario);
+    return options;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(client.StartSignedIn());
+    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+    page = LeaguePage::Instance();
+    ASSERT_NE(page, nullptr);
+  }
+  static NavigationPageTypes Selected() { return PageNavigatorManager::Instance()->SelectedPage(); }
+  void OpenPage() {
+    PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Leagues);
+    ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Leagues; }, 200));
+    ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("League/GetLeague").empty(); }, 200));
+    ASSERT_TRUE(client.StepUntil([&] { return page->_toggleBattle->interactable(); }, 400)) << "the league answered";
+    client.Driver().Step(10);
+  }
+  void Click(const engine::GameObject& object) {
+    ASSERT_TRUE(object.activeInHierarchy()) << object.name() << " is not shown";
+    // Buttons take one press in a short while.
+    client.Driver().Step(20);
+    const engine::Vector2 at = engine::RectTransform::Of(&object)->WorldRect().center();
+    engine::Input::FeedPointerDown(at);
+    client.Driver().Step(1);
+    engine::Input::FeedPointerUp(at);
+    client.Driver().Step(2);
+  }
+  template <class T>
+  void Click(const engine::Handle<T>& part) {
+    ASSERT_TRUE(part);
+    Click(part->gameObject());
+  }
+  BasePopup* FrontPopup() const {
+    PopupsManager* popups = PopupsManager::Instance();
+    return popups != nullptr && !popups->Stack().empty() ? dynamic_cast<BasePopup*>(popups->Stack().front()) : nullptr;
+  }
+  void Confirm(PopupType type) {
+    ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == type; }, 100))
+        << "front: " << (FrontPopup() != nullptr ? static_cast<int>(FrontPopup()->Type()) : -1) << " of "
+        << PopupsManager::Instance()->Stack().size();
+    BasePopup* confirm = FrontPopup();
+    ASSERT_TRUE(client.StepUntil([&] { return confirm->_basePopupControls.yesButton->gameObject().activeInHierarchy(); },
+                                 100));
+    client.Driver().Step(20);
+    Click(confirm->_basePopupControls.yesButton->gameObject());
+    client.Driver().Step(20);
+  }
+  void CloseFrontPopup() {
+    if (BasePopup* popup = FrontPopup()) PopupsManager::Instance()->RemovePopup(popup, true);
+    client.Driver().Step(20);
+  }
+  static std::vector<InviteItemRenderer*> Rows(engine::RectTransform& content) {
+    std::vector<InviteItemRenderer*> rows;
+    engine::GameObject& parent = content.gameObject();
+    for (int i = 0; i < parent.childCount(); ++i) {
+      engine::GameObject* child = parent.GetChild(i);
+      if (child != nullptr && child->activeSelf()) {
+        if (auto* row = child->GetComponent<InviteItemRenderer>()) rows.push_back(row);
+      }
+    }
+    return rows;
+  }
+  LeagueController& Leagues() { return *client.Root()->GetController<LeagueController>(); }
+  std::string ClubName() { return client.Root()->GetController<TeamController>()->TeamData()->TeamInfo().Name(); }
+  static bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+  hockey_test::ShellHarness client;
+  LeaguePage* page = nullptr;
+};
+
+class LeaguePageNone : public LeaguePageTest {
+ protected:
+  LeaguePageNone() : LeaguePageTest("league-none") {}
+};
+class LeaguePageCaptain : public LeaguePageTest {
+ protected:
+  LeaguePageCaptain() : LeaguePageTest("league-captain") {}
+};
+class LeaguePagePenalty : public LeaguePageTest {
+ protected:
+  LeaguePagePenalty() : LeaguePageTest("league-penalty") {}
+};
+
+TEST_F(LeaguePageNone, ReceivedInvitationsFollowTheHubAndAcceptingJoinsTheLeague) {
+  OpenPage();
+  ASSERT_TRUE(Shown(page->_blockNotInLeague));
+  EXPECT_FALSE(Shown(page->_blockInLeague));
+  EXPECT_FALSE(Shown(page->_nilNoInvites));
+  EXPECT_TRUE(page->_mainButtonNotifier->activeSelf()) << "the invitation mark";
+  ASSERT_EQ(Rows(*page->_nilInvitesContent).size(), 2u);
+
+  // A new invitation pushed twice adds one row; an unknown cancel changes nothing.
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("LeagueNewInvite"));
+  ASSERT_TRUE(client.StepUntil([&] { return Rows(*page->_nilInvitesContent).size() == 3u; }, 200));
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("LeagueNewInvite"));
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("LeagueCancelInvite"));
+  client.Driver().Step(30);
+  EXPECT_EQ(Rows(*page->_nilInvitesContent).size(), 3u);
+  EXPECT_EQ(Leagues().UserLeague()->Invites->size(), 3u);
+  ASSERT_TRUE(client.Peer().Hub().Push("LeagueCancelInvite", "[\"1a2b0044-0000-4000-8000-000000000044\"]"));
+  ASSERT_TRUE(client.StepUntil([&] { return Rows(*page->_nilInvitesContent).size() == 2u; }, 200));
+
+  auto rows = Rows(*page->_nilInvitesContent);
+  EXPECT_TRUE(rows[0]->_accept->gameObject().activeSelf());
+  EXPECT_TRUE(rows[0]->_decline->gameObject().activeSelf());
+  EXPECT_FALSE(rows[0]->_cancel->gameObject().activeSelf());
+  EXPECT_EQ(rows[0]->_name->text(), "[PU] Polar Union");
+  Click(rows[0]->_accept);
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_blockInLeague); }, 400));
+  const auto accepted = client.Peer().Requests("League/AcceptInvite");
+  ASSERT_EQ(accepted.size(), 1u);
+  EXPECT_EQ(accepted.front().body, Quoted("4e000000-0000-4000-8000-000000000041"));
+  EXPECT_EQ(ClubName(), "[PU] Ice Wolves");
+  ASSERT_NE(Tamvire::Game::Views::MainScreen::Instance(), nullptr);
+  EXPECT_EQ(Tamvire::Game::Views::MainScreen::Instance()->teamName->text(), "[PU] Ice Wolves") << "the header follows";
+  EXPECT_EQ(page->_ilgLeagueName->text(), "[PU] Polar Union");
+  EXPECT_EQ(Leagues().UserLeague()->State, State::Participant);
+  EXPECT_FALSE(page->_ilgInvitesBtn->gameObject().activeSelf()) << "a participant has no invitations list";
+  EXPECT_FALSE(page->_mainButtonNotifier->activeSelf());
+}
+
+TEST_F(LeaguePageNone, DeclineOpenAndATooShortNameThatSendsNothing) {
+  OpenPage();
+  ASSERT_EQ(Rows(*page->_nilInvitesContent).size(), 2u);
+  Click(Rows(*page->_nilInvitesContent)[1]->_decline);
+  ASSERT_TRUE(client.StepUntil([&] { return Rows(*page->_nilInvitesContent).size() == 1u; }, 400));
+  EXPECT_EQ(client.Peer().Requests("League/CancelInvite").front().body,
+            Quoted("4e000000-0000-4000-8000-000000000042"));
+
+  // A received row opens its league's information.
+  Click(Rows(*page->_nilInvitesContent)[0]->_open);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  EXPECT_EQ(FrontPopup()->Type(), PopupType::LeagueInfoPopup);
+  EXPECT_EQ(client.Peer().Requests("League/GetLeagueInfo").front().body,
+            Quoted("4c000000-0000-4000-8000-000000000030"));
+  CloseFrontPopup();
+
+  page->_nilNewLeagueName->text("Ab");
+  page->_nilNewLeaguePrefix->text("AB");
+  Click(page->_nilCreateLeague);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  EXPECT_EQ(FrontPopup()->Type(), PopupType::AlertLeaguesPopup);
+  EXPECT_TRUE(client.Peer().Requests("League/CreateLeague").empty());
+}
+
+TEST_F(LeaguePageCaptain, TheCaptainAssignsAnAssistantAndLeavesThroughTheConfirmation) {
+  OpenPage();
+  ASSERT_TRUE(Shown(page->_blockInLeague));
+  EXPECT_EQ(page->_ilgLeagueName->text(), "[NS] North Stars");
+  EXPECT_EQ(page->_ilgCurrency->_label->text(), "120");
+  ASSERT_TRUE(page->_ilgInvitesBtn->gameObject().activeSelf());
+
+  Click(page->_ilgInvitesBtn);
+  ASSERT_TRUE(Shown(page->_blockInvites));
+  const auto sent = Rows(*page->_ilgInvitesContent);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_TRUE(sent[0]->_cancel->gameObject().activeSelf());
+  EXPECT_FALSE(sent[0]->_accept->gameObject().activeSelf());
+  EXPECT_EQ(sent[0]->_name->text(), "Harbour Bears");
+  // Cancelling a sent invitation asks first.
+  Click(sent[0]->_cancel);
+  Confirm(PopupType::LeaguesConfirmPopup);
+  ASSERT_TRUE(client.StepUntil([&] { return Rows(*page->_ilgInvitesContent).size() == 1u; }, 400));
+  EXPECT_EQ(client.Peer().Requests("League/CancelInvite").front().body,
+            Quoted("4e000000-0000-4000-8000-000000000051"));
+
+  // The title opens the league held, without a request.
+  page->FillPage();
+  client.Peer().ClearRequests();
+  Click(page->_ilgLeagueNameBtn);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  EXPECT_EQ(FrontPopup()->Type(), PopupType::LeagueInfoPopup);
+  EXPECT_TRUE(client.Peer().Requests("League/GetLeagueInfo").empty());
+  CloseFrontPopup();
+
+  Click(page->_ilgSettingsBtn);
+  ASSERT_TRUE(Shown(page->_blockSettings));
+  ASSERT_TRUE(Shown(page->_blockAssignAssistant));
+  std::vector<std::string> options;
+  for (const auto& option : page->_settingsAssistDD->options()) options.push_back(option.text);
+  ASSERT_EQ(options.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(options.begin() + 1, options.end()),
+            (std::vector<std::string>{"Bay Sharks", "Cold Foxes", "Dock Rams", "Quay Otters"}));
+  EXPECT_EQ(page->_settingsAssistDD->value(), 1) << "the current assistant";
+
+  page->_settingsAssistDD->value(0);
+  Click(page->_settingsAssignBtn);
+  client.Driver().Step(20);
+  EXPECT_TRUE(client.Peer().Requests("League/SetAssistant").empty()) << "the choose option sends nothing";
+  page->_settingsAssistDD->value(4);
+  Click(page->_settingsAssignBtn);
+  ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("League/SetAssistant").empty(); }, 200));
+  EXPECT_EQ(client.Peer().Requests("League/SetAssistant").front().body,
+            Quoted("4d000000-0000-4000-8000-000000000021"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_settingsAssistDD->value() == 4; }, 200));
+  int assistants = 0;
+  for (const auto& team : *Leagues().League()->Teams) assistants += team.State == State::Assistant ? 1 : 0;
+  EXPECT_EQ(assistants, 1);
+
+  // Leaving: the league answers without the user.
+  ASSERT_EQ(ClubName(), "[NS] Ice Wolves");
+  client.Peer().Route("League/ExcludeFromLeague",
+                      peer::ScriptedAnswer::Json(200, R"({"Id":"4c000000-0000-4000-8000-000000000001","Name":"North Stars","Prefix":"NS",)"
+                            R"("Invites":[],"Teams":[]})"));
+  Click(page->_settingsExitBtn);
+  Confirm(PopupType::LeaguesConfirmPopup);
+  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Home; }, 400));
+  EXPECT_EQ(client.Peer().Requests("League/ExcludeFromLeague").front().body,
+            Quoted("5d6e7f80-91a2-4b3c-8d4e-5f60718293a4"));
+  EXPECT_EQ(ClubName(), "Ice Wolves");
+  EXPECT_EQ(Tamvire::Game::Views::MainScreen::Instance()->teamName->text(), "Ice Wolves");
+  EXPECT_EQ(Leagues().UserLeague(), nullptr);
+}
+
+TEST_F(LeaguePageCaptain, HubMessagesOnAndOffThePage) {
+  // The exclusion on another page renames and alerts without moving, then the
+  // controller reads the league again.
+  ASSERT_NE(Selected(), NavigationPageTypes::Leagues);
+  ASSERT_EQ(ClubName(), "[NS] Ice Wolves");
+  const NavigationPageTypes before = Selected();
+  client.Peer().ClearRequests();
+  ASSERT_TRUE(client.Peer().Hub().Push("ExcludeFromLeague", "[\"Ice Wolves\"]"));
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 200));
+  EXPECT_EQ(FrontPopup()->Type(), PopupType::AlertLeaguesPopup);
+  EXPECT_EQ(ClubName(), "Ice Wolves");
+  EXPECT_EQ(Selected(), before);
+  ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("League/GetLeague").empty(); }, 200));
+  CloseFrontPopup();
+
+  // A currency message off the page changes nothing.
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"Gold":1,"Money":1,"LeagueCurrency":300}])"));
+  client.Driver().Step(30);
+  EXPECT_EQ(Leagues().UserLeague()->Currency(), 120);
+}
+
+TEST_F(LeaguePageCaptain, CurrencyCountsOnThePageAndAFailedReadGivesTheTabsBack) {
+  OpenPage();
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("UpdateCurrencies"));  // LeagueCurrency -1
+  client.Driver().Step(30);
+  EXPECT_EQ(Leagues().UserLeague()->Currency(), 120);
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"Gold":1,"Money":1,"LeagueCurrency":300}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_ilgCurrency->_label->text() == "300"; }, 200));
+  EXPECT_EQ(Leagues().UserLeague()->Currency(), 300);
+
+  client.Peer().Route("League/GetLeague", peer::ScriptedAnswer::BadRequest({{"", {"user_not_found"}}}));
+  client.Peer().ClearRequests();
+  page->GoHere();
+  EXPECT_FALSE(page->_toggleChat->interactable()) << "off while the league is read";
+  ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("League/GetLeague").empty(); }, 200));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_toggleChat->interactable(); }, 400))
+      << "a failed read gives the tabs back";
+  EXPECT_TRUE(page->_toggleCalls->interactable());
+  EXPECT_TRUE(Shown(page->_blockInLeague)) << "the page keeps what it showed";
+}
+
+TEST_F(LeaguePagePenalty, ThePenaltyAlertLeavesThePageCleared) {
+  PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Leagues);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  EXPECT_EQ(FrontPopup()->Type(), PopupType::AlertLeaguesPopup);
+  EXPECT_FALSE(Shown(page->_blockNotInLeague));
+  EXPECT_FALSE(Shown(page->_blockInLeague));
+}
+
+}  // namespace
+}  // namespace competitions_test
