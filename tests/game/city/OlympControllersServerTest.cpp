@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/city/NewOlympController.h"
 #include "game/city/OlympController.h"
 #include "game/city/OlympWallets.h"
@@ -32,6 +33,9 @@ class OlympControllersServerTest : public CityServerTest {
     Bus::Instance().Add<Network::ErrorMessageMap>("serverResponceError",
                                                   [this](const Network::ErrorMessageMap&) { busy.push_back({"error", 0}); });
     GameTimer::TimeStamp(client.Peer().Clock().Now());
+    // The rating chain's fixed preloader needs the preloader object.
+    popups->preloaderPopup = engine::GameObject::Create("Preloader", &popups->gameObject());
+    popups->preloaderPopup->SetActive(false);
     Fresh();
   }
 
