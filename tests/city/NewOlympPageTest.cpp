@@ -144,6 +144,9 @@ TEST_F(NewOlympPageTest, ShowsTheStandingAndPlaysTheNextBotOnce) {
   EXPECT_TRUE(page->MatchRunning());
   EXPECT_TRUE(Locked());
   EXPECT_TRUE(page->_animButton._animGo->activeSelf());
+  const float width = page->_animButton._animMask->sizeDelta().x;
+  EXPECT_GT(width, NewOlympPage::MaskWidth - 20) << "the bar starts full";
+  EXPECT_LE(width, NewOlympPage::MaskWidth);
   ASSERT_TRUE(Run([&] { return Shown(PopupType::MatchWinLooseOlympPopup) != nullptr; }, 900));
   EXPECT_EQ(client.Peer().Requests("Olymp/AttackOlympBot").size(), 1u);
 
@@ -175,6 +178,20 @@ TEST_F(NewOlympPageTest, ARefusedMatchLetsTheBarRunOut) {
   EXPECT_FALSE(Locked());
   EXPECT_TRUE(page->_play->gameObject().activeInHierarchy());
   EXPECT_EQ(Shown(PopupType::MatchWinLooseOlympPopup), nullptr);
+}
+
+TEST_F(NewOlympPageTest, AWonPackIsRevealed) {
+  client.Peer().Route("Olymp/AttackOlympBot", peer::ScriptedAnswer::Json(200, R"({"IsWin": true, "Goals": 3,
+      "GoalsPassed": 2, "IsBullites": true,
+      "BotReward": {"LogoId": 7, "FootballPower": 1850, "RewardType": 4096},
+      "OlympRewardDto": {"Currency": {"Gold": 30}, "Pack": {"Name": "Red", "Type": 3, "Cards": []}}})"));
+  Open();
+  Click(page->_play->gameObject());
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::OpenedStaffPackPopup) != nullptr; }, 900));
+  IPopup* result = Shown(PopupType::MatchWinLooseOlympPopup);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(Text(result->As<BasePopup>()->_basePopupControls.winTextField.Get()), "3 : 2\xD0\x91");
+  EXPECT_EQ(Text(page->_botName), "Level 13") << "an answer without a standing keeps the page's";
 }
 
 TEST(OlympRewardsHolderTest, FillsOneHolderPerRewardType) {
