@@ -57,7 +57,6 @@ using Network::Data::ResultModels::Dtos::OlympTeamDto;
 using Network::Data::ResultModels::Dtos::PackDto;
 using Network::Data::ResultModels::Dtos::PackTypeId;
 using Network::Data::ResultModels::Dtos::RatingPlayerOf;
-using RewardType = OlympRewardsHolder::RewardType;
 
 constexpr std::string_view kUpdateCollectionEvent = "UpdateCollectionListsVisual";
 
@@ -90,26 +89,6 @@ T* Controller() {
 }
 
 bool HasAny(const auto& list) { return list && !list->empty(); }
-
-// The kind the result popup's reward line names, for the amount rewards.
-std::optional<int> LineKind(RewardType type) {
-  switch (type) {
-    case RewardType::Money:
-    case RewardType::Gold:
-    case RewardType::CityTokens:
-    case RewardType::CityVouchers:
-    case RewardType::PartyMaterial:
-    case RewardType::Exp:
-      return static_cast<int>(type);
-    default:
-      break;
-  }
-  const int value = static_cast<int>(type);
-  if (value >= static_cast<int>(RewardType::ExcCurrency) && value <= static_cast<int>(RewardType::ExcTokenBranch5)) {
-    return value;
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -390,14 +369,12 @@ void NewOlympPage::ShowResultPopup(const OlympMatchInfoDto& info) {
   };
   popup->SetWinText(score, false).SetCallbacks({}, close);
   if (auto* line = popup->PopupObject().GetComponentInChildren<OlympRewardHolderView>(true)) {
-    const std::optional<int> kind = info.BotReward ? LineKind(info.BotReward->RewardType) : std::nullopt;
-    if (kind) {
-      const bool gold = info.BotReward->RewardType == RewardType::Gold;
-      line->SetReward(*kind, (gold ? info.BotReward->Gold : info.BotReward->Money).value_or(0));
+    if (info.BotReward && info.OlympRewardDto) {
+      line->Fill(*info.BotReward, *info.OlympRewardDto);
     } else {
       line->ShowButtonOnly();
     }
-    line->OnClick.Add(close);
+    line->Click = close;
   }
   if (info.OlympRewardDto) AddRewardsToUI(*info.OlympRewardDto);
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
 #include "game/city/NewOlympController.h"
+#include "matches/season/OlympRewardHolderView.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
@@ -158,6 +159,12 @@ TEST_F(NewOlympPageTest, ShowsTheStandingAndPlaysTheNextBotOnce) {
   EXPECT_TRUE(HolderOn(popup, "BackWin"));
   EXPECT_FALSE(HolderOn(popup, "PenaltyBox"));
   EXPECT_FALSE(HolderOn(popup, "Rating1"));
+  // The reward line shows the granted player; its tap closes the popup.
+  auto* line = popup->PopupObject().GetComponentInChildren<Tamvire::Game::Views::OlympRewardHolderView>(true);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->ShownKind(), std::optional<int>(16));
+  EXPECT_TRUE(line->RewardsHolder._playerFrame->activeSelf());
+  ASSERT_TRUE(static_cast<bool>(line->Click));
   // The standing of the answer is on the page: the next bot, one token less.
   EXPECT_EQ(Text(page->_tokensAvailable), "2/5");
   EXPECT_EQ(Text(page->_botName), "Level 14");
