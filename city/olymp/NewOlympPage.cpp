@@ -240,7 +240,12 @@ void NewOlympPage::OnSeconds() {
   }
   if (holder) holder->SetActive(true);
   const std::int64_t left = GameTimer::ToUnixTimeStamp(*model.NextTokenTime) - GameTimer::TimeStamp();
-  if (left < 0 && !_manualUpdateSent) {
+  const std::int64_t now = GameTimer::TimeStamp();
+  if (left >= 0) {
+    _tokenBackoff.Reset();
+  } else if (!_manualUpdateSent && _tokenBackoff.Decide(now) != ExpiryBackoff::Decision::None) {
+    // A token time the server keeps answering as past is asked for again
+    // after a growing wait, not after every fill.
     _manualUpdateSent = true;
     engine::Handle<NewOlympPage> self(this);
     _controller->GetUserInfoOnly([self] {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/types/Guid.h"
+#include "matches/season/ExpiryBackoff.h"
 #include "shell/navigation/IPageNavigator.h"
 
 namespace engine {
@@ -96,6 +97,7 @@ class NewOlympPage final : public engine::Component, public Navigation::IPageCha
   bool _listening = false;
   bool _matchRunning = false;
   double _clickerTimer = 0;
+  ExpiryBackoff _tokenBackoff;
 };
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -187,6 +187,17 @@ TEST_F(NewOlympPageTest, ARefusedMatchLetsTheBarRunOut) {
   EXPECT_EQ(Shown(PopupType::MatchWinLooseOlympPopup), nullptr);
 }
 
+TEST_F(NewOlympPageTest, APastTokenTimeIsAskedForAgainAfterAGrowingWait) {
+  client.Peer().Route("Olymp/GetUsersOlymp", peer::ScriptedAnswer::Json(200, R"({"Place": 12, "LastBotPassed": 12,
+      "MaxTokensCount": 5, "CurrentTokensCount": 3, "NextTokenTime": "@utc-60", "TokenPriceInGold": 20})"));
+  Open();
+  const std::size_t loads = client.Peer().Requests("Olymp/GetUsersOlymp").size();
+  RunSeconds(10);
+  const std::size_t reloads = client.Peer().Requests("Olymp/GetUsersOlymp").size() - loads;
+  EXPECT_GE(reloads, 1u) << "the past token time is asked for again";
+  EXPECT_LE(reloads, 3u) << "not once per second";
+}
+
 TEST_F(NewOlympPageTest, AWonPackIsRevealed) {
   client.Peer().Route("Olymp/AttackOlympBot", peer::ScriptedAnswer::Json(200, R"({"IsWin": true, "Goals": 3,
       "GoalsPassed": 2, "IsBullites": true,
