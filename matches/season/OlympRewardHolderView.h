@@ -1,44 +1,41 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
+#include "common/olymp/OlympRewardsHolder.h"
+#include "data/enums/DtoEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/events/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace Tamvire::Game::Views {
 
-// The reward line of a match result popup: the title with one reward kind
-// and its amount, or, for a reward the line cannot name, only its button.
-// A tap on the button raises OnClick. Main thread only.
+// The reward line of a match result popup (the olymp ladder's and the
+// season's): the title with the reward block of one reward and its amount,
+// or, for a reward the line cannot name, only its button. A tap on the
+// button runs Click. Main thread only.
 class OlympRewardHolderView final : public engine::Component {
  public:
-  // The reward kinds of the line, as the olymp rewards number them.
-  enum class Kind : int {
-    Money = 512,
-    Gold = 1024,
-    CityTokens = 8192,
-    CityVouchers = 32768,
-    PartyMaterial = 65536,
-    Exp = 131072,
-    CareerCurrency = 150001,
-    CareerUniTokens = 150002,
-    CareerTokens1 = 150003,
-    CareerTokens5 = 150007,
-  };
+  using RewardType = Network::Data::ResultModels::Dtos::OlympBotRewardType;
 
-  void SetReward(int kind, int amount);
+  // One amount reward (the season's bots).
+  void Fill(RewardType type, int amount);
+  // A ladder bot's granted reward.
+  void Fill(const OlympRewardsHolder::OlympBotDto& bot, const OlympRewardsHolder::OlympRewardDto& reward);
   // Hides the title and shows the button alone.
   void ShowButtonOnly();
+  // Runs Click when one is set.
+  void ClickThis();
   std::optional<int> ShownKind() const { return _kind; }
 
+  OlympRewardsHolder RewardsHolder;
+  std::function<void()> Click;
   engine::Handle<engine::GameObject> _title;
   engine::Handle<engine::Label> _amount;
   engine::Handle<engine::Button> _button;
-  engine::Event<> OnClick;
 
  protected:
   void Awake() override;

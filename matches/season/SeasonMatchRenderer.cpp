@@ -32,7 +32,7 @@ namespace {
 
 using S = SeasonStyle;
 using Rarity = JQW::Domain::Models::Enums::Rarity;
-using OlympKind = OlympRewardHolderView::Kind;
+using OlympKind = OlympRewardHolderView::RewardType;
 
 std::string Locale(std::string_view key) {
   return ZRTools::Localization::LocaleManager::Instance().GetText(std::string(key));
@@ -392,14 +392,14 @@ Popups::IPopup* SeasonMatchRenderer::OpenResultPopup(const SeasonMatchInfoDto& i
   popup->SetTextIconControls(std::span<const std::string>(noTexts)).SetWinText(score, false).SetCallbacks({}, close);
   if (auto* holder = popup->PopupObject().GetComponentInChildren<OlympRewardHolderView>(true)) {
     if (const std::optional<int> kind = OlympKindOf(bot.RewardType)) {
-      holder->SetReward(*kind, bot.Amount.value_or(0));
+      holder->Fill(static_cast<OlympRewardHolderView::RewardType>(*kind), bot.Amount.value_or(0));
       if (IsCareer(bot.RewardType)) {
         if (auto* career = Controller<Controllers::CareerController>()) career->NeedUpdate = true;
       }
     } else {
       holder->ShowButtonOnly();
     }
-    holder->OnClick.Add(close);
+    holder->Click = close;
   }
   return popup;
 }

@@ -19,6 +19,7 @@
 #include "game/matches/SeasonController.h"
 #include "matches/pages/MatchTemplateParts.h"
 #include "matches/pages/PvpRoomPageTemplate.h"
+#include "common/olymp/OlympRewardsHolder.h"
 #include "matches/season/OlympRewardHolderView.h"
 #include "matches/season/SeasonBanner.h"
 #include "matches/season/SeasonMatchRenderer.h"
@@ -391,6 +392,7 @@ void SeasonTemplates::BuildResultPopup(engine::GameObject& root) {
   engine::RectTransform* title = Parts::Fill(line->gameObject(), "Title");
   view->_title = engine::Handle<engine::GameObject>(&title->gameObject());
   view->_amount = TextAt(title->gameObject(), "Amount", {0.5f, 0.5f}, {0, 0}, S::RewardHolderSize, S::CardFontSize);
+  view->RewardsHolder = OlympRewardsHolder::Build(title->gameObject());
   engine::Button* take = PageWidgets::AddButton(line->gameObject(), "Button", "OK", S::CardFontSize, S::Button, S::Text);
   engine::RectTransform::Of(&take->gameObject())->Stretch();
   take->gameObject().SetActive(false);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/olymp/OlympPayTokensPopup.h"
 #include "data/models/SignedInUser.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/Toggle.h"
 #include "game/matches/SeasonController.h"
 #include "matches/pages/PvpMatchPage.h"
-#include "matches/season3x3/PayTokens3X3Popup.h"
 #include "matches/season3x3/Season3X3Style.h"
 #include "net/realtime/hub/WSChat.h"
 #include "net/rest/facade/KVServerRequests.h"
@@ -324,13 +324,13 @@ void Page3X3::OnBuyTokens() {
   if (!popups) return;
   Popups::IPopup* popup = popups->AddPopup(PopupType::PayTokents3X3Popup);
   if (!popup) return;
-  auto* chooser = popup->PopupObject().GetComponent<Popups::PayTokens3X3Popup>();
-  if (chooser) chooser->Setup(model.MaxTokensCount, model.Tokens, model.TokenPrice);
+  // The chooser takes the 3x3 wallet from this page when it is first shown.
+  auto* chooser = popup->PopupObject().GetComponent<Popups::OlympPayTokensPopup>();
   for (std::string_view hidden : {"TokensGreen", "Token G", "TokensGray", "Token BW", "Token LCall", "Token LCall s"}) {
     popup->SetHolderVisibility(hidden, false);
   }
   popup->SetHolderVisibility("Token 3x3", true).SetHolderVisibility("Token 3x3 s", true);
-  engine::Handle<Popups::PayTokens3X3Popup> chosen(chooser);
+  engine::Handle<Popups::OlympPayTokensPopup> chosen(chooser);
   engine::Handle<Page3X3> self(this);
   popup->SetCallbacks([self, chosen] {
     if (!self || !chosen || !self->_controller) return;

@@ -19,7 +19,7 @@
 #include "matches/pages/MatchStyle.h"
 #include "matches/pages/MatchTemplateParts.h"
 #include "matches/season3x3/Page3X3.h"
-#include "matches/season3x3/PayTokens3X3Popup.h"
+#include "common/olymp/OlympPayTokensPopup.h"
 #include "matches/season3x3/Season3X3RatingRow.h"
 #include "matches/season3x3/Season3X3RewardRow.h"
 #include "matches/season3x3/Season3X3SlotRenderer.h"
@@ -312,7 +312,7 @@ void Page3X3Template::Register() {
   engine::Resources::RegisterTemplate(std::string(Style::SlotTemplate), BuildSlot);
   engine::Resources::RegisterTemplate(std::string(Style::RewardRowTemplate), Renderers::Season3X3RewardRow::Build);
   engine::Resources::RegisterTemplate(std::string(Style::RatingRowTemplate), Renderers::Season3X3RatingRow::Build);
-  Popups::RegisterPopupTemplate(PopupType::PayTokents3X3Popup, Popups::PayTokens3X3Popup::Build);
+  Popups::RegisterPopupTemplate(PopupType::PayTokents3X3Popup, Popups::OlympPayTokensPopup::Build);
   ShellScenes::AddMainPage(NavigationPageTypes::Season3X3);
 }
 

@@ -10,6 +10,8 @@
 #include "app/composition/ClientComposition.h"
 #include "game/city/CareerController.h"
 #include "game/city/CityController.h"
+#include "game/city/NewOlympController.h"
+#include "game/city/OlympController.h"
 #include "game/competitions/LeagueController.h"
 #include "game/competitions/TourneyController.h"
 #include "game/development/ExcellenceUpgradesController.h"
@@ -68,7 +70,7 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "SettingsNewsController", "SeasonController", "AnalyticsController",
                                          "MatchBattleController", "AgentController", "CityController",
                                          "CareerController", "TrainingsController", "ExcellenceUpgradesController",
-                                         "LeagueController"};
+                                         "LeagueController", "OlympController", "NewOlympController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -81,6 +83,8 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<MatchBattleController*>(&controller) != nullptr) return "MatchBattleController";
   if (dynamic_cast<AgentController*>(&controller) != nullptr) return "AgentController";
   if (dynamic_cast<CityController*>(&controller) != nullptr) return "CityController";
+  if (dynamic_cast<OlympController*>(&controller) != nullptr) return "OlympController";
+  if (dynamic_cast<NewOlympController*>(&controller) != nullptr) return "NewOlympController";
   if (dynamic_cast<CareerController*>(&controller) != nullptr) return "CareerController";
   if (dynamic_cast<TrainingsController*>(&controller) != nullptr) return "TrainingsController";
   if (dynamic_cast<ExcellenceUpgradesController*>(&controller) != nullptr) return "ExcellenceUpgradesController";

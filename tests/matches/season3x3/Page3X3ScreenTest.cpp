@@ -10,7 +10,7 @@
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/season/SeasonBanner.h"
 #include "matches/season3x3/Page3X3.h"
-#include "matches/season3x3/PayTokens3X3Popup.h"
+#include "common/olymp/OlympPayTokensPopup.h"
 #include "matches/season3x3/Season3X3RatingRow.h"
 #include "matches/season3x3/Season3X3RewardRow.h"
 #include "matches/season3x3/Season3X3SlotRenderer.h"
@@ -221,15 +221,19 @@ TEST_F(Page3X3ScreenTest, BuysTokensForGold) {
   }, 120));
   auto* popup = dynamic_cast<BasePopup*>(Front());
   ASSERT_NE(popup, nullptr);
-  auto* chooser = popup->gameObject().GetComponent<Tamvire::Game::Popups::PayTokens3X3Popup>();
+  auto* chooser = popup->gameObject().GetComponent<Tamvire::Game::Popups::OlympPayTokensPopup>();
   ASSERT_NE(chooser, nullptr);
-  EXPECT_EQ(Text(chooser->_count), "2") << "what is missing of 5";
-  EXPECT_EQ(Text(chooser->_price), "40");
+  RunSeconds(0.2);
+  // The chooser starts at one token more than held and goes up to the most.
+  EXPECT_EQ(Text(chooser->_tokens), "1") << "one more than the 3 held";
+  EXPECT_EQ(Text(chooser->_price), "20");
+  EXPECT_TRUE(popup->PopupObject().Find("Popup/TokenHolders/Token 3x3")->activeSelf()) << "the 3x3 art";
+  EXPECT_FALSE(popup->PopupObject().Find("Popup/TokenHolders/TokensGreen")->activeSelf());
   Click(chooser->_minus->gameObject());
-  EXPECT_EQ(Text(chooser->_count), "1");
+  EXPECT_EQ(Text(chooser->_tokens), "1");
   Click(chooser->_plus->gameObject());
   Click(chooser->_plus->gameObject());
-  EXPECT_EQ(Text(chooser->_count), "2") << "no more than is missing";
+  EXPECT_EQ(Text(chooser->_tokens), "2") << "no more than is missing of 5";
   // While the purchase waits for its reply the chooser does not open again,
   // so it never offers the tokens being bought.
   peer::ScriptedAnswer held = peer::ScriptedAnswer::Json(200, "5");
