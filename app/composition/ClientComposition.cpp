@@ -230,8 +230,8 @@ void ClientComposition::RegisterTemplates() {
         auto* settings = Tamvire::Game::Views::Pages::SettingsPage::Instance();
         if (settings == nullptr) return false;
         if (type == Type::LinkEmail) settings->ShowSmsPopup();
-        if (type == Type::VK) settings->GotoCommunityChannel();
-        return type == Type::LinkEmail || type == Type::VK;
+        if (type == Type::CommunityGroup) settings->GotoCommunityChannel();
+        return type == Type::LinkEmail || type == Type::CommunityGroup;
       });
   Tamvire::Game::Views::SeasonTemplates::Register();
   Tamvire::Game::Views::Pages::SocialTemplates::Register();

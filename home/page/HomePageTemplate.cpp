@@ -139,7 +139,11 @@ void BuildHomePage(engine::GameObject& root) {
   // The beginner checklist's button; the checklist page shows it while the
   // main half has a reward not collected.
   if (auto* checklist = TutorialTasksButton::Build(holder, false)) {
-    engine::RectTransform::Of(&checklist->gameObject())->anchoredPosition({-S::Inset - 80, -S::Inset - 200});
+    // On the left, clear of the queue boxes' stop buttons on the right.
+    engine::RectTransform* checklistRect = engine::RectTransform::Of(&checklist->gameObject());
+    checklistRect->anchorMin({0, 1});
+    checklistRect->anchorMax({0, 1});
+    checklistRect->anchoredPosition({S::Inset + 80, -S::Inset - 200});
   }
 
   // The way to the game-wide ratings.

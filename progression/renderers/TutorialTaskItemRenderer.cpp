@@ -123,7 +123,7 @@ void TutorialTaskItemRenderer::OnGotoClicked() {
     case Type::FootballPower: go(NavigationPageTypes::Skills); break;
     case Type::CollectReward: go(NavigationPageTypes::Rewards); break;
     case Type::LinkEmail:
-    case Type::VK:
+    case Type::CommunityGroup:
       if (gotoHook_) gotoHook_(_step->Type);
       break;
     case Type::CreateCaptain: EventsManager::Instance().Call(ShowCaptainEvent); break;

@@ -61,27 +61,20 @@ void CampaignPage::Awake() {
     _teamController = root->GetController<Controllers::TeamController>();
     _eps = root->GetController<Controllers::EPSController>();
   }
-  EventsManager::Instance().Add(CampaignStepRenderer::OnGainQuestRewardClicked, this, &CampaignPage::OnGainRewardClicked);
+  // The daily page raises the second name with its own payload, which the
+  // bus does not hand to this handler. Both stay subscribed for the life of
+  // the object: it lives under a page that is hidden most of the time.
+  auto& bus = EventsManager::Instance();
+  bus.Add(CampaignStepRenderer::OnGainQuestRewardClicked, this, &CampaignPage::OnGainRewardClicked);
+  bus.Add(CampaignStepRenderer::OnGainRewardClicked, this, &CampaignPage::OnGainRewardClicked);
 }
 
 void CampaignPage::Start() { EventsManager::Instance().Call(CampaignStepRenderer::UpdateUserDataEvent); }
 
-void CampaignPage::OnEnable() {
-  if (_shownSubscribed) return;
-  _shownSubscribed = true;
-  EventsManager::Instance().Add(CampaignStepRenderer::OnGainRewardClicked, this, &CampaignPage::OnGainRewardClicked);
-}
-
-void CampaignPage::OnDisable() {
-  if (!_shownSubscribed) return;
-  _shownSubscribed = false;
-  EventsManager::Instance().Remove(CampaignStepRenderer::OnGainRewardClicked, this, &CampaignPage::OnGainRewardClicked);
-}
-
 void CampaignPage::OnDestroy() {
   auto& bus = EventsManager::Instance();
   bus.Remove(CampaignStepRenderer::OnGainQuestRewardClicked, this, &CampaignPage::OnGainRewardClicked);
-  OnDisable();
+  bus.Remove(CampaignStepRenderer::OnGainRewardClicked, this, &CampaignPage::OnGainRewardClicked);
   StopListening();
 }
 

@@ -44,8 +44,6 @@ class CampaignPage final : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -61,7 +59,6 @@ class CampaignPage final : public engine::Component {
   std::deque<QueueItem> _queue;
   std::shared_ptr<Controllers::CampaignController::Card> _card;
   bool _listening = false;
-  bool _shownSubscribed = false;
 };
 
 }  // namespace Tamvire::Game::Views

@@ -16,7 +16,7 @@ namespace Tamvire::Game::Views {
 
 namespace Parts = Renderers::TemplateParts;
 
-void TutorialTasksButton::Awake() {
+void TutorialTasksButton::Bind() {
   (city ? city_ : main_) = engine::Handle<TutorialTasksButton>(this);
   if (button == nullptr) return;
   const bool cityHalf = city;
@@ -51,7 +51,6 @@ void TutorialTasksButton::SetBadge(int count) {
 TutorialTasksButton* TutorialTasksButton::Build(engine::GameObject& parent, bool city) {
   engine::RectTransform* rect = Parts::Place(parent, city ? "CityTutorialTasksButton" : "TutorialTasksButton",
                                              {1, 1}, {-110, -110}, {150, 150});
-  // Assigned before the component wakes, so Awake sees the parts.
   engine::GameObject& object = rect->gameObject();
   engine::Button* tap = Parts::TapArea(Parts::Fill(object, "Tap"), RewardsStyle::Fill);
   Parts::Text(Parts::Fill(tap->gameObject(), "Label"), RewardsStyle::SmallFontSize, engine::TextAnchor::MiddleCenter)
@@ -65,6 +64,7 @@ TutorialTasksButton* TutorialTasksButton::Build(engine::GameObject& parent, bool
   component->button = tap;
   component->badge = badge;
   component->badgeText = text;
+  component->Bind();
   return component;
 }
 

@@ -14,7 +14,7 @@ namespace Tamvire::Game::Views {
 // A button outside the checklist page that opens it in one mode: the home
 // screen's (main half) or the city screen's (city half), with a badge of the
 // rewards waiting in that half. The checklist page sets its visibility and
-// badge; the button registers itself when it wakes. Main thread only.
+// badge; the button registers itself when it is built. Main thread only.
 class TutorialTasksButton final : public engine::Component {
  public:
   bool city = false;
@@ -31,10 +31,12 @@ class TutorialTasksButton final : public engine::Component {
   static TutorialTasksButton* Build(engine::GameObject& parent, bool city);
 
  protected:
-  void Awake() override;
   void Start() override;
 
  private:
+  // Registers the button and its press once the parts are assigned.
+  void Bind();
+
   static inline engine::Handle<TutorialTasksButton> main_;
   static inline engine::Handle<TutorialTasksButton> city_;
 };

@@ -10,10 +10,10 @@
 #include "engine/ui/Label.h"
 #include "game/progression/CampaignController.h"
 #include "game/progression/QuestsController.h"
-#include "home/page/HomePage.h"
 #include "progression/renderers/CampaignStepRenderer.h"
 #include "progression/views/CampaignPage.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "tests/app/client/ClientFixture.h"
 #include "toolkit/widgets/ShellFacts.h"
@@ -42,10 +42,11 @@ class CampaignStepRendererTest : public ::testing::Test {
     ASSERT_TRUE(client.harness.StepUntil([&] { return loaded; }));
     queue = engine::GameObject::FindObjectOfType<CampaignPage>(true);
     ASSERT_NE(queue, nullptr);
-    auto* home = engine::GameObject::FindObjectOfType<Tamvire::Game::Views::HomePage>(true);
-    ASSERT_NE(home, nullptr);
+    // Under the popups, as in the quest popup: the locked navigator leaves them pressable.
+    auto* popups = Tamvire::Game::Popups::PopupsManager::Instance();
+    ASSERT_NE(popups, nullptr);
     engine::Handle<engine::GameObject> object =
-        engine::Instantiate(engine::Template("Rows/CampaignStepRenderer"), &home->gameObject());
+        engine::Instantiate(engine::Template("Rows/CampaignStepRenderer"), &popups->gameObject());
     ASSERT_TRUE(object);
     row = object->GetComponent<CampaignStepRenderer>();
     ASSERT_NE(row, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,7 @@ TEST_F(QuestsControllerServerTest, SetRaisesBothEventsALoadOnlyTheChangeAndAFail
   EXPECT_EQ(quests->CurrentDataUserQuest(), user);
 
   // The older change code loads again: the change arrives twice.
+  Peer().Script("/Quests/GetUserQuestInfo", {});
   events.clear();
   quests->CheckMessage({}, "CHANGE_QUEST");
   ASSERT_TRUE(client.harness.StepUntil([&] { return events.size() >= 2; }));
@@ -120,7 +122,8 @@ TEST_F(QuestsControllerServerTest, ClaimsSendTheBareCurrencyAndReloadTheQuest) {
     ASSERT_EQ(claims.size(), 1u) << row.reward;
     EXPECT_EQ(claims[0].body, row.body) << row.reward;
     // The quest is read again and "UpdateStateQuest" follows.
-    ASSERT_TRUE(client.harness.StepUntil([&] { return !events.empty() && events.back() == "state"; })) << row.reward;
+    ASSERT_TRUE(client.harness.StepUntil([&] { return std::count(events.begin(), events.end(), "state") == 1; }))
+        << row.reward;
     EXPECT_EQ(Peer().Requests("/Quests/GetUserQuestInfo").size(), 1u);
   }
   // A refused claim reports false and loads nothing; an unknown part sends nothing.

@@ -8,7 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/progression/TutorialProgress.h"
 #include "progression/pages/TutorialTasksPage.h"
 #include "progression/renderers/TutorialTaskItemRenderer.h"
@@ -143,6 +146,12 @@ class TutorialTasksPageTest : public ::testing::Test {
     for (const auto& request : Peer().Requests(path)) bodies.push_back(request.body);
     return bodies;
   }
+  // Whether a press at the object's centre reaches the object itself.
+  static bool OnTop(engine::GameObject& object) {
+    const engine::Rect rect = engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object));
+    const auto hits = engine::EventSystem::current().RaycastAll(rect.center());
+    return !hits.empty() && hits.front().gameObject.Get() == &object;
+  }
   TutorialTaskItemRenderer* RowOf(Type type) {
     for (TutorialTaskItemRenderer* row : page->Rows()) {
       if (row->gameObject().activeSelf() && row->Step() && row->Step()->Type == type) return row;
@@ -166,9 +175,10 @@ TEST_F(TutorialTasksPageTest, ReportsPassEveryGateBeforeTheyAreSent) {
   // Without data: one load, then the report; a second report meanwhile is dropped.
   TutorialTasksPage::AddProgress(Type::SetCard);
   TutorialTasksPage::AddProgress(Type::Castling);
-  ASSERT_TRUE(client.harness.StepUntil([&] { return !Peer().Requests("/Tutorial/AddTutorialProgress").empty(); }));
+  // The load, the report, and the reload after the report.
+  ASSERT_TRUE(client.harness.StepUntil([&] { return Peer().Requests("/Tutorial/GetTutorialUserData").size() == 2; }));
   Settle();
-  EXPECT_EQ(Peer().Requests("/Tutorial/GetTutorialUserData").size(), 2u);  // the load, and the reload after the report
+  EXPECT_EQ(Peer().Requests("/Tutorial/GetTutorialUserData").size(), 2u);
   EXPECT_EQ(Bodies("/Tutorial/AddTutorialProgress"), (std::vector<std::string>{"8"}));
 
   struct Row {
@@ -184,12 +194,16 @@ TEST_F(TutorialTasksPageTest, ReportsPassEveryGateBeforeTheyAreSent) {
   for (const Row& row : rows) {
     Peer().ClearRequests();
     TutorialTasksPage::AddProgress(row.type);
+    if (row.sent) {
+      // A report that went through reloads the checklist.
+      EXPECT_TRUE(client.harness.StepUntil([&] { return !Peer().Requests("/Tutorial/GetTutorialUserData").empty(); }))
+          << row.name;
+    }
     Settle();
     const auto sent = Bodies("/Tutorial/AddTutorialProgress");
     EXPECT_EQ(sent.size(), row.sent ? 1u : 0u) << row.name;
     if (row.sent && !sent.empty()) {
       EXPECT_EQ(sent[0], std::to_string(static_cast<int>(row.type))) << row.name;
-      // A report that went through reloads the checklist.
       EXPECT_EQ(Peer().Requests("/Tutorial/GetTutorialUserData").size(), 1u) << row.name;
     }
   }
@@ -252,6 +266,9 @@ TEST_F(TutorialTasksPageTest, HomeButtonOpensTheChecklistWhereARewardIsCollected
   EXPECT_FALSE(collected->_buttonGainReward->gameObject().activeSelf());
 
   // The take: the bare type to the server, the gold flies, the badge goes.
+  // The rows grow in and are laid out over the next frames; the take is
+  // pressed once it is the topmost object under its centre.
+  ASSERT_TRUE(client.harness.StepUntil([&] { return OnTop(done->_buttonGainReward->gameObject()); }));
   Peer().ClearRequests();
   client.Click(done->_buttonGainReward->gameObject());
   EXPECT_TRUE(navigator->IsLocked());
@@ -269,7 +286,7 @@ TEST_F(TutorialTasksPageTest, HomeButtonOpensTheChecklistWhereARewardIsCollected
   ASSERT_TRUE(client.harness.StepUntil([&] { return navigator->SelectedPage() == NavigationPageTypes::Rewards; }));
 
   // Back on the checklist, the close button goes home.
-  client.Click(button->button->gameObject());
+  navigator->GotoPage(NavigationPageTypes::TutorialTasks);
   ASSERT_TRUE(client.harness.StepUntil([&] { return navigator->SelectedPage() == NavigationPageTypes::TutorialTasks; }));
   client.Click(page->_closeButton->gameObject());
   ASSERT_TRUE(client.harness.StepUntil([&] { return navigator->SelectedPage() == NavigationPageTypes::Home; }));
@@ -301,11 +318,13 @@ TEST_F(TutorialTasksCityTest, TheCityHalfSortsItsRowsAndFliesCityMoney) {
   page->UpdateCity();
   ASSERT_TRUE(client.harness.StepUntil([&] { return page->Data() != nullptr && page->CurMode == Mode::City; }));
   EXPECT_TRUE(page->ButtonShown(Mode::City));
+  Peer().ClearRequests();
   PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::TutorialTasks);
   ASSERT_TRUE(client.harness.StepUntil([&] {
     return PageNavigatorManager::Instance()->SelectedPage() == NavigationPageTypes::TutorialTasks && TutorialRequests() > 0;
   }));
   Settle();
+  ASSERT_TRUE(client.harness.StepUntil([&] { return RowOf(Type::CityPlayMatch) != nullptr; }));
   // On screen by type, whatever the server's order.
   std::vector<std::pair<int, int>> placed;
   for (auto* row : page->Rows()) {
