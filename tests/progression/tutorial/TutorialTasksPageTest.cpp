@@ -300,6 +300,7 @@ TEST_F(TutorialTasksPageTest, AFailedCollectOffersTheTakeAgain) {
   ASSERT_NE(done, nullptr);
   PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::TutorialTasks);
   ASSERT_TRUE(client.harness.StepUntil([&] { return done->gameObject().activeInHierarchy(); }));
+  ASSERT_TRUE(client.harness.StepUntil([&] { return OnTop(done->_buttonGainReward->gameObject()); }));
   Peer().Script("/Tutorial/CollectReward", {ScriptedAnswer::Json(500, "")});
   client.Click(done->_buttonGainReward->gameObject());
   ASSERT_TRUE(client.harness.StepUntil([&] { return page->Queue().empty(); }));
@@ -307,6 +308,42 @@ TEST_F(TutorialTasksPageTest, AFailedCollectOffersTheTakeAgain) {
   EXPECT_FALSE(done->taken->activeSelf());
   EXPECT_FALSE(done->Step()->IsRewardCollected);
   EXPECT_FALSE(PageNavigatorManager::Instance()->IsLocked());
+}
+
+TEST_F(TutorialTasksPageTest, AHalfWithMoreStepsThanRowsGetsRowsAndTheSurplusHides) {
+  // The main half first, with one row; then the city half, with four.
+  Peer().Script("/Tutorial/GetTutorialUserData",
+                {ScriptedAnswer::Json(200, R"({"Steps": [
+                  {"Type": 4, "IsCompleted": false, "IsRewardCollected": false, "MoneyReward": 10},
+                  {"Type": 14, "IsCompleted": false, "IsRewardCollected": false},
+                  {"Type": 1009, "IsCompleted": false, "IsRewardCollected": false, "CityReward": 5},
+                  {"Type": 1001, "IsCompleted": false, "IsRewardCollected": false, "CityReward": 5},
+                  {"Type": 1005, "IsCompleted": false, "IsRewardCollected": false, "CityReward": 5},
+                  {"Type": 1003, "IsCompleted": true, "IsRewardCollected": false, "CityReward": 5},
+                  {"Type": 1010, "IsCompleted": false, "IsRewardCollected": false}]})")});
+  bool loaded = false;
+  page->UpdateData(true, [&] { loaded = true; });
+  ASSERT_TRUE(client.harness.StepUntil([&] { return loaded; }));
+  ASSERT_EQ(page->Rows().size(), 1u);
+  page->UpdateCity();
+  EXPECT_EQ(page->CurMode, Mode::City);
+  EXPECT_TRUE(page->ButtonShown(Mode::City));
+  PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::TutorialTasks);
+  const auto shownCount = [&] {
+    return std::count_if(page->Rows().begin(), page->Rows().end(),
+                         [](TutorialTaskItemRenderer* row) { return row->gameObject().activeSelf(); });
+  };
+  ASSERT_TRUE(client.harness.StepUntil([&] { return page->Rows().size() == 4 && shownCount() == 4; }));
+  EXPECT_NE(RowOf(Type::CityUpgradeArena), nullptr);
+
+  // Back to the main half: its one row, the other three hidden.
+  page->SetMainMode();
+  loaded = false;
+  page->UpdateData(true, [&] { loaded = true; });
+  ASSERT_TRUE(client.harness.StepUntil([&] { return loaded; }));
+  EXPECT_EQ(page->Rows().size(), 4u);
+  EXPECT_EQ(shownCount(), 1);
+  EXPECT_NE(RowOf(Type::Replacement), nullptr);
 }
 
 class TutorialTasksCityTest : public TutorialTasksPageTest {
@@ -339,6 +376,7 @@ TEST_F(TutorialTasksCityTest, TheCityHalfSortsItsRowsAndFliesCityMoney) {
   // The city money take flies home and the queue goes on.
   TutorialTaskItemRenderer* match = RowOf(Type::CityPlayMatch);
   ASSERT_NE(match, nullptr);
+  ASSERT_TRUE(client.harness.StepUntil([&] { return OnTop(match->_buttonGainReward->gameObject()); }));
   Peer().ClearRequests();
   client.Click(match->_buttonGainReward->gameObject());
   ASSERT_TRUE(client.harness.StepUntil([&] { return page->Queue().empty() && match->taken->activeSelf(); }));
