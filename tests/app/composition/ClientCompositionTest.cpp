@@ -14,6 +14,9 @@
 #include "game/development/TrainingsController.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/matches/SeasonController.h"
+#include "game/progression/CampaignController.h"
+#include "game/progression/DailyTasksController.h"
+#include "game/progression/QuestsController.h"
 #include "game/progression/RewardsAchievementsController.h"
 #include "game/social/AgentController.h"
 #include "shell/controllers/ControllerStandIn.h"
@@ -65,7 +68,8 @@ const std::vector<std::string> kRegistry = {"TeamController",
 const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsController", "EPSController",
                                          "SettingsNewsController", "SeasonController", "AnalyticsController",
                                          "MatchBattleController", "AgentController", "CityController",
-                                         "CareerController", "TrainingsController"};
+                                         "CareerController", "TrainingsController", "QuestsController",
+                                         "DailyTasksController", "CampaignController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -80,6 +84,9 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<CityController*>(&controller) != nullptr) return "CityController";
   if (dynamic_cast<CareerController*>(&controller) != nullptr) return "CareerController";
   if (dynamic_cast<TrainingsController*>(&controller) != nullptr) return "TrainingsController";
+  if (dynamic_cast<QuestsController*>(&controller) != nullptr) return "QuestsController";
+  if (dynamic_cast<DailyTasksController*>(&controller) != nullptr) return "DailyTasksController";
+  if (dynamic_cast<CampaignController*>(&controller) != nullptr) return "CampaignController";
   return typeid(controller).name();
 }
 
