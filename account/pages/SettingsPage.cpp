@@ -340,7 +340,7 @@ void SettingsPage::GotoCommunityChannel() {
   const bool russian =
       ZRTools::Localization::LocaleManager::Instance().CurrentLocaleType() == ZRTools::Localization::LocaleType::RU;
   engine::UrlOpener::OpenUrl(russian ? settings.communityChannelRuUrl : settings.communityChannelEnUrl);
-  TutorialTasksPage::AddProgress(Network::Data::ResultModels::Dtos::TutorialStepType::VK);
+  TutorialTasksPage::AddProgress(Network::Data::ResultModels::Dtos::TutorialStepType::CommunityGroup);
 }
 
 void SettingsPage::OpenLanguages() { AddPopup(PopupType::LanguagePopup, true); }

@@ -54,6 +54,9 @@
 #include "game/progression/RushController.h"
 #include "game/progression/ShopController.h"
 #include "progression/pages/RewardsPage.h"
+#include "progression/pages/TutorialTasksPage.h"
+#include "account/pages/SettingsPage.h"
+#include "progression/renderers/TutorialTaskItemRenderer.h"
 #include "progression/popups/ProgressionPopupTemplates.h"
 #include "home/footer/FooterTemplate.h"
 #include "home/page/HomePageTemplate.h"
@@ -227,6 +230,17 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Captain::CaptainTemplates::Register();
   Tamvire::Game::Popups::ProgressionPopupTemplates::Register();
   Tamvire::Game::Views::Pages::RewardsPage::Register();
+  Tamvire::Game::Views::Pages::TutorialTasksPage::Register();
+  // The checklist's e-mail and community tasks lead to the settings page's own actions.
+  Tamvire::Game::Views::Renderers::TutorialTaskItemRenderer::SetGotoHook(
+      [](Network::Data::ResultModels::Dtos::TutorialStepType type) {
+        using Type = Network::Data::ResultModels::Dtos::TutorialStepType;
+        auto* settings = Tamvire::Game::Views::Pages::SettingsPage::Instance();
+        if (settings == nullptr) return false;
+        if (type == Type::LinkEmail) settings->ShowSmsPopup();
+        if (type == Type::CommunityGroup) settings->GotoCommunityChannel();
+        return type == Type::LinkEmail || type == Type::CommunityGroup;
+      });
   Tamvire::Game::Views::SeasonTemplates::Register();
   Tamvire::Game::Views::Pages::OlympTemplates::Register();
   Tamvire::Game::Views::Pages::SocialTemplates::Register();

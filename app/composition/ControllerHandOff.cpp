@@ -101,7 +101,7 @@ void ControllerHandOff::RefreshTrainings() {
   if (auto* trainings = Find<TrainingsController>()) trainings->RefreshTrainings(false, true, nullptr, false);
 }
 
-void ControllerHandOff::SetTutorialCount(std::optional<int> count) { TutorialTasksPage::_count = count; }
+void ControllerHandOff::SetTutorialCount(std::optional<int> count) { TutorialTasksPage::UpdateData(count); }
 
 void ControllerHandOff::SetRewardsCount(int count) {
   if (auto* rewards = Find<RewardsAchievementsController>()) rewards->SetRewardsCount(count);

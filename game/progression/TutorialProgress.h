@@ -9,10 +9,10 @@
 namespace Tamvire::Game::Controllers {
 
 // Where the controllers, and the screens below the checklist page, report a
-// step of a beginner task. What a report does is the checklist page's
-// business: it installs that as the reporter (SetReporter). Until one is
-// installed the checklist does not exist, so a report sends nothing and only
-// logs the step ("TutorialTasksPage.AddProgress 4"). Main thread only.
+// step of a beginner task. Every report is logged ("TutorialTasksPage.AddProgress 4");
+// what it does beyond that is the checklist page's business: the page
+// installs it as the reporter (SetReporter) while it exists. Without one a
+// report sends nothing. Main thread only.
 class TutorialProgress {
  public:
   using TutorialStepType = Network::Data::ResultModels::Dtos::TutorialStepType;
@@ -21,11 +21,8 @@ class TutorialProgress {
   static void SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
 
   static void AddProgress(TutorialStepType step) {
-    if (reporter_) {
-      reporter_(step);
-      return;
-    }
     engine::Log::Info("TutorialTasksPage.AddProgress {}", static_cast<int>(step));
+    if (reporter_) reporter_(step);
   }
 
  private:

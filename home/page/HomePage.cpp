@@ -107,15 +107,13 @@ void HomePage::SetRewardsCount(int count) {
 
 void HomePage::UpdateDailyFromController() {
   auto* daily = Controller<Controllers::DailyTasksController>();
-  if (daily == nullptr || !daily->model) return;
+  if (daily == nullptr || !daily->Model()) return;
   int ready = 0;
-  if (daily->model->Quests) {
-    for (const auto& task : *daily->model->Quests) {
-      if (!task.IsTaken && task.CurrentValue >= task.TargetValue) ++ready;
-    }
+  for (const auto& task : daily->Model()->Tasks) {
+    if (task && !task->IsTaken && task->IsComplete()) ++ready;
   }
   OnDailyQuestsCount(ready);
-  SetShown(dailyRushAvailable, daily->model->IsRushActive);
+  SetShown(dailyRushAvailable, daily->Model()->IsRushActive);
 }
 
 void HomePage::OnDailyQuestsCount(int count) {

@@ -17,6 +17,7 @@
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/pages/PageWidgets.h"
+#include "progression/views/TutorialTasksButton.h"
 #include "shell/pages/PagesStyle.h"
 #include "shell/pages/PlaceholderPages.h"
 #include "toolkit/widgets/CountIndicator.h"
@@ -134,6 +135,16 @@ void BuildHomePage(engine::GameObject& root) {
   adRect->sizeDelta(S::AdRewardButtonSize);
   adRect->anchoredPosition({-S::Inset, -S::Inset});
   page->_adRewardButton = adReward;
+
+  // The beginner checklist's button; the checklist page shows it while the
+  // main half has a reward not collected.
+  if (auto* checklist = TutorialTasksButton::Build(holder, false)) {
+    // On the left, clear of the queue boxes' stop buttons on the right.
+    engine::RectTransform* checklistRect = engine::RectTransform::Of(&checklist->gameObject());
+    checklistRect->anchorMin({0, 1});
+    checklistRect->anchorMax({0, 1});
+    checklistRect->anchoredPosition({S::Inset + 80, -S::Inset - 200});
+  }
 
   // The way to the game-wide ratings.
   engine::Button* rating = PageWidgets::AddButton(holder, std::string(HomePageTemplate::RatingButton), S::RatingText,

@@ -18,6 +18,9 @@
 #include "game/development/TrainingsController.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/matches/SeasonController.h"
+#include "game/progression/CampaignController.h"
+#include "game/progression/DailyTasksController.h"
+#include "game/progression/QuestsController.h"
 #include "game/progression/RewardsAchievementsController.h"
 #include "game/social/AgentController.h"
 #include "shell/controllers/ControllerStandIn.h"
@@ -70,7 +73,8 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "SettingsNewsController", "SeasonController", "AnalyticsController",
                                          "MatchBattleController", "AgentController", "CityController",
                                          "CareerController", "TrainingsController", "ExcellenceUpgradesController",
-                                         "LeagueController", "OlympController", "NewOlympController"};
+                                         "LeagueController", "OlympController", "NewOlympController",
+                                         "QuestsController", "DailyTasksController", "CampaignController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -89,6 +93,9 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<TrainingsController*>(&controller) != nullptr) return "TrainingsController";
   if (dynamic_cast<ExcellenceUpgradesController*>(&controller) != nullptr) return "ExcellenceUpgradesController";
   if (dynamic_cast<LeagueController*>(&controller) != nullptr) return "LeagueController";
+  if (dynamic_cast<QuestsController*>(&controller) != nullptr) return "QuestsController";
+  if (dynamic_cast<DailyTasksController*>(&controller) != nullptr) return "DailyTasksController";
+  if (dynamic_cast<CampaignController*>(&controller) != nullptr) return "CampaignController";
   return typeid(controller).name();
 }
 

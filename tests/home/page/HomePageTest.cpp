@@ -143,15 +143,18 @@ TEST_F(HomePageTest, HubMessagesRefreshTheQueuesAndTheBadges) {
   using Task = BrelloqDraskel::Data::DataModels::UserDailyTaskDataModel;
   auto model = std::make_shared<Network::Data::ResultModels::Dtos::UserDailyQuestsDto>();
   model->Quests = std::make_shared<std::vector<Task>>();
+  int type = 1;
   for (auto [value, target, taken] : {std::tuple{3, 3, false}, std::tuple{9, 3, true}, std::tuple{1, 3, false}}) {
     Task task;
+    task.Type = static_cast<BrelloqDraskel::Data::Enums::DailyTaskType>(type);
+    type *= 2;
     task.CurrentValue = value;
     task.TargetValue = target;
     task.IsTaken = taken;
     model->Quests->push_back(task);
   }
   model->IsRushActive = true;
-  daily.model = model;
+  daily.SetModel(model);
   EventsManager::Instance().Call(HomePage::DailyRewardsEvent);
   ASSERT_TRUE(Page().dailyRewardsAvailable->activeSelf());
   EXPECT_EQ(Page().dailyRewardsAvailable->GetComponentInChildren<engine::Label>()->text(), "1");
