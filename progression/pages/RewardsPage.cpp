@@ -212,7 +212,9 @@ void RewardsPage::SetTakeAllButton() {
   const int count = _controller ? _controller->RewardsCount() : 0;
   SetInteractable(takeAllRewardsButton, count >= 1 && _gainRewardsQueue.empty() && !_takeAllrewardsStarted);
   if (rewardsCountLabel) {
-    const engine::FormatArg argument(CountText(count, GameData::GSConstData().MaxCountRewards()));
+    // The argument only views its text, so the text must outlive it.
+    const std::string countText = CountText(count, GameData::GSConstData().MaxCountRewards());
+    const engine::FormatArg argument(countText);
     rewardsCountLabel->text(LocaleManager::Instance().GetText(Style::CountKey, std::span<const engine::FormatArg>(&argument, 1)));
   }
 }
