@@ -1,6 +1,7 @@
 #include "matches/pages/PvpRoomPageTemplate.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,7 @@
 #include "matches/renderers/RoomRendererTemplate.h"
 #include "matches/views/BattleSoloTokensView.h"
 #include "matches/views/MatchesHistoryView.h"
+#include "matches/views/MatchesSizer.h"
 #include "matches/views/PrepareCard.h"
 #include "team/renderers/EcheloneRenderer.h"
 #include "shell/navigation/BasePage.h"
@@ -344,9 +346,31 @@ void PvpRoomPageTemplate::BuildHistory(engine::GameObject& root) {
 
   engine::RectTransform* summary = Band(root, "Summary", Style::TabHeight, Style::LineHeight);
   page->_descriptionText = PageWidgets::AddLabel(summary->gameObject(), "Text", "", Style::LineFontSize, Style::Text);
-  engine::RectTransform* list = engine::RectTransform::Create("HistoryList", &root);
-  list->Stretch();
-  list->offsetMax({0, -(Style::TabHeight + Style::LineHeight)});
+  // The list hangs from the summary and takes a share of the room below it
+  // by the screen's shape (MatchesSizer): the area starts 50 below the
+  // summary, and the list's upper edge sits 50 above the area's top.
+  engine::RectTransform* area = engine::RectTransform::Create("HistoryArea", &root);
+  area->Stretch();
+  area->offsetMax({0, -(Style::TabHeight + Style::LineHeight + 50)});
+  auto marker = [area](std::string name, float y) {
+    engine::RectTransform* point = engine::RectTransform::Create(std::move(name), &area->gameObject());
+    point->anchorMin({0.5f, y});
+    point->anchorMax({0.5f, y});
+    point->sizeDelta({0, 0});
+    return &point->gameObject();
+  };
+  engine::GameObject* up = marker("Up", 1);
+  engine::GameObject* down = marker("Down", 0);
+  engine::RectTransform* list = engine::RectTransform::Create("HistoryList", &area->gameObject());
+  list->anchorMin({0, 1});
+  list->anchorMax({1, 1});
+  list->offsetMin({0, -Style::LineHeight});
+  list->offsetMax({0, 50});
+  auto* sizer = area->gameObject().AddComponent<MatchesSizer>();
+  sizer->objectUp = up;
+  sizer->objectDown = down;
+  sizer->objectTransform = &area->gameObject();
+  sizer->transformChange = list;
   page->_historyList = VerticalList(list->gameObject(), "Scroll", 0, 0, nullptr);
   page->_rowTemplate = engine::Template(std::string(Style::HistoryRowTemplate));
 }

@@ -294,6 +294,7 @@ void Page3X3::FillHistory() {
     SetActive(self->_historyEmpty, list->empty());
     if (!self->_historyContent) return;
     for (const auto& entry : *list) {
+      if (!MatchBattleHistoryItemRenderer::CanShow(entry)) continue;
       engine::GameObject* row = engine::Instantiate(self->_historyTemplate, &self->_historyContent->gameObject()).Get();
       if (auto* renderer = row ? row->GetComponent<MatchBattleHistoryItemRenderer>() : nullptr) renderer->SetData(entry);
     }

@@ -5,37 +5,21 @@
 #include "data/records/matches/MatchHistoryDto.h"
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "matches/renderers/MatchBattleHistoryItemRenderer.h"
 
 namespace engine {
-class Button;
 class GameObject;
-class Label;
 class RectTransform;
 }  // namespace engine
 
 namespace Tamvire::Game::Views {
 
-// One row of the match history: both clubs with their goals, the result and
-// the date; a tap opens the rival's team card.
-class MatchBattleHistoryItemRenderer : public engine::Component {
- public:
-  using MatchHistoryDto = Network::Data::ResultModels::Dtos::MatchHistoryDto;
-
-  engine::Label* _text = nullptr;
-  engine::Button* _button = nullptr;
-
-  void SetData(const MatchHistoryDto& data);
-  const MatchHistoryDto& Data() const { return data_; }
-
- protected:
-  void Awake() override;
-
- private:
-  MatchHistoryDto data_;
-};
+// The row is the history row of every list (matches/renderers).
+using Renderers::MatchBattleHistoryItemRenderer;
 
 // The matches page's history: it asks "Matches/GetHistory" each time it
-// becomes visible and shows one row per match, newest first, undated last.
+// becomes visible and shows one row per match, newest first, undated last;
+// a record without two clubs gets no row.
 class MatchesHistoryView : public engine::Component {
  public:
   using MatchHistoryDto = Network::Data::ResultModels::Dtos::MatchHistoryDto;

@@ -292,9 +292,11 @@ TEST_F(RoomSearchTest, HistoryIsAskedOnEachShowingNewestFirst) {
   OpenMatches();
   auto* history = engine::GameObject::FindObjectOfType<MatchesHistoryView>(true);
   ASSERT_NE(history, nullptr);
-  ASSERT_TRUE(Run([&] { return history->Rows().size() == 3; }, 300));
-  EXPECT_EQ(history->Rows()[0]->Data().Players[1].TeamName, "Harbour Seals") << "an hour ago";
-  EXPECT_EQ(history->Rows()[2]->Data().Players[0].TeamName, "Night Owls") << "undated last";
+  // Seven records, one of them with a single club, which gets no row.
+  ASSERT_TRUE(Run([&] { return history->Rows().size() == 6; }, 300));
+  EXPECT_EQ(history->Rows()[0]->Data().Players[0].TeamName, "Polar Bears") << "half an hour ago";
+  EXPECT_EQ(history->Rows()[1]->Data().Players[1].TeamName, "Harbour Seals") << "an hour ago";
+  EXPECT_EQ(history->Rows()[5]->Data().Players[0].TeamName, "Night Owls") << "undated last";
   const std::size_t asked = client.Peer().Requests("Matches/GetHistory").size();
   client.Peer().Route("Matches/GetHistory", peer::ScriptedAnswer::Json(500, ""));
   auto& navigator = *Tamvire::Game::Navigation::PageNavigatorManager::Instance();
@@ -303,7 +305,7 @@ TEST_F(RoomSearchTest, HistoryIsAskedOnEachShowingNewestFirst) {
   navigator.GotoPage(NavigationPageTypes::Matches);
   ASSERT_TRUE(Run([&] { return client.Peer().Requests("Matches/GetHistory").size() == asked + 1; }, 300));
   RunSeconds(0.5);
-  EXPECT_EQ(history->Rows().size(), 3u) << "a failed answer keeps the rows";
+  EXPECT_EQ(history->Rows().size(), 6u) << "a failed answer keeps the rows";
 }
 
 // The stand-in's club (power 15830) fits room 6 only, the fifth card from
@@ -330,7 +332,7 @@ TEST_F(RoomSearchTest, AHistoryRowsTapLoadsTheOtherClubsCard) {
   OpenMatches();
   auto* history = engine::GameObject::FindObjectOfType<MatchesHistoryView>(true);
   ASSERT_NE(history, nullptr);
-  ASSERT_TRUE(Run([&] { return history->Rows().size() == 3; }, 300));
+  ASSERT_TRUE(Run([&] { return history->Rows().size() == 6; }, 300));
   WaitForRooms();
   client.Peer().ClearRequests();
   Click(history->Rows()[1]->gameObject());
