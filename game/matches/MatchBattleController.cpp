@@ -1,5 +1,8 @@
 #include "game/matches/MatchBattleController.h"
 
+#include <optional>
+#include <string>
+
 #include "data/models/SignedInUser.h"
 #include "engine/core/Time.h"
 #include "engine/events/Delegate.h"
@@ -30,10 +33,20 @@ void MatchBattleController::Initialize(IGameRoot* root) {
 void MatchBattleController::Reset() { _needMatchInfoUpdate = true; }
 
 void MatchBattleController::WSChatOnOnMatchCompleteMessageReceived(std::shared_ptr<CompleteMatchResultModel> result) {
-  if (!result) return;
-  const bool win = result->FirstPlayerId && Models::SignedInUser::IsMyUserId(*result->FirstPlayerId) ? result->IsFirstPlayerWin.value_or(false)
-                                                                         : result->IsSecondPlayerWIn.value_or(false);
-  MatchBattleWinLost(std::move(result), win);
+  // A result that names no first player, or lacks the win flag of the
+  // signed-in user's side, cannot be judged: nothing is announced.
+  if (!result || !result->FirstPlayerId) {
+    engine::Log::Warning("MatchBattleController: a match result without FirstPlayerId is ignored");
+    return;
+  }
+  const bool first = Models::SignedInUser::IsMyUserId(*result->FirstPlayerId);
+  const std::optional<bool> win = first ? result->IsFirstPlayerWin : result->IsSecondPlayerWIn;
+  if (!win) {
+    engine::Log::Warning(std::string("MatchBattleController: a match result without ") +
+                         (first ? "IsFirstPlayerWin" : "IsSecondPlayerWIn") + " is ignored");
+    return;
+  }
+  MatchBattleWinLost(std::move(result), *win);
 }
 
 void MatchBattleController::MatchBattleWinLost(std::shared_ptr<CompleteMatchResultModel> result, bool win) {
@@ -61,7 +74,8 @@ void MatchBattleController::DeliverResult(int number, std::shared_ptr<CompleteMa
 }
 
 void MatchBattleController::GetMatchInfo(Callback callback, bool forceUpdate, bool) {
-  if (forceUpdate || _needMatchInfoUpdate) {
+  const bool roundEnds = _matchBotModeModel && GameTimer::TimeLeftSeconds(_matchBotModeModel->NextBattle) < 1;
+  if (forceUpdate || roundEnds || _needMatchInfoUpdate) {
     _needMatchInfoUpdate = false;
     return;
   }
@@ -83,6 +97,119 @@ void MatchBattleController::LoadAttackTeamInfo(const engine::Guid& teamId,
         _attackTeamInfoModel->Parse(reply.Data);
         if (callback) callback(*_attackTeamInfoModel);
       }));
+}
+
+bool MatchBattleController::IsCanPlayMatchNow() const {
+  if (_currentMatchBattleState != MatchBattleStates::Selection) return false;
+  auto* team = root_ ? root_->GetController<TeamController>() : nullptr;
+  return team == nullptr || team->CurrentActionState() == TeamController::GameActionStateEnum::None;
+}
+
+void MatchBattleController::AttackTeam(const engine::Guid&, bool, std::function<void(bool)> callback) {
+  if (IsCanPlayMatchNow()) {
+    // The older attack has no request: only the clock is resynchronised.
+    Assets::Scripts::Network::KVServerRequests::GetTimestamp();
+    return;
+  }
+  if (callback) callback(false);
+}
+
+void MatchBattleController::AttackBotTeam(std::function<void(bool)> callback) {
+  // No request exists for a bot attack, so none was made: never a success.
+  if (IsCanPlayMatchNow()) engine::Log::Error("todo: fix this");
+  if (callback) callback(false);
+}
+
+void MatchBattleController::CancelMatch(Callback callback) {
+  if (_matchBattleModel) return;
+  _currentMatchBattleState = MatchBattleStates::Selection;
+  _needMatchInfoUpdate = true;
+  ZRTools::EventsSystem::EventsManager::Instance().Call(MatchStateChangedEvent);
+  if (callback) callback();
+}
+
+void MatchBattleController::AcceptMatch(int, int, int, int, int, Callback callback) {
+  if (_matchBattleModel) {
+    engine::Log::Warning("TODO add tactics to request");
+    engine::Log::Warning("TODO parse request result");
+    return;
+  }
+  _needMatchInfoUpdate = true;
+  if (callback) callback();
+}
+
+void MatchBattleController::MatchTimerManualUpdate(std::string_view mode) {
+  lastTimerMode = std::string(mode);
+  engine::Log::Error(std::string("todo: fix this [MatchTimerManualUpdate]: ") + (_matchBattleModel ? "False" : "True"));
+  if (_matchBattleModel) _needMatchInfoUpdate = true;
+}
+
+bool MatchBattleController::CanCheckMessage(const std::string& msgType, const data::json::ValueRecord&) {
+  static constexpr std::string_view kCodes[] = {"MATCH_WON_MSG",     "MATCH_LOST_MSG",    "YOU_CHALLENGED_MSG",
+                                                "MATCH_CANCELED_MSG", "MATCH_STARTED_MSG", "BULLITES_START_MSG",
+                                                "BATTLE_MODE_WINNER"};
+  for (std::string_view code : kCodes) {
+    if (msgType == code) return true;
+  }
+  return false;
+}
+
+void MatchBattleController::ParseBattle(const data::json::ValueRecord& battle) {
+  if (!_matchBattleModel) _matchBattleModel = std::make_unique<MatchBattleModel>();
+  _matchBattleModel->Parse(battle);
+}
+
+void MatchBattleController::CheckMessage(const data::json::ValueRecord& msgData, const std::string& msgCode) {
+  if (msgCode.empty()) return;
+  auto& bus = ZRTools::EventsSystem::EventsManager::Instance();
+  if (msgCode == "MATCH_STARTED_MSG") {
+    engine::Log::Info("Match started!");
+    _currentMatchBattleState = MatchBattleStates::Battle;
+    _needMatchInfoUpdate = true;
+    ParseBattle(msgData.Get("battle"));
+    bus.Call(MatchStartedEvent);
+    bus.Call(MatchStateChangedEvent);
+  } else if (msgCode == "BULLITES_START_MSG") {
+    engine::Log::Info("Bullites started!");
+    _currentMatchBattleState = MatchBattleStates::Bullites;
+    _needMatchInfoUpdate = true;
+    ParseBattle(msgData.Get("battle"));
+    bus.Call(MatchStateChangedEvent);
+    bus.Call(MatchBullitesStartedEvent);
+  } else if (msgCode == "YOU_CHALLENGED_MSG") {
+    if (msgData.IsNull()) return;
+    const data::json::ValueRecord battle = msgData.Get("battle");
+    ChallengedToMatchBattle(battle.IsNull() ? nullptr : &battle);
+  } else if (msgCode == "MATCH_CANCELED_MSG") {
+    MatchBattleCanceled();
+  } else if (msgCode == "BATTLE_MODE_WINNER") {
+    engine::Log::Info("BATTLE END");
+    const auto place = msgData.GetInt("place");
+    if (!place) return;
+    bus.Call(BattleWinEvent, *place);
+  }
+}
+
+void MatchBattleController::ChallengedToMatchBattle(const data::json::ValueRecord* battle) {
+  engine::Log::Info("Match challenged!");
+  _currentMatchBattleState = MatchBattleStates::Attacked;
+  _needMatchInfoUpdate = true;
+  auto& bus = ZRTools::EventsSystem::EventsManager::Instance();
+  if (battle) {
+    ParseBattle(*battle);
+    bus.Call(MatchYouChallengedEvent, std::make_shared<Models::MatchPlayerModel>(_matchBattleModel->GetEnemyTeam()));
+  }
+  bus.Call(MatchStateChangedEvent);
+}
+
+void MatchBattleController::MatchBattleCanceled() {
+  engine::Log::Info("Match canceled!");
+  _currentMatchBattleState = MatchBattleStates::Selection;
+  _needUpdateMatchHistory = true;
+  _needMatchInfoUpdate = true;
+  auto& bus = ZRTools::EventsSystem::EventsManager::Instance();
+  bus.Call(MatchCanceledEvent);
+  bus.Call(MatchStateChangedEvent);
 }
 
 }  // namespace Tamvire::Game::Controllers
