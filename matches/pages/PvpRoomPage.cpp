@@ -504,6 +504,7 @@ void PvpRoomPage::OnPlayRoomInternal(int roomNumber) {
       NotEnoughMediaPopup();
     } else if (HasCode(codes, "match_already_exist")) {
       CheckCurrentMatch(false, [this](const std::shared_ptr<Match>& match) {
+        if (!match) return;
         _match = match;
         Reenter();
       });
@@ -552,14 +553,16 @@ void PvpRoomPage::OnPlaySoloRoomQueue(int count) {
 void PvpRoomPage::CheckCurrentMatch(bool background, std::function<void(const std::shared_ptr<Match>&)> onMatch) {
   Requests::PvpCurrentState(
       [this, handle = engine::Handle<PvpRoomPage>(this), onMatch = std::move(onMatch)](const auto& reply) {
-        if (!handle || !reply.IsSuccess() || !reply.Data) return;
+        if (!handle || !reply.IsSuccess()) return;
+        // The error steps take the answer as it is, no match included.
         if (onMatch) {
           onMatch(reply.Data);
           return;
         }
-        if (GameTimer::TimeLeftSeconds(reply.Data->EndBattleTime) < 2 && reply.Data->State != MatchState::Preparing) {
-          return;
-        }
+        if (!reply.Data) return;
+        // A match about to end (or without an end: 0 counts as past) is not
+        // re-entered, whatever its state.
+        if (GameTimer::TimeLeftSeconds(reply.Data->EndBattleTime) < 2) return;
         HoldAndReenter(reply.Data);
       },
       background);

@@ -138,6 +138,12 @@ ScriptedAnswer RouteTable::NextAnswer(const std::string& path, const std::string
     if (auto overlay = FolderAnswer(overlayFolder_, path + "/" + id)) return Stamped(*overlay);
     if (auto fixture = FolderAnswer(fixtureFolder_, path + "/" + id)) return Stamped(*fixture);
   }
+  std::size_t nth = 0;
+  {
+    std::lock_guard lock(mutex_);
+    nth = ++asked_[path];
+  }
+  if (auto overlay = FolderAnswer(overlayFolder_, path + "." + std::to_string(nth))) return Stamped(*overlay);
   if (auto overlay = FolderAnswer(overlayFolder_, path)) return Stamped(*overlay);
   if (auto fixture = FolderAnswer(fixtureFolder_, path)) return Stamped(*fixture);
   return ScriptedAnswer::Json(404, "");

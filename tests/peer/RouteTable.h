@@ -30,7 +30,9 @@ class RouteTable {
   // placeholders are read on the clock when there is one. A request whose
   // body is one bare identifier (a JSON string of letters, digits and '-')
   // is first answered from the file named after it in the path's folder
-  // ("Club/get-playerdetails/<id>.json"), overlay first.
+  // ("Club/get-playerdetails/<id>.json"), overlay first. The overlay may
+  // answer the n-th ask of a path differently, from "<Name>.<n>.json" (or
+  // ".status"), counting from 1; the asks after it take "<Name>.json".
   ScriptedAnswer NextAnswer(const std::string& path, const std::string& body = {});
 
   void Release(const std::string& hold);
@@ -61,6 +63,7 @@ class RouteTable {
   mutable std::condition_variable recorded_;
   std::map<std::string, ScriptState> scripts_;
   std::set<std::string> released_;
+  std::map<std::string, std::size_t> asked_;
   std::vector<RecordedRequest> requests_;
   std::size_t recordedCount_ = 0;
 };
