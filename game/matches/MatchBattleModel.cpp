@@ -76,13 +76,7 @@ bool MatchBattleModel::Parse(const data::json::ValueRecord& data) {
     return false;
   }
   scoreData.clear();
-  for (const auto& goal : *goals) {
-    Models::ScoreModel step;
-    step._attacker = goal.GetString("attacker").value_or("");
-    step._attacked = goal.GetString("attacked").value_or("");
-    step._showTime = goal.GetLong("showTimeResult").value_or(0);
-    scoreData.push_back(std::move(step));
-  }
+  for (const auto& goal : *goals) scoreData.push_back(Models::ScoreModel::From(goal));
   enemyAttacked = !Models::SignedInUser::IsMyUserId(attacker.UserId);
   return true;
 }

@@ -11,6 +11,8 @@ namespace Tamvire::Game::Views::Pages {
 struct MatchStyle {
   static constexpr std::string_view TemplateName = "Pages/Match";
   static constexpr std::string_view EventLineTemplate = "Matches/EventLine";
+  // The line of the left column, which slides in from the left.
+  static constexpr std::string_view EventLineLeftTemplate = "Matches/EventLineLeft";
   static constexpr std::string_view FullMatchFixture = "Matches/FullMatch";
 
   static constexpr std::string_view PeriodKey = "game.main.matchpage.period";
@@ -95,7 +97,10 @@ struct MatchStyle {
   static constexpr float PointGrowSeconds = 0.5f;
   static constexpr float PointSettleSeconds = 0.2f;
   static constexpr float PointGrowScale = 1.1f;
-  static constexpr float LineAppearSeconds = 0.25f;
+  // An event line grows to its height, then its content slides in.
+  static constexpr float LineAppearSeconds = 0.35f;
+  static constexpr float LineSlideSeconds = 0.35f;
+  static constexpr float EventLineWidth = 540;
   static constexpr float ScorePunch = 1.2f;
   static constexpr float ScorePunchSeconds = 0.5f;
   static constexpr int ScorePunchVibrato = 5;

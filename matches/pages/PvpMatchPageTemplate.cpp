@@ -21,6 +21,7 @@
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/pages/ZonesBlock.h"
 #include "matches/renderers/MatchEventRenderer.h"
+#include "matches/widgets/BullitesTween.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/pages/PageWidgets.h"
@@ -62,21 +63,31 @@ void BuildSpacer(engine::GameObject& root, float height) {
   root.AddComponent<engine::LayoutElement>()->preferredHeight(height);
 }
 
-void BuildEventLine(engine::GameObject& root) {
+// `offsetSign` is the side the line slides in from: -1 the left column, 1 the right.
+void BuildEventLine(engine::GameObject& root, int offsetSign) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->pivot({0.5f, 1});
-  root.AddComponent<engine::LayoutElement>()->preferredHeight(Style::LineHeight);
+  rect->sizeDelta({Style::EventLineWidth, Style::LineHeight});
+  auto* layout = root.AddComponent<engine::LayoutElement>();
+  layout->preferredHeight(Style::LineHeight);
   auto* line = root.AddComponent<Renderers::MatchEventRenderer>();
-  engine::RectTransform* time = Place(root, "Time", {0, 0.5f}, {90, Style::LineHeight});
+  line->_layout = layout;
+  line->_offsetSign = offsetSign;
+  // The content moves as one: it waits outside the column and slides in.
+  engine::RectTransform* inner = engine::RectTransform::Create("Inner", &root);
+  inner->Stretch();
+  line->_inner = inner;
+  engine::GameObject& content = inner->gameObject();
+  engine::RectTransform* time = Place(content, "Time", {0, 0.5f}, {90, Style::LineHeight});
   line->_time = Text(time->gameObject(), "Text", Style::LineFontSize, Style::MinuteText);
-  engine::RectTransform* player = Place(root, "Player", {0, 0.5f}, {80, Style::LineHeight}, {90, 0});
+  engine::RectTransform* player = Place(content, "Player", {0, 0.5f}, {80, Style::LineHeight}, {90, 0});
   line->_player = Text(player->gameObject(), "Text", Style::LineFontSize, Style::Text);
-  engine::RectTransform* text = engine::RectTransform::Create("Info", &root);
+  engine::RectTransform* text = engine::RectTransform::Create("Info", &content);
   text->Stretch();
   text->offsetMin({170, 0});
   text->offsetMax({-40, 0});
   line->_text = Text(text->gameObject(), "Text", Style::LineFontSize, Style::Text, engine::TextAnchor::MiddleLeft);
-  engine::RectTransform* mark = Place(root, "GoalMark", {1, 0.5f}, Style::GoalPointSize, {-4, 0});
+  engine::RectTransform* mark = Place(content, "GoalMark", {1, 0.5f}, Style::GoalPointSize, {-4, 0});
   mark->gameObject().AddComponent<engine::Image>()->color(Style::MinuteText);
   line->_goalMark = &mark->gameObject();
 }
@@ -166,7 +177,10 @@ void PvpMatchPageTemplate::Build(engine::GameObject& root) {
                       Style::ClockFontSize, Style::Text);
   page->_timerBlock = &timerBlock->gameObject();
   engine::RectTransform* penalty = Place(header->gameObject(), "PenaltyBlock", {0.5f, 0}, {300, 110});
-  Text(penalty->gameObject(), "Text", Style::ClockFontSize, Style::MinuteText)->text("SO");
+  engine::Label* shootout = Text(penalty->gameObject(), "Text", Style::ClockFontSize, Style::MinuteText);
+  shootout->text("SO");
+  // The marker pulses while the shoot-out runs.
+  shootout->gameObject().AddComponent<BullitesTween>();
   page->_penaltyBlock = &penalty->gameObject();
 
   engine::RectTransform* rink = Place(root, "Rink", {0.5f, 1}, {0, Style::RinkHeight}, {0, -Style::HeaderHeight});
@@ -228,7 +242,7 @@ void PvpMatchPageTemplate::Build(engine::GameObject& root) {
   close->onClick().AddListener([page] { page->CloseCupMatch(); });
   page->_closeCupButton = &close->gameObject();
 
-  page->_attackerEventTemplate = engine::Template(std::string(Style::EventLineTemplate));
+  page->_attackerEventTemplate = engine::Template(std::string(Style::EventLineLeftTemplate));
   page->_deffenderEventTemplate = engine::Template(std::string(Style::EventLineTemplate));
   page->_smallSpacer = engine::Template(kSmallSpacer);
   page->_bigSpacer = engine::Template(kBigSpacer);
@@ -256,7 +270,10 @@ std::string PvpMatchPageTemplate::OpenInMain(const Match& match) {
 
 void PvpMatchPageTemplate::Register() {
   engine::Resources::RegisterTemplate(std::string(Style::TemplateName), Build);
-  engine::Resources::RegisterTemplate(std::string(Style::EventLineTemplate), BuildEventLine);
+  engine::Resources::RegisterTemplate(std::string(Style::EventLineTemplate),
+                                      [](engine::GameObject& root) { BuildEventLine(root, 1); });
+  engine::Resources::RegisterTemplate(std::string(Style::EventLineLeftTemplate),
+                                      [](engine::GameObject& root) { BuildEventLine(root, -1); });
   engine::Resources::RegisterTemplate(kSmallSpacer, [](engine::GameObject& root) { BuildSpacer(root, Style::SmallSpacer); });
   engine::Resources::RegisterTemplate(kBigSpacer, [](engine::GameObject& root) { BuildSpacer(root, Style::BigSpacer); });
   engine::Resources::RegisterTemplate(kMyGoalPoint,

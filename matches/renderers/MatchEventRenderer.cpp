@@ -7,6 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "matches/pages/MatchStyle.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -38,6 +40,7 @@ void SetLabel(engine::Label* label, std::string text) {
 }  // namespace
 
 void MatchEventRenderer::SetData(const VisualArea& data, const Match& match, engine::ScrollRect* scroll) {
+  _scroll = scroll;
   SetLabel(_time, "");
   SetLabel(_player, "");
   SetLabel(_text, "");
@@ -104,11 +107,33 @@ void MatchEventRenderer::SetData(const VisualArea& data, const Match& match, eng
       break;
   }
 
-  gameObject().localScale({1, 0, 1});
-  engine::Handle<engine::ScrollRect> list(scroll);
-  engine::TweenScale(&gameObject(), {1, 1, 1}, Style::LineAppearSeconds)
+  Animate();
+}
+
+void MatchEventRenderer::Awake() {
+  if (_layout) {
+    _targetH = _layout->preferredHeight();
+    _layout->preferredHeight(0);
+  }
+  if (_inner) {
+    const engine::Vector2 at = _inner->anchoredPosition();
+    _inner->anchoredPosition({static_cast<float>(_offsetSign) * (_inner->rect().width + 30), at.y});
+  }
+}
+
+void MatchEventRenderer::Animate() {
+  if (!_layout) return;
+  engine::Handle<engine::ScrollRect> list(_scroll);
+  engine::Handle<engine::RectTransform> inner(_inner);
+  engine::TweenProperty<float, engine::LayoutElement>(
+      _layout, [](engine::LayoutElement& layout) { return layout.preferredHeight(); },
+      [](engine::LayoutElement& layout, const float& height) { layout.preferredHeight(height); }, _targetH,
+      Style::LineAppearSeconds)
       ->OnUpdate([list] {
         if (list) list->verticalNormalizedPosition(0);
+      })
+      .OnComplete([inner] {
+        if (inner) engine::TweenAnchorPos(inner.Get(), {0, 0}, Style::LineSlideSeconds);
       });
 }
 

@@ -9,6 +9,9 @@
 #include "data/json/Json.h"
 #include "data/json/ValueRecord.h"
 #include "game/matches/AttackTeamModel.h"
+#include "game/matches/MatchBattleModel.h"
+#include "game/matches/ScoreModel.h"
+#include "toolkit/timer/GameTimer.h"
 #include "matches/pages/PvpRoomPage.h"
 #include "matches/renderers/RoomRenderer.h"
 #include "matches/views/MatchesHistoryView.h"
@@ -159,6 +162,28 @@ TEST(AttackTeamModelTest, DictionaryDataReadsOnlyTheFlaggedGroups) {
   EXPECT_TRUE(Logged(log.Warnings(), "TODO [IsCanChallenged] returns always true"));
   EXPECT_TRUE(Logged(log.Errors(), "todo: fix this"));
   EXPECT_TRUE(model.TacticModels.empty());
+}
+
+TEST(ScoreModelTest, BothSourcesGiveTheCountsAsText) {
+  BrelloqDraskel::Data::InfoModels::VisualGoalsInfoModel goal;
+  goal.Attacker = 2;
+  goal.Attacked = 1;
+  goal.ShowTime = 5000000000;
+  const auto typed = Tamvire::Game::Models::ScoreModel::From(goal);
+  const auto older = Tamvire::Game::Models::ScoreModel::From(
+      *data::json::ValueRecord::Parse(R"({"attacker":"2","attacked":1,"showTimeResult":5000000000})"));
+  for (const auto& step : {typed, older}) {
+    EXPECT_EQ(step._attacker, "2");
+    EXPECT_EQ(step._attacked, "1");
+    EXPECT_EQ(step._showTime, 5000000000) << "a 64-bit time";
+  }
+}
+
+TEST(MatchBattleModelTest, TheFirstPeriodAndEveryPastOneHaveTheirCueDone) {
+  using Tamvire::Game::Controllers::MatchBattleModel;
+  const std::int64_t now = GameTimer::TimeStamp();
+  EXPECT_EQ(MatchBattleModel::PeriodFlags({now - 60, now - 1, now + 60}), (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(MatchBattleModel::PeriodFlags({now + 60, now + 120, now + 180}), (std::vector<bool>{true, false, false}));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST(PvpMatchPageScreenshotTest, MidMatchShowsBothColumnsAndPointsOnBothHalves) 
   for (int side = 0; side < 2; ++side) {
     const char* column = side == 0 ? "Events/Content/AttackerEvents" : "Events/Content/DeffenderEvents";
     for (engine::GameObject* line : page->gameObject().Find(column)->Children()) {
-      engine::GameObject* mark = line->Find("GoalMark");
+      engine::GameObject* mark = line->Find("Inner/GoalMark");
       if (!mark || !mark->activeInHierarchy()) continue;
       const auto corners = engine::RectTransform::Of(mark)->GetWorldCorners();
       const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);

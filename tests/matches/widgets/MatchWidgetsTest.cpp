@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/core/Template.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "matches/pages/MatchStyle.h"
+#include "matches/pages/PvpMatchPageTemplate.h"
+#include "matches/renderers/MatchEventRenderer.h"
 #include "matches/widgets/AnticheatButton.h"
+#include "matches/widgets/BullitesTween.h"
 #include "matches/widgets/FieldAdBanner.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "toolkit/events/EventsManager.h"
@@ -194,6 +204,92 @@ TEST_F(FieldAdBannerTest, BoardsCycleEveryFiveSecondsAndRestartWhenShown) {
   EXPECT_THAT(shown(), ElementsAre(0)) << "the first change comes 5 s after it became visible";
   Frames(40, 0.02);
   EXPECT_THAT(shown(), ElementsAre(1));
+}
+
+class MatchWidgetsTest : public engine::testing::UiFixture {};
+
+// A new event line first grows to its height with the list held at its
+// bottom, and only then slides its content in from its side.
+TEST_F(MatchWidgetsTest, AnEventLineGrowsAtTheListsBottomThenSlidesIn) {
+  using Tamvire::Game::Views::Pages::MatchStyle;
+  using Tamvire::Game::Views::Renderers::MatchEventRenderer;
+  Tamvire::Game::Views::Pages::PvpMatchPageTemplate::Register();
+  engine::RectTransform* view = Make("View", nullptr, {540, 300});
+  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal(false);
+  engine::RectTransform* content = Make("Content", view, {540, 0});
+  content->anchorMin({0, 1});
+  content->anchorMax({1, 1});
+  content->pivot({0.5f, 1});
+  auto* layout = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  layout->childControlWidth(true);
+  layout->childControlHeight(true);
+  layout->childForceExpandHeight(false);
+  content->gameObject().AddComponent<engine::ContentSizeFitter>()->verticalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->content(content);
+  scroll->viewport(view);
+  for (int i = 0; i < 8; ++i) Make("Filler", content)->gameObject().AddComponent<engine::LayoutElement>()->preferredHeight(64);
+  Frames(2);
+
+  for (const auto& [name, sign] : {std::pair{MatchStyle::EventLineTemplate, 1}, {MatchStyle::EventLineLeftTemplate, -1}}) {
+    SCOPED_TRACE(std::string(name));
+    scroll->verticalNormalizedPosition(1);
+    auto* line = engine::Instantiate(engine::Template(std::string(name)), &content->gameObject())
+                     ->GetComponent<MatchEventRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FLOAT_EQ(line->_layout->preferredHeight(), 0) << "flat when it wakes";
+    EXPECT_FLOAT_EQ(line->_inner->anchoredPosition().x, sign * (MatchStyle::EventLineWidth + 30));
+    JQW::Application::Managers::DTOs::Battles::VisualArea event;
+    event.Type = BrelloqDraskel::Data::Enums::VisualTypeEnum::AreaRandomEvent;
+    event.TypeEvent = 1;
+    line->SetData(event, JQW::Application::Managers::DTOs::Battles::Match{}, scroll);
+    Frames(8);  // about 0.18 s
+    const float growing = line->_layout->preferredHeight();
+    EXPECT_GT(growing, 0);
+    EXPECT_LT(growing, line->TargetHeight());
+    // Set to the bottom on each step of the growth, before the list's layout
+    // takes the new height: at most a hair above it.
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.05f) << "the list stays at its bottom";
+    EXPECT_FLOAT_EQ(line->_inner->anchoredPosition().x, sign * (MatchStyle::EventLineWidth + 30))
+        << "no slide while it grows";
+    Frames(10);  // past 0.35 s
+    EXPECT_FLOAT_EQ(line->_layout->preferredHeight(), line->TargetHeight());
+    EXPECT_FLOAT_EQ(line->TargetHeight(), MatchStyle::LineHeight);
+    Frames(20);  // past 0.7 s
+    EXPECT_FLOAT_EQ(line->_inner->anchoredPosition().x, 0) << "slid in";
+    EXPECT_FLOAT_EQ(line->_inner->anchoredPosition().y, 0);
+  }
+}
+
+TEST_F(MatchWidgetsTest, TheShootoutMarkerPulsesWhileActiveAndRestsAtOneOff) {
+  engine::RectTransform* marker = Make("Marker", nullptr, {100, 100});
+  marker->gameObject().AddComponent<Tamvire::Game::Views::BullitesTween>();
+  // Over 3 s the scale swings between 0.9 and 1, turning every 0.7 s.
+  float smallest = 1, largest = 0;
+  int turns = 0;
+  float previous = 1, direction = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1, 0.05);
+    const float scale = marker->gameObject().localScale().x;
+    smallest = std::min(smallest, scale);
+    if (frame > 0) largest = std::max(largest, scale);
+    const float step = scale - previous;
+    if (step != 0 && direction != 0 && (step > 0) != (direction > 0)) ++turns;
+    if (step != 0) direction = step;
+    previous = scale;
+  }
+  EXPECT_NEAR(smallest, 0.9f, 0.01f);
+  EXPECT_NEAR(largest, 1.0f, 0.01f);
+  EXPECT_GE(turns, 3) << "without end";
+
+  marker->gameObject().SetActive(false);
+  EXPECT_EQ(marker->gameObject().localScale().x, 1.0f);
+  Frames(10, 0.05);
+  EXPECT_EQ(marker->gameObject().localScale().x, 1.0f) << "stopped";
+  marker->gameObject().SetActive(true);
+  Frames(7, 0.05);
+  EXPECT_LT(marker->gameObject().localScale().x, 1.0f) << "again once shown";
 }
 
 }  // namespace
