@@ -12,7 +12,9 @@
 #include "engine/types/Guid.h"
 #include "game/matches/AttackTeamModel.h"
 #include "game/matches/MatchBattleModel.h"
+#include "game/matches/MatchBattleHistoryModel.h"
 #include "game/matches/MatchBotModeModel.h"
+#include "game/matches/MatchSelectionModel.h"
 #include "shell/controllers/ICheckMessages.h"
 #include "shell/controllers/IGSResponceHandler.h"
 #include "shell/controllers/IGameController.h"
@@ -100,6 +102,9 @@ class MatchBattleController final : public IGameController,
   bool NeedMatchInfoUpdate() const { return _needMatchInfoUpdate; }
   bool NeedUpdateMatchHistory() const { return _needUpdateMatchHistory; }
   int LastWinLoosePopupNum() const { return _lastWinLoosePopupNum; }
+  // The older selection and history; nothing in this client creates them.
+  Models::MatchSelectionModel* MatchSelectionModel() const { return _matchSelectionModel.get(); }
+  Models::MatchBattleHistoryModel* MatchHistoryModel() const { return _matchHistoryModel.get(); }
   Models::MatchBotModeModel* MatchBotModeModel() const { return _matchBotModeModel.get(); }
   void MatchBotModeModel(std::unique_ptr<Models::MatchBotModeModel> model) { _matchBotModeModel = std::move(model); }
   bool IsBattleMode() const { return false; }
@@ -119,6 +124,8 @@ class MatchBattleController final : public IGameController,
   int _lastWinLoosePopupNum = 0;
   std::unique_ptr<Models::AttackTeamModel> _attackTeamInfoModel;
   std::unique_ptr<MatchBattleModel> _matchBattleModel;
+  std::unique_ptr<Models::MatchSelectionModel> _matchSelectionModel;
+  std::unique_ptr<Models::MatchBattleHistoryModel> _matchHistoryModel;
   std::unique_ptr<Models::MatchBotModeModel> _matchBotModeModel;
   engine::DelayedCall resultCall_;
 };

@@ -1,5 +1,6 @@
 #include "game/matches/MatchBattleModel.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -78,7 +79,87 @@ bool MatchBattleModel::Parse(const data::json::ValueRecord& data) {
   scoreData.clear();
   for (const auto& goal : *goals) scoreData.push_back(Models::ScoreModel::From(goal));
   enemyAttacked = !Models::SignedInUser::IsMyUserId(attacker.UserId);
+  if (const auto actions = data.GetList("visualAreaGoals")) {
+    actionsArea.clear();
+    for (const auto& action : *actions) actionsArea.emplace_back(action);
+    SortActions();
+  }
   return true;
+}
+
+void MatchBattleModel::SortActions() {
+  // 64-bit times compared as they are: a difference cut to 32 bits would
+  // misorder times more than 2^31 s apart.
+  std::stable_sort(actionsArea.begin(), actionsArea.end(),
+                   [](const Models::Area::AreaDataModel& a, const Models::Area::AreaDataModel& b) {
+                     return a.Time() < b.Time();
+                   });
+}
+
+void MatchBattleModel::Parse(const BrelloqDraskel::Data::DataModels::BattleDataModel& data) {
+  battleId = data.Id.ToString();
+  startTime = data.StartTime;
+  endAcceptTime = data.EndAcceptTime;
+  endBattleTime = data.EndBattleTime;
+  endBullits = data.EndBullits;
+  acceptDeffenceBonusBefore = data.AcceptDeffenceBonusBefore1min;
+  acceptDeffenceBonusAfter = data.AcceptDeffenceBonusAfter1min;
+  cancelPenaltyPrice = data.CancelPenaltyPrice;
+  battleStarted = data.BattleStarted;
+  bullitesStarted = data.BullitesStarted;
+  acceptTimeSeconds = data.AcceptTimeSeconds;
+  matchTimeSeconds = data.BattleTimeSeconds;
+  isBattleMode = data.IsBattleMode;
+  sizeRealTimePeriod = data.SizeRealtime;
+  sizeVisualTimePeriod = data.SizeVisual;
+  endPeriods.clear();
+  for (const auto& end : data.EndPeriods) endPeriods.push_back(end.EndPeriod);
+  periodsSong = PeriodFlags(endPeriods);
+
+  auto side = [](const BrelloqDraskel::Data::InfoModels::PlayerBattleInfoModel& player) {
+    Models::MatchPlayerModel model;
+    model.UserId = player.UserId;
+    model.TeamName = player.TeamName;
+    model.LogoId = player.LogoId;
+    model.LogoColor = player.LogoColor;
+    model.LogoSaturation = player.LogoSaturation;
+    model.Level = player.Level;
+    model.IsReady = player.IsReady;
+    model.SkillPhysical = static_cast<int>(player.EmployeePhysical);
+    model.SkillMotivation = static_cast<int>(player.EmployeeMotivation);
+    model.SkillAttack = static_cast<int>(player.EmployeeAttack);
+    model.SkillDefense = static_cast<int>(player.EmployeeDeffence);
+    model.SkillGoalkeeper = static_cast<int>(player.EmployeeGoalkeeper);
+    return model;
+  };
+  attacker = {};
+  attacked = {};
+  bool haveAttacker = false, haveAttacked = false;
+  for (const auto& player : data.Players) {
+    if (player.IsAttaker && !haveAttacker) {
+      attacker = side(player);
+      haveAttacker = true;
+    } else if (!player.IsAttaker && !haveAttacked) {
+      attacked = side(player);
+      haveAttacked = true;
+    }
+  }
+
+  // The first rink action falls on the start; without one nothing moves.
+  const std::int64_t offset = data.VisualAreaGoals.empty() ? 0 : data.StartTime - data.VisualAreaGoals.front().Time;
+  scoreData.clear();
+  for (const auto& goal : data.VisualGoals) {
+    Models::ScoreModel step = Models::ScoreModel::From(goal);
+    step._showTime += offset;
+    scoreData.push_back(std::move(step));
+  }
+  enemyAttacked = !Models::SignedInUser::IsMyUserId(attacker.UserId);
+  actionsArea.clear();
+  for (auto action : data.VisualAreaGoals) {
+    action.Time += offset;
+    actionsArea.emplace_back(action);
+  }
+  SortActions();
 }
 
 const Models::MatchPlayerModel& MatchBattleModel::GetMyTeam() const {

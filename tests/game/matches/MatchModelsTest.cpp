@@ -9,7 +9,10 @@
 #include "data/json/Json.h"
 #include "data/json/ValueRecord.h"
 #include "game/matches/AttackTeamModel.h"
+#include "data/models/SignedInUser.h"
+#include "game/matches/MatchBattleHistoryModel.h"
 #include "game/matches/MatchBattleModel.h"
+#include "game/matches/MatchSelectionModel.h"
 #include "game/matches/ScoreModel.h"
 #include "toolkit/timer/GameTimer.h"
 #include "matches/pages/PvpRoomPage.h"
@@ -184,6 +187,110 @@ TEST(MatchBattleModelTest, TheFirstPeriodAndEveryPastOneHaveTheirCueDone) {
   const std::int64_t now = GameTimer::TimeStamp();
   EXPECT_EQ(MatchBattleModel::PeriodFlags({now - 60, now - 1, now + 60}), (std::vector<bool>{true, true, false}));
   EXPECT_EQ(MatchBattleModel::PeriodFlags({now + 60, now + 120, now + 180}), (std::vector<bool>{true, false, false}));
+}
+
+// The typed battle: its timeline starts on the battle's start and its rink
+// actions sort by their full times.
+TEST(MatchBattleModelTest, TheTypedTimelineMovesToTheStartAndSortsBy64BitTimes) {
+  using BrelloqDraskel::Data::DataModels::BattleDataModel;
+  using Tamvire::Game::Controllers::MatchBattleModel;
+  const std::int64_t start = 1'800'000'000;
+  BattleDataModel record;
+  record.StartTime = start;
+  auto action = [](std::int64_t time) {
+    BrelloqDraskel::Data::InfoModels::VisualAreaInfoModel info;
+    info.Type = BrelloqDraskel::Data::Enums::VisualTypeEnum::AreaThrow;
+    info.Time = time;
+    return info;
+  };
+  // 3e9 s apart: a difference cut to 32 bits would turn negative.
+  record.VisualAreaGoals = {action(start + 7), action(start + 7 + 3'000'000'000), action(start + 8)};
+  BrelloqDraskel::Data::InfoModels::VisualGoalsInfoModel goal;
+  goal.Attacker = 1;
+  goal.ShowTime = start + 37;
+  record.VisualGoals = {goal};
+  record.Players.resize(2);
+  record.Players[0].IsAttaker = false;
+  record.Players[0].TeamName = "Defender";
+  record.Players[1].IsAttaker = true;
+  record.Players[1].TeamName = "Attacker";
+  record.Players[1].EmployeeAttack = 12.9;
+  MatchBattleModel model;
+  model.Parse(record);
+  std::vector<std::int64_t> times;
+  for (const auto& area : model.actionsArea) times.push_back(area.Time());
+  EXPECT_EQ(times, (std::vector<std::int64_t>{start, start + 1, start + 3'000'000'000}));
+  ASSERT_EQ(model.scoreData.size(), 1u);
+  EXPECT_EQ(model.scoreData[0]._showTime, start + 30) << "7 s earlier";
+  EXPECT_EQ(model.attacker.TeamName, "Attacker");
+  EXPECT_EQ(model.attacker.SkillAttack, 12);
+  EXPECT_EQ(model.attacked.TeamName, "Defender");
+
+  record.VisualAreaGoals.clear();
+  model.Parse(record);
+  EXPECT_TRUE(model.actionsArea.empty());
+  EXPECT_EQ(model.scoreData[0]._showTime, start + 37) << "no rink action: nothing moves";
+}
+
+TEST(MatchBattleModelTest, TheOlderRecordReadsStartTimeAs64Bits) {
+  Tamvire::Game::Controllers::MatchBattleModel model;
+  ASSERT_TRUE(model.Parse(*data::json::ValueRecord::Parse(
+      R"({"_id":"b","startTime":5000000000,"endBattleTime":5000000180,"battleStarted":true,"endPeriods":[1,2,3],)"
+      R"("endBullits":0,"isBattleMode":false,"sizeRealtime":60,"sizeVisual":1200,"attacker":{},"attacked":{},)"
+      R"("visualGoals":[],"visualAreaGoals":[{"time":5000000001},{"time":900}]})")));
+  EXPECT_EQ(model.startTime, 5000000000);
+  ASSERT_EQ(model.actionsArea.size(), 2u);
+  EXPECT_EQ(model.actionsArea[0].Time(), 900);
+  Tamvire::Game::Controllers::MatchBattleModel missing;
+  EXPECT_FALSE(missing.Parse(*data::json::ValueRecord::Parse(R"({"_id":"b"})")));
+}
+
+TEST(MatchBattleHistoryTest, ResultsPutTheWinnerFirstAndEqualGoalsGoToTheSecondClub) {
+  using BrelloqDraskel::Data::DataModels::BattleHistoryDataModel;
+  const engine::Guid me = engine::Guid::Parse("5d6e7f80-91a2-4b3c-8d4e-5f60718293a4");
+  const engine::Guid other = engine::Guid::Parse("6b7c8d9e-0000-4000-8000-000000000011");
+  Tamvire::Game::Models::SignedInUser::Id(me);
+  auto battle = [&](int g0, int g1, bool meFirst, bool bullites) {
+    BattleHistoryDataModel record;
+    record.Players.resize(2);
+    record.Players[0].UserId = meFirst ? me : other;
+    record.Players[0].Goals = g0;
+    record.Players[1].UserId = meFirst ? other : me;
+    record.Players[1].Goals = g1;
+    record.Players[1].IsBullites = bullites;
+    return record;
+  };
+  const struct {
+    BattleHistoryDataModel record;
+    const char* text;
+    bool won;
+  } rows[] = {
+      {battle(3, 1, true, false), "3:1", true},
+      {battle(1, 3, true, false), "3:1", false},
+      {battle(2, 2, true, false), "2:2", false},  // the second club counts as the winner
+      {battle(2, 2, false, true), "2:2B", true},
+  };
+  std::vector<BattleHistoryDataModel> records;
+  for (const auto& row : rows) {
+    Tamvire::Game::Models::MatchBattleResultData result;
+    ASSERT_TRUE(result.Parse(row.record));
+    EXPECT_EQ(result.ResultString(), row.text);
+    EXPECT_EQ(result.MyTeamWinner(), row.won) << row.text;
+    EXPECT_EQ(result.EnemyTeam().UserId, other);
+    records.push_back(row.record);
+  }
+  records.emplace_back();  // no clubs: left out
+  Tamvire::Game::Models::MatchBattleHistoryModel history;
+  history.Parse(records);
+  EXPECT_EQ(history.Total(), 4);
+  EXPECT_EQ(history.Wins(), 2);
+  EXPECT_EQ(history.Lost(), 2);
+
+  Tamvire::Game::Models::MatchBattleResultData older;
+  ASSERT_TRUE(older.Parse(*data::json::ValueRecord::Parse(
+      R"({"isCanceled":false,"startTime":10,"cancelPenaltyPrice":0,"players":[{"goals":1,"isBullites":true},{"goals":2}]})")));
+  EXPECT_EQ(older.ResultString(), "2:1B");
+  EXPECT_FALSE(older.MyTeamWinner());
 }
 
 }  // namespace
