@@ -146,6 +146,30 @@ TEST_F(MatchBattleControllerTest, TheOlderOperationsSendNoMatchRequest) {
   EXPECT_EQ(battle->CurrentMatchBattleState(), MatchBattleStates::Battle);
 }
 
+// The older pages' two reads keep their callbacks as written: the match
+// info calls back only when no update is pending (and none is forced or due
+// by the bot round's end), the history never (nothing clears its flag).
+TEST_F(MatchBattleControllerTest, TheOlderReadsCallBackOnlyWithoutAPendingUpdate) {
+  int info = 0, history = 0;
+  battle->GetMatchInfo([&info] { ++info; }, false, false);
+  EXPECT_EQ(info, 0) << "stale at creation";
+  battle->GetMatchInfo([&info] { ++info; }, false, false);
+  EXPECT_EQ(info, 1);
+  battle->GetMatchInfo([&info] { ++info; }, true, false);
+  EXPECT_EQ(info, 1) << "forced";
+  battle->GetMatchInfo([&info] { ++info; }, false, false);
+  EXPECT_EQ(info, 2);
+  auto round = std::make_unique<Tamvire::Game::Models::MatchBotModeModel>();
+  round->NextBattle = GameTimer::TimeStamp();
+  battle->MatchBotModeModel(std::move(round));
+  battle->GetMatchInfo([&info] { ++info; }, false, false);
+  EXPECT_EQ(info, 2) << "the bot round ends";
+  battle->Reset();
+  battle->GetMatchBattleHistory([&history] { ++history; });
+  battle->GetMatchBattleHistory([&history] { ++history; });
+  EXPECT_EQ(history, 0);
+}
+
 // The older message codes: which are taken, and what each raises in order.
 TEST_F(MatchBattleControllerTest, TheOlderMessageCodesRaiseTheirEventsInOrder) {
   const data::json::ValueRecord none;
