@@ -183,6 +183,12 @@ void BuildHomePage(engine::GameObject& root) {
     }
   }
 
+  // The main chat's newest message at the bottom of the content, a link to
+  // the chat page, from the template the chat feature registers.
+  if (engine::Resources::HasTemplate(HomePageTemplate::ChatPreviewTemplate)) {
+    engine::Resources::Instantiate(HomePageTemplate::ChatPreviewTemplate, &holder);
+  }
+
   engine::Button* closed =
       PageWidgets::AddButton(root, std::string(Pages::PlaceholderPages::ClosedFeatureButtonName),
                              PagesStyle::ClosedFeatureText, PagesStyle::FeatureButtonFontSize,
