@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "game/social/ChatController.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/NavigateToPage.h"
 #include "shell/pages/PageWidgets.h"
@@ -22,6 +23,7 @@
 #include "social/chat/ChatPage.h"
 #include "social/chat/ChatStyle.h"
 #include "social/chat/ChatView.h"
+#include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/UITextLocalizator.h"
 
 namespace Tamvire::Game::Views::Chat {
@@ -223,8 +225,17 @@ void ChatTemplates::BuildChatLeaguePage(engine::GameObject& root) {
   // The page itself is looked up when it is shown: this page is built (and
   // wakes) after the chat page.
   auto* base = root.GetComponent<Navigation::BasePage>();
+  // As the league page does with its chat panel: the view shows, the league
+  // history loads and its fill event refills the list.
   base->OnShow.Add([] {
-    if (auto* chat = ChatPage::Instance()) chat->OnShowLeagueChat();
+    auto* chat = ChatPage::Instance();
+    if (chat == nullptr) return;
+    chat->OnShowLeagueChat();
+    if (auto* controller = chat->Controller()) {
+      controller->LoadLeagueChatHistory([] {
+        ZRTools::EventsSystem::EventsManager::Instance().Call(ChatPage::FillLeagueMessagesEvent);
+      });
+    }
   });
   base->OnHide.Add([] {
     if (auto* chat = ChatPage::Instance()) chat->OnHide();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/ScreenKeyboard.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/RichText.h"
 #include "game/social/ChatController.h"
 #include "shell/root/GameRoot.h"
@@ -11,6 +12,10 @@
 #include "social/chat/ChatMessageRenderer.h"
 #include "social/chat/ChatPage.h"
 #include "social/chat/ChatStyle.h"
+#include "social/chat/ChatUnreadIndicator.h"
+#include "game/admin/GSAdminController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "tests/home/ScreenshotSupport.h"
 #include "tests/social/SocialClientTest.h"
 
@@ -141,6 +146,93 @@ TEST_F(ChatPageScreenTest, TheHomePreviewOpensTheLiveChatWhereTheHubsMessagesCom
       << sent[0];
   EXPECT_TRUE(page->textLabel.empty());
   EXPECT_FALSE(Lists(0)) << "nothing listed locally";
+}
+
+// The dot over a chat tab follows the buffers it watches and takes no space
+// while hidden; once destroyed, later changes of the buffers reach nothing.
+TEST_F(ChatPageScreenTest, TheUnreadDotFollowsTheWatchedChats) {
+  using Tamvire::Game::Views::Chat::ChatUnreadIndicator;
+  ChatController& chat = Chat();
+  chat.MetaChatBufferLeague().MarkRead();
+  chat.MetaChatBufferParty().MarkRead();
+  chat.MetaChatBufferCapParty().MarkRead();
+  engine::GameObject* dot = engine::GameObject::Create("Dot");
+  auto* image = dot->AddComponent<engine::Image>();
+  auto* element = dot->AddComponent<engine::LayoutElement>();
+  dot->SetActive(false);
+  auto* indicator = dot->AddComponent<ChatUnreadIndicator>();
+  indicator->_chat = static_cast<int>(ChatUnreadIndicator::TypeChat::League) |
+                     static_cast<int>(ChatUnreadIndicator::TypeChat::Party);
+  dot->SetActive(true);
+  EXPECT_FALSE(image->enabled());
+  EXPECT_TRUE(element->ignoreLayout());
+
+  auto msg = [](std::int64_t id, int seconds) {
+    auto m = std::make_shared<ChatController::ChatMessageDto>();
+    m->Id = id;
+    m->Time = engine::DateTime(2027, 1, 1, 0, 0, seconds, 0, engine::DateTimeKind::Utc);
+    return m;
+  };
+  chat.InsertCapPartyMessage(msg(1, 1), false, false);
+  EXPECT_FALSE(image->enabled()) << "the captain party is not watched";
+  chat.InsertLeagueMessage(msg(2, 2), false, false);
+  chat.InsertPartyMessage(msg(3, 3), false, false);
+  EXPECT_TRUE(image->enabled());
+  EXPECT_FALSE(element->ignoreLayout());
+  chat.MetaChatBufferLeague().MarkRead();
+  EXPECT_TRUE(image->enabled()) << "the party is still unread";
+  chat.MetaChatBufferParty().MarkRead();
+  EXPECT_FALSE(image->enabled());
+  EXPECT_TRUE(element->ignoreLayout());
+
+  engine::Destroy(dot);
+  client.Driver().Step(1);
+  EXPECT_NO_THROW(chat.InsertLeagueMessage(msg(4, 4), false, false));
+  EXPECT_NO_THROW(chat.MetaChatBufferLeague().MarkRead());
+}
+
+// The league view loads the league history; the refilled list is visible, so
+// the chat counts as read and its mark is stored.
+TEST_F(ChatPageScreenTest, TheLeagueViewShowsItsHistoryAndMarksItRead) {
+  ChatController& chat = Chat();
+  chat.InsertLeagueMessage(std::make_shared<ChatController::ChatMessageDto>(), false, false);
+  ASSERT_TRUE(chat.MetaChatBufferLeague().State());
+  client.Peer().ClearRequests();
+  Goto(NavigationPageTypes::ChatLeague);
+  ASSERT_TRUE(client.StepUntilRequested("Chat/GetLeagueChatHistory"));
+  ChatPage* page = ChatPage::Instance();
+  const auto shown = [page] {
+    const auto& content = page->List(ChatPage::TypeChat::League).content;
+    int bubbles = 0;
+    for (int i = 0; content && i < content->gameObject().transform().childCount(); ++i) {
+      if (content->gameObject().transform().GetChild(i)->gameObject().activeSelf()) ++bubbles;
+    }
+    return bubbles;
+  };
+  ASSERT_TRUE(Run([&] { return shown() == 1; })) << "the league history's one message";
+  EXPECT_FALSE(chat.MetaChatBufferLeague().State());
+  EXPECT_EQ(engine::SettingsStore::Instance().GetString("bufferLastRead_League"), "12/30/2026 09:40:00:000");
+}
+
+// A lock of the player's own chat shows the lock box with the time left
+// instead of the input box; once the time is past, the chat is available again.
+TEST_F(ChatPageScreenTest, TheLockBoxCountsDownUntilTheChatIsAvailableAgain) {
+  using Tamvire::Game::Controllers::GSAdminController;
+  Goto(NavigationPageTypes::Chat);
+  ASSERT_TRUE(Run([] { return Shown() == NavigationPageTypes::Chat; }, 120));
+  ChatPage* page = ChatPage::Instance();
+  auto* admin = Tamvire::Game::GameRoot::Instance()->GetController<GSAdminController>();
+  EXPECT_TRUE(page->sendMsgChatBox->activeSelf());
+  admin->SetChatLocked(::GameTimer::TimeStamp() + 90);
+  EXPECT_FALSE(page->sendMsgChatBox->activeSelf());
+  EXPECT_TRUE(page->lockChatBox->activeSelf());
+  EXPECT_EQ(page->lockTimerPanel->text(), ::GameTimer::GetGameTimeString(90));
+  RunSeconds(2.1);
+  EXPECT_EQ(page->lockTimerPanel->text(), ::GameTimer::GetGameTimeString(88)) << "counted down each second";
+  ::GameTimer::TimeStamp(::GameTimer::TimeStamp() + 100);
+  ASSERT_TRUE(Run([&] { return admin->IsChatAvailable(); }, 120));
+  EXPECT_TRUE(page->sendMsgChatBox->activeSelf());
+  EXPECT_FALSE(page->lockChatBox->activeSelf());
 }
 
 }  // namespace

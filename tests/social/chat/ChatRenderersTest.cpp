@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/TestDriver.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
@@ -12,6 +13,8 @@
 #include "social/chat/ChatPage.h"
 #include "social/chat/ChatStyle.h"
 #include "social/chat/ChatTemplates.h"
+#include "competitions/leagues/InviteItemRenderer.h"
+#include "toolkit/events/EventsManager.h"
 
 // The bubble's texts, the home preview's cut, the last-lines text and the
 // keyboard lift, without a client.
@@ -103,6 +106,40 @@ TEST(ChatRenderersTest, TheListIsLiftedByWhatTheKeyboardCoversBelowIt) {
     SCOPED_TRACE(c.name);
     EXPECT_NEAR(ChatPage::KeyboardLift(c.keyboard, 1920, c.rectBottom, 2000), c.lift, 0.01);
   }
+}
+
+// A party invitation row raises the party page's events (outside the
+// captain-party page); its names are shown literally.
+TEST(ChatRenderersTest, APartyInviteRowRaisesThePartyEvents) {
+  using Tamvire::Game::Views::Renderers::InviteItemRenderer;
+  using Bus = ZRTools::EventsSystem::EventsManager;
+  engine::TestDriver driver;
+  InviteItemRenderer::Register();
+  auto row = engine::Resources::Instantiate<InviteItemRenderer>(std::string(InviteItemRenderer::TemplateName));
+  ASSERT_TRUE(row);
+  std::vector<std::string> raised;
+  Bus::Instance().Add<engine::Guid>(InviteItemRenderer::PartyAcceptEvent,
+                                    [&](const engine::Guid& id) { raised.push_back("acc " + id.ToString()); });
+  Bus::Instance().Add<engine::Guid, bool>(
+      InviteItemRenderer::PartyDeclineEvent,
+      [&](const engine::Guid& id, const bool& cancel) { raised.push_back((cancel ? "cancel " : "dcl ") + id.ToString()); });
+  InviteItemRenderer::PartyInviteDto invite;
+  invite.Id = engine::Guid::Parse("1a2b0019-0000-4000-8000-000000000019");
+  invite.PartyName = "<color=red>Reds</color>";
+  invite.UserName = "<b>Bold</b>";
+
+  row->SetPartyInvite(invite, true);
+  EXPECT_EQ(row->_name->PlainText(), "<color=red>Reds</color>");
+  EXPECT_TRUE(row->_accept->gameObject().activeSelf());
+  EXPECT_FALSE(row->_cancel->gameObject().activeSelf());
+  row->_accept->onClick().Invoke();
+  row->_decline->onClick().Invoke();
+  row->SetPartyInvite(invite, false);
+  EXPECT_EQ(row->_name->PlainText(), "<b>Bold</b>");
+  row->_cancel->onClick().Invoke();
+  const std::string id = invite.Id.ToString();
+  EXPECT_EQ(raised, (std::vector<std::string>{"acc " + id, "dcl " + id, "cancel " + id}));
+  Bus::Instance().Clear();
 }
 
 }  // namespace
