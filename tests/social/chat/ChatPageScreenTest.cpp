@@ -7,6 +7,8 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/RichText.h"
 #include "game/social/ChatController.h"
+#include "net/realtime/hub/WSChat.h"
+#include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "social/chat/ChatHomePreview.h"
 #include "social/chat/ChatMessageRenderer.h"
@@ -212,6 +214,36 @@ TEST_F(ChatPageScreenTest, TheLeagueViewShowsItsHistoryAndMarksItRead) {
   ASSERT_TRUE(Run([&] { return shown() == 1; })) << "the league history's one message";
   EXPECT_FALSE(chat.MetaChatBufferLeague().State());
   EXPECT_EQ(engine::SettingsStore::Instance().GetString("bufferLastRead_League"), "12/30/2026 09:40:00:000");
+}
+
+// Escape drops the typed text; a send the hub cannot take keeps the text,
+// lists nothing and tells the player.
+TEST_F(ChatPageScreenTest, ACancelledOrUnsentMessageIsHandledAsSuch) {
+  Goto(NavigationPageTypes::Chat);
+  ASSERT_TRUE(Run([] { return Shown() == NavigationPageTypes::Chat; }, 120));
+  ChatPage* page = ChatPage::Instance();
+  Click(page->showKeyboardButtons[0]->gameObject());
+  engine::Input::FeedText("never mind");
+  client.Driver().Step(2);
+  engine::Input::FeedKey(engine::KeyCode::Escape, true);
+  ASSERT_TRUE(Run([&] { return page->keyboard == nullptr; }, 30));
+  EXPECT_TRUE(page->textLabel.empty());
+  EXPECT_EQ(page->inputText->PlainText(), "");
+
+  ::WSChat::StopConnection();
+  const std::size_t listed = Chat().MetaChatBufferCommon().size();
+  page->SendChatMessage("are you there?");
+  EXPECT_EQ(page->textLabel, "are you there?") << "kept for another try";
+  EXPECT_FALSE(page->_chatMsgSended);
+  EXPECT_EQ(Chat().MetaChatBufferCommon().size(), listed);
+  auto* popups = Tamvire::Game::Popups::PopupsManager::Instance();
+  ASSERT_NE(popups, nullptr);
+  const auto stack = popups->Stack();
+  EXPECT_TRUE(std::any_of(stack.begin(), stack.end(), [](auto* p) {
+    return p->Type() == Tamvire::Game::PopupType::AlertPopup;
+  })) << "the network-error alert";
+  RunSeconds(0.2);
+  EXPECT_TRUE(SentMessages().empty());
 }
 
 // A lock of the player's own chat shows the lock box with the time left
