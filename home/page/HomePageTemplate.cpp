@@ -183,10 +183,19 @@ void BuildHomePage(engine::GameObject& root) {
     }
   }
 
-  // The main chat's newest message at the bottom of the content, a link to
-  // the chat page, from the template the chat feature registers.
+  // The main chat's newest message under the rest of the content, which
+  // grows by its height; a link to the chat page, from the template the chat
+  // feature registers.
   if (engine::Resources::HasTemplate(HomePageTemplate::ChatPreviewTemplate)) {
-    engine::Resources::Instantiate(HomePageTemplate::ChatPreviewTemplate, &holder);
+    engine::Handle<engine::GameObject> preview =
+        engine::Resources::Instantiate(HomePageTemplate::ChatPreviewTemplate, &holder);
+    if (auto* rect = preview ? engine::RectTransform::Of(preview.Get()) : nullptr) {
+      rect->anchorMin({0, 0});
+      rect->anchorMax({1, 0});
+      rect->pivot({0.5f, 0});
+      rect->anchoredPosition({0, S::ChatPreviewLift});
+      content->sizeDelta({0, S::ContentHeight + rect->sizeDelta().y + S::ChatPreviewLift});
+    }
   }
 
   engine::Button* closed =

@@ -89,7 +89,7 @@ void ChatMessageRenderer::OnInvite() {
 }
 
 void ChatMessageRenderer::OnPointerClick(engine::PointerEventData* eventData) {
-  if (eventData == nullptr || !_model || !_teamName || !_teamName->gameObject().activeInHierarchy()) return;
+  if (!_menuOnClick || eventData == nullptr || !_model || !_teamName || !_teamName->gameObject().activeInHierarchy()) return;
   ChatPage* page = ChatPage::Instance();
   engine::RectTransform* holder = page != nullptr ? page->Holder() : nullptr;
   if (holder == nullptr) return;

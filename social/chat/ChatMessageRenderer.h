@@ -50,6 +50,8 @@ class ChatMessageRenderer final : public engine::Component, public engine::IPoin
   engine::Handle<engine::Label> _time;
   engine::Handle<engine::Button> _inviteButton;
   GlobalInviteTypes _unionType = GlobalInviteTypes::League;
+  // Off for the home preview, whose tap opens the chat page instead.
+  bool _menuOnClick = true;
 
  protected:
   void Awake() override;

@@ -266,10 +266,11 @@ void ChatTemplates::BuildHomePreview(engine::GameObject& root) {
     bubbleRect->pivot({0.5f, 1});
     bubbleRect->anchoredPosition({0, -10});
     bubbleRect->sizeDelta({S::BubbleWidth, S::PreviewBubbleHeight});
-    // A tap on the bubble goes through to the holder's link.
-    bubbleObject->GetComponent<engine::Image>()->raycastTarget(false);
+    // A tap on the bubble opens the chat page as the holder does, not the menu.
+    bubbleObject->AddComponent<Navigation::NavigateToPage>()->SetPage(NavigationPageTypes::Chat);
     bubbleObject->SetActive(false);
     auto* bubble = bubbleObject->GetComponent<ChatMessageRenderer>();
+    bubble->_menuOnClick = false;
     (mine ? preview->_lastMyMessage : preview->_lastOtherMessage) = bubble;
   }
   preview->lastMessages = Text(holder->gameObject(), "LastLines", {0.5f, 0}, {S::BubbleWidth, 110}, {0, 8},

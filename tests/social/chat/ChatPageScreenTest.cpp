@@ -9,6 +9,7 @@
 #include "game/social/ChatController.h"
 #include "net/realtime/hub/WSChat.h"
 #include "shell/popups/PopupsManager.h"
+#include "toolkit/events/EventsManager.h"
 #include "shell/root/GameRoot.h"
 #include "social/chat/ChatHomePreview.h"
 #include "social/chat/ChatMessageRenderer.h"
@@ -17,6 +18,7 @@
 #include "social/chat/ChatUnreadIndicator.h"
 #include "game/admin/GSAdminController.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/LayoutElement.h"
 #include "tests/home/ScreenshotSupport.h"
 #include "tests/social/SocialClientTest.h"
@@ -43,6 +45,15 @@ class ChatPageScreenTest : public SocialClientTest {
   void TearDown() override {
     host_.reset();
     if (auto open = engine::ScreenKeyboard::Current()) open->Active(false);
+  }
+
+  // The preview sits under the home page's content: scroll down to it.
+  void ScrollHomeToPreview() {
+    RunSeconds(1);  // the home page's intro and its scroll to the top
+    if (auto* scroll = ChatHomePreview::Instance()->gameObject().GetComponentInParent<engine::ScrollRect>()) {
+      scroll->verticalNormalizedPosition(0);
+    }
+    client.Driver().Step(2);
   }
 
   static ChatController& Chat() {
@@ -92,7 +103,7 @@ TEST_F(ChatPageScreenTest, TheHomePreviewOpensTheLiveChatWhereTheHubsMessagesCom
   ASSERT_TRUE(Run([] { return Shown() == NavigationPageTypes::Home && ChatHomePreview::Instance() != nullptr; }));
   ChatHomePreview* preview = ChatHomePreview::Instance();
   ASSERT_TRUE(preview->_lastMessage && preview->_lastMessage->activeInHierarchy()) << "shown while isChat is unset";
-  RunSeconds(1);  // the home page's intro
+  ScrollHomeToPreview();
   Click(*preview->_lastMessage);
   ASSERT_TRUE(Run([] { return Shown() == NavigationPageTypes::Chat; }, 120));
   ASSERT_TRUE(client.StepUntilRequested("Chat/GetMainChatHistory"));
@@ -244,6 +255,41 @@ TEST_F(ChatPageScreenTest, ACancelledOrUnsentMessageIsHandledAsSuch) {
   })) << "the network-error alert";
   RunSeconds(0.2);
   EXPECT_TRUE(SentMessages().empty());
+}
+
+// A tap on another player's bubble asks for the message menu at the tapped
+// point; the player's own bubble (no team name) opens none. The preview's
+// hide button and toggle store "isChat" and show or hide the preview.
+TEST_F(ChatPageScreenTest, BubbleTapsAskForTheMenuAndThePreviewFollowsIsChat) {
+  using Bus = ZRTools::EventsSystem::EventsManager;
+  ASSERT_TRUE(Run([] { return Shown() == NavigationPageTypes::Home && ChatHomePreview::Instance() != nullptr; }));
+  ChatHomePreview* preview = ChatHomePreview::Instance();
+  ScrollHomeToPreview();
+  Click(preview->_hideChatOnMain->gameObject());
+  EXPECT_EQ(engine::SettingsStore::Instance().GetInt("isChat", -1), 0);
+  EXPECT_FALSE(preview->_lastMessage->activeSelf());
+  Click(preview->_chatOnMainToggle->gameObject());
+  EXPECT_EQ(engine::SettingsStore::Instance().GetInt("isChat", -1), 1);
+  EXPECT_TRUE(preview->_lastMessage->activeSelf());
+
+  Goto(NavigationPageTypes::Chat);
+  ASSERT_TRUE(Run([] { return Shown() == NavigationPageTypes::Chat && NewestShown() == kPushed; }));
+  RunSeconds(0.2);  // the scroll to the newest message
+  std::vector<std::int64_t> asked;
+  Bus::Instance().Add<std::shared_ptr<ChatController::ChatMessageDto>, engine::Vector2>(
+      ChatMessageRenderer::ShowMenuEvent,
+      [&](const std::shared_ptr<ChatController::ChatMessageDto>& m, const engine::Vector2&) { asked.push_back(m->Id); });
+  ChatMessageRenderer* other = nullptr;
+  ChatMessageRenderer* mine = nullptr;
+  for (ChatMessageRenderer* bubble : Bubbles()) {
+    if (bubble->_teamName && bubble->Model()->Id == kPushed) other = bubble;
+    if (!bubble->_teamName) mine = bubble;
+  }
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(mine, nullptr);
+  Click(other->_message->gameObject());
+  Click(mine->_message->gameObject());
+  EXPECT_EQ(asked, std::vector<std::int64_t>{kPushed});
 }
 
 // A lock of the player's own chat shows the lock box with the time left
