@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "shell/navigation/PageNavigatorManager.h"
 #include "shell/pages/PageWidgets.h"
 #include "toolkit/events/EventsManager.h"
 
@@ -64,6 +65,7 @@ void InviteItemRenderer::Awake() {
 
 void InviteItemRenderer::SetLeagueInvite(const LeagueInviteDto& invite, bool incoming) {
   _invite = invite;
+  _partyInvite.reset();
   _incoming = incoming;
   // League names, prefixes and club names are other players' text.
   const std::string name =
@@ -74,16 +76,50 @@ void InviteItemRenderer::SetLeagueInvite(const LeagueInviteDto& invite, bool inc
   if (_cancel) _cancel->gameObject().SetActive(!incoming);
 }
 
+void InviteItemRenderer::SetPartyInvite(const PartyInviteDto& invite, bool incoming) {
+  _partyInvite = invite;
+  _invite.reset();
+  _incoming = incoming;
+  // Party and club names are other players' text.
+  if (_name) _name->text(engine::EscapeRichText(incoming ? invite.PartyName : invite.UserName));
+  if (_accept) _accept->gameObject().SetActive(incoming);
+  if (_decline) _decline->gameObject().SetActive(incoming);
+  if (_cancel) _cancel->gameObject().SetActive(!incoming);
+}
+
+std::string_view InviteItemRenderer::AcceptName() const {
+  if (!Party()) return AcceptEvent;
+  auto* navigator = Navigation::PageNavigatorManager::Instance();
+  const bool captains = navigator != nullptr && navigator->SelectedPage() == NavigationPageTypes::PartyCaptains;
+  return captains ? CapPartyAcceptEvent : PartyAcceptEvent;
+}
+
+std::string_view InviteItemRenderer::DeclineName() const {
+  if (!Party()) return DeclineEvent;
+  auto* navigator = Navigation::PageNavigatorManager::Instance();
+  const bool captains = navigator != nullptr && navigator->SelectedPage() == NavigationPageTypes::PartyCaptains;
+  return captains ? CapPartyDeclineEvent : PartyDeclineEvent;
+}
+
+std::optional<engine::Guid> InviteItemRenderer::InviteId() const {
+  if (_partyInvite) return _partyInvite->Id;
+  if (_invite) return _invite->Id;
+  return std::nullopt;
+}
+
 void InviteItemRenderer::OnAccept() {
-  if (_invite && _incoming) EventsManager::Instance().Call<engine::Guid>(AcceptEvent, _invite->Id);
+  const auto id = InviteId();
+  if (id && _incoming) EventsManager::Instance().Call<engine::Guid>(AcceptName(), *id);
 }
 
 void InviteItemRenderer::OnDecline() {
-  if (_invite && _incoming) EventsManager::Instance().Call<engine::Guid, bool>(DeclineEvent, _invite->Id, false);
+  const auto id = InviteId();
+  if (id && _incoming) EventsManager::Instance().Call<engine::Guid, bool>(DeclineName(), *id, false);
 }
 
 void InviteItemRenderer::OnCancel() {
-  if (_invite && !_incoming) EventsManager::Instance().Call<engine::Guid, bool>(DeclineEvent, _invite->Id, true);
+  const auto id = InviteId();
+  if (id && !_incoming) EventsManager::Instance().Call<engine::Guid, bool>(DeclineName(), *id, true);
 }
 
 void InviteItemRenderer::OnOpen() {

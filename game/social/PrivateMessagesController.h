@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "data/records/social/PrivateChatRoomDataModel.h"
 #include "shell/controllers/ControllerStandIn.h"
 
 namespace Tamvire::Game::Controllers {
@@ -8,7 +12,17 @@ namespace Tamvire::Game::Controllers {
 class PrivateMessagesController final : public ControllerStandIn,
                                         public StandInMessageChecker<PrivateMessagesController> {
  public:
+  using Room = BrelloqDraskel::Data::DataModels::PrivateChatRoomDataModel;
+
   PrivateMessagesController() : ControllerStandIn("PrivateMessagesController") {}
+
+  // The private rooms of an all-histories record, kept as handed over.
+  std::vector<Room> rooms;
+
+  void SetHistory(std::vector<Room> value) {
+    rooms = std::move(value);
+    LogCall("SetHistory");
+  }
 };
 
 }  // namespace Tamvire::Game::Controllers

@@ -183,6 +183,21 @@ void BuildHomePage(engine::GameObject& root) {
     }
   }
 
+  // The main chat's newest message under the rest of the content, which
+  // grows by its height; a link to the chat page, from the template the chat
+  // feature registers.
+  if (engine::Resources::HasTemplate(HomePageTemplate::ChatPreviewTemplate)) {
+    engine::Handle<engine::GameObject> preview =
+        engine::Resources::Instantiate(HomePageTemplate::ChatPreviewTemplate, &holder);
+    if (auto* rect = preview ? engine::RectTransform::Of(preview.Get()) : nullptr) {
+      rect->anchorMin({0, 0});
+      rect->anchorMax({1, 0});
+      rect->pivot({0.5f, 0});
+      rect->anchoredPosition({0, S::ChatPreviewLift});
+      content->sizeDelta({0, S::ContentHeight + rect->sizeDelta().y + S::ChatPreviewLift});
+    }
+  }
+
   engine::Button* closed =
       PageWidgets::AddButton(root, std::string(Pages::PlaceholderPages::ClosedFeatureButtonName),
                              PagesStyle::ClosedFeatureText, PagesStyle::FeatureButtonFontSize,

@@ -15,6 +15,8 @@ class HomePageTemplate {
   static constexpr std::string_view RatingButton = "RatingButton";
   // The season banners' template, placed under the navigation bar when registered.
   static constexpr std::string_view SeasonBannersTemplate = "Home/SeasonBanners";
+  // The main chat's preview, registered by the chat feature.
+  static constexpr std::string_view ChatPreviewTemplate = "Home/ChatPreview";
 
   HomePageTemplate() = delete;
 

@@ -56,6 +56,9 @@ struct HomeStyle {
   static constexpr std::string_view RatingText = "Ratings";
   // The closed-feature button, from the middle of the page, below the bar.
   static constexpr float ClosedFeatureY = -560;
+  // The chat preview's bottom above the content's, clear of the closed-feature
+  // button when the page is scrolled to its end.
+  static constexpr float ChatPreviewLift = 260;
   static constexpr engine::Vector3 IntroScaleFrom{0.9f, 0.9f, 1};
   static constexpr float IntroSeconds = 0.3f;
 };

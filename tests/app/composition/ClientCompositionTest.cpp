@@ -27,6 +27,7 @@
 #include "shell/controllers/IPauseHandler.h"
 #include "game/team/AnalyticsController.h"
 #include "game/team/EPSController.h"
+#include "game/social/ChatController.h"
 #include "game/team/TeamController.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/widgets/ShellFacts.h"
@@ -74,7 +75,8 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "MatchBattleController", "AgentController", "CityController",
                                          "CareerController", "TrainingsController", "ExcellenceUpgradesController",
                                          "LeagueController", "OlympController", "NewOlympController",
-                                         "QuestsController", "DailyTasksController", "CampaignController"};
+                                         "QuestsController", "DailyTasksController", "CampaignController",
+                                         "ChatController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -96,6 +98,7 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<QuestsController*>(&controller) != nullptr) return "QuestsController";
   if (dynamic_cast<DailyTasksController*>(&controller) != nullptr) return "DailyTasksController";
   if (dynamic_cast<CampaignController*>(&controller) != nullptr) return "CampaignController";
+  if (dynamic_cast<ChatController*>(&controller) != nullptr) return "ChatController";
   return typeid(controller).name();
 }
 
