@@ -13,6 +13,7 @@
 #include "game/city/NewOlympController.h"
 #include "game/city/OlympController.h"
 #include "game/competitions/LeagueController.h"
+#include "game/competitions/RegularCupsController.h"
 #include "game/competitions/TourneyController.h"
 #include "game/development/ExcellenceUpgradesController.h"
 #include "game/development/TrainingsController.h"
@@ -74,7 +75,8 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "MatchBattleController", "AgentController", "CityController",
                                          "CareerController", "TrainingsController", "ExcellenceUpgradesController",
                                          "LeagueController", "OlympController", "NewOlympController",
-                                         "QuestsController", "DailyTasksController", "CampaignController"};
+                                         "QuestsController", "DailyTasksController", "CampaignController",
+                                         "RegularCupsController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -96,6 +98,7 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<QuestsController*>(&controller) != nullptr) return "QuestsController";
   if (dynamic_cast<DailyTasksController*>(&controller) != nullptr) return "DailyTasksController";
   if (dynamic_cast<CampaignController*>(&controller) != nullptr) return "CampaignController";
+  if (dynamic_cast<RegularCupsController*>(&controller) != nullptr) return "RegularCupsController";
   return typeid(controller).name();
 }
 
