@@ -4,6 +4,9 @@
 
 namespace Tamvire::Game::Views {
 
-void RegularTemplates::Register() { Renderers::RegularCupTeamItemRendererCalendar::Register(); }
+void RegularTemplates::Register() {
+  Renderers::RegularCupTeamItemRendererCalendar::Register();
+  RegisterPage();
+}
 
 }  // namespace Tamvire::Game::Views

@@ -8,6 +8,8 @@ class RegularTemplates {
  public:
   RegularTemplates() = delete;
   static void Register();
+  // The page and its room card, and the page's place in the main scene.
+  static void RegisterPage();
 };
 
 }  // namespace Tamvire::Game::Views
