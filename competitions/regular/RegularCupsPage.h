@@ -26,6 +26,9 @@ class RegularCupsController;
 class TeamController;
 }  // namespace Tamvire::Game::Controllers
 
+namespace Tamvire::Game::Views {
+class HelpButtonRegularka;
+}
 namespace Tamvire::Game::Views::Renderers {
 class RoomRenderer;
 }
@@ -97,6 +100,7 @@ class RegularCupsPage final : public engine::Component {
   engine::Handle<engine::Label> _day;
   engine::Handle<engine::Toggle> _prevWeek;
   engine::Handle<engine::Label> _prevWeekLoc;
+  engine::Handle<HelpButtonRegularka> _help;
   // The paged row of room cards.
   engine::Handle<engine::HorizontalScrollSnap> _roomsScroll;
   engine::Handle<engine::RectTransform> _roomsContent;

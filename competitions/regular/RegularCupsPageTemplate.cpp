@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "competitions/cups/CupsStyle.h"
+#include "competitions/regular/HelpButtonRegularka.h"
 #include "competitions/regular/RegularCupTeamItemRendererCalendar.h"
 #include "competitions/regular/RegularCupsPage.h"
 #include "competitions/regular/RegularTemplates.h"
@@ -152,6 +153,12 @@ void BuildPage(engine::GameObject& root) {
   page->_prevWeekLoc = PageWidgets::AddLabel(toggleRect->gameObject(), "Label", "", kSmallFont, kText);
   page->_prevWeekLoc->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key =
       "regularka.previous";
+
+  // The help button with the reward tables.
+  engine::RectTransform* help = Top(root, "Help", {60, 60}, {510, -10});
+  help->gameObject().AddComponent<engine::Image>()->color(kButton);
+  PageWidgets::AddLabel(help->gameObject(), "Label", "?", kFont, kText);
+  page->_help = help->gameObject().AddComponent<HelpButtonRegularka>();
 
   // The paged row of room cards: one card per page.
   engine::RectTransform* rooms = Top(root, "Rooms", {kCardWidth, kRoomsHeight}, {0, -80});

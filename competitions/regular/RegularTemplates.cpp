@@ -7,6 +7,7 @@ namespace Tamvire::Game::Views {
 void RegularTemplates::Register() {
   Renderers::RegularCupTeamItemRendererCalendar::Register();
   RegisterPage();
+  RegisterHelp();
 }
 
 }  // namespace Tamvire::Game::Views

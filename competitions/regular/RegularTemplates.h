@@ -10,6 +10,8 @@ class RegularTemplates {
   static void Register();
   // The page and its room card, and the page's place in the main scene.
   static void RegisterPage();
+  // The help popups' tables and the regular one's opener.
+  static void RegisterHelp();
 };
 
 }  // namespace Tamvire::Game::Views

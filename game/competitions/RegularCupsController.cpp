@@ -78,13 +78,16 @@ void RegularCupsController::GetRewards() {
   if (Complete(rewards_) && Complete(rewardsWeek_)) return;
   KVServerRequests::RegularkaGetRewards(WhileAlive(*this, [this](Result<RewardList> result) {
     if (!result.IsSuccess() || !result.Data) return;
-    const std::vector<int>& values = *result.Data;
-    const std::size_t first = std::min(values.size(), kRewardsPerList);
-    const std::size_t second = std::min(values.size(), 2 * kRewardsPerList);
-    rewards_ = std::make_shared<std::vector<int>>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(first));
-    rewardsWeek_ = std::make_shared<std::vector<int>>(values.begin() + static_cast<std::ptrdiff_t>(first),
-                                                      values.begin() + static_cast<std::ptrdiff_t>(second));
+    TakeRewards(*result.Data);
   }));
+}
+
+void RegularCupsController::TakeRewards(const std::vector<int>& values) {
+  const std::size_t first = std::min(values.size(), kRewardsPerList);
+  const std::size_t second = std::min(values.size(), 2 * kRewardsPerList);
+  rewards_ = std::make_shared<std::vector<int>>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(first));
+  rewardsWeek_ = std::make_shared<std::vector<int>>(values.begin() + static_cast<std::ptrdiff_t>(first),
+                                                    values.begin() + static_cast<std::ptrdiff_t>(second));
 }
 
 void RegularCupsController::GetCupDetails(int roomN, CupCallback callback) {

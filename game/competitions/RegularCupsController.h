@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "data/records/RecordSupport.h"
 #include "data/records/SignInResultModel.h"
@@ -53,6 +54,9 @@ class RegularCupsController final : public IGameController, public engine::Lifet
   void GetWeek(bool isBackground, bool prev, WeekCallback callback);
   // Loads both reward lists unless each already holds 120 values.
   void GetRewards();
+  // The answer of the rewards request: the first 120 values, then the next
+  // 120; the rest is ignored.
+  void TakeRewards(const std::vector<int>& values);
   // The day cup of one room with its round results; "processing" and
   // "no_active_cup" call back with null, another failure calls nothing back.
   void GetCupDetails(int roomN, CupCallback callback);

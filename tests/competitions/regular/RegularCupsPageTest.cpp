@@ -20,7 +20,10 @@
 #include "engine/ui/UiSystem.h"
 #include "game/competitions/RegularCupsController.h"
 #include "matches/renderers/RoomRenderer.h"
+#include "competitions/regular/HelpButtonRegularka.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/BasePopup.h"
+#include "shell/popups/PopupsManager.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -354,6 +357,76 @@ TEST(RegularCupsStandings, OrderByPointsGoalsDifferenceAndPowerStably) {
   for (const auto& p : rows) names.push_back(p.TeamName);
   EXPECT_EQ(names, (std::vector<std::string>{"more goals", "fewer goals, better difference", "more power", "tie 1",
                                              "tie 2", "absent points"}));
+}
+
+}  // namespace
+}  // namespace regular_test
+
+namespace regular_test {
+namespace {
+
+using Tamvire::Game::Views::HelpButtonRegularka;
+
+// `count` cells of their own, as the children of a table holder.
+std::vector<engine::Label*> Cells(engine::RectTransform& holder, int count) {
+  for (int i = 0; i < count; ++i) {
+    engine::RectTransform* cell = engine::RectTransform::Create("Cell", &holder.gameObject());
+    cell->gameObject().AddComponent<engine::Label>()->text("layout");
+  }
+  return HelpButtonRegularka::Cells(&holder);
+}
+std::string Gold(int v) { return "<sprite name=\"gold\">" + std::to_string(v); }
+
+TEST_F(Running, TheHelpButtonWritesTheRewardTables) {
+  Open();
+  ASSERT_TRUE(Run([&] { return Cups().Rewards() && Cups().RewardsWeek(); }, 300)) << "loaded with the week";
+  Click(page->_help->gameObject());
+  ASSERT_TRUE(Run([&] { return !Tamvire::Game::Popups::PopupsManager::Instance()->Stack().empty(); }, 100));
+  auto* popup = Tamvire::Game::Popups::PopupsManager::Instance()->Stack().front()->As<Tamvire::Game::Popups::BasePopup>();
+  ASSERT_EQ(popup->Type(), Tamvire::Game::PopupType::HelpRegularkaPopup);
+  const auto week = HelpButtonRegularka::Cells(popup->GetHolder("Table2"));
+  ASSERT_EQ(week.size(), 11u * 13u);
+  EXPECT_EQ(week[13]->text(), "1");
+  EXPECT_EQ(week[14]->text(), Gold(121)) << "the week list starts at value 121";
+  EXPECT_EQ(week.back()->text(), Gold(240));
+
+  // 120 values in 11 rows of 13: the header stays, row r holds values 12(r-1)+1 to 12r.
+  engine::RectTransform* holder = engine::RectTransform::Create("Holder", &page->gameObject());
+  auto cells = Cells(*holder, 11 * 13);
+  std::vector<int> values(120);
+  std::iota(values.begin(), values.end(), 1);
+  HelpButtonRegularka::FillRegular(cells, &values);
+  EXPECT_EQ(cells[12]->text(), "layout");
+  EXPECT_EQ(cells[13 * 2]->text(), "2");
+  EXPECT_EQ(cells[13 * 2 + 1]->text(), Gold(13));
+  EXPECT_EQ(cells.back()->text(), Gold(120));
+  // A short list leaves the cells after its last value empty.
+  values.resize(5);
+  HelpButtonRegularka::FillRegular(cells, &values);
+  EXPECT_EQ(cells[13 + 5]->text(), Gold(5));
+  EXPECT_EQ(cells[13 + 6]->text(), "");
+  EXPECT_EQ(cells[13 * 3]->text(), "3") << "row numbers are written all the same";
+  HelpButtonRegularka::FillRegular(cells, nullptr);
+  EXPECT_EQ(cells[14]->text(), "");
+}
+
+TEST_F(Running, TheCaptainsTableWritesTheRoomBands) {
+  Open();
+  engine::RectTransform* holder = engine::RectTransform::Create("Holder", &page->gameObject());
+  auto cells = Cells(*holder, 3 * 7);
+  HelpButtonRegularka::CaptainPartyCupDto low, top;
+  low.AvgCapLevelMin = 1;
+  low.AvgCapLevelMax = 4;
+  top.AvgCapLevelMin = 5;
+  HelpButtonRegularka::FillCaptains(cells, {&low, &top}, {7, 8, 9}, HelpButtonRegularka::FormatDiamond);
+  EXPECT_EQ(cells[0]->text(), "layout");
+  EXPECT_EQ(cells[1]->text(), "1-4");
+  EXPECT_EQ(cells[2]->text(), "5-") << "no upper bound";
+  EXPECT_EQ(cells[3]->text(), "") << "fewer than six rooms";
+  EXPECT_EQ(cells[7]->text(), "1");
+  EXPECT_EQ(cells[8]->text(), "<sprite name=\"diamond\">7");
+  EXPECT_EQ(cells[11]->text(), "");
+  EXPECT_EQ(cells[14]->text(), "2");
 }
 
 }  // namespace
