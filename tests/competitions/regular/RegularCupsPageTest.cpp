@@ -431,3 +431,36 @@ TEST_F(Running, TheCaptainsTableWritesTheRoomBands) {
 
 }  // namespace
 }  // namespace regular_test
+
+namespace regular_test {
+namespace {
+
+struct Processing : RegularCupsPageTest {
+  Processing() : RegularCupsPageTest("regular-processing") {}
+};
+
+TEST_F(Processing, AProcessingAnswerShowsTheWaitingMarkerAndRetries) {
+  client.Peer().Script("RegularCup/GetCurrent", {ScriptedAnswer::BadRequest({{"", {"processing"}}}),
+                                                 ScriptedAnswer::BadRequest({{"", {"processing"}}})});
+  PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Regularka);
+  ASSERT_TRUE(Run([&] { return Sent("RegularCup/GetCurrent") > 0; }, 600));
+  page = engine::GameObject::FindObjectOfType<RegularCupsPage>(true);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Run([&] { return Shown(page->_resultsWait); }, 300));
+  EXPECT_EQ(page->Week(), nullptr);
+  // The fixture's week after the second "processing", 2 to 5 s apart.
+  client.Peer().Script("RegularCup/GetCurrent", {ScriptedAnswer::BadRequest({{"", {"processing"}}}),
+                                                 ScriptedAnswer::Json(200, R"({"State": 2, "CurrentDay": 2,
+    "NextStepAt": "@utc+600", "Cups": [{"Day": -1, "RoomNumber": 1, "Participants": []},
+                                       {"Day": 2, "RoomNumber": 1, "MinFootballPower": 0, "Participants": []}]})")});
+  const std::size_t before = Sent("RegularCup/GetCurrent");
+  RunSeconds(5.5);
+  EXPECT_GE(Sent("RegularCup/GetCurrent"), before + 1) << "retried within 5 s";
+  ASSERT_TRUE(Run([&] { return page->Week() != nullptr; }, 600));
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shown(page->_resultsWait));
+  EXPECT_TRUE(Shown(page->_participate));
+}
+
+}  // namespace
+}  // namespace regular_test
