@@ -111,6 +111,8 @@ class RegularCupsPage final : public engine::Component {
   void FillPage(std::shared_ptr<RegularCupWeekDto> week);
   void OnRoomSelect(int roomIdx);
   void OnDetailsClick();
+  // Opens the details view on a day cup (the answer of OnDetailsClick).
+  void ShowDetails(std::shared_ptr<RegularCupDto> cup);
   void OnCloseDetails();
   void OnParticipateClick();
   void OnPrevSwitched(bool isOn);
@@ -143,7 +145,6 @@ class RegularCupsPage final : public engine::Component {
   void FillHeaderSelf(const RegularCupDto& cup);
   void FillHeaderCommon(const RegularCupDto& cup, bool alreadyParticipate);
   void ReloadAfterTimerEnd();
-  void ShowDetails(std::shared_ptr<RegularCupDto> cup);
   bool RoomRoundsOver(const RegularCupDto& cup) const;
   const Participant* OwnEntry(const RegularCupDto& cup) const;
   RegularCupDto* FindCup(int roomN, bool weekEntry) const;
