@@ -21,6 +21,7 @@
 #include "game/competitions/RegularCupsController.h"
 #include "matches/renderers/RoomRenderer.h"
 #include "competitions/regular/HelpButtonRegularka.h"
+#include "home/main/MainScreen.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
@@ -460,6 +461,25 @@ TEST_F(Processing, AProcessingAnswerShowsTheWaitingMarkerAndRetries) {
   RunSeconds(0.5);
   EXPECT_FALSE(Shown(page->_resultsWait));
   EXPECT_TRUE(Shown(page->_participate));
+}
+
+}  // namespace
+}  // namespace regular_test
+
+namespace regular_test {
+namespace {
+
+TEST_F(Registration, TheMainScreenTimerOpensThePage) {
+  auto* main = Tamvire::Game::Views::MainScreen::Instance();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(main->_regularkaTimer);
+  engine::GameObject* timer = main->_regularkaTimer->gameObject().parent();
+  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(Run([&] { return timer->activeInHierarchy(); }, 200)) << "registration is open at the sign-in";
+  Click(*timer);
+  ASSERT_TRUE(Run([] { return PageNavigatorManager::Instance()->SelectedPage() == NavigationPageTypes::Regularka; },
+                  300));
+  ASSERT_TRUE(Run([&] { return Sent("RegularCup/GetCurrent") > 0; }, 300));
 }
 
 }  // namespace
