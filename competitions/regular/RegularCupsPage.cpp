@@ -301,6 +301,15 @@ void RegularCupsPage::FillPage(std::shared_ptr<RegularCupWeekDto> week) {
       }
       break;
     case RegularCupState::Finished:
+      // A finished previous week is shown as it ended, with the finished
+      // block; asking again would bring the current week back under the
+      // switched-on toggle.
+      if (_week->IsPrev) {
+        if (weekCup) FillGlobalTable(*weekCup);
+        Show(_header, true);
+        Show(_blockFinished, true);
+        break;
+      }
       ClearPage();
       // Asked again every 3 s while the page is shown, until another state arrives.
       engine::Timers::After(FinishedReshowDelay, [self] {
@@ -349,7 +358,7 @@ void RegularCupsPage::OnRoomSelect(int roomIdx) {
   Show(_details, details);
   Show(_detailsOther, details);
   // A finished week stays blank until the next state arrives.
-  if (!Shown(_blockDetails) && _week && _week->State != RegularCupState::Finished) {
+  if (!Shown(_blockDetails) && _week && (_week->State != RegularCupState::Finished || _week->IsPrev)) {
     if (weekCup) FillGlobalTable(*weekCup);
     if (dayCup && OwnEntry(*dayCup) != nullptr) {
       FillHeaderSelf(*dayCup);

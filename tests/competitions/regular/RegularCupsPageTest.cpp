@@ -303,6 +303,10 @@ TEST_F(Running, ThePreviousWeekReplacesTheHeaderAndLeavingSwitchesBack) {
   EXPECT_EQ(Text(page->_prevWeekLoc), Loc("regularka.current"));
   EXPECT_FALSE(page->_day->enabled());
   EXPECT_EQ(Text(page->_timerCommon), "");
+  EXPECT_TRUE(Shown(page->_blockFinished));
+  RunSeconds(4);
+  EXPECT_EQ(Sent("RegularCup/GetCurrent"), before + 1) << "a finished previous week is not asked again";
+  EXPECT_TRUE(page->Week()->IsPrev);
 
   client.Peer().Script("RegularCup/GetCurrent", {});
   const std::size_t shown = Sent("RegularCup/GetCurrent");
