@@ -232,9 +232,18 @@ TEST_F(Running, DetailsReplayTheRoomRoundByRoundOnTheClock) {
   RunSeconds(1);
   EXPECT_EQ(roundEvents, before) << "the first step raises no event";
   EXPECT_EQ(rounds[1]->Round(), 2);
-  EXPECT_TRUE(rounds[1]->IsBullites() || rounds[0]->IsBullites() || rounds[2]->IsBullites() ||
-              rounds[3]->IsBullites() || rounds[4]->IsBullites())
-      << "the shoot-out of round 2 reaches the calendar";
+  EXPECT_TRUE(rounds[1]->IsBullites()) << "round 2 of the team went to a shoot-out";
+  // The calendar rows on screen: rounds 1 and 2 with their scores, round 3 in play.
+  const auto row = [&](int index) {
+    engine::GameObject* object = page->_calendar->RowAt(index);
+    return object != nullptr ? object->GetComponent<Row>() : nullptr;
+  };
+  ASSERT_NE(row(0), nullptr);
+  ASSERT_NE(row(2), nullptr);
+  EXPECT_TRUE(row(0)->scoreLabel->gameObject().activeSelf());
+  EXPECT_NE(row(1)->scoreLabel->text().find("Б"), std::string::npos);
+  EXPECT_FALSE(row(2)->scoreLabel->gameObject().activeSelf());
+  EXPECT_TRUE(row(2)->_animButton._animGo->activeSelf()) << "the bar of the round in play";
 
   // One round later: one event, round 3's results in.
   GameTimer::TimeStamp(GameTimer::TimeStamp() + 180);
