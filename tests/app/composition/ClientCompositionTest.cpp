@@ -74,9 +74,9 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "SettingsNewsController", "SeasonController", "AnalyticsController",
                                          "MatchBattleController", "AgentController", "CityController",
                                          "CareerController", "TrainingsController", "ExcellenceUpgradesController",
-                                         "LeagueController", "OlympController", "NewOlympController",
-                                         "QuestsController", "DailyTasksController", "CampaignController",
-                                         "RegularCupsController"};
+                                         "LeagueController", "RegularCupsController", "OlympController",
+                                         "NewOlympController",
+                                         "QuestsController", "DailyTasksController", "CampaignController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -95,10 +95,10 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<TrainingsController*>(&controller) != nullptr) return "TrainingsController";
   if (dynamic_cast<ExcellenceUpgradesController*>(&controller) != nullptr) return "ExcellenceUpgradesController";
   if (dynamic_cast<LeagueController*>(&controller) != nullptr) return "LeagueController";
+  if (dynamic_cast<RegularCupsController*>(&controller) != nullptr) return "RegularCupsController";
   if (dynamic_cast<QuestsController*>(&controller) != nullptr) return "QuestsController";
   if (dynamic_cast<DailyTasksController*>(&controller) != nullptr) return "DailyTasksController";
   if (dynamic_cast<CampaignController*>(&controller) != nullptr) return "CampaignController";
-  if (dynamic_cast<RegularCupsController*>(&controller) != nullptr) return "RegularCupsController";
   return typeid(controller).name();
 }
 
