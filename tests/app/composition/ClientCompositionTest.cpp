@@ -71,11 +71,11 @@ const std::vector<std::string> kRegistry = {"TeamController",
 
 // The controllers already built in place of their stand-ins; they log no stand-in lines.
 const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsController", "EPSController",
+                                         "RegularCupsController",
                                          "SettingsNewsController", "SeasonController", "AnalyticsController",
                                          "MatchBattleController", "AgentController", "CityController",
                                          "CareerController", "TrainingsController", "ExcellenceUpgradesController",
-                                         "LeagueController", "RegularCupsController", "OlympController",
-                                         "NewOlympController",
+                                         "LeagueController", "OlympController", "NewOlympController",
                                          "QuestsController", "DailyTasksController", "CampaignController"};
 
 std::string NameOf(IGameController& controller) {
