@@ -1,5 +1,6 @@
 #include "competitions/regular/RegularCupTeamItemRendererCalendar.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -107,6 +108,8 @@ void RegularCupTeamItemRendererCalendar::PlayScaleNextFrame(engine::GameObject* 
 }
 
 void RegularCupTeamItemRendererCalendar::StartAnim(float dur) {
+  // A round end already passed by the clock leaves nothing to count down.
+  dur = std::max(dur, 0.0F);
   Show(_animButton._playButtonGo, false);
   Show(_animButton._animGo, true);
   engine::RectTransform* mask = _animButton._animMask.Get();
