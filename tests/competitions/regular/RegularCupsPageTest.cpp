@@ -497,3 +497,27 @@ TEST_F(Registration, TheMainScreenTimerOpensThePage) {
 
 }  // namespace
 }  // namespace regular_test
+
+namespace regular_test {
+namespace {
+
+TEST_F(Running, TheHubMovesTheHeldWeekThroughItsSteps) {
+  Open();
+  // The end of the day's cups: the week is finished, the waiting marker shown.
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("EndOfRegularCup"));
+  ASSERT_TRUE(Run([&] { return page->Week()->State == State::Finished; }, 300));
+  EXPECT_TRUE(Shown(page->_resultsWait2));
+
+  // The start of registration: the end goes to the controller, the same week
+  // object is filled in registration.
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("StartRegistrationRegularCup"));
+  ASSERT_TRUE(Run([&] { return page->Week()->State == State::Registration; }, 300));
+  const engine::DateTime end = *engine::DateTime::TryCreate(2026, 12, 31, 12);
+  ASSERT_TRUE(Cups().EndRegistrationDT().has_value());
+  EXPECT_EQ(GameTimer::ToUnixTimeStamp(*Cups().EndRegistrationDT()), GameTimer::ToUnixTimeStamp(end));
+  EXPECT_EQ(page->Week(), Cups().Week());
+  EXPECT_EQ(Text(page->_selfStatus), Loc("regularka.tip.youRegistered"));
+}
+
+}  // namespace
+}  // namespace regular_test
