@@ -22,6 +22,7 @@
 #include "game/city/OlympController.h"
 #include "game/competitions/LeagueController.h"
 #include "game/competitions/RegularCupsController.h"
+#include "competitions/regular/RegularTemplates.h"
 #include "game/competitions/TournamentBattleController.h"
 #include "game/competitions/TourneyController.h"
 #include "game/development/ExcellenceUpgradesController.h"
@@ -202,6 +203,7 @@ void ClientComposition::RegisterTemplates() {
   });
   Tamvire::Game::Views::Pages::PvpRoomPageTemplate::Register();
   Tamvire::Game::Views::Renderers::CupRowsTemplate::Register();
+  Tamvire::Game::Views::RegularTemplates::Register();
   Tamvire::Game::Popups::LeagueTemplates::Register();
   Tamvire::Game::Views::Pages::LeaguePage::SetTeamNameChanged([] {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->UpdateTeamName();

@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "shell/navigation/NavigateToPage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "home/main/MainScreen.h"
@@ -170,6 +171,10 @@ void BuildHeader(engine::GameObject& root, MainScreen& screen, VisualEffectsMana
   timerText->Stretch();
   screen._regularkaTimer = AddText(timerText->gameObject(), S::TimerFontSize, S::TimerColor,
                                    engine::TextAnchor::MiddleRight);
+  // A tap on the timer opens the regular cup page.
+  auto* timerArea = timer->gameObject().AddComponent<engine::Image>();
+  timerArea->color({0, 0, 0, 0});
+  timer->gameObject().AddComponent<Navigation::NavigateToPage>()->SetPage(NavigationPageTypes::Regularka);
   timer->gameObject().SetActive(false);
 
   engine::RectTransform* amber = Place(top, "Amber", {1080 - S::Inset - S::AmberSize.x, -S::Inset}, S::AmberSize);

@@ -13,6 +13,7 @@
 #include "game/city/NewOlympController.h"
 #include "game/city/OlympController.h"
 #include "game/competitions/LeagueController.h"
+#include "game/competitions/RegularCupsController.h"
 #include "game/competitions/TourneyController.h"
 #include "game/development/ExcellenceUpgradesController.h"
 #include "game/development/TrainingsController.h"
@@ -71,6 +72,7 @@ const std::vector<std::string> kRegistry = {"TeamController",
 
 // The controllers already built in place of their stand-ins; they log no stand-in lines.
 const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsController", "EPSController",
+                                         "RegularCupsController",
                                          "SettingsNewsController", "SeasonController", "AnalyticsController",
                                          "MatchBattleController", "AgentController", "CityController",
                                          "CareerController", "TrainingsController", "ExcellenceUpgradesController",
@@ -95,6 +97,7 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<TrainingsController*>(&controller) != nullptr) return "TrainingsController";
   if (dynamic_cast<ExcellenceUpgradesController*>(&controller) != nullptr) return "ExcellenceUpgradesController";
   if (dynamic_cast<LeagueController*>(&controller) != nullptr) return "LeagueController";
+  if (dynamic_cast<RegularCupsController*>(&controller) != nullptr) return "RegularCupsController";
   if (dynamic_cast<QuestsController*>(&controller) != nullptr) return "QuestsController";
   if (dynamic_cast<DailyTasksController*>(&controller) != nullptr) return "DailyTasksController";
   if (dynamic_cast<CampaignController*>(&controller) != nullptr) return "CampaignController";

@@ -9,6 +9,7 @@
 #include "data/records/competitions/RegularCupWeekDto.h"
 #include "data/records/competitions/TournamentInfoModel.h"
 #include "data/records/competitions/UserLeagueDto.h"
+#include "data/records/party/CaptainPartyCupWeekDto.h"
 #include "data/json/Json.h"
 
 namespace {
@@ -188,6 +189,8 @@ TEST(RegularCupRecordsTest, ApplyResultScoresBothSides) {
       {3, 1, false, 3, 0, 1, 0, 1, 0},
       {3, 2, true, 2, 1, 0, 1, 0, 1},
       {2, 2, false, 0, 0, 0, 0, 1, 0},
+      {4, 2, false, 3, 0, 1, 0, 1, 0},
+      {2, 2, true, 1, 1, 0, 0, 0, 1},
   };
   for (const auto& c : cases) {
     Standing first, second;
@@ -208,6 +211,16 @@ TEST(RegularCupRecordsTest, ApplyResultScoresBothSides) {
   RegularBattleResult{1, 1, 1, 2, false}.ApplyResult(a, b);
   EXPECT_EQ(a.Lost, 1);
   EXPECT_EQ(b.Lost, 1);
+
+  // The captains' rows take the same steps.
+  Network::Data::DataModels::Party::CaptainPartyCupParticipant captain, rival;
+  captain.Points = rival.Points = captain.WinsBullites = rival.LostBullites = captain.TotalGoals = 0;
+  RegularBattleResult{3, 2, 1, 2, true}.ApplyResult(captain, rival);
+  EXPECT_EQ(captain.Points, 2);
+  EXPECT_EQ(captain.WinsBullites, 1);
+  EXPECT_EQ(captain.TotalGoals, 3);
+  EXPECT_EQ(rival.Points, 1);
+  EXPECT_EQ(rival.LostBullites, 1);
 }
 
 TEST(RegularCupRecordsTest, ApplyResultLeavesAbsentCountersAbsent) {
