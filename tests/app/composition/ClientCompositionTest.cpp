@@ -20,8 +20,11 @@
 #include "game/matches/SeasonController.h"
 #include "game/progression/CampaignController.h"
 #include "game/progression/DailyTasksController.h"
+#include "game/progression/FussController.h"
 #include "game/progression/QuestsController.h"
 #include "game/progression/RewardsAchievementsController.h"
+#include "game/progression/RushController.h"
+#include "game/progression/ShopController.h"
 #include "game/social/AgentController.h"
 #include "shell/controllers/ControllerStandIn.h"
 #include "shell/controllers/IPauseHandler.h"
@@ -74,7 +77,8 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "MatchBattleController", "AgentController", "CityController",
                                          "CareerController", "TrainingsController", "ExcellenceUpgradesController",
                                          "LeagueController", "OlympController", "NewOlympController",
-                                         "QuestsController", "DailyTasksController", "CampaignController"};
+                                         "QuestsController", "DailyTasksController", "CampaignController",
+                                         "ShopController", "RushController", "FussController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -96,6 +100,9 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<QuestsController*>(&controller) != nullptr) return "QuestsController";
   if (dynamic_cast<DailyTasksController*>(&controller) != nullptr) return "DailyTasksController";
   if (dynamic_cast<CampaignController*>(&controller) != nullptr) return "CampaignController";
+  if (dynamic_cast<ShopController*>(&controller) != nullptr) return "ShopController";
+  if (dynamic_cast<RushController*>(&controller) != nullptr) return "RushController";
+  if (dynamic_cast<FussController*>(&controller) != nullptr) return "FussController";
   return typeid(controller).name();
 }
 
