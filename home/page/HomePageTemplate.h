@@ -13,6 +13,7 @@ class HomePageTemplate {
   static constexpr std::string_view MatchQueueBox = "MatchQueue";
   static constexpr std::string_view CupQueueBox = "CupQueue";
   static constexpr std::string_view RatingButton = "RatingButton";
+  static constexpr std::string_view DailyTasksLink = "DailyTasksLink";
   // The season banners' template, placed under the navigation bar when registered.
   static constexpr std::string_view SeasonBannersTemplate = "Home/SeasonBanners";
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/progression/SquadPackMemory.h"
 #include "game/team/EPSController.h"
+#include "progression/daily/DailyTasksPage.h"
 #include "progression/pages/TutorialTasksPage.h"
 #include "progression/renderers/CampaignStepRenderer.h"
 #include "progression/renderers/RewardsStyle.h"
@@ -107,6 +108,8 @@ void TutorialTasksPage::Register() {
   engine::Resources::RegisterTemplate(std::string(kQuestRowTemplate), Renderers::CampaignStepRenderer::Build);
   engine::Resources::RegisterTemplate("Pages/TutorialTasks", Build);
   ShellScenes::AddMainPage(NavigationPageTypes::TutorialTasks);
+  // The daily tasks screen, which the checklist's daily step leads to.
+  DailyTasksPage::Register();
   // Quest and daily takes make the squad forget the last pack first.
   Controllers::SquadPackMemory::SetClear([] {
     Controllers::IGameRoot* root = GameRoot::Instance();
