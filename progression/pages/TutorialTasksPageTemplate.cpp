@@ -13,6 +13,7 @@
 #include "game/team/EPSController.h"
 #include "progression/daily/DailyTasksPage.h"
 #include "progression/pages/TutorialTasksPage.h"
+#include "progression/shop/ShopPage.h"
 #include "progression/renderers/CampaignStepRenderer.h"
 #include "progression/renderers/RewardsStyle.h"
 #include "progression/renderers/TutorialTaskItemRenderer.h"
@@ -110,6 +111,8 @@ void TutorialTasksPage::Register() {
   ShellScenes::AddMainPage(NavigationPageTypes::TutorialTasks);
   // The daily tasks screen, which the checklist's daily step leads to.
   DailyTasksPage::Register();
+  // The shop page's VIP and promo code block, on the placeholder's title.
+  ShopPage::Register();
   // Quest and daily takes make the squad forget the last pack first.
   Controllers::SquadPackMemory::SetClear([] {
     Controllers::IGameRoot* root = GameRoot::Instance();
