@@ -39,6 +39,7 @@ using peer::ScriptedAnswer;
 
 class ShopPageTest : public ::testing::Test {
  protected:
+  explicit ShopPageTest(std::string scenario = {}) : client(std::move(scenario)) {}
   void SetUp() override {
     ASSERT_TRUE(client.StartInMain());
     ASSERT_TRUE(client.harness.StepUntil([] { return Tamvire::Game::UI::ShellFacts::LoadingScreenGone(); }));
@@ -161,6 +162,32 @@ TEST_F(ShopPageTest, APromoCodeAsksBeforeOverwritingARunningPromotion) {
   PopupsManager::Instance()->RemovePopup(Alert(), true);
   page->OnPromocodeActivateClick(true);
   ASSERT_TRUE(client.harness.StepUntilRequested("/Market/ActivatePromocode", 2));
+}
+
+class ShopRetryTest : public ShopPageTest {
+ protected:
+  ShopRetryTest() : ShopPageTest("shop-retry") {}
+};
+
+TEST_F(ShopRetryTest, TheShopAsksForMissingReferenceDataUntilItArrives) {
+  // The sign-in carried neither list.
+  EXPECT_EQ(shop->VipLevels, nullptr);
+  EXPECT_EQ(shop->InGamePrices, nullptr);
+  ShopPage* page = OpenFromFooter();
+  ASSERT_NE(page, nullptr);
+  // Both loads fail and are asked again on their delays, without a word to the player.
+  ASSERT_TRUE(client.harness.StepUntilRequested("/Data/vip-levels", 2, std::chrono::seconds(20)));
+  ASSERT_TRUE(client.harness.StepUntilRequested("/Market/GetInGamePrices", 2, std::chrono::seconds(20)));
+  EXPECT_EQ(Alert(), nullptr);
+  Peer().Script("/Data/vip-levels", {ScriptedAnswer::Json(200, R"([{"Level": 2, "RewardBonus": 5}])")});
+  Peer().Script("/Market/GetInGamePrices", {ScriptedAnswer::Json(200, R"([{"Product": "EnergyRecoveryPriceInGold", "Price": 20}])")});
+  ASSERT_TRUE(client.harness.StepUntil([&] { return shop->VipLevels && shop->InGamePrices; }, 3000));
+  EXPECT_EQ(shop->LevelOf(2)->RewardBonus, 5);
+  EXPECT_EQ(shop->PriceOf(ShopController::EnergyRecoveryPrice), 20);
+  // Once both are in, nothing more is asked.
+  const auto asked = Peer().Requests("/Data/vip-levels").size();
+  client.harness.StepUntil([] { return false; }, 700);
+  EXPECT_EQ(Peer().Requests("/Data/vip-levels").size(), asked);
 }
 
 }  // namespace
