@@ -191,6 +191,14 @@ void BuildHomePage(engine::GameObject& root) {
     }
   }
 
+  // The quest banner, from the template the progression screens register.
+  if (engine::Resources::HasTemplate(HomePageTemplate::QuestBannerTemplate)) {
+    engine::Handle<engine::GameObject> quest = engine::Resources::Instantiate(HomePageTemplate::QuestBannerTemplate, &holder);
+    if (auto* rect = quest ? engine::RectTransform::Of(quest.Get()) : nullptr) {
+      rect->anchoredPosition({0, -(S::ContentHeight - S::QuestBannerBottom)});
+    }
+  }
+
   engine::Button* closed =
       PageWidgets::AddButton(root, std::string(Pages::PlaceholderPages::ClosedFeatureButtonName),
                              PagesStyle::ClosedFeatureText, PagesStyle::FeatureButtonFontSize,

@@ -16,6 +16,7 @@ class HomePageTemplate {
   static constexpr std::string_view DailyTasksLink = "DailyTasksLink";
   // The season banners' template, placed under the navigation bar when registered.
   static constexpr std::string_view SeasonBannersTemplate = "Home/SeasonBanners";
+  static constexpr std::string_view QuestBannerTemplate = "Home/QuestBanner";
 
   HomePageTemplate() = delete;
 

@@ -13,6 +13,7 @@
 #include "game/team/EPSController.h"
 #include "progression/daily/DailyTasksPage.h"
 #include "progression/pages/TutorialTasksPage.h"
+#include "progression/quests/QuestInfoPopup.h"
 #include "progression/shop/ShopPage.h"
 #include "progression/renderers/CampaignStepRenderer.h"
 #include "progression/renderers/RewardsStyle.h"
@@ -113,6 +114,8 @@ void TutorialTasksPage::Register() {
   DailyTasksPage::Register();
   // The shop page's VIP and promo code block, on the placeholder's title.
   ShopPage::Register();
+  // The quest popup with its fuss tab, and the home page's quest banner.
+  Popups::QuestInfoPopup::Register();
   // Quest and daily takes make the squad forget the last pack first.
   Controllers::SquadPackMemory::SetClear([] {
     Controllers::IGameRoot* root = GameRoot::Instance();
