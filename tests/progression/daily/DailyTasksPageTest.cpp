@@ -176,6 +176,24 @@ TEST_F(DailyTasksPageTest, TheCountdownAsksOnceAtZeroAndAgainOnlyAfterTheRetryDe
   ASSERT_TRUE(client.harness.StepUntilRequested("/Quests/GetDailyQuests", 2, std::chrono::seconds(20), keepPast));
 }
 
+TEST(RushRewardLookTest, EachRewardTypeHasItsLookAndExcellenceItsIcon) {
+  using T = RushRewardRenderer::RushRewardType;
+  using L = RushRewardRenderer::Look;
+  struct Row {
+    T type;
+    L look;
+    int icon;
+  };
+  for (const Row& row : {Row{T::Money, L::Money, -1}, Row{T::CityVoucher, L::Voucher, -1},
+                         Row{T::CaptainExp, L::Exp, -1}, Row{T::Player, L::Player, -1},
+                         Row{T::CardPhys, L::CardPhys, -1}, Row{T::PartyCard, L::PartyCard, -1},
+                         Row{T::ExcCurrency, L::Exc, 0}, Row{T::ExcTokenUniversal, L::Exc, 1},
+                         Row{T::ExcTokenBranch5, L::Exc, 6}, Row{static_cast<T>(3), L::None, -1}}) {
+    EXPECT_EQ(RushRewardRenderer::LookOf(row.type), row.look) << static_cast<int>(row.type);
+    EXPECT_EQ(RushRewardRenderer::ExcIconOf(row.type), row.icon) << static_cast<int>(row.type);
+  }
+}
+
 class DailyTasksRushTest : public DailyTasksPageTest {
  protected:
   DailyTasksRushTest() : DailyTasksPageTest("events-running") {}
