@@ -167,7 +167,8 @@ void RushPage::OnSecondsTick() {
 }
 
 void RushPage::OnTakeReward(int id, engine::Rect point) {
-  if (_controller == nullptr) return;
+  // Each daily page has its rush panel; only the one on screen takes.
+  if (_controller == nullptr || !gameObject().activeInHierarchy()) return;
   engine::Handle<RushPage> self(this);
   _controller->TakeReward(id, [self, point](std::shared_ptr<Controllers::RushController::TakenDto> result) {
     if (!self || !result) return;

@@ -200,6 +200,19 @@ class DailyTasksRushTest : public DailyTasksPageTest {
 };
 
 TEST_F(DailyTasksRushTest, TheRushTabShowsTheTrackAndTakesAReadyReward) {
+  // The rush tab's own page first: it opens on the rush panel.
+  auto* navigator = PageNavigatorManager::Instance();
+  navigator->GotoPage(NavigationPageTypes::DailyTasksActiv);
+  DailyTasksPage* activ = PageOf(NavigationPageTypes::DailyTasksActiv);
+  ASSERT_NE(activ, nullptr);
+  ASSERT_TRUE(client.harness.StepUntil([&] {
+    return navigator->SelectedPage() == NavigationPageTypes::DailyTasksActiv && activ->_rushPage->rewards[0]->Initialised();
+  }));
+  EXPECT_TRUE(activ->_panelRush->activeSelf());
+  EXPECT_FALSE(activ->_panelTasks->activeSelf());
+  EXPECT_TRUE(activ->_tgRush->isOn());
+  navigator->GotoPage(NavigationPageTypes::Home);
+  ASSERT_TRUE(client.harness.StepUntil([&] { return navigator->SelectedPage() == NavigationPageTypes::Home; }));
   DailyTasksPage* page = OpenFromHome();
   ASSERT_NE(page, nullptr);
   // With the rush running every row shows its rush points.
@@ -224,6 +237,9 @@ TEST_F(DailyTasksRushTest, TheRushTabShowsTheTrackAndTakesAReadyReward) {
   EXPECT_TRUE(rush->rewards[2]->bLocked->activeSelf());
   Press(*first->bTake);
   ASSERT_TRUE(client.harness.StepUntil([&] { return first->bGained->activeSelf(); }));
+  // Only the panel on screen takes: one request, though both pages have a panel.
+  client.harness.AwaitAnswers();
+  ASSERT_EQ(Peer().Requests("/Rush/TakeReward").size(), 1u);
   EXPECT_EQ(Peer().Requests("/Rush/TakeReward").back().body, "11");
 
   // A shorter track: surplus marks and rows hide; a largest threshold of 0 leaves the bar empty.
