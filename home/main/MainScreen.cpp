@@ -308,15 +308,7 @@ void MainScreen::OnEnergyBuyApply(bool isFullRestore) {
   if (team == nullptr || team->TeamData() == nullptr) return;
   if (team->TeamData()->energy() >= TeamController::MaxEnergy || !isFullRestore) return;
   auto* shop = Controller<Controllers::ShopController>();
-  std::optional<int> price;
-  if (shop != nullptr && shop->InGamePrices) {
-    for (const auto& entry : *shop->InGamePrices) {
-      if (entry.Product == EnergyRecoveryPrice) {
-        price = entry.Price;
-        break;
-      }
-    }
-  }
+  const std::optional<int> price = shop != nullptr ? shop->PriceOf(EnergyRecoveryPrice) : std::nullopt;
   if (!price) return;
   if (!team->CanBuyForGold(*price)) {
     if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(NavigationPageTypes::Shop);

@@ -114,6 +114,14 @@ void BuildHomePage(engine::GameObject& root) {
   rewards->gameObject().SetActive(false);
   page->rewardsCounter = counter;
 
+  // The daily tasks' place: a link to their page, under the ready badge and the rush mark.
+  engine::RectTransform* dailyLink = Row(holder, std::string(HomePageTemplate::DailyTasksLink), S::Inset,
+                                         {S::BadgeSize.x * 3, S::BadgeSize.y});
+  engine::Image* dailyLinkImage = PageWidgets::AddBackground(dailyLink->gameObject(), S::BadgeColor);
+  dailyLinkImage->color({S::BadgeColor.r, S::BadgeColor.g, S::BadgeColor.b, 0.35f});
+  dailyLinkImage->raycastTarget(true);
+  dailyLink->gameObject().AddComponent<Navigation::NavigateToPage>()->SetPage(NavigationPageTypes::DailyTasks);
+
   engine::RectTransform* daily = Row(holder, "DailyRewards", S::Inset, S::BadgeSize);
   PageWidgets::AddBackground(daily->gameObject(), S::BadgeColor)->raycastTarget(false);
   PageWidgets::AddLabel(daily->gameObject(), "Count", "0", S::BadgeFontSize, S::TextColor);
@@ -195,6 +203,14 @@ void BuildHomePage(engine::GameObject& root) {
       rect->pivot({0.5f, 0});
       rect->anchoredPosition({0, S::ChatPreviewLift});
       content->sizeDelta({0, S::ContentHeight + rect->sizeDelta().y + S::ChatPreviewLift});
+    }
+  }
+
+  // The quest banner, from the template the progression screens register.
+  if (engine::Resources::HasTemplate(HomePageTemplate::QuestBannerTemplate)) {
+    engine::Handle<engine::GameObject> quest = engine::Resources::Instantiate(HomePageTemplate::QuestBannerTemplate, &holder);
+    if (auto* rect = quest ? engine::RectTransform::Of(quest.Get()) : nullptr) {
+      rect->anchoredPosition({0, -(S::ContentHeight - S::QuestBannerBottom)});
     }
   }
 

@@ -13,10 +13,13 @@ class HomePageTemplate {
   static constexpr std::string_view MatchQueueBox = "MatchQueue";
   static constexpr std::string_view CupQueueBox = "CupQueue";
   static constexpr std::string_view RatingButton = "RatingButton";
+  static constexpr std::string_view DailyTasksLink = "DailyTasksLink";
   // The season banners' template, placed under the navigation bar when registered.
   static constexpr std::string_view SeasonBannersTemplate = "Home/SeasonBanners";
   // The main chat's preview, registered by the chat feature.
   static constexpr std::string_view ChatPreviewTemplate = "Home/ChatPreview";
+  // The quest banner, registered by the progression screens.
+  static constexpr std::string_view QuestBannerTemplate = "Home/QuestBanner";
 
   HomePageTemplate() = delete;
 

@@ -11,6 +11,8 @@ namespace Tamvire::Game::Views {
 // pixels (1080 x 1920).
 struct HomeStyle {
   static constexpr float ContentHeight = 1400;
+  // The quest banner's top, measured up from the content's bottom.
+  static constexpr float QuestBannerBottom = 560;
   static constexpr float Inset = 40;
   static constexpr engine::Vector2 BadgeSize{90, 90};
   static constexpr engine::Color BadgeColor{0.85f, 0.18f, 0.18f, 1};

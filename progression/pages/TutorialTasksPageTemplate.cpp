@@ -11,7 +11,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/progression/SquadPackMemory.h"
 #include "game/team/EPSController.h"
+#include "progression/daily/DailyTasksPage.h"
 #include "progression/pages/TutorialTasksPage.h"
+#include "progression/quests/QuestInfoPopup.h"
+#include "progression/shop/ShopPage.h"
 #include "progression/renderers/CampaignStepRenderer.h"
 #include "progression/renderers/RewardsStyle.h"
 #include "progression/renderers/TutorialTaskItemRenderer.h"
@@ -107,6 +110,12 @@ void TutorialTasksPage::Register() {
   engine::Resources::RegisterTemplate(std::string(kQuestRowTemplate), Renderers::CampaignStepRenderer::Build);
   engine::Resources::RegisterTemplate("Pages/TutorialTasks", Build);
   ShellScenes::AddMainPage(NavigationPageTypes::TutorialTasks);
+  // The daily tasks screen, which the checklist's daily step leads to.
+  DailyTasksPage::Register();
+  // The shop page's VIP and promo code block, on the placeholder's title.
+  ShopPage::Register();
+  // The quest popup with its fuss tab, and the home page's quest banner.
+  Popups::QuestInfoPopup::Register();
   // Quest and daily takes make the squad forget the last pack first.
   Controllers::SquadPackMemory::SetClear([] {
     Controllers::IGameRoot* root = GameRoot::Instance();

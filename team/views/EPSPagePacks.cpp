@@ -56,11 +56,7 @@ void GoTo(NavigationPageTypes page) {
 // the entry has no value.
 std::optional<int> PriceOf(std::string_view key) {
   auto* shop = Controller<Controllers::ShopController>();
-  if (shop == nullptr || !shop->InGamePrices) return std::nullopt;
-  for (const auto& entry : *shop->InGamePrices) {
-    if (entry.Product == key) return entry.Price;
-  }
-  return std::nullopt;
+  return shop != nullptr ? shop->PriceOf(key) : std::nullopt;
 }
 
 bool PricesLoaded() {

@@ -21,8 +21,11 @@
 #include "game/matches/SeasonController.h"
 #include "game/progression/CampaignController.h"
 #include "game/progression/DailyTasksController.h"
+#include "game/progression/FussController.h"
 #include "game/progression/QuestsController.h"
 #include "game/progression/RewardsAchievementsController.h"
+#include "game/progression/RushController.h"
+#include "game/progression/ShopController.h"
 #include "game/social/AgentController.h"
 #include "shell/controllers/ControllerStandIn.h"
 #include "shell/controllers/IPauseHandler.h"
@@ -78,7 +81,8 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "CareerController", "TrainingsController", "ExcellenceUpgradesController",
                                          "LeagueController", "OlympController", "NewOlympController",
                                          "QuestsController", "DailyTasksController", "CampaignController",
-                                         "ChatController"};
+                                         "ChatController",
+                                         "ShopController", "RushController", "FussController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -102,6 +106,9 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<DailyTasksController*>(&controller) != nullptr) return "DailyTasksController";
   if (dynamic_cast<CampaignController*>(&controller) != nullptr) return "CampaignController";
   if (dynamic_cast<ChatController*>(&controller) != nullptr) return "ChatController";
+  if (dynamic_cast<ShopController*>(&controller) != nullptr) return "ShopController";
+  if (dynamic_cast<RushController*>(&controller) != nullptr) return "RushController";
+  if (dynamic_cast<FussController*>(&controller) != nullptr) return "FussController";
   return typeid(controller).name();
 }
 
