@@ -9,6 +9,7 @@
 
 #include "common/OpenedStaffPackData.h"
 #include "common/VisualEffectsManager.h"
+#include "city/olymp/OlympPageText.h"
 #include "common/olymp/OlympPayTokensPopup.h"
 #include "common/olymp/OlympStyle.h"
 #include "common/renderers/RatingItemRenderer.h"
@@ -60,27 +61,9 @@ using Network::Data::ResultModels::Dtos::RatingPlayerOf;
 
 constexpr std::string_view kUpdateCollectionEvent = "UpdateCollectionListsVisual";
 
-template <typename... Args>
-std::string Format(std::string_view format, const Args&... args) {
-  auto result = engine::TextFormat::Format(format, args...);
-  return result.ok() ? result.text : std::string(format);
-}
+using namespace OlympText;
 
-std::string Locale(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
-
-template <class T>
-void Write(const engine::Handle<T>& label, const std::string& text) {
-  if (label) label->text(text);
-}
-
-bool Selected() {
-  auto* navigator = Navigation::PageNavigatorManager::Instance();
-  return navigator && navigator->SelectedPage() == NavigationPageTypes::NewOlymp;
-}
-
-void Navigate(NavigationPageTypes page) {
-  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(page);
-}
+bool Selected() { return OlympText::Selected(NavigationPageTypes::NewOlymp); }
 
 template <class T>
 T* Controller() {

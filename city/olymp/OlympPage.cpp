@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "city/olymp/OlympPageText.h"
 #include "common/olymp/OlympPayTokensPopup.h"
 #include "common/olymp/OlympStyle.h"
 #include "common/renderers/RatingItemRenderer.h"
@@ -44,27 +45,9 @@ using Network::Data::ResultModels::Dtos::RatingEnemyDto;
 using Network::Data::ResultModels::Dtos::RatingMatchTopListItemDto;
 using Network::Data::ResultModels::Dtos::RatingPlayerOf;
 
-template <typename... Args>
-std::string Format(std::string_view format, const Args&... args) {
-  auto result = engine::TextFormat::Format(format, args...);
-  return result.ok() ? result.text : std::string(format);
-}
+using namespace OlympText;
 
-std::string Locale(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
-
-template <class T>
-void Write(const engine::Handle<T>& label, const std::string& text) {
-  if (label) label->text(text);
-}
-
-bool Selected() {
-  auto* navigator = Navigation::PageNavigatorManager::Instance();
-  return navigator && navigator->SelectedPage() == NavigationPageTypes::Olimp;
-}
-
-void Navigate(NavigationPageTypes page) {
-  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(page);
-}
+bool Selected() { return OlympText::Selected(NavigationPageTypes::Olimp); }
 
 }  // namespace
 
