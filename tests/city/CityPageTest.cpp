@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "city/views/CityBuildingView.h"
+#include "city/views/CityPage.h"
+#include "city/views/CityPopups.h"
+#include "data/records/city/CityDto.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "game/city/CityController.h"
+#include "game/city/NewOlympController.h"
+#include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/BasePopup.h"
+#include "shell/popups/BasePopupControls.h"
+#include "shell/root/GameRoot.h"
+#include "tests/city/SignedInClientTest.h"
+#include "toolkit/events/EventsManager.h"
+#include "toolkit/widgets/TextIconControl.h"
+
+namespace city_test {
+namespace {
+
+using Tamvire::Game::NavigationPageTypes;
+using Tamvire::Game::PopupType;
+using Tamvire::Game::Controllers::CityController;
+using Tamvire::Game::Popups::BasePopup;
+using Tamvire::Game::Views::CityBasePopup;
+using Tamvire::Game::Views::CityBuildingView;
+using Tamvire::Game::Views::CityPopupBank;
+using Tamvire::Game::Views::Pages::CityPage;
+using BuildingType = Network::Data::Enums::BuildingType;
+using Network::Data::DataModels::BuildingDto;
+using Network::Data::DataModels::BuildingInfo;
+
+NavigationPageTypes Selected() { return Tamvire::Game::Navigation::PageNavigatorManager::Instance()->SelectedPage(); }
+
+TEST(CityBuildingViewTest, TheLevelPictureFollowsTheStageThresholds) {
+  CityBuildingView view;
+  struct Case {
+    int top;
+    int level;
+    std::optional<std::size_t> stage;
+  };
+  for (const Case& c : std::vector<Case>{{12, 0, 0}, {12, 3, 0}, {12, 4, 1}, {12, 12, 3}, {12, 13, std::nullopt},
+                                         {60, 15, 0}, {60, 16, 1}, {60, 60, 3}, {60, 61, std::nullopt}}) {
+    EXPECT_EQ(view.StageFor(c.level, c.top), c.stage) << "top " << c.top << " level " << c.level;
+  }
+}
+
+TEST(CityBuildingViewTest, TheBadgeShowsTheGatheredIncomeAgainstItsMaximum) {
+  BuildingDto building;
+  building.Type = BuildingType::Shop;
+  BuildingInfo info;
+  info.PassiveIncomeMaximum = 100;
+
+  building.IncomeAccumulator = 40;
+  CityBuildingView::Badge badge = CityBuildingView::BadgeOf(building, &info);
+  EXPECT_TRUE(badge.shown);
+  EXPECT_EQ(badge.text, "40/100");
+  EXPECT_FLOAT_EQ(badge.fill, 0.4f);
+
+  building.IncomeAccumulator = 0;
+  EXPECT_FALSE(CityBuildingView::BadgeOf(building, &info).shown);
+
+  // Without a level maximum the building's own one counts; without either,
+  // or with 0, the fill stays empty. More than the maximum fills it once.
+  building.IncomeAccumulator = 30;
+  info.PassiveIncomeMaximum.reset();
+  building.ExternalMetaPassiveIncomeMaximum = 60;
+  EXPECT_FLOAT_EQ(CityBuildingView::BadgeOf(building, &info).fill, 0.5f);
+  building.ExternalMetaPassiveIncomeMaximum.reset();
+  badge = CityBuildingView::BadgeOf(building, nullptr);
+  EXPECT_EQ(badge.text, "30/0");
+  EXPECT_FLOAT_EQ(badge.fill, 0);
+  building.ExternalMetaPassiveIncomeMaximum = 20;
+  EXPECT_FLOAT_EQ(CityBuildingView::BadgeOf(building, nullptr).fill, 1);
+}
+
+TEST(CityBasePopupTest, TheUpgradeRequirementComparesPowerOrArenaLevel) {
+  CityController city;
+  city.Buildings = std::make_shared<std::vector<BuildingDto>>();
+  BuildingDto arena;
+  arena.Type = BuildingType::Arena;
+  arena.Level = 2;
+  city.Buildings->push_back(arena);
+  city.BuildingsMeta = std::make_shared<std::vector<BuildingInfo>>();
+  for (int level = 1; level <= 3; ++level) {
+    BuildingInfo entry;
+    entry.Type = BuildingType::Arena;
+    entry.Level = level;
+    entry.Price = 100 * level;
+    entry.RequireTeamFootballPower = 1000 * level;
+    city.BuildingsMeta->push_back(entry);
+    entry.Type = BuildingType::Shop;
+    entry.RequireTeamFootballPower.reset();
+    entry.RequireArenaLevel = level;
+    city.BuildingsMeta->push_back(entry);
+  }
+  struct Case {
+    BuildingType type;
+    int level;
+    int power;
+    bool top;
+    bool allowed;
+    int price;
+  };
+  for (const Case& c : std::vector<Case>{{BuildingType::Arena, 2, 3000, false, true, 300},
+                                         {BuildingType::Arena, 2, 2999, false, false, 300},
+                                         {BuildingType::Arena, 3, 0, true, false, 0},
+                                         {BuildingType::Shop, 1, 0, false, true, 200},
+                                         {BuildingType::Shop, 2, 0, false, false, 300}}) {
+    city.MaxFootballPower = c.power;
+    const CityBasePopup::Upgrade upgrade = CityBasePopup::UpgradeOf(city, c.type, c.level, 3);
+    SCOPED_TRACE(static_cast<int>(c.type) * 100 + c.level);
+    EXPECT_EQ(upgrade.top, c.top);
+    EXPECT_EQ(upgrade.allowed, c.allowed);
+    EXPECT_EQ(upgrade.met, c.allowed);
+    EXPECT_EQ(upgrade.price, c.price);
+  }
+  city.MaxFootballPower = 3000;
+  EXPECT_EQ(CityBasePopup::UpgradeOf(city, BuildingType::Arena, 2, 3).requirement, "3000");
+}
+
+// The signed-in client entering the city, in a scenario.
+class CityPageTest : public SignedInClientTest {
+ protected:
+  explicit CityPageTest(std::string scenario = {}) : SignedInClientTest(std::move(scenario)) {}
+  void SetUp() override {
+    SignedInClientTest::SetUp();
+    if (HasFatalFailure()) return;
+    city = Tamvire::Game::GameRoot::Instance()->GetController<CityController>();
+    ASSERT_NE(city, nullptr);
+  }
+  // Enters through the gate and waits for the page's fill.
+  void Enter() {
+    CityPage::GoHere();
+    ASSERT_TRUE(Run([&] { return Selected() == NavigationPageTypes::City && city->MapLoaded; }, 900));
+    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    page = engine::GameObject::FindObjectOfType<CityPage>(true);
+    ASSERT_NE(page, nullptr);
+    RunSeconds(0.3);
+  }
+  CityBuildingView* View(BuildingType type) const {
+    for (const auto& view : page->_buildings) {
+      if (view && view->_type == type) return view.Get();
+    }
+    return nullptr;
+  }
+
+  CityController* city = nullptr;
+  CityPage* page = nullptr;
+};
+
+TEST_F(CityPageTest, TheGateLoadsTheLadderAndTheMapBeforeTheCityOpens) {
+  auto* olymp = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::NewOlympController>();
+  ASSERT_NE(olymp, nullptr);
+  ASSERT_EQ(olymp->Model, nullptr);
+  Enter();
+  EXPECT_EQ(client.Peer().Requests("Olymp/GetUsersOlymp").size(), 1u);
+  EXPECT_FALSE(client.Peer().Requests("City/GetCityMap").empty());
+  EXPECT_EQ(Shown(PopupType::AlertPopup), nullptr);
+  // The counters and the pack as the map gave them.
+  EXPECT_EQ(Text(page->_cityCurrency->_label), "12500");
+  EXPECT_EQ(Text(page->_cityTokens->_label), "3");
+  EXPECT_EQ(Text(page->_cityFans->_label), "840");
+  EXPECT_EQ(Text(page->_packPrice), "5");
+  // The next token is 30 minutes away.
+  EXPECT_TRUE(page->_nextTokenBlock->activeSelf());
+  EXPECT_FALSE(page->_gainTokenBlock->activeSelf());
+}
+
+TEST_F(CityPageTest, ATokenTimeBeyondTenDaysCountsAsNone) {
+  Enter();
+  for (std::int64_t ahead : {11 * 86400, -5}) {
+    city->TokenTimer = GameTimer::ToDateTime(GameTimer::TimeStamp() + ahead);
+    page->OnTick();
+    EXPECT_FALSE(page->_nextTokenBlock->activeSelf()) << ahead;
+    EXPECT_TRUE(page->_gainTokenBlock->activeSelf()) << ahead;
+  }
+  Click(page->_gainToken->gameObject());
+  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/GainToken").empty(); }, 300));
+}
+
+TEST_F(CityPageTest, TheSixPopupsOpenFromTheirBuildingsAndTheBus) {
+  Enter();
+  // Every building without gathered income opens its popup on a tap.
+  Click(View(BuildingType::Arena)->gameObject());
+  CityBasePopup* arena = page->Popup(BuildingType::Arena);
+  ASSERT_NE(arena, nullptr);
+  EXPECT_TRUE(arena->Shown());
+  page->HideAllPopups();
+  EXPECT_FALSE(arena->Shown());
+  // Shop and cash box share the income popup; an unknown type opens nothing.
+  ZRTools::EventsSystem::EventsManager::Instance().Call("City.ShowPopup", BuildingType::CashBox);
+  EXPECT_TRUE(page->Popup(BuildingType::Shop)->Shown());
+  EXPECT_EQ(page->Popup(BuildingType::Shop)->building->Type, BuildingType::CashBox);
+  page->HideAllPopups();
+  page->OnShowPopup(static_cast<BuildingType>(9));
+  for (const auto& popup : page->_popups) {
+    if (popup) EXPECT_FALSE(popup->Shown());
+  }
+  ZRTools::EventsSystem::EventsManager::Instance().Call("City.HqPopup", true);
+  EXPECT_TRUE(page->Popup(BuildingType::Headquarter)->Shown());
+  ZRTools::EventsSystem::EventsManager::Instance().Call("City.HqPopup", false);
+  EXPECT_FALSE(page->Popup(BuildingType::Headquarter)->Shown());
+}
+
+class CityLockedTest : public CityPageTest {
+ protected:
+  CityLockedTest() : CityPageTest("city-locked") {}
+};
+
+TEST_F(CityLockedTest, OneBotShortShowsTheAlertWhoseYesLeadsToTheOlymp) {
+  CityPage::GoHere();
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::AlertPopup) != nullptr; }, 600));
+  EXPECT_TRUE(client.Peer().Requests("City/GetCityMap").empty());
+  auto* alert = Shown(PopupType::AlertPopup)->As<BasePopup>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(Text(alert->_basePopupControls.title),
+            ZRTools::Localization::LocaleManager::Instance().GetText("city.popups.notAvailable", {10}));
+  EXPECT_NE(Selected(), NavigationPageTypes::City);
+  Click(alert->_basePopupControls.yesButton->gameObject());
+  ASSERT_TRUE(Run([&] { return Selected() == NavigationPageTypes::NewOlymp; }, 300));
+}
+
+class CityIncomesTest : public CityPageTest {
+ protected:
+  CityIncomesTest() : CityPageTest("city-incomes") {}
+};
+
+TEST_F(CityIncomesTest, ATapCollectsTheIncomeAndThePushRedrawsTheBadge) {
+  Enter();
+  CityBuildingView* shop = View(BuildingType::Shop);
+  CityBuildingView* cashBox = View(BuildingType::CashBox);
+  ASSERT_TRUE(shop && cashBox);
+  EXPECT_TRUE(shop->_incomeAccGo->activeSelf());
+  EXPECT_EQ(Text(shop->_incomeValue), "40/100");
+  EXPECT_FLOAT_EQ(shop->_incomeProgress->fillAmount(), 0.4f);
+  EXPECT_FALSE(cashBox->_incomeAccGo->activeSelf());
+  EXPECT_TRUE(View(BuildingType::HallOfFame)->_incomeAccGo->activeSelf());
+
+  Click(shop->gameObject());
+  EXPECT_FALSE(shop->_incomeAccGo->activeSelf()) << "the badge goes at once";
+  EXPECT_TRUE(CityBuildingView::IsFlying);
+  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/CollectIncome").empty(); }, 300));
+  EXPECT_EQ(client.Peer().Requests("City/CollectIncome").back().body, "2");
+  ASSERT_TRUE(Run([&] { return !CityBuildingView::IsFlying; }, 600));
+  RunSeconds(1.5);
+  EXPECT_EQ(Text(page->_cityCurrency->_label), "12840") << "the counter reads the collected balance after the fly";
+  for (const auto& popup : page->_popups) {
+    if (popup) EXPECT_FALSE(popup->Shown()) << "a collect opens no popup";
+  }
+
+  // A pushed income change redraws from the controller.
+  city->FindBuilding(BuildingType::Shop)->IncomeAccumulator = 70;
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("IncomeChanged"));
+  ASSERT_TRUE(Run([&] { return shop->_incomeAccGo->activeSelf(); }, 300));
+  EXPECT_EQ(Text(shop->_incomeValue), "70/100");
+}
+
+TEST_F(CityIncomesTest, APushedUpdateReachesTheControllerEvenDuringAFly) {
+  Enter();
+  CityBuildingView::IsFlying = true;
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("UpdateCurrencies"));
+  ASSERT_TRUE(Run([&] { return city->CityTokens == 7; }, 300));
+  EXPECT_EQ(city->CityCurrency, 20000);
+  EXPECT_EQ(city->CityFans, 900);
+  EXPECT_EQ(city->OlympCurrency, 300);
+  RunSeconds(1.5);
+  EXPECT_EQ(Text(page->_cityTokens->_label), "3") << "the counter waits for the fly's end";
+  CityBuildingView::IsFlying = false;
+  ZRTools::EventsSystem::EventsManager::Instance().Call("City.UpdCurs");
+  RunSeconds(1.5);
+  EXPECT_EQ(Text(page->_cityTokens->_label), "7");
+
+  // During a match the update is held, the last one wins, and it applies at the end.
+  page->SetMatchPlaying(true);
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"CityTokens": 8}])"));
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"CityTokens": 9}])"));
+  RunSeconds(0.5);
+  EXPECT_EQ(city->CityTokens, 7);
+  page->SetMatchPlaying(false);
+  EXPECT_EQ(city->CityTokens, 9);
+  EXPECT_EQ(city->CityCurrency, 20000) << "an absent value is unchanged";
+}
+
+TEST_F(CityIncomesTest, TheBankExchangesOnceForTwoQuickTaps) {
+  Enter();
+  Click(View(BuildingType::Bank)->gameObject());
+  auto* bank = dynamic_cast<CityPopupBank*>(page->Popup(BuildingType::Bank));
+  ASSERT_NE(bank, nullptr);
+  ASSERT_TRUE(bank->Shown());
+  EXPECT_EQ(Text(bank->_vouchersCount), "2");
+  EXPECT_EQ(Text(bank->_currencyValue), "500");
+  EXPECT_TRUE(bank->_toggleGroup->activeSelf());
+  Click(bank->_exchange->gameObject());
+  RunSeconds(0.2);
+  EXPECT_TRUE(client.Peer().Requests("City/ExchangeVoucher").empty()) << "no choice, no exchange";
+  Click(bank->_fansToggle->gameObject());
+  ASSERT_TRUE(bank->_fansToggle->isOn());
+  Press(bank->_exchange->gameObject());
+  Press(bank->_exchange->gameObject());
+  client.Driver().Step(2);
+  ASSERT_TRUE(Run([&] { return Text(bank->_vouchersCount) == "1"; }, 300));
+  ASSERT_EQ(client.Peer().Requests("City/ExchangeVoucher").size(), 1u);
+  EXPECT_NE(client.Peer().Requests("City/ExchangeVoucher").back().body.find("\"isCurrency\":false"), std::string::npos);
+  EXPECT_EQ(Text(bank->_currencyValue), "400");
+  EXPECT_FALSE(bank->_fansToggle->isOn());
+}
+
+}  // namespace
+}  // namespace city_test
