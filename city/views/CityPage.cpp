@@ -4,12 +4,16 @@
 
 #include "city/olymp/OlympPageText.h"
 #include "city/views/CityBuildingView.h"
+#include "city/views/CityPopupArena.h"
 #include "city/views/CityPopups.h"
 #include "city/views/CityStyle.h"
 #include "common/VisualEffectsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Timers.h"
 #include "engine/log/Log.h"
+#include "engine/text/TextCase.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingListView.h"
@@ -30,6 +34,7 @@
 #include "team/views/collection/SelectPlayersToChangeDataSource.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
+#include "toolkit/sound/SoundManager.h"
 #include "toolkit/timer/GameTimer.h"
 #include "toolkit/widgets/TextIconControl.h"
 
@@ -125,6 +130,8 @@ void CityPage::OnShow() {
 void CityPage::OnHide() { Listen(false); }
 
 void CityPage::OnDestroy() {
+  // A page destroyed while a bar runs must not leave the navigation locked.
+  StopAnim(false);
   if (auto* page = gameObject().GetComponent<Navigation::BasePage>()) {
     page->OnShow.Remove(engine::MakeDelegate(this, &CityPage::OnShow));
     page->OnHide.Remove(engine::MakeDelegate(this, &CityPage::OnHide));
@@ -147,6 +154,7 @@ void CityPage::Listen(bool on) {
     bus.Add(Style::HqPopupEvent, this, &CityPage::OnHqPopupEvent);
     bus.Add(Style::SelectPlayerEvent, this, &CityPage::OnSelectPlayer);
     bus.Add(Style::SelectPlayerForSlotEvent, this, &CityPage::OnSelectPlayerForSlot);
+    bus.Add(Style::PlayEvent, this, &CityPage::OnPlayEvent);
     // The city's income flies land on the city's own counters.
     if (effects) {
       effects->cityMoneyPanel = _cityCurrency;
@@ -161,6 +169,7 @@ void CityPage::Listen(bool on) {
     bus.Remove(Style::HqPopupEvent, this, &CityPage::OnHqPopupEvent);
     bus.Remove(Style::SelectPlayerEvent, this, &CityPage::OnSelectPlayer);
     bus.Remove(Style::SelectPlayerForSlotEvent, this, &CityPage::OnSelectPlayerForSlot);
+    bus.Remove(Style::PlayEvent, this, &CityPage::OnPlayEvent);
   }
 }
 
@@ -304,10 +313,130 @@ void CityPage::OnUpdateCurrencies() {
 
 void CityPage::SetMatchPlaying(bool playing) {
   _isMatchPlaying = playing;
-  if (playing || !_matchRewards) return;
+  if (!playing) ApplyHeldRewards();
+}
+
+void CityPage::ApplyHeldRewards() {
+  if (!_matchRewards || _isMatchPlaying) return;
   const std::shared_ptr<UpdateCurrenciesInfoModel> held = std::move(_matchRewards);
   _matchRewards.reset();
   WSChatOnUpdateCurrenciesReceived(held);
+}
+
+// ---------------------------------------------------------------- arena match
+
+std::string CityPage::ScoreText(const Network::Data::DataModels::CityRivalDto& rival) {
+  return OlympText::Format("{0} : {1}", rival.Goals.value_or(0), rival.GoalsPassed.value_or(0));
+}
+
+void CityPage::OnPlayEvent(const engine::Guid& rivalId, Renderers::AnimButton* const& animButton) {
+  PlayMatch(rivalId, animButton);
+}
+
+void CityPage::PlayMatch(engine::Guid rivalId, Renderers::AnimButton* animButton) {
+  if (_animButton || animButton == nullptr || _controller == nullptr) return;
+  _isMatchPlaying = true;
+  _matchAnswered = false;
+  _animButton = *animButton;
+  StartAnim(MatchSeconds, true);
+  engine::Handle<CityPage> self(this);
+  _controller->PlayMatch(rivalId, [self](const Network::Data::DataModels::CityRivalDto& rival) {
+    if (self) self->OnMatchResult(rival);
+  });
+}
+
+void CityPage::StartAnim(float dur, bool fromFull) {
+  if (!_animButton) return;
+  if (_animButton->_playButtonGo) _animButton->_playButtonGo->SetActive(false);
+  if (_animButton->_animGo) _animButton->_animGo->SetActive(true);
+  engine::RectTransform* mask = _animButton->_animMask.Get();
+  if (mask && fromFull) mask->sizeDelta({BarWidth, mask->sizeDelta().y});
+  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->LockControlls();
+  if (!mask) return;
+  engine::TweenManager::Instance().Kill(mask->Id());
+  engine::Handle<CityPage> self(this);
+  engine::TweenProperty<float, engine::RectTransform>(
+      mask, [](engine::RectTransform& r) { return r.sizeDelta().x; },
+      [](engine::RectTransform& r, const float& w) { r.sizeDelta({w, r.sizeDelta().y}); }, 0.0F, dur)
+      ->SetEase(engine::Ease::Linear)
+      .OnComplete([self, fromFull] {
+        if (self) self->StopAnim(fromFull);
+      });
+}
+
+void CityPage::StopAnim(bool enablePlay) {
+  if (!_animButton) return;
+  if (enablePlay && _animButton->_playButtonGo) _animButton->_playButtonGo->SetActive(true);
+  if (_animButton->_animGo) _animButton->_animGo->SetActive(false);
+  if (engine::RectTransform* mask = _animButton->_animMask.Get()) {
+    mask->sizeDelta({BarWidth, mask->sizeDelta().y});
+    engine::TweenManager::Instance().Kill(mask->Id());
+  }
+  _animButton.reset();
+  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->UnLockControlls(0);
+  // The bar ran out with no answer (a refused match never brings one): the
+  // match is over for the currency pushes too.
+  if (enablePlay && !_matchAnswered) SetMatchPlaying(false);
+}
+
+void CityPage::OnMatchResult(const Network::Data::DataModels::CityRivalDto& rival) {
+  _matchAnswered = true;
+  StartAnim(ButtonFillDuration, false);
+  engine::Handle<CityPage> self(this);
+  engine::Timers::After(ButtonFillDuration, [self, rival] {
+    if (!self) return;
+    self->_isMatchPlaying = false;
+    self->FillPage();
+    if (auto* arena = dynamic_cast<CityPopupArena*>(self->Popup(BuildingType::Arena))) arena->FillRivals();
+    self->ShowResultPopup(rival);
+  });
+}
+
+void CityPage::ShowResultPopup(const Network::Data::DataModels::CityRivalDto& rival) {
+  auto* popups = Popups::PopupsManager::Instance();
+  if (popups == nullptr) return;
+  Popups::IPopup* popup = popups->AddPopup(PopupType::MatchWinLoosePopup, true, true);
+  if (popup == nullptr) return;
+  struct Holder {
+    std::string_view name;
+    bool on;
+  };
+  const bool win = CityRivalRenderer::IsWin(rival);
+  const std::string score = ScoreText(rival);
+  if (win) {
+    if (auto* sounds = ZRTools::SoundManager::SoundManager::Instance()) sounds->OnPlaySFX("battlewinner");
+    popup->SetTitle(engine::TextCase::ToUpper(OlympText::Locale("game.main.matchcompletepopup.wintitle")), false);
+    for (const Holder& holder :
+         {Holder{"FullBackWin", true}, Holder{"FullBackLoose", false}, Holder{"BackWin", true},
+          Holder{"BackLoose", false}, Holder{"Bullites1", false}, Holder{"Bullites2", false},
+          Holder{"Bullites3", false}, Holder{"WinMatchIcon", false}, Holder{"WinRatingIcon", true},
+          Holder{"LoseMatchIcon", false}, Holder{"LoseRatingIcon", false}, Holder{"Rays", false},
+          Holder{"Rating1", false}}) {
+      popup->SetHolderVisibility(holder.name, holder.on);
+    }
+    popup->SetWinText(score, false);
+  } else {
+    popup->SetTitle(engine::TextCase::ToUpper(OlympText::Locale("game.main.matchcompletepopup.loosetitle")), false);
+    for (const Holder& holder :
+         {Holder{"PenaltyBox", true}, Holder{"FullBackWin", false}, Holder{"FullBackLoose", true},
+          Holder{"BackWin", false}, Holder{"BackLoose", true}, Holder{"Bullites1G", false},
+          Holder{"Bullites2G", false}, Holder{"Bullites3G", false}, Holder{"WinMatchIcon", false},
+          Holder{"WinRatingIcon", false}, Holder{"LoseMatchIcon", false}, Holder{"LoseRatingIcon", true},
+          Holder{"Rays", false}, Holder{"Rating2", false}}) {
+      popup->SetHolderVisibility(holder.name, holder.on);
+    }
+    popup->SetLoseText(score, false);
+  }
+  // Closing by either button applies the update held during the match.
+  engine::Handle<CityPage> self(this);
+  popup->SetCallbacks(
+      [self] {
+        if (self) self->ApplyHeldRewards();
+      },
+      [self] {
+        if (auto* manager = Popups::PopupsManager::Instance()) manager->RemovePopup(PopupType::MatchWinLoosePopup);
+        if (self) self->ApplyHeldRewards();
+      });
 }
 
 void CityPage::WSChatOnUpdateCurrenciesReceived(std::shared_ptr<UpdateCurrenciesInfoModel> update) {

@@ -4,9 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "common/olymp/OlympLeaderboardItemRenderer.h"
 #include "data/enums/DomainEnums.h"
 #include "data/enums/NetworkEnums.h"
 #include "data/records/UserRecords.h"
+#include "data/records/city/CityRivalDto.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/types/Guid.h"
@@ -100,9 +102,24 @@ class CityPage final : public engine::Component {
   // echelon); never the captain; rarity then rating, both descending, stable.
   static PlayerList Candidates(const Controllers::EPSController& squad, std::optional<Role> role);
 
+  // The arena match: the row's bar runs while the request does, the result
+  // popup follows a second after the answer.
+  static constexpr float BarWidth = 224;
+  static constexpr float MatchSeconds = 6;
+  static constexpr float ButtonFillDuration = 1;
+  void PlayMatch(engine::Guid rivalId, Renderers::AnimButton* animButton);
+  void StartAnim(float dur, bool fromFull);
+  void StopAnim(bool enablePlay);
+  bool AnimRunning() const { return _animButton.has_value(); }
+  // "{0} : {1}" with the goals and the goals let in.
+  static std::string ScoreText(const Network::Data::DataModels::CityRivalDto& rival);
+
   // The match state: a held currency update waits for the match's end.
   bool IsMatchPlaying() const { return _isMatchPlaying; }
   void SetMatchPlaying(bool playing);
+  const std::shared_ptr<UpdateCurrenciesInfoModel>& HeldRewards() const { return _matchRewards; }
+  // Applies and forgets the update held during a match.
+  void ApplyHeldRewards();
 
   bool PackCoolingDown() const { return _packBusy; }
 
@@ -119,6 +136,9 @@ class CityPage final : public engine::Component {
   void OnShowPopupEvent(const BuildingType& type);
   void OnHqPopupEvent(const bool& show);
   void ApplyCurrencies(const UpdateCurrenciesInfoModel& update);
+  void OnPlayEvent(const engine::Guid& rivalId, Renderers::AnimButton* const& animButton);
+  void OnMatchResult(const Network::Data::DataModels::CityRivalDto& rival);
+  void ShowResultPopup(const Network::Data::DataModels::CityRivalDto& rival);
 
   Controllers::CityController* _controller = nullptr;
   Controllers::EPSController* _epsController = nullptr;
@@ -129,6 +149,8 @@ class CityPage final : public engine::Component {
   std::optional<Role> _selectorOlympRole;
   bool _isMatchPlaying = false;
   std::shared_ptr<UpdateCurrenciesInfoModel> _matchRewards;
+  std::optional<Renderers::AnimButton> _animButton;
+  bool _matchAnswered = false;
 };
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -7,12 +7,14 @@
 #include "city/olymp/OlympTemplateParts.h"
 #include "city/views/CityBuildingView.h"
 #include "city/views/CityPage.h"
+#include "city/views/CityPopupArena.h"
 #include "city/views/CityPopups.h"
 #include "common/olymp/OlympStyle.h"
 #include "data/json/EnumTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingListView.h"
@@ -202,9 +204,23 @@ void BuildPopups(engine::GameObject& layer, CityPage& page) {
   bank->_exchange = Press(bank->gameObject(), "Exchange", Localized("city.bank.exchange"), {0.5f, 0.5f}, {420, 100},
                           {0, -160});
 
-  // The arena, headquarter, hall of fame and olymp popups: title, icon and
-  // upgrade until their own views are built on this base.
-  for (Type type : {Type::Arena, Type::Headquarter, Type::HallOfFame, Type::Olymp}) {
+  auto* arena = PopupPanel<CityPopupArena>(layer, page, Type::Arena, true);
+  engine::RectTransform* top = Place(arena->gameObject(), "Top", {0.5f, 1}, {700, 130}, {80, -110});
+  arena->_topBlock = &top->gameObject();
+  arena->_maxPower = Text(top->gameObject(), "MaxPower", {0, 1}, {700, 60});
+  arena->_timer = Text(arena->gameObject(), "Timer", {0.5f, 1}, {700, 60}, {80, -250});
+  engine::RectTransform* rows = Place(arena->gameObject(), "Rivals", {0.5f, 1}, {880, 640}, {0, -320});
+  auto* column = rows->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing(10);
+  column->childControlWidth(false);
+  column->childControlHeight(true);
+  column->childForceExpandHeight(false);
+  column->childAlignment(engine::TextAnchor::UpperCenter);
+  arena->_container = &rows->gameObject();
+
+  // The headquarter, hall of fame and olymp popups: title, icon and upgrade
+  // until their own views are built on this base.
+  for (Type type : {Type::Headquarter, Type::HallOfFame, Type::Olymp}) {
     PopupPanel<CityBasePopup>(layer, page, type, true);
   }
 }
@@ -289,6 +305,7 @@ void CityTemplates::BuildPage(engine::GameObject& root) {
 }
 
 void CityTemplates::Register() {
+  engine::Resources::RegisterTemplate(std::string(CityRivalRenderer::Template), CityRivalRenderer::Build);
   engine::Resources::RegisterTemplate(PageTemplate, BuildPage);
   ShellScenes::AddMainPage(NavigationPageTypes::City);
   OpenScreenRegistry::Register(ScreenName::Page(NavigationPageTypes::City), [](const OpenScreenRegistry::Done& done) {

@@ -6,9 +6,11 @@
 
 #include "city/views/CityBuildingView.h"
 #include "city/views/CityPage.h"
+#include "city/views/CityPopupArena.h"
 #include "city/views/CityPopups.h"
 #include "data/records/city/CityDto.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/TextCase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -32,7 +34,9 @@ using Tamvire::Game::Controllers::CityController;
 using Tamvire::Game::Popups::BasePopup;
 using Tamvire::Game::Views::CityBasePopup;
 using Tamvire::Game::Views::CityBuildingView;
+using Tamvire::Game::Views::CityPopupArena;
 using Tamvire::Game::Views::CityPopupBank;
+using Tamvire::Game::Views::CityRivalRenderer;
 using Tamvire::Game::Views::Pages::CityPage;
 using BuildingType = Network::Data::Enums::BuildingType;
 using Network::Data::DataModels::BuildingDto;
@@ -151,6 +155,22 @@ class CityPageTest : public SignedInClientTest {
       if (view && view->_type == type) return view.Get();
     }
     return nullptr;
+  }
+
+  // Opens the arena by a tap on its building and waits for the fresh rivals.
+  CityPopupArena* OpenArena() {
+    Click(View(BuildingType::Arena)->gameObject());
+    auto* arena = dynamic_cast<CityPopupArena*>(page->Popup(BuildingType::Arena));
+    if (arena == nullptr) return nullptr;
+    if (!Run([&] { return !client.Peer().Requests("City/GetRivals").empty() && arena->_renderers.size() == 3; }, 600)) {
+      return nullptr;
+    }
+    RunSeconds(0.2);
+    return arena;
+  }
+  bool ResultHolder(const std::string& name) {
+    auto* popup = Shown(PopupType::MatchWinLoosePopup);
+    return popup != nullptr && HolderOn(popup, name);
   }
 
   CityController* city = nullptr;
@@ -283,7 +303,7 @@ TEST_F(CityIncomesTest, APushedUpdateReachesTheControllerEvenDuringAFly) {
   page->SetMatchPlaying(true);
   ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"CityTokens": 8}])"));
   ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"CityTokens": 9}])"));
-  RunSeconds(0.5);
+  ASSERT_TRUE(Run([&] { return page->HeldRewards() && page->HeldRewards()->CityTokens == 9; }, 300));
   EXPECT_EQ(city->CityTokens, 7);
   page->SetMatchPlaying(false);
   EXPECT_EQ(city->CityTokens, 9);
@@ -312,6 +332,102 @@ TEST_F(CityIncomesTest, TheBankExchangesOnceForTwoQuickTaps) {
   EXPECT_NE(client.Peer().Requests("City/ExchangeVoucher").back().body.find("\"isCurrency\":false"), std::string::npos);
   EXPECT_EQ(Text(bank->_currencyValue), "400");
   EXPECT_FALSE(bank->_fansToggle->isOn());
+}
+
+TEST(CityRivalRendererTest, AResultNeedsBothGoalCountsAndIsWonOnlyWithFewerLetIn) {
+  Network::Data::DataModels::CityRivalDto rival;
+  struct Case {
+    std::optional<int> goals;
+    std::optional<int> passed;
+    bool win;
+  };
+  for (const Case& c : std::vector<Case>{{3, 2, true}, {3, 3, false}, {2, 3, false}, {3, std::nullopt, false},
+                                         {std::nullopt, 1, false}}) {
+    rival.Goals = c.goals;
+    rival.GoalsPassed = c.passed;
+    EXPECT_EQ(CityRivalRenderer::IsWin(rival), c.win) << c.goals.value_or(-1) << ":" << c.passed.value_or(-1);
+  }
+}
+
+TEST_F(CityIncomesTest, AnArenaMatchRunsOneAtATimeAndHoldsThePushUntilTheResultCloses) {
+  Enter();
+  CityPopupArena* arena = OpenArena();
+  ASSERT_NE(arena, nullptr);
+  // Weakest first: the played rival shows its green score, the others play.
+  CityRivalRenderer* played = arena->_renderers[0].Get();
+  CityRivalRenderer* next = arena->_renderers[1].Get();
+  EXPECT_EQ(Text(played->_name), "Arena Rival 1");
+  EXPECT_EQ(Text(played->_result), "3:1");
+  EXPECT_FALSE(played->_animButton._playButtonGo->activeSelf());
+  EXPECT_TRUE(next->_animButton._playButtonGo->activeSelf());
+  EXPECT_FALSE(next->_result->gameObject().activeSelf());
+
+  Click(next->_play->gameObject());
+  ASSERT_TRUE(page->AnimRunning());
+  EXPECT_TRUE(Locked());
+  EXPECT_TRUE(next->_animButton._animGo->activeSelf());
+  // A second play while the bar runs is ignored.
+  page->PlayMatch(arena->_renderers[2]->_model.Id, &arena->_renderers[2]->_animButton);
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("UpdateCurrencies"));
+  ASSERT_TRUE(Run([&] { return page->HeldRewards() != nullptr; }, 300));
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::MatchWinLoosePopup) != nullptr; }, 900));
+  ASSERT_EQ(client.Peer().Requests("City/PlayMatch").size(), 1u);
+  EXPECT_NE(client.Peer().Requests("City/PlayMatch")[0].body.find(next->_model.Id.ToString()), std::string::npos);
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(Text(Shown(PopupType::MatchWinLoosePopup)->As<BasePopup>()->_basePopupControls.title),
+            engine::TextCase::ToUpper(Loc("game.main.matchcompletepopup.wintitle")));
+  for (const auto& [name, on] : std::vector<std::pair<std::string, bool>>{
+           {"FullBackWin", true}, {"BackWin", true}, {"WinRatingIcon", true}, {"FullBackLoose", false},
+           {"BackLoose", false}, {"LoseRatingIcon", false}, {"Rays", false}}) {
+    EXPECT_EQ(ResultHolder(name), on) << name;
+  }
+  EXPECT_EQ(Text(next->_result), "4:2") << "the row refilled with its score";
+  EXPECT_EQ(city->CityTokens, 3) << "the push waits for the popup to close";
+  Click(Shown(PopupType::MatchWinLoosePopup)->As<BasePopup>()->_basePopupControls.yesButton->gameObject());
+  ASSERT_TRUE(Run([&] { return city->CityTokens == 7; }, 300));
+  EXPECT_EQ(page->HeldRewards(), nullptr);
+}
+
+TEST_F(CityIncomesTest, ARefusedMatchGivesThePlayButtonBackAndStopsHoldingPushes) {
+  Enter();
+  CityPopupArena* arena = OpenArena();
+  ASSERT_NE(arena, nullptr);
+  client.Peer().Script("City/PlayMatch", {peer::ScriptedAnswer::BadRequest({{"", {"rival_not_found"}}})});
+  CityRivalRenderer* next = arena->_renderers[1].Get();
+  Click(next->_play->gameObject());
+  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/PlayMatch").empty(); }, 300));
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("UpdateCurrencies"));
+  ASSERT_TRUE(Run([&] { return page->HeldRewards() != nullptr; }, 300));
+  RunSeconds(CityPage::MatchSeconds + 0.5);
+  EXPECT_FALSE(page->AnimRunning());
+  EXPECT_FALSE(Locked());
+  EXPECT_TRUE(next->_animButton._playButtonGo->activeSelf());
+  EXPECT_FALSE(page->IsMatchPlaying());
+  EXPECT_EQ(city->CityTokens, 7) << "the held push applies once the bar has run out";
+  EXPECT_EQ(Shown(PopupType::MatchWinLoosePopup), nullptr);
+}
+
+class CityArenaLossTest : public CityPageTest {
+ protected:
+  CityArenaLossTest() : CityPageTest("city-arena-loss") {}
+};
+
+TEST_F(CityArenaLossTest, ALostMatchShowsTheLossHolders) {
+  Enter();
+  CityPopupArena* arena = OpenArena();
+  ASSERT_NE(arena, nullptr);
+  CityRivalRenderer* next = arena->_renderers[1].Get();
+  Click(next->_play->gameObject());
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::MatchWinLoosePopup) != nullptr; }, 900));
+  auto* popup = Shown(PopupType::MatchWinLoosePopup)->As<BasePopup>();
+  EXPECT_EQ(Text(popup->_basePopupControls.title),
+            engine::TextCase::ToUpper(Loc("game.main.matchcompletepopup.loosetitle")));
+  for (const auto& [name, on] : std::vector<std::pair<std::string, bool>>{
+           {"PenaltyBox", true}, {"FullBackLoose", true}, {"BackLoose", true}, {"LoseRatingIcon", true},
+           {"FullBackWin", false}, {"BackWin", false}, {"WinRatingIcon", false}, {"Rays", false}}) {
+    EXPECT_EQ(ResultHolder(name), on) << name;
+  }
+  EXPECT_EQ(Text(next->_result), "2:3");
 }
 
 }  // namespace
