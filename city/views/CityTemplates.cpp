@@ -8,6 +8,7 @@
 #include "city/views/CityBuildingView.h"
 #include "city/views/CityPage.h"
 #include "city/views/CityPopupArena.h"
+#include "city/views/CityPopupHeadquarter.h"
 #include "city/views/CityPopups.h"
 #include "common/olymp/OlympStyle.h"
 #include "data/json/EnumTable.h"
@@ -22,6 +23,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "team/renderers/PlayerRenderer.h"
+#include "team/renderers/TeamRenderersStyle.h"
 #include "matches/pages/MatchTemplateParts.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/pages/PageWidgets.h"
@@ -168,6 +172,64 @@ engine::Toggle* Choice(engine::GameObject& parent, std::string name, engine::Vec
   return toggle;
 }
 
+CitySlotRenderer* SlotRow(engine::GameObject& parent, std::string name, float y) {
+  engine::RectTransform* rect = Place(parent, std::move(name), {0.5f, 1}, {880, 150}, {0, y});
+  Picture(rect->gameObject(), {0.09f, 0.13f, 0.20f, 1}, false);
+  auto* row = rect->gameObject().AddComponent<CitySlotRenderer>();
+  auto card = engine::Resources::Instantiate<Renderers::PlayerRenderer>(
+      Renderers::TeamRenderersStyle::PlayerRendererTemplate,
+      &Place(rect->gameObject(), "Card", {0, 0.5f}, {130, 140}, {10, 0})->gameObject());
+  row->_playerRenderer = card;
+  engine::Label* empty = Text(rect->gameObject(), "Empty", {0, 0.5f}, {130, 140}, {10, 0});
+  empty->text("+");
+  row->_emptySlot = &empty->gameObject();
+  row->_clearSlotBtn = Press(rect->gameObject(), "CardButton", "i", {0, 1}, {50, 50}, {150, -5});
+  row->_selectBtn = Press(rect->gameObject(), "Choose", Localized("city.headquarter.choose"), {0.5f, 0.5f}, {220, 90}, {-60, 0});
+  row->_bonus = Text(rect->gameObject(), "Bonus", {0.5f, 1}, {160, 50}, {140, -10}, Style::SmallFontSize);
+  row->_level = Text(rect->gameObject(), "Level", {0.5f, 0}, {160, 50}, {140, 10}, Style::SmallFontSize);
+  engine::RectTransform* go = Place(rect->gameObject(), "CanUpgrade", {1, 0.5f}, {220, 130}, {-10, 0});
+  row->_goBtn = &go->gameObject();
+  row->_upgradeSlotBtn = Press(go->gameObject(), "Upgrade", "", {0.5f, 0.5f}, {220, 90}, {});
+  row->_price = Text(row->_upgradeSlotBtn->gameObject(), "Price", {0.5f, 0.5f}, {220, 90});
+  engine::Label* max = Text(rect->gameObject(), "Max", {1, 0.5f}, {220, 90}, {-10, 0});
+  max->text(Localized("city.maxLevel"));
+  row->_goMax = &max->gameObject();
+  return row;
+}
+
+void BuildHeadquarter(engine::GameObject& layer, CityPage& page) {
+  auto* hq = PopupPanel<CityPopupHeadquarter>(layer, page, Type::Headquarter, true);
+  hq->_maxSlotsLevel = Text(hq->gameObject(), "MaxSlotsLevel", {0.5f, 1}, {700, 60}, {80, -120}, Style::SmallFontSize);
+  engine::RectTransform* tabs = Place(hq->gameObject(), "Echelons", {0.5f, 1}, {880, 100}, {0, -190});
+  auto* group = tabs->gameObject().AddComponent<engine::ToggleGroup>();
+  group->allowSwitchOff(false);
+  for (int i = 0; i < 4; ++i) {
+    engine::RectTransform* tab = Place(tabs->gameObject(), "Echelon" + std::to_string(i + 1),
+                                       {static_cast<float>(i) / 3.0f, 0.5f}, {210, 100});
+    engine::Image* background = Picture(tab->gameObject(), Style::Button, true);
+    auto* toggle = tab->gameObject().AddComponent<engine::Toggle>();
+    toggle->targetGraphic(background);
+    engine::RectTransform* mark = Place(tab->gameObject(), "On", {0.5f, 0}, {210, 10});
+    toggle->graphic(Picture(mark->gameObject(), {1, 1, 1, 1}, false));
+    toggle->group(group);
+    tab->gameObject().AddComponent<ToggleInactivePopupCity>();
+    engine::Label* label = Text(tab->gameObject(), "Text", {0.5f, 0.5f}, {210, 100});
+    label->text(std::to_string(i + 1));
+    engine::Label* lock = Text(tab->gameObject(), "Lock", {0.5f, 0.5f}, {210, 100});
+    lock->text("X");
+    hq->_toggles[static_cast<std::size_t>(i)] = toggle;
+    hq->_toggleTexts[static_cast<std::size_t>(i)] = &label->gameObject();
+    hq->_toggleLocks[static_cast<std::size_t>(i)] = &lock->gameObject();
+  }
+  hq->_centralSlot = SlotRow(hq->gameObject(), "Central", -300);
+  for (int k = 0; k < 4; ++k) {
+    hq->_slots[static_cast<std::size_t>(k)] = SlotRow(hq->gameObject(), "Slot" + std::to_string(k + 1), -460 - 155.0f * k);
+  }
+  hq->_unsetBtn = Press(hq->gameObject(), "Unset", Localized("city.headquarter.unset"), {1, 1}, {260, 90}, {-110, -10});
+  hq->_unsetPrice = Text(hq->_unsetBtn->gameObject(), "Price", {1, 0.5f}, {100, 90});
+  hq->_unsetBtn->gameObject().SetActive(false);
+}
+
 void BuildPopups(engine::GameObject& layer, CityPage& page) {
   page._popups.resize(7);
   auto* incomable = PopupPanel<CityPopupIncomable>(layer, page, Type::Shop, true);
@@ -205,9 +267,7 @@ void BuildPopups(engine::GameObject& layer, CityPage& page) {
                           {0, -160});
 
   auto* arena = PopupPanel<CityPopupArena>(layer, page, Type::Arena, true);
-  engine::RectTransform* top = Place(arena->gameObject(), "Top", {0.5f, 1}, {700, 130}, {80, -110});
-  arena->_topBlock = &top->gameObject();
-  arena->_maxPower = Text(top->gameObject(), "MaxPower", {0, 1}, {700, 60});
+  arena->_maxPower = Text(arena->gameObject(), "MaxPower", {0.5f, 1}, {700, 60}, {80, -150});
   arena->_timer = Text(arena->gameObject(), "Timer", {0.5f, 1}, {700, 60}, {80, -250});
   engine::RectTransform* rows = Place(arena->gameObject(), "Rivals", {0.5f, 1}, {880, 640}, {0, -320});
   auto* column = rows->gameObject().AddComponent<engine::VerticalLayoutGroup>();
@@ -218,9 +278,11 @@ void BuildPopups(engine::GameObject& layer, CityPage& page) {
   column->childAlignment(engine::TextAnchor::UpperCenter);
   arena->_container = &rows->gameObject();
 
-  // The headquarter, hall of fame and olymp popups: title, icon and upgrade
-  // until their own views are built on this base.
-  for (Type type : {Type::Headquarter, Type::HallOfFame, Type::Olymp}) {
+  BuildHeadquarter(layer, page);
+
+  // The hall of fame and olymp popups: title, icon and upgrade until their
+  // own views are built on this base.
+  for (Type type : {Type::HallOfFame, Type::Olymp}) {
     PopupPanel<CityBasePopup>(layer, page, type, true);
   }
 }

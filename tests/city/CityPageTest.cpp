@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,9 +9,11 @@
 #include "city/views/CityBuildingView.h"
 #include "city/views/CityPage.h"
 #include "city/views/CityPopupArena.h"
+#include "city/views/CityPopupHeadquarter.h"
 #include "city/views/CityPopups.h"
 #include "data/records/city/CityDto.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Timers.h"
 #include "engine/text/TextCase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,10 +21,15 @@
 #include "engine/ui/Toggle.h"
 #include "game/city/CityController.h"
 #include "game/city/NewOlympController.h"
+#include "game/team/EPSController.h"
+#include "game/team/PlayerTeamModel.h"
+#include "team/views/collection/SelectPlayersToChangeDataSource.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/BasePopupControls.h"
+#include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
+#include "shell/session/GameData.h"
 #include "tests/city/SignedInClientTest.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/widgets/TextIconControl.h"
@@ -36,6 +45,13 @@ using Tamvire::Game::Views::CityBasePopup;
 using Tamvire::Game::Views::CityBuildingView;
 using Tamvire::Game::Views::CityPopupArena;
 using Tamvire::Game::Views::CityPopupBank;
+using Tamvire::Game::Views::CityPopupHeadquarter;
+using Tamvire::Game::Views::CitySlotRenderer;
+using Tamvire::Game::Controllers::EPSController;
+using Tamvire::Game::Models::EPS::PlayerTeamModel;
+using JQW::Application::Managers::DTOs::PlayerDto;
+using Role = JQW::Domain::Models::Enums::Role;
+using Rarity = JQW::Domain::Models::Enums::Rarity;
 using Tamvire::Game::Views::CityRivalRenderer;
 using Tamvire::Game::Views::Pages::CityPage;
 using BuildingType = Network::Data::Enums::BuildingType;
@@ -334,6 +350,75 @@ TEST_F(CityIncomesTest, TheBankExchangesOnceForTwoQuickTaps) {
   EXPECT_FALSE(bank->_fansToggle->isOn());
 }
 
+// A player for the selector's table: name, role, rarity, rating and where he stands.
+struct Candidate {
+  std::string name;
+  Role role;
+  Rarity rarity;
+  double rating;
+  std::optional<int> slot = std::nullopt;
+  std::optional<int> echelon = std::nullopt;
+  std::optional<int> olympSlot = std::nullopt;
+  bool captain = false;
+  bool placeholder = false;
+};
+
+// The test's names of the made players, by their records.
+std::map<const PlayerDto*, std::string>& NameOf() {
+  static std::map<const PlayerDto*, std::string> names;
+  return names;
+}
+
+std::shared_ptr<std::vector<std::shared_ptr<PlayerTeamModel>>> Players(const std::vector<Candidate>& list) {
+  auto players = std::make_shared<std::vector<std::shared_ptr<PlayerTeamModel>>>();
+  for (const Candidate& c : list) {
+    auto dto = std::make_shared<PlayerDto>();
+    NameOf()[dto.get()] = c.name;
+    dto->Role = c.role;
+    dto->Rarity = c.rarity;
+    dto->Rating = c.rating;
+    dto->CitySlot = c.slot;
+    dto->CityEchelon = c.echelon;
+    dto->CityOlympSlot = c.olympSlot;
+    if (c.captain) dto->CaptainLevel = 1;
+    if (c.placeholder) dto->IsPlaceholder = true;
+    players->push_back(std::make_shared<PlayerTeamModel>(dto));
+  }
+  return players;
+}
+
+std::vector<std::string> Names(const CityPage::PlayerList& list) {
+  std::vector<std::string> names;
+  for (const auto& player : list) names.push_back(NameOf()[player->Data().get()]);
+  return names;
+}
+
+TEST(CityPageSelectorTest, TheCandidatesOfTheCityOlympAndOfTheHeadquarter) {
+  EPSController squad;
+  squad.PlayersList = Players({{"la-low", Role::LeftAttacker, Rarity::Platinum, 50},
+                               {"la-olymp", Role::LeftAttacker, Rarity::Excellence, 90, {}, {}, 2},
+                               {"la-captain", Role::LeftAttacker, Rarity::Excellence, 95, {}, {}, {}, true},
+                               {"la-high", Role::LeftAttacker, Rarity::Platinum, 70},
+                               {"la-exc", Role::LeftAttacker, Rarity::Excellence, 10},
+                               {"goalie", Role::GoalKeeper, Rarity::Excellence, 99},
+                               {"doctor", Role::Doctor, Rarity::Excellence, 99},
+                               {"rd-gold", Role::RightDefender, Rarity::Yellow, 99},
+                               {"rd-slot", Role::RightDefender, Rarity::Platinum, 99, 3},
+                               {"rd-echelon", Role::RightDefender, Rarity::Platinum, 99, {}, 1},
+                               {"rd-first", Role::RightDefender, Rarity::Platinum, 70},
+                               {"rd-second", Role::RightDefender, Rarity::Platinum, 70}});
+  squad.CollectionList = Players({{"la-collection", Role::LeftAttacker, Rarity::Violet, 80},
+                                  {"la-placeholder", Role::LeftAttacker, Rarity::Violet, 80, {}, {}, {}, false, true},
+                                  {"ca-collection", Role::CentralAttacker, Rarity::Violet, 80}});
+  // The city olymp: the role in no olymp slot, squad then collection, each by rarity then rating.
+  EXPECT_EQ(Names(CityPage::Candidates(squad, Role::LeftAttacker)),
+            (std::vector<std::string>{"la-exc", "la-high", "la-low", "la-collection"}));
+  // The headquarter: platinum or excellence field players in no slot or
+  // echelon, never the captain; equal ones keep their order.
+  EXPECT_EQ(Names(CityPage::Candidates(squad, std::nullopt)),
+            (std::vector<std::string>{"la-olymp", "la-exc", "la-high", "rd-first", "rd-second", "la-low"}));
+}
+
 TEST(CityRivalRendererTest, AResultNeedsBothGoalCountsAndIsWonOnlyWithFewerLetIn) {
   Network::Data::DataModels::CityRivalDto rival;
   struct Case {
@@ -428,6 +513,98 @@ TEST_F(CityArenaLossTest, ALostMatchShowsTheLossHolders) {
     EXPECT_EQ(ResultHolder(name), on) << name;
   }
   EXPECT_EQ(Text(next->_result), "2:3");
+}
+
+TEST_F(CityIncomesTest, TheHeadquarterShowsAnEchelonAndPlacesAndUpgradesItsSlots) {
+  Enter();
+  auto* squad = Tamvire::Game::GameRoot::Instance()->GetController<EPSController>();
+  ASSERT_TRUE(squad && squad->PlayersList && squad->PlayersList->size() >= 3);
+  (*squad->PlayersList)[0]->CityEchelon(2);
+  (*squad->PlayersList)[1]->CitySlot(6);
+  Click(View(BuildingType::Headquarter)->gameObject());
+  auto* hq = dynamic_cast<CityPopupHeadquarter*>(page->Popup(BuildingType::Headquarter));
+  ASSERT_TRUE(hq && hq->Shown());
+  // Echelons 3 and 4 are locked; the locked tab explains itself.
+  EXPECT_FALSE(hq->_toggles[2]->interactable());
+  EXPECT_TRUE(hq->_toggleLocks[2]->activeSelf());
+  Click(hq->_toggles[2]->gameObject());
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::AlertPopup) != nullptr; }, 300));
+  EXPECT_EQ(Text(Shown(PopupType::AlertPopup)->As<BasePopup>()->_basePopupControls.title),
+            ZRTools::Localization::LocaleManager::Instance().GetText(
+                "city.popup.nextLigament", {Tamvire::Game::GameData::GSConstData().CityEchelonOpen()}));
+  EXPECT_EQ(hq->SelectedEchelon(), 1);
+  Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(Shown(PopupType::AlertPopup), true);
+
+  Click(hq->_toggles[1]->gameObject());
+  ASSERT_EQ(hq->SelectedEchelon(), 2);
+  EXPECT_EQ(hq->_centralSlot->_modelInSlot, (*squad->PlayersList)[0]);
+  EXPECT_EQ(hq->_centralSlot->_id, 2);
+  std::vector<int> ids;
+  for (const auto& row : hq->_slots) ids.push_back(row->_id);
+  EXPECT_EQ(ids, (std::vector<int>{5, 6, 7, 8}));
+  EXPECT_EQ(hq->_slots[1]->_modelInSlot, (*squad->PlayersList)[1]);
+  EXPECT_TRUE(hq->_slots[0]->_emptySlot->activeSelf());
+  // Slot 5 stands at level 1: the next level's price.
+  EXPECT_EQ(Text(hq->_slots[0]->_price), "500");
+  EXPECT_TRUE(hq->_slots[0]->_goBtn->activeSelf());
+
+  // Choose on a satellite: the selector lists, a pick sends the placement.
+  Click(hq->_slots[0]->_selectBtn->gameObject());
+  ASSERT_TRUE(page->_selector->activeSelf());
+  const auto& candidates = page->_selectorSource->ListSelectToChange;
+  if (candidates.empty()) {
+    EXPECT_TRUE(page->_selectorEmpty->activeSelf());
+    page->OnPlayerSelected((*squad->PlayersList)[2]->Guid());
+  } else {
+    ZRTools::EventsSystem::EventsManager::Instance().Call("CityPage.SelectPlayerForSlot", candidates[0]->Id());
+  }
+  EXPECT_FALSE(page->_selector->activeSelf()) << "the selector goes before the answer";
+  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/SetToSlot").empty(); }, 300));
+  EXPECT_NE(client.Peer().Requests("City/SetToSlot").back().body.find("5"), std::string::npos);
+  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+
+  // Upgrade a satellite; the central row never upgrades.
+  hq->_centralSlot->OnUpgradeSlot();
+  Click(hq->_slots[0]->_upgradeSlotBtn->gameObject());
+  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/UpgradeSlot").empty(); }, 300));
+  ASSERT_TRUE(Run([&] { return Text(hq->_slots[0]->_level) ==
+                               ZRTools::Localization::LocaleManager::Instance().GetText("game.common.shortlevel", {2}); }, 300));
+  EXPECT_EQ(client.Peer().Requests("City/UpgradeSlot").size(), 1u);
+  EXPECT_EQ(Text(hq->_slots[0]->_bonus), "2.5%");
+
+  // The card of a placed player offers the take-out at the slot kind's price.
+  hq->_centralSlot->OnClearSlot();
+  EXPECT_EQ(Text(hq->_unsetPrice), std::to_string(city->PriceUnsetCentral));
+  hq->_slots[1]->OnClearSlot();
+  EXPECT_EQ(Text(hq->_unsetPrice), std::to_string(city->PriceUnsetSatellite));
+  ASSERT_TRUE(hq->_unsetBtn->gameObject().activeSelf());
+  Click(hq->_unsetBtn->gameObject());
+  ASSERT_TRUE(Run([&] { return !hq->_unsetBtn->gameObject().activeSelf(); }, 300));
+  EXPECT_TRUE(hq->_slots[1]->_emptySlot->activeSelf());
+
+  // The selected echelon survives closing the popup.
+  page->HideAllPopups();
+  Click(View(BuildingType::Headquarter)->gameObject());
+  EXPECT_EQ(hq->SelectedEchelon(), 2);
+}
+
+TEST_F(CityPageTest, TheSquadPagesHeadquarterLinkOpensTheHeadquarterPopup) {
+  Enter();
+  Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::EPS);
+  ASSERT_TRUE(Run([&] { return Selected() == NavigationPageTypes::EPS; }, 300));
+  // What the squad page's link does: the city page, then its event after a
+  // delay of real time.
+  Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::City);
+  engine::Timers::After(EPSController::kHeadquarterDelaySeconds, [] {
+    ZRTools::EventsSystem::EventsManager::Instance().Call(EPSController::CityShowPopupEvent, BuildingType::Headquarter);
+  }, engine::TimeKind::Unscaled);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!page->Popup(BuildingType::Headquarter)->Shown() && std::chrono::steady_clock::now() < until) {
+    client.Driver().Step(1);
+    SyncClock();
+  }
+  ASSERT_TRUE(page->Popup(BuildingType::Headquarter)->Shown());
+  EXPECT_EQ(Selected(), NavigationPageTypes::City);
 }
 
 }  // namespace
