@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "city/views/CityBuildingView.h"
+#include "city/views/CityOfferRenderer.h"
 #include "city/views/CityPage.h"
 #include "city/views/CityPopupArena.h"
 #include "city/views/CityPopupHeadquarter.h"
@@ -605,6 +606,46 @@ TEST_F(CityPageTest, TheSquadPagesHeadquarterLinkOpensTheHeadquarterPopup) {
   }
   ASSERT_TRUE(page->Popup(BuildingType::Headquarter)->Shown());
   EXPECT_EQ(Selected(), NavigationPageTypes::City);
+}
+
+TEST_F(CityPageTest, OfferAndLotRowsByPluralLimitAndCap) {
+  EXPECT_EQ(Tamvire::Game::Views::CityOfferRenderer::TokensKey(21), "shop.city.tokensLbl.1");
+  EXPECT_EQ(Tamvire::Game::Views::CityOfferRenderer::TokensKey(12), "shop.city.tokensLbl.5");
+  EXPECT_EQ(Tamvire::Game::Views::CityOfferRenderer::TokensKey(23), "shop.city.tokensLbl.2");
+
+  engine::GameObject* object = engine::GameObject::Create("Offer");
+  auto* row = object->AddComponent<Tamvire::Game::Views::CityOfferRenderer>();
+  row->_amount = engine::GameObject::Create("Amount", object)->AddComponent<engine::Label>();
+  row->_limit = engine::GameObject::Create("Limit", object)->AddComponent<engine::Label>();
+  std::vector<int> bought;
+  const auto buy = [&](int value) { bought.push_back(value); };
+
+  Tamvire::Game::Views::CityOfferRenderer::CityOffer offer;
+  offer.Id = 3;
+  offer.Limit = 2;
+  offer.TokensAmount = 21;
+  row->SetData(offer, 1, buy);
+  row->Buy();
+  row->SetData(offer, 2, buy);
+  EXPECT_EQ(Text(row->_limit),
+            ZRTools::Localization::LocaleManager::Instance().GetText("game.main.shop.limit.label", {0}));
+  row->Buy();
+  EXPECT_EQ(bought, (std::vector<int>{3})) << "a used-up limit buys nothing";
+
+  Tamvire::Game::Views::CityOfferRenderer::UserEnergyLot lot;
+  lot.Limit = 1;
+  lot.Amount = 100;
+  row->SetData(lot, buy);
+  EXPECT_EQ(Text(row->_amount), Loc("game.auction.popups.maxLvl"));
+  lot.Amount = 99;
+  row->SetData(lot, buy);
+  EXPECT_EQ(Text(row->_amount), "99");
+  row->Buy();
+  lot.LimitUsed = 1;
+  row->SetData(lot, buy);
+  row->Buy();
+  EXPECT_EQ(bought, (std::vector<int>{3, 99}));
+  engine::Destroy(object);
 }
 
 }  // namespace
