@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/ui/Color.h"
+
 
 namespace Tamvire::Game::Views {
 
@@ -29,6 +31,10 @@ struct CityStyle {
   // "{0}   <color=#2f8912>{1}{2}</color>": the name, then the level part in green.
   static constexpr std::string_view TitleFormat = "{0}   <color=#2f8912>{1}{2}</color>";
   static constexpr std::string_view BadgeFormat = "{0}/{1}";
+
+  // The map's ground and the income badge's fill.
+  static constexpr engine::Color MapGround{0.22f, 0.36f, 0.22f, 1};
+  static constexpr engine::Color BadgeFill{0.95f, 0.75f, 0.15f, 1};
 
   // A token time farther than this (or past) counts as none left.
   static constexpr int MaxTimerSeconds = 864000;

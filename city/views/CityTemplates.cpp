@@ -10,6 +10,7 @@
 #include "city/views/CityPopupArena.h"
 #include "city/views/CityPopupHeadquarter.h"
 #include "city/views/CityPopups.h"
+#include "city/views/CityStyle.h"
 #include "common/olymp/OlympStyle.h"
 #include "data/json/EnumTable.h"
 #include "engine/core/GameObject.h"
@@ -50,9 +51,9 @@ using OlympTemplateParts::Text;
 using UI::Components::TextIconControl;
 
 constexpr engine::Color kBackground{0.10f, 0.16f, 0.12f, 1};
-constexpr engine::Color kGround{0.22f, 0.36f, 0.22f, 1};
+constexpr engine::Color kGround = CityStyle::MapGround;
 constexpr engine::Color kBadge{0.05f, 0.05f, 0.08f, 0.85f};
-constexpr engine::Color kFill{0.95f, 0.75f, 0.15f, 1};
+constexpr engine::Color kFill = CityStyle::BadgeFill;
 constexpr float kHeaderHeight = 200;
 constexpr engine::Vector2 kMapSize{2000, 2400};
 constexpr engine::Vector2 kBuildingSize{360, 360};
