@@ -224,6 +224,22 @@ TEST_F(CityPageTest, ATokenTimeBeyondTenDaysCountsAsNone) {
   ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/GainToken").empty(); }, 300));
 }
 
+TEST_F(CityPageTest, TheTitleCarriesTheLevelAndTheTopSuffixOnlyForArenaAndHeadquarter) {
+  const std::string max = Loc("city.maxLevel");
+  const auto level = [](int value) {
+    return ZRTools::Localization::LocaleManager::Instance().GetText("game.common.shortlevel2", {value});
+  };
+  EXPECT_EQ(CityBasePopup::TitleOf(BuildingType::Arena, 12, 12),
+            Loc("city.arena") + "   <color=#2f8912>" + level(12) + max + "</color>");
+  EXPECT_EQ(CityBasePopup::TitleOf(BuildingType::Headquarter, 4, 4),
+            Loc("city.headquarter") + "   <color=#2f8912>" + level(4) + max + "</color>");
+  EXPECT_EQ(CityBasePopup::TitleOf(BuildingType::Arena, 11, 12),
+            Loc("city.arena") + "   <color=#2f8912>" + level(11) + "</color>");
+  EXPECT_EQ(CityBasePopup::TitleOf(BuildingType::Shop, 60, 60),
+            Loc("city.shop") + "   <color=#2f8912>" + level(60) + "</color>");
+  EXPECT_EQ(CityBasePopup::TitleOf(BuildingType::Bank, 5, 5), Loc("city.bank"));
+}
+
 TEST_F(CityPageTest, TheSixPopupsOpenFromTheirBuildingsAndTheBus) {
   Enter();
   // Every building without gathered income opens its popup on a tap.
@@ -281,6 +297,12 @@ TEST_F(CityIncomesTest, ATapCollectsTheIncomeAndThePushRedrawsTheBadge) {
   EXPECT_FLOAT_EQ(shop->_incomeProgress->fillAmount(), 0.4f);
   EXPECT_FALSE(cashBox->_incomeAccGo->activeSelf());
   EXPECT_TRUE(View(BuildingType::HallOfFame)->_incomeAccGo->activeSelf());
+  // Nothing gathered: the tap opens the popup and collects nothing.
+  Click(cashBox->gameObject());
+  ASSERT_TRUE(page->Popup(BuildingType::Shop)->Shown());
+  EXPECT_EQ(page->Popup(BuildingType::Shop)->building->Type, BuildingType::CashBox);
+  EXPECT_FALSE(CityBuildingView::IsFlying);
+  page->HideAllPopups();
 
   Click(shop->gameObject());
   EXPECT_FALSE(shop->_incomeAccGo->activeSelf()) << "the badge goes at once";
