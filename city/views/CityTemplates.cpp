@@ -66,13 +66,13 @@ struct Site {
   engine::Color color;
 };
 constexpr std::array<Site, 7> kSites{{
-    {Type::Arena, {0, 600}, {0.55f, 0.30f, 0.25f, 1}},
-    {Type::Shop, {-500, 200}, {0.30f, 0.45f, 0.70f, 1}},
-    {Type::CashBox, {500, 200}, {0.65f, 0.55f, 0.25f, 1}},
-    {Type::Bank, {-500, -300}, {0.50f, 0.50f, 0.55f, 1}},
-    {Type::Headquarter, {0, 0}, {0.35f, 0.30f, 0.55f, 1}},
-    {Type::HallOfFame, {500, -300}, {0.70f, 0.35f, 0.55f, 1}},
-    {Type::Olymp, {0, -650}, {0.25f, 0.55f, 0.45f, 1}},
+    {Type::Arena, {0, 520}, {0.55f, 0.30f, 0.25f, 1}},
+    {Type::Shop, {-340, 220}, {0.30f, 0.45f, 0.70f, 1}},
+    {Type::CashBox, {340, 220}, {0.65f, 0.55f, 0.25f, 1}},
+    {Type::Bank, {-340, -330}, {0.50f, 0.50f, 0.55f, 1}},
+    {Type::Headquarter, {0, -50}, {0.35f, 0.30f, 0.55f, 1}},
+    {Type::HallOfFame, {340, -330}, {0.70f, 0.35f, 0.55f, 1}},
+    {Type::Olymp, {0, -620}, {0.25f, 0.55f, 0.45f, 1}},
 }};
 
 bool IncomeBuilding(Type type) {
