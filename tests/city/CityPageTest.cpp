@@ -515,6 +515,32 @@ TEST_F(CityIncomesTest, ARefusedMatchGivesThePlayButtonBackAndStopsHoldingPushes
   EXPECT_EQ(Shown(PopupType::MatchWinLoosePopup), nullptr);
 }
 
+TEST_F(CityIncomesTest, TheArenaRowsFollowTheListAndAnOverDayReloadsThroughTheBackoff) {
+  Enter();
+  CityPopupArena* arena = OpenArena();
+  ASSERT_NE(arena, nullptr);
+  // A shorter list hides the rows past it; a longer one grows them.
+  city->Rivals->pop_back();
+  arena->FillRivals();
+  EXPECT_TRUE(arena->_renderers[1]->gameObject().activeSelf());
+  EXPECT_FALSE(arena->_renderers[2]->gameObject().activeSelf());
+  city->Rivals->push_back(city->Rivals->front());
+  city->Rivals->push_back(city->Rivals->front());
+  arena->FillRivals();
+  ASSERT_EQ(arena->_renderers.size(), 4u);
+  EXPECT_TRUE(arena->_renderers[3]->gameObject().activeSelf());
+  EXPECT_EQ(Text(arena->_renderers[3]->_name), "Arena Rival 4");
+
+  // The day is over and every answer keeps it over: one reload at once,
+  // then only as the backoff allows, not one per fill.
+  const std::size_t before = client.Peer().Requests("City/GetRivals").size();
+  city->RivalsNextDay = GameTimer::ToDateTime(GameTimer::TimeStamp() - 10);
+  ASSERT_TRUE(Run([&] { return client.Peer().Requests("City/GetRivals").size() == before + 1; }, 120));
+  RunSeconds(1.2);
+  EXPECT_EQ(client.Peer().Requests("City/GetRivals").size(), before + 1);
+  ASSERT_TRUE(Run([&] { return client.Peer().Requests("City/GetRivals").size() == before + 2; }, 300));
+}
+
 class CityArenaLossTest : public CityPageTest {
  protected:
   CityArenaLossTest() : CityPageTest("city-arena-loss") {}
