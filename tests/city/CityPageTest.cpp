@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -635,6 +636,30 @@ TEST_F(CityIncomesTest, TheHeadquarterShowsAnEchelonAndPlacesAndUpgradesItsSlots
   page->HideAllPopups();
   Click(View(BuildingType::Headquarter)->gameObject());
   EXPECT_EQ(hq->SelectedEchelon(), 2);
+}
+
+TEST_F(CityPageTest, AShortSlotListAndFewEchelonFlagsShowTheEmptyLook) {
+  Enter();
+  city->Slots->resize(5);
+  city->CityEchelonsOpen = std::make_shared<std::vector<bool>>(std::vector<bool>{true, true});
+  // A building missing from the map leaves its view as it was.
+  city->Buildings->erase(std::remove_if(city->Buildings->begin(), city->Buildings->end(),
+                                        [](const BuildingDto& b) { return b.Type == BuildingType::Bank; }),
+                         city->Buildings->end());
+  ZRTools::EventsSystem::EventsManager::Instance().Call("Building.UpdateView");
+  Click(View(BuildingType::Headquarter)->gameObject());
+  auto* hq = dynamic_cast<CityPopupHeadquarter*>(page->Popup(BuildingType::Headquarter));
+  ASSERT_TRUE(hq && hq->Shown());
+  EXPECT_TRUE(hq->_toggles[1]->interactable());
+  EXPECT_FALSE(hq->_toggles[2]->interactable());
+  EXPECT_FALSE(hq->_toggles[3]->interactable());
+  Click(hq->_toggles[1]->gameObject());
+  ASSERT_EQ(hq->SelectedEchelon(), 2);
+  EXPECT_EQ(hq->_slots[0]->_id, 5);
+  EXPECT_TRUE(hq->_slots[0]->_goBtn->activeSelf());
+  EXPECT_EQ(hq->_slots[1]->_id, 6);
+  EXPECT_TRUE(hq->_slots[1]->_goMax->activeSelf()) << "a slot past the list shows the highest-level look";
+  EXPECT_FALSE(hq->_slots[1]->_upgradeSlotBtn->gameObject().activeSelf());
 }
 
 TEST_F(CityPageTest, TheSquadPagesHeadquarterLinkOpensTheHeadquarterPopup) {
