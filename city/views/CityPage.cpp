@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/olymp/OlympPageText.h"
+#include "city/olymp/PlayBar.h"
 #include "city/views/CityBuildingView.h"
 #include "city/views/CityPopupArena.h"
 #include "city/views/CityPopups.h"
@@ -347,31 +348,15 @@ void CityPage::PlayMatch(engine::Guid rivalId, Renderers::AnimButton* animButton
 
 void CityPage::StartAnim(float dur, bool fromFull) {
   if (!_animButton) return;
-  if (_animButton->_playButtonGo) _animButton->_playButtonGo->SetActive(false);
-  if (_animButton->_animGo) _animButton->_animGo->SetActive(true);
-  engine::RectTransform* mask = _animButton->_animMask.Get();
-  if (mask && fromFull) mask->sizeDelta({BarWidth, mask->sizeDelta().y});
-  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->LockControlls();
-  if (!mask) return;
-  engine::TweenManager::Instance().Kill(mask->Id());
   engine::Handle<CityPage> self(this);
-  engine::TweenProperty<float, engine::RectTransform>(
-      mask, [](engine::RectTransform& r) { return r.sizeDelta().x; },
-      [](engine::RectTransform& r, const float& w) { r.sizeDelta({w, r.sizeDelta().y}); }, 0.0F, dur)
-      ->SetEase(engine::Ease::Linear)
-      .OnComplete([self, fromFull] {
-        if (self) self->StopAnim(fromFull);
-      });
+  PlayBar::Start(*_animButton, BarWidth, dur, fromFull, [self, fromFull] {
+    if (self) self->StopAnim(fromFull);
+  });
 }
 
 void CityPage::StopAnim(bool enablePlay) {
   if (!_animButton) return;
-  if (enablePlay && _animButton->_playButtonGo) _animButton->_playButtonGo->SetActive(true);
-  if (_animButton->_animGo) _animButton->_animGo->SetActive(false);
-  if (engine::RectTransform* mask = _animButton->_animMask.Get()) {
-    mask->sizeDelta({BarWidth, mask->sizeDelta().y});
-    engine::TweenManager::Instance().Kill(mask->Id());
-  }
+  PlayBar::Stop(*_animButton, BarWidth, enablePlay);
   _animButton.reset();
   if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->UnLockControlls(0);
   // The bar ran out with no answer (a refused match never brings one): the
