@@ -5,6 +5,7 @@
 #include "app/composition/ClientAccountServices.h"
 #include "app/composition/ClientHubHost.h"
 #include "city/olymp/OlympTemplates.h"
+#include "city/views/CityTemplates.h"
 #include "team/renderers/TeamRendererTemplates.h"
 #include "team/popups/ChangePointsPlayersPopupTemplate.h"
 #include "team/views/EPSPageTemplate.h"
@@ -245,6 +246,7 @@ void ClientComposition::RegisterTemplates() {
       });
   Tamvire::Game::Views::SeasonTemplates::Register();
   Tamvire::Game::Views::Pages::OlympTemplates::Register();
+  Tamvire::Game::Views::Pages::CityTemplates::Register();
   Tamvire::Game::Views::Pages::SocialTemplates::Register();
   // Every rating row opens the other-team card through the main screen.
   Tamvire::Game::Views::Renderers::RatingItemRenderer::SetShowEnemyCard([](const engine::Guid& userId) {

@@ -9,6 +9,8 @@
 
 #include "common/OpenedStaffPackData.h"
 #include "common/VisualEffectsManager.h"
+#include "city/olymp/OlympPageText.h"
+#include "city/olymp/PlayBar.h"
 #include "common/olymp/OlympPayTokensPopup.h"
 #include "common/olymp/OlympStyle.h"
 #include "common/renderers/RatingItemRenderer.h"
@@ -60,27 +62,9 @@ using Network::Data::ResultModels::Dtos::RatingPlayerOf;
 
 constexpr std::string_view kUpdateCollectionEvent = "UpdateCollectionListsVisual";
 
-template <typename... Args>
-std::string Format(std::string_view format, const Args&... args) {
-  auto result = engine::TextFormat::Format(format, args...);
-  return result.ok() ? result.text : std::string(format);
-}
+using namespace OlympText;
 
-std::string Locale(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
-
-template <class T>
-void Write(const engine::Handle<T>& label, const std::string& text) {
-  if (label) label->text(text);
-}
-
-bool Selected() {
-  auto* navigator = Navigation::PageNavigatorManager::Instance();
-  return navigator && navigator->SelectedPage() == NavigationPageTypes::NewOlymp;
-}
-
-void Navigate(NavigationPageTypes page) {
-  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(page);
-}
+bool Selected() { return OlympText::Selected(NavigationPageTypes::NewOlymp); }
 
 template <class T>
 T* Controller() {
@@ -289,30 +273,14 @@ void NewOlympPage::PlayMatch() {
 
 void NewOlympPage::StartAnim(float dur, bool fromFull) {
   _matchRunning = true;
-  if (_animButton._playButtonGo) _animButton._playButtonGo->SetActive(false);
-  if (_animButton._animGo) _animButton._animGo->SetActive(true);
-  engine::RectTransform* mask = _animButton._animMask.Get();
-  if (mask && fromFull) mask->sizeDelta({MaskWidth, mask->sizeDelta().y});
-  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->LockControlls();
-  if (!mask) return;
-  engine::TweenManager::Instance().Kill(mask->Id());
   engine::Handle<NewOlympPage> self(this);
-  engine::TweenProperty<float, engine::RectTransform>(
-      mask, [](engine::RectTransform& r) { return r.sizeDelta().x; },
-      [](engine::RectTransform& r, const float& w) { r.sizeDelta({w, r.sizeDelta().y}); }, 0.0F, dur)
-      ->SetEase(engine::Ease::Linear)
-      .OnComplete([self] {
-        if (self) self->StopAnim(true);
-      });
+  PlayBar::Start(_animButton, MaskWidth, dur, fromFull, [self] {
+    if (self) self->StopAnim(true);
+  });
 }
 
 void NewOlympPage::StopAnim(bool enablePlay) {
-  if (enablePlay && _animButton._playButtonGo) _animButton._playButtonGo->SetActive(true);
-  if (_animButton._animGo) _animButton._animGo->SetActive(false);
-  if (engine::RectTransform* mask = _animButton._animMask.Get()) {
-    mask->sizeDelta({MaskWidth, mask->sizeDelta().y});
-    engine::TweenManager::Instance().Kill(mask->Id());
-  }
+  PlayBar::Stop(_animButton, MaskWidth, enablePlay);
   if (!_matchRunning) return;
   _matchRunning = false;
   if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->UnLockControlls(0);

@@ -4,6 +4,8 @@
 #include <span>
 #include <utility>
 
+#include "city/olymp/OlympPageText.h"
+#include "city/olymp/PlayBar.h"
 #include "common/olymp/OlympPayTokensPopup.h"
 #include "common/olymp/OlympStyle.h"
 #include "common/renderers/RatingItemRenderer.h"
@@ -44,27 +46,9 @@ using Network::Data::ResultModels::Dtos::RatingEnemyDto;
 using Network::Data::ResultModels::Dtos::RatingMatchTopListItemDto;
 using Network::Data::ResultModels::Dtos::RatingPlayerOf;
 
-template <typename... Args>
-std::string Format(std::string_view format, const Args&... args) {
-  auto result = engine::TextFormat::Format(format, args...);
-  return result.ok() ? result.text : std::string(format);
-}
+using namespace OlympText;
 
-std::string Locale(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
-
-template <class T>
-void Write(const engine::Handle<T>& label, const std::string& text) {
-  if (label) label->text(text);
-}
-
-bool Selected() {
-  auto* navigator = Navigation::PageNavigatorManager::Instance();
-  return navigator && navigator->SelectedPage() == NavigationPageTypes::Olimp;
-}
-
-void Navigate(NavigationPageTypes page) {
-  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(page);
-}
+bool Selected() { return OlympText::Selected(NavigationPageTypes::Olimp); }
 
 }  // namespace
 
@@ -314,33 +298,17 @@ void OlympPage::PlayMatch(const engine::Guid& id, AnimButton* animButton) {
 
 void OlympPage::StartAnim(float dur, bool fromFull) {
   if (!_animButton) return;
-  if (_animButton->_playButtonGo) _animButton->_playButtonGo->SetActive(false);
-  if (_animButton->_animGo) _animButton->_animGo->SetActive(true);
-  engine::RectTransform* mask = _animButton->_animMask.Get();
-  if (mask && fromFull) mask->sizeDelta({MaskWidth, mask->sizeDelta().y});
-  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->LockControlls();
-  if (!mask) return;
-  engine::TweenManager::Instance().Kill(mask->Id());
   engine::Handle<OlympPage> self(this);
-  engine::TweenProperty<float, engine::RectTransform>(
-      mask, [](engine::RectTransform& r) { return r.sizeDelta().x; },
-      [](engine::RectTransform& r, const float& w) { r.sizeDelta({w, r.sizeDelta().y}); }, 0.0F, dur)
-      ->SetEase(engine::Ease::Linear)
-      .OnComplete([self, fromFull] {
-        if (self) self->StopAnim(fromFull);
-      });
+  PlayBar::Start(*_animButton, MaskWidth, dur, fromFull, [self, fromFull] {
+    if (self) self->StopAnim(fromFull);
+  });
 }
 
 void OlympPage::StopAnim(bool enablePlay) {
   if (!_animButton) return;
   // A failed match leaves the refresh locked until its fill runs out.
   if (_refreshOpponents) _refreshOpponents->interactable(true);
-  if (enablePlay && _animButton->_playButtonGo) _animButton->_playButtonGo->SetActive(true);
-  if (_animButton->_animGo) _animButton->_animGo->SetActive(false);
-  if (engine::RectTransform* mask = _animButton->_animMask.Get()) {
-    mask->sizeDelta({MaskWidth, mask->sizeDelta().y});
-    engine::TweenManager::Instance().Kill(mask->Id());
-  }
+  PlayBar::Stop(*_animButton, MaskWidth, enablePlay);
   _animButton = nullptr;
   if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->UnLockControlls(0);
 }

@@ -6,6 +6,7 @@
 
 #include "city/olymp/NewOlympPage.h"
 #include "city/olymp/OlympPage.h"
+#include "city/olymp/OlympTemplateParts.h"
 #include "common/olymp/OlympLeaderboardItemRenderer.h"
 #include "common/olymp/OlympPayTokensPopup.h"
 #include "common/olymp/OlympStyle.h"
@@ -46,23 +47,8 @@ constexpr float kHeaderHeight = 260;
 constexpr int kEnemyRows = 5;
 constexpr float kLadderHeaderHeight = 560;
 
-engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
-                    engine::Vector2 position = {}, float fontSize = Style::FontSize) {
-  return PageWidgets::AddLabel(Place(parent, std::move(name), anchor, size, position)->gameObject(), "Text", "", fontSize,
-                               Style::Text);
-}
-
-engine::Button* Press(engine::GameObject& parent, std::string name, std::string_view text, engine::Vector2 anchor,
-                      engine::Vector2 size, engine::Vector2 position) {
-  engine::Button* button = PageWidgets::AddButton(parent, std::move(name), text, Style::FontSize, Style::Button, Style::Text);
-  auto* rect = engine::RectTransform::Of(&button->gameObject());
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot(anchor);
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return button;
-}
+using OlympTemplateParts::Press;
+using OlympTemplateParts::Text;
 
 }  // namespace
 

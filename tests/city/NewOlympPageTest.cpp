@@ -26,6 +26,7 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/UISettings.h"
+#include "tests/city/SignedInClientTest.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/timer/GameTimer.h"
@@ -46,78 +47,25 @@ using Tamvire::Game::Views::Pages::NewOlympPage;
 using Network::Data::ResultModels::Dtos::OlympBotDto;
 using Network::Data::ResultModels::Dtos::OlympBotRewardType;
 
-std::string Loc(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
-template <class T>
-std::string Text(const T& label) {
-  return label ? label->text() : "<none>";
-}
-
 // The signed-in client on the olymp bot ladder page, in a scenario.
-class NewOlympPageTest : public ::testing::Test {
+class NewOlympPageTest : public SignedInClientTest {
  protected:
-  explicit NewOlympPageTest(std::string scenario = {}) : client(Options(std::move(scenario))) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-  }
-  static hockey_test::HarnessOptions Options(std::string scenario) {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    options.scenario = std::move(scenario);
-    return options;
-  }
+  explicit NewOlympPageTest(std::string scenario = {}) : SignedInClientTest(std::move(scenario)) {}
   void SetUp() override {
-    ASSERT_TRUE(client.StartSignedIn());
-    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
-    SyncClock();
+    SignedInClientTest::SetUp();
+    if (HasFatalFailure()) return;
     ladder = Tamvire::Game::GameRoot::Instance()->GetController<NewOlympController>();
     ASSERT_NE(ladder, nullptr);
   }
-  void SyncClock() { client.Peer().Clock().Set(GameTimer::TimeStamp()); }
-  bool Run(const std::function<bool()>& done, int frames = 3000) {
-    return client.StepUntil([&] {
-      SyncClock();
-      return done();
-    }, frames);
-  }
-  void RunSeconds(double seconds) {
-    const int frames = static_cast<int>(seconds / hockey_test::ShellHarness::kFrame + 0.5);
-    for (int i = 0; i < frames; ++i) {
-      client.Driver().Step(1);
-      SyncClock();
-    }
-  }
-  void Press(const engine::GameObject& object) {
-    const engine::Rect rect = engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object));
-    engine::Input::FeedPointerDown(rect.center());
-    engine::Input::FeedPointerUp(rect.center());
-  }
-  void Click(const engine::GameObject& object) {
-    Press(object);
-    client.Driver().Step(2);
-    SyncClock();
-  }
   void Open() {
-    Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::NewOlymp);
-    ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Olymp/GetOlympLeaderboard").empty(); }, 600));
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    GotoAndSettle(NavigationPageTypes::NewOlymp, "Olymp/GetOlympLeaderboard");
+    if (HasFatalFailure()) return;
     page = engine::GameObject::FindObjectOfType<NewOlympPage>(true);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(Run([&] { return page->gameObject().activeInHierarchy() && ladder->Model != nullptr; }, 300));
     RunSeconds(0.5);
   }
-  IPopup* Shown(PopupType type) const {
-    for (IPopup* popup : PopupsManager::Instance()->Stack()) {
-      if (popup->Type() == type) return popup;
-    }
-    return nullptr;
-  }
-  bool Locked() const { return Tamvire::Game::Navigation::PageNavigatorManager::Instance()->IsLocked(); }
-  bool HolderOn(IPopup* popup, const std::string& name) const {
-    engine::GameObject* holder = popup->PopupObject().Find("Popup/Holders/" + name);
-    return holder != nullptr && holder->activeSelf();
-  }
 
-  hockey_test::ShellHarness client;
   NewOlympController* ladder = nullptr;
   NewOlympPage* page = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
+#include "tests/city/SignedInClientTest.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -46,73 +47,26 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* kFirstEnemy = "e1000000-0000-4000-8000-000000000001";
 
-std::string Loc(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
-template <class T>
-std::string Text(const T& label) {
-  return label ? label->text() : "<none>";
-}
-
 // The signed-in client on the rating olymp page, its server clock moved
 // along with the test driver's.
-class OlympPageTest : public ::testing::Test {
+class OlympPageTest : public SignedInClientTest {
  protected:
-  OlympPageTest() : announced(0), client(Options()) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-  }
-  static hockey_test::HarnessOptions Options() {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    return options;
-  }
   void SetUp() override {
-    ASSERT_TRUE(client.StartSignedIn());
-    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
-    SyncClock();
+    SignedInClientTest::SetUp();
+    if (HasFatalFailure()) return;
     rating = Tamvire::Game::GameRoot::Instance()->GetController<OlympController>();
     ASSERT_NE(rating, nullptr);
   }
-  void SyncClock() { client.Peer().Clock().Set(GameTimer::TimeStamp()); }
-  bool Run(const std::function<bool()>& done, int frames = 3000) {
-    return client.StepUntil([&] {
-      SyncClock();
-      return done();
-    }, frames);
-  }
-  void RunSeconds(double seconds) {
-    const int frames = static_cast<int>(seconds / hockey_test::ShellHarness::kFrame + 0.5);
-    for (int i = 0; i < frames; ++i) {
-      client.Driver().Step(1);
-      SyncClock();
-    }
-  }
-  void Click(const engine::GameObject& object) {
-    const engine::Rect rect = engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object));
-    engine::Input::FeedPointerDown(rect.center());
-    engine::Input::FeedPointerUp(rect.center());
-    client.Driver().Step(2);
-    SyncClock();
-  }
   // Opens the page the way the navigator does and waits for its load.
   void Open() {
-    Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Olimp);
-    ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Data/GetRatingMatchesTopTeams").empty(); }, 600));
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    GotoAndSettle(NavigationPageTypes::Olimp, "Data/GetRatingMatchesTopTeams");
+    if (HasFatalFailure()) return;
     page = engine::GameObject::FindObjectOfType<OlympPage>(true);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(Run([&] { return page->gameObject().activeInHierarchy() && rating->Model != nullptr; }, 300));
     RunSeconds(0.5);
   }
-  IPopup* Shown(PopupType type) const {
-    for (IPopup* popup : PopupsManager::Instance()->Stack()) {
-      if (popup->Type() == type) return popup;
-    }
-    return nullptr;
-  }
 
-  // Before the client, so it outlives the client's bus handlers.
-  int announced = 0;
-  hockey_test::ShellHarness client;
   OlympController* rating = nullptr;
   OlympPage* page = nullptr;
 };

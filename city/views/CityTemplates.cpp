@@ -1,0 +1,380 @@
+#include "city/views/CityTemplates.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "city/olymp/OlympTemplateParts.h"
+#include "city/views/CityBuildingView.h"
+#include "city/views/CityPage.h"
+#include "city/views/CityPopupArena.h"
+#include "city/views/CityPopupHeadquarter.h"
+#include "city/views/CityPopups.h"
+#include "city/views/CityStyle.h"
+#include "common/olymp/OlympStyle.h"
+#include "data/json/EnumTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "team/renderers/PlayerRenderer.h"
+#include "team/renderers/TeamRenderersStyle.h"
+#include "matches/pages/MatchTemplateParts.h"
+#include "shell/navigation/BasePage.h"
+#include "shell/pages/PageWidgets.h"
+#include "shell/scenes/OpenScreenRegistry.h"
+#include "shell/scenes/ShellScenes.h"
+#include "team/views/collection/CollectionStyle.h"
+#include "team/views/collection/SelectPlayersToChangeDataSource.h"
+#include "toolkit/locale/LocaleManager.h"
+#include "toolkit/ui/UIMap.h"
+#include "toolkit/widgets/TextIconControl.h"
+
+namespace Tamvire::Game::Views::Pages {
+
+namespace {
+
+using Style = OlympStyle;
+using Type = Network::Data::Enums::BuildingType;
+using MatchTemplateParts::Band;
+using MatchTemplateParts::Place;
+using OlympTemplateParts::Press;
+using OlympTemplateParts::Text;
+using UI::Components::TextIconControl;
+
+constexpr engine::Color kBackground{0.10f, 0.16f, 0.12f, 1};
+constexpr engine::Color kGround = CityStyle::MapGround;
+constexpr engine::Color kBadge{0.05f, 0.05f, 0.08f, 0.85f};
+constexpr engine::Color kFill = CityStyle::BadgeFill;
+constexpr float kHeaderHeight = 200;
+constexpr engine::Vector2 kMapSize{2000, 2400};
+constexpr engine::Vector2 kBuildingSize{360, 360};
+constexpr engine::Vector2 kPopupSize{920, 1200};
+
+// The buildings on the map: where each stands and its colour.
+struct Site {
+  Type type;
+  engine::Vector2 position;
+  engine::Color color;
+};
+constexpr std::array<Site, 7> kSites{{
+    {Type::Arena, {0, 520}, {0.55f, 0.30f, 0.25f, 1}},
+    {Type::Shop, {-340, 220}, {0.30f, 0.45f, 0.70f, 1}},
+    {Type::CashBox, {340, 220}, {0.65f, 0.55f, 0.25f, 1}},
+    {Type::Bank, {-340, -330}, {0.50f, 0.50f, 0.55f, 1}},
+    {Type::Headquarter, {0, -50}, {0.35f, 0.30f, 0.55f, 1}},
+    {Type::HallOfFame, {340, -330}, {0.70f, 0.35f, 0.55f, 1}},
+    {Type::Olymp, {0, -620}, {0.25f, 0.55f, 0.45f, 1}},
+}};
+
+bool IncomeBuilding(Type type) {
+  return type == Type::Shop || type == Type::CashBox || type == Type::HallOfFame || type == Type::Olymp;
+}
+
+bool SinglePicture(Type type) { return type == Type::Bank || type == Type::HallOfFame || type == Type::Olymp; }
+
+std::string Localized(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
+
+engine::Image* Picture(engine::GameObject& object, engine::Color color, bool raycast) {
+  auto* image = object.AddComponent<engine::Image>();
+  image->color(color);
+  image->raycastTarget(raycast);
+  return image;
+}
+
+TextIconControl* Counter(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 position,
+                         engine::Color iconColor) {
+  engine::RectTransform* rect = Place(parent, std::move(name), anchor, {300, 80}, position);
+  auto* control = rect->gameObject().AddComponent<TextIconControl>();
+  engine::RectTransform* icon = Place(rect->gameObject(), "Icon", {0, 0.5f}, {64, 64});
+  control->_icon = Picture(icon->gameObject(), iconColor, false);
+  control->_label = Text(rect->gameObject(), "Value", {1, 0.5f}, {220, 80});
+  return control;
+}
+
+CityBuildingView* Building(engine::GameObject& map, const Site& site) {
+  engine::RectTransform* rect =
+      Place(map, "Building " + data::json::EnumToString(site.type), {0.5f, 0.5f}, kBuildingSize, site.position);
+  // The whole building takes the tap.
+  Picture(rect->gameObject(), {0, 0, 0, 0}, true);
+  auto* view = rect->gameObject().AddComponent<CityBuildingView>();
+  view->_type = site.type;
+  const int pictures = SinglePicture(site.type) ? 1 : 4;
+  for (int i = 0; i < pictures; ++i) {
+    engine::RectTransform* level = Place(rect->gameObject(), "Level" + std::to_string(i), {0.5f, 0.5f},
+                                         {200.0f + 40.0f * static_cast<float>(i), 200.0f + 40.0f * static_cast<float>(i)});
+    Picture(level->gameObject(), site.color, false);
+    level->gameObject().SetActive(i == 0);
+    view->_levels.emplace_back(&level->gameObject());
+  }
+  Text(rect->gameObject(), "Name", {0.5f, 0}, {360, 50}, {}, Style::SmallFontSize)
+      ->text(Localized("city." + [&] {
+        std::string name = data::json::EnumToString(site.type);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return name;
+      }()));
+  if (IncomeBuilding(site.type)) {
+    engine::RectTransform* badge = Place(rect->gameObject(), "Income", {0.5f, 1}, {300, 70});
+    Picture(badge->gameObject(), kBadge, false);
+    engine::RectTransform* fill = Place(badge->gameObject(), "Fill", {0.5f, 0}, {300, 12});
+    engine::Image* bar = Picture(fill->gameObject(), kFill, false);
+    bar->type(engine::Image::Type::Filled);
+    bar->fillMethod(engine::Image::FillMethod::Horizontal);
+    view->_incomeProgress = bar;
+    view->_incomeValue = Text(badge->gameObject(), "Value", {0.5f, 0.5f}, {300, 56}, {0, 6}, Style::SmallFontSize);
+    view->_incomeAccGo = &badge->gameObject();
+  }
+  return view;
+}
+
+// The parts every building popup has; the caller adds its own.
+template <class Popup>
+Popup* PopupPanel(engine::GameObject& layer, CityPage& page, Type type, bool upgrade) {
+  engine::RectTransform* rect = Place(layer, "Popup " + data::json::EnumToString(type), {0.5f, 0.5f}, kPopupSize);
+  Picture(rect->gameObject(), Style::Panel, true);
+  auto* popup = rect->gameObject().AddComponent<Popup>();
+  popup->_title = Text(rect->gameObject(), "Title", {0.5f, 1}, {700, 80}, {0, -20});
+  popup->_title->richText(true);
+  popup->_icon = Picture(Place(rect->gameObject(), "Icon", {0, 1}, {160, 160}, {30, -110})->gameObject(), Style::Button,
+                         false);
+  engine::Button* close = Press(rect->gameObject(), "Close", "X", {1, 1}, {90, 90}, {-10, -10});
+  close->onClick().AddListener([&page] { page.HideAllPopups(); });
+  if (upgrade) {
+    engine::RectTransform* can = Place(rect->gameObject(), "CanUpgrade", {0.5f, 0}, {860, 240}, {0, 20});
+    popup->_canUpgrade = &can->gameObject();
+    popup->_requirement = Text(can->gameObject(), "Requirement", {0.5f, 1}, {840, 60});
+    popup->_upgradeButton = Press(can->gameObject(), "Upgrade", Localized("city.upgrade"), {0.5f, 0}, {420, 100}, {0, 10});
+    popup->_upgradePrice = Text(can->gameObject(), "Price", {1, 0}, {200, 100}, {0, 10});
+    engine::Label* full = Text(rect->gameObject(), "FullyUpgraded", {0.5f, 0}, {860, 100}, {0, 20});
+    full->text(Localized("city.maxLevel"));
+    popup->_fullyUpgraded = &full->gameObject();
+  }
+  rect->gameObject().SetActive(false);
+  page._popups[static_cast<std::size_t>(type) - 1] = popup;
+  return popup;
+}
+
+engine::Toggle* Choice(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Label*& value) {
+  engine::RectTransform* rect = Place(parent, std::move(name), anchor, {380, 120});
+  engine::Image* background = Picture(rect->gameObject(), Style::Button, true);
+  auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
+  toggle->targetGraphic(background);
+  engine::RectTransform* mark = Place(rect->gameObject(), "Check", {0, 0.5f}, {40, 40}, {20, 0});
+  toggle->graphic(Picture(mark->gameObject(), {1, 1, 1, 1}, false));
+  value = Text(rect->gameObject(), "Value", {1, 0.5f}, {300, 100});
+  return toggle;
+}
+
+CitySlotRenderer* SlotRow(engine::GameObject& parent, std::string name, float y) {
+  engine::RectTransform* rect = Place(parent, std::move(name), {0.5f, 1}, {880, 150}, {0, y});
+  Picture(rect->gameObject(), {0.09f, 0.13f, 0.20f, 1}, false);
+  auto* row = rect->gameObject().AddComponent<CitySlotRenderer>();
+  auto card = engine::Resources::Instantiate<Renderers::PlayerRenderer>(
+      Renderers::TeamRenderersStyle::PlayerRendererTemplate,
+      &Place(rect->gameObject(), "Card", {0, 0.5f}, {130, 140}, {10, 0})->gameObject());
+  row->_playerRenderer = card;
+  engine::Label* empty = Text(rect->gameObject(), "Empty", {0, 0.5f}, {130, 140}, {10, 0});
+  empty->text("+");
+  row->_emptySlot = &empty->gameObject();
+  row->_clearSlotBtn = Press(rect->gameObject(), "CardButton", "i", {0, 1}, {50, 50}, {150, -5});
+  row->_selectBtn = Press(rect->gameObject(), "Choose", Localized("city.headquarter.choose"), {0.5f, 0.5f}, {220, 90}, {-60, 0});
+  row->_bonus = Text(rect->gameObject(), "Bonus", {0.5f, 1}, {160, 50}, {140, -10}, Style::SmallFontSize);
+  row->_level = Text(rect->gameObject(), "Level", {0.5f, 0}, {160, 50}, {140, 10}, Style::SmallFontSize);
+  engine::RectTransform* go = Place(rect->gameObject(), "CanUpgrade", {1, 0.5f}, {220, 130}, {-10, 0});
+  row->_goBtn = &go->gameObject();
+  row->_upgradeSlotBtn = Press(go->gameObject(), "Upgrade", "", {0.5f, 0.5f}, {220, 90}, {});
+  row->_price = Text(row->_upgradeSlotBtn->gameObject(), "Price", {0.5f, 0.5f}, {220, 90});
+  engine::Label* max = Text(rect->gameObject(), "Max", {1, 0.5f}, {220, 90}, {-10, 0});
+  max->text(Localized("city.maxLevel"));
+  row->_goMax = &max->gameObject();
+  return row;
+}
+
+void BuildHeadquarter(engine::GameObject& layer, CityPage& page) {
+  auto* hq = PopupPanel<CityPopupHeadquarter>(layer, page, Type::Headquarter, true);
+  hq->_maxSlotsLevel = Text(hq->gameObject(), "MaxSlotsLevel", {0.5f, 1}, {700, 60}, {80, -120}, Style::SmallFontSize);
+  engine::RectTransform* tabs = Place(hq->gameObject(), "Echelons", {0.5f, 1}, {880, 100}, {0, -190});
+  auto* group = tabs->gameObject().AddComponent<engine::ToggleGroup>();
+  group->allowSwitchOff(false);
+  for (int i = 0; i < 4; ++i) {
+    engine::RectTransform* tab = Place(tabs->gameObject(), "Echelon" + std::to_string(i + 1),
+                                       {static_cast<float>(i) / 3.0f, 0.5f}, {210, 100});
+    engine::Image* background = Picture(tab->gameObject(), Style::Button, true);
+    auto* toggle = tab->gameObject().AddComponent<engine::Toggle>();
+    toggle->targetGraphic(background);
+    engine::RectTransform* mark = Place(tab->gameObject(), "On", {0.5f, 0}, {210, 10});
+    toggle->graphic(Picture(mark->gameObject(), {1, 1, 1, 1}, false));
+    toggle->group(group);
+    tab->gameObject().AddComponent<ToggleInactivePopupCity>();
+    engine::Label* label = Text(tab->gameObject(), "Text", {0.5f, 0.5f}, {210, 100});
+    label->text(std::to_string(i + 1));
+    engine::Label* lock = Text(tab->gameObject(), "Lock", {0.5f, 0.5f}, {210, 100});
+    lock->text("X");
+    hq->_toggles[static_cast<std::size_t>(i)] = toggle;
+    hq->_toggleTexts[static_cast<std::size_t>(i)] = &label->gameObject();
+    hq->_toggleLocks[static_cast<std::size_t>(i)] = &lock->gameObject();
+  }
+  hq->_centralSlot = SlotRow(hq->gameObject(), "Central", -300);
+  for (int k = 0; k < 4; ++k) {
+    hq->_slots[static_cast<std::size_t>(k)] = SlotRow(hq->gameObject(), "Slot" + std::to_string(k + 1), -460 - 155.0f * k);
+  }
+  hq->_unsetBtn = Press(hq->gameObject(), "Unset", Localized("city.headquarter.unset"), {1, 1}, {260, 90}, {-110, -10});
+  hq->_unsetPrice = Text(hq->_unsetBtn->gameObject(), "Price", {1, 0.5f}, {100, 90});
+  hq->_unsetBtn->gameObject().SetActive(false);
+}
+
+void BuildPopups(engine::GameObject& layer, CityPage& page) {
+  page._popups.resize(7);
+  auto* incomable = PopupPanel<CityPopupIncomable>(layer, page, Type::Shop, true);
+  incomable->_rateCaption = Text(incomable->gameObject(), "RateCaption", {0.5f, 1}, {700, 60}, {80, -150});
+  incomable->_rate = Text(incomable->gameObject(), "Rate", {0.5f, 1}, {700, 60}, {80, -220});
+  incomable->_maximum = Text(incomable->gameObject(), "Maximum", {0.5f, 1}, {700, 60}, {80, -290});
+  incomable->_icon1 = Picture(Place(incomable->gameObject(), "Icon1", {0, 1}, {50, 50}, {220, -225})->gameObject(),
+                              {1, 1, 1, 1}, false);
+  incomable->_icon2 = Picture(Place(incomable->gameObject(), "Icon2", {0, 1}, {50, 50}, {220, -295})->gameObject(),
+                              {1, 1, 1, 1}, false);
+
+  auto* bank = PopupPanel<CityPopupBank>(layer, page, Type::Bank, true);
+  bank->_vouchersCount = Text(bank->gameObject(), "Vouchers", {0.5f, 1}, {600, 60}, {0, -300});
+  engine::RectTransform* group = Place(bank->gameObject(), "Choices", {0.5f, 0.5f}, {860, 160});
+  bank->_toggleGroup = &group->gameObject();
+  engine::Label* currency = nullptr;
+  engine::Label* fans = nullptr;
+  bank->_currencyToggle = Choice(group->gameObject(), "Currency", {0, 0.5f}, currency);
+  bank->_fansToggle = Choice(group->gameObject(), "Fans", {1, 0.5f}, fans);
+  bank->_currencyValue = currency;
+  bank->_fansValue = fans;
+  // One choice at a time: switching one on switches the other off.
+  engine::Handle<engine::Toggle> first(bank->_currencyToggle.Get());
+  engine::Handle<engine::Toggle> second(bank->_fansToggle.Get());
+  first->onValueChanged().AddListener([second](bool on) {
+    if (on && second) second->isOn(false);
+  });
+  second->onValueChanged().AddListener([first](bool on) {
+    if (on && first) first->isOn(false);
+  });
+  engine::Label* none = Text(bank->gameObject(), "NoVoucher", {0.5f, 0.5f}, {860, 80});
+  none->text(Localized("city.bank.noVoucher"));
+  bank->_noVoucher = &none->gameObject();
+  bank->_exchange = Press(bank->gameObject(), "Exchange", Localized("city.bank.exchange"), {0.5f, 0.5f}, {420, 100},
+                          {0, -160});
+
+  auto* arena = PopupPanel<CityPopupArena>(layer, page, Type::Arena, true);
+  arena->_maxPower = Text(arena->gameObject(), "MaxPower", {0.5f, 1}, {700, 60}, {80, -150});
+  arena->_timer = Text(arena->gameObject(), "Timer", {0.5f, 1}, {700, 60}, {80, -250});
+  engine::RectTransform* rows = Place(arena->gameObject(), "Rivals", {0.5f, 1}, {880, 640}, {0, -320});
+  auto* column = rows->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing(10);
+  column->childControlWidth(false);
+  column->childControlHeight(true);
+  column->childForceExpandHeight(false);
+  column->childAlignment(engine::TextAnchor::UpperCenter);
+  arena->_container = &rows->gameObject();
+
+  BuildHeadquarter(layer, page);
+
+  // The hall of fame and olymp popups: title, icon and upgrade until their
+  // own views are built on this base.
+  for (Type type : {Type::HallOfFame, Type::Olymp}) {
+    PopupPanel<CityBasePopup>(layer, page, type, true);
+  }
+}
+
+void BuildSelector(engine::GameObject& root, CityPage& page) {
+  engine::RectTransform* panel = Place(root, "PlayerSelector", {0.5f, 0.5f}, {980, 1500});
+  Picture(panel->gameObject(), Style::Panel, true);
+  auto* source = panel->gameObject().AddComponent<SelectPlayersToChangeDataSource>();
+  page._selectorSource = source;
+  page._selector = &panel->gameObject();
+  engine::Button* close = Press(panel->gameObject(), "Close", "X", {1, 1}, {90, 90}, {-10, -10});
+  engine::Handle<engine::GameObject> shown(&panel->gameObject());
+  close->onClick().AddListener([shown] {
+    if (shown) shown->SetActive(false);
+  });
+  engine::RectTransform* view = engine::RectTransform::Create("List", &panel->gameObject());
+  view->Stretch();
+  view->offsetMax({0, -120});
+  view->offsetMin({0, 20});
+  view->gameObject().AddComponent<engine::RectMask2D>();
+  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal(false);
+  engine::RectTransform* content = engine::RectTransform::Create("Content", &view->gameObject());
+  content->anchorMin({0, 1});
+  content->anchorMax({1, 1});
+  content->pivot({0.5f, 1});
+  content->sizeDelta({0, 0});
+  scroll->content(content);
+  auto* list = view->gameObject().AddComponent<engine::RecyclingListView>();
+  list->rowHeight(CollectionStyle::SelectRowSize.y);
+  list->spacing(10);
+  list->rowTemplate(engine::Template(std::string(CollectionStyle::SelectRowTemplate)));
+  page._selectorList = list;
+  engine::Label* empty = Text(view->gameObject(), "Empty", {0.5f, 0.5f}, {900, 80});
+  empty->text(Localized("game.team.collection.selectEmpty"));
+  page._selectorEmpty = &empty->gameObject();
+}
+
+}  // namespace
+
+void CityTemplates::BuildPage(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->Stretch();
+  PageWidgets::AddBackground(root, kBackground);
+  root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::City;
+  auto* page = root.AddComponent<CityPage>();
+
+  engine::RectTransform* mapView = engine::RectTransform::Create("Map", &root);
+  mapView->Stretch();
+  mapView->offsetMax({0, -kHeaderHeight});
+  mapView->gameObject().AddComponent<engine::RectMask2D>();
+  Picture(mapView->gameObject(), kBackground, true);
+  engine::RectTransform* content = Place(mapView->gameObject(), "Content", {0.5f, 0.5f}, kMapSize);
+  Picture(content->gameObject(), kGround, true);
+  auto* map = mapView->gameObject().AddComponent<ZRTools::ScrollMap::UIMap>();
+  map->scrollableContent = content;
+  map->minZoomScale = 0.5f;
+  map->maxZoomScale = 2;
+  for (const Site& site : kSites) page->_buildings.emplace_back(Building(content->gameObject(), site));
+
+  engine::RectTransform* header = Band(root, "Header", 0, kHeaderHeight);
+  PageWidgets::AddBackground(header->gameObject(), Style::Panel);
+  page->_cityCurrency = Counter(header->gameObject(), "CityCurrency", {0, 1}, {20, -10}, {0.95f, 0.75f, 0.15f, 1});
+  page->_cityTokens = Counter(header->gameObject(), "CityTokens", {0.5f, 1}, {0, -10}, {0.40f, 0.80f, 0.95f, 1});
+  page->_cityFans = Counter(header->gameObject(), "CityFans", {1, 1}, {-20, -10}, {0.90f, 0.40f, 0.40f, 1});
+  engine::RectTransform* next = Place(header->gameObject(), "NextToken", {0.5f, 0}, {300, 90}, {0, 10});
+  page->_nextTokenBlock = &next->gameObject();
+  page->_tokenTimer = Text(next->gameObject(), "Timer", {0.5f, 0.5f}, {300, 90});
+  engine::RectTransform* gain = Place(header->gameObject(), "GainToken", {0.5f, 0}, {300, 90}, {0, 10});
+  page->_gainTokenBlock = &gain->gameObject();
+  page->_gainToken = Press(gain->gameObject(), "Gain", Localized("city.tokens.gain"), {0.5f, 0.5f}, {300, 90}, {});
+  engine::Button* pack = Press(header->gameObject(), "Pack", "", {0, 0}, {420, 90}, {20, 10});
+  page->_packButton = pack;
+  page->_packCurrency = Text(pack->gameObject(), "PackCurrency", {0, 0.5f}, {130, 90}, {}, Style::SmallFontSize);
+  page->_packFans = Text(pack->gameObject(), "PackFans", {0.5f, 0.5f}, {130, 90}, {}, Style::SmallFontSize);
+  page->_packPrice = Text(pack->gameObject(), "PackPrice", {1, 0.5f}, {130, 90}, {}, Style::SmallFontSize);
+
+  engine::RectTransform* layer = engine::RectTransform::Create("Popups", &root);
+  layer->Stretch();
+  BuildPopups(layer->gameObject(), *page);
+  BuildSelector(root, *page);
+}
+
+void CityTemplates::Register() {
+  engine::Resources::RegisterTemplate(std::string(CityRivalRenderer::Template), CityRivalRenderer::Build);
+  engine::Resources::RegisterTemplate(PageTemplate, BuildPage);
+  ShellScenes::AddMainPage(NavigationPageTypes::City);
+  OpenScreenRegistry::Register(ScreenName::Page(NavigationPageTypes::City), [](const OpenScreenRegistry::Done& done) {
+    CityPage::GoHere();
+    done({});
+  });
+}
+
+}  // namespace Tamvire::Game::Views::Pages
