@@ -221,7 +221,7 @@ void BuildHomePage(engine::GameObject& root) {
   auto* closedRect = engine::RectTransform::Of(&closed->gameObject());
   closedRect->anchorMin({0.5f, 0.5f});
   closedRect->anchorMax({0.5f, 0.5f});
-  closedRect->sizeDelta(PagesStyle::FeatureButtonSize);
+  closedRect->sizeDelta(S::ClosedFeatureSize);
   closedRect->anchoredPosition({0, S::ClosedFeatureY});
   closed->onClick().AddListener(OpenClosedFeatureAlert);
 }

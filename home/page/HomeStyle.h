@@ -11,8 +11,9 @@ namespace Tamvire::Game::Views {
 // pixels (1080 x 1920).
 struct HomeStyle {
   static constexpr float ContentHeight = 1400;
-  // The quest banner's top, measured up from the content's bottom.
-  static constexpr float QuestBannerBottom = 560;
+  // The quest banner's top, measured up from the content's bottom: just under
+  // the season banners, which end 980 below the content's top.
+  static constexpr float QuestBannerBottom = 400;
   static constexpr float Inset = 40;
   static constexpr engine::Vector2 BadgeSize{90, 90};
   static constexpr engine::Color BadgeColor{0.85f, 0.18f, 0.18f, 1};
@@ -56,8 +57,10 @@ struct HomeStyle {
   static constexpr float AdRewardFontSize = 32;
   static constexpr engine::Color RatingButtonColor{0.22f, 0.36f, 0.58f, 1};
   static constexpr std::string_view RatingText = "Ratings";
-  // The closed-feature button, from the middle of the page, below the bar.
-  static constexpr float ClosedFeatureY = -560;
+  // The closed-feature button, from the middle of the page: a low strip above
+  // the tab bar, clear of the quest banner over the scrolled content.
+  static constexpr float ClosedFeatureY = -680;
+  static constexpr engine::Vector2 ClosedFeatureSize{640, 80};
   // The chat preview's bottom above the content's, clear of the closed-feature
   // button when the page is scrolled to its end.
   static constexpr float ChatPreviewLift = 260;
