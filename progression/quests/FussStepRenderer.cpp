@@ -126,7 +126,9 @@ void FussStepRenderer::SetMetaData(int index, Controllers::FussController* contr
   }
   if (!_step) return;
   if (_stepName) {
-    const engine::FormatArg id(std::to_string(_step->Id));
+    // The argument views its text, so the text outlives it.
+    const std::string idText = std::to_string(_step->Id);
+    const engine::FormatArg id(idText);
     _stepName->text(ZRTools::Localization::LocaleManager::Instance().GetText(
         StepKey, std::span<const engine::FormatArg>(&id, 1)));
   }
