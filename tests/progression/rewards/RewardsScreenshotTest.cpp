@@ -1,19 +1,8 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
 
-#include "app/ScreenOpenStep.h"
-#include "app/composition/ClientComposition.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/RenderHost.h"
-#include "engine/ui/UiSystem.h"
 #include "progression/pages/RewardsPage.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
@@ -22,8 +11,7 @@
 #include "shell/navigation/BasePage.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/scenes/ScreenName.h"
-#include "tests/harness/ShellHarness.h"
-#include "toolkit/widgets/ShellFacts.h"
+#include "tests/progression/ProgressionScreenshotTest.h"
 
 namespace progression_rewards_test {
 namespace {
@@ -34,74 +22,11 @@ using Tamvire::Game::ScreenName;
 using Tamvire::Game::Views::RewardsStyle;
 using Tamvire::Game::Views::Pages::RewardsPage;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-bool Near(const Uint8* p, engine::Color colour) {
-  return std::abs(p[0] - static_cast<int>(colour.r * 255 + 0.5f)) <= 6 &&
-         std::abs(p[1] - static_cast<int>(colour.g * 255 + 0.5f)) <= 6 &&
-         std::abs(p[2] - static_cast<int>(colour.b * 255 + 0.5f)) <= 6;
-}
-
-// Pixels of the colour in the picture.
-int CountColour(SDL_Surface* pixels, engine::Color colour) {
-  int count = 0;
-  for (int y = 0; y < pixels->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
-    for (int x = 0; x < pixels->w; ++x) count += Near(row + x * 4, colour) ? 1 : 0;
-  }
-  return count;
-}
-
-class RewardsScreenshotTest : public ::testing::Test {
- protected:
-  RewardsScreenshotTest() : client(Options()) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-    engine::RenderHost::Options surface;
-    surface.surface.width = kWidth;
-    surface.surface.height = kHeight;
-    host = engine::RenderHost::Create(surface);
-  }
-
-  static hockey_test::HarnessOptions Options() {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    return options;
-  }
-
-  bool Open(const ScreenName& screen) {
-    app::ScreenOpenStep step(screen);
-    return client.StepUntil([&step] {
-      step.AfterFrame();
-      return !step.Pending();
-    }, 600) && step.state() == app::ScreenOpenStep::State::Shown;
-  }
-
-  // The frame as drawn now, in RGBA; null when it could not be taken.
-  SDL_Surface* Screenshot(const std::string& name) {
-    const std::filesystem::path png =
-        std::filesystem::temp_directory_path() / ("hockey-" + name + "-" + std::to_string(::getpid()) + ".png");
-    host->RequestScreenshot(png);
-    client.Driver().Step(1);
-    if (host->ScreenshotSaved() != std::optional<bool>(true)) return nullptr;
-    SDL_Surface* loaded = IMG_Load(png.string().c_str());
-    std::filesystem::remove(png);
-    if (loaded == nullptr) return nullptr;
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return pixels;
-  }
-
-  hockey_test::ShellHarness client;
-  std::unique_ptr<engine::RenderHost> host;
-};
+using RewardsScreenshotTest = progression_test::ProgressionScreenshotTest;
 
 TEST_F(RewardsScreenshotTest, TheRewardsPageDrawsItsThreeRowsAndTheRevealItsOpenedLayout) {
   ASSERT_NE(host, nullptr);
-  host->AttachToFrameLoop();
-  ASSERT_TRUE(client.StartSignedIn());
-  ASSERT_TRUE(client.StepUntil([] { return Tamvire::Game::UI::ShellFacts::LoadingScreenGone(); }, 3000));
+  ASSERT_TRUE(SignIn());
   ASSERT_TRUE(Open(ScreenName::Page(NavigationPageTypes::Rewards)));
   RewardsPage* page = nullptr;
   for (RewardsPage* candidate : engine::GameObject::FindObjectsOfType<RewardsPage>(true)) {
@@ -111,12 +36,11 @@ TEST_F(RewardsScreenshotTest, TheRewardsPageDrawsItsThreeRowsAndTheRevealItsOpen
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(client.StepUntil([&] { return page->Rewards().size() == 3u; }));
   client.Driver().Step(30);  // the rows grow in
-  SDL_Surface* rewards = Screenshot("rewards");
-  ASSERT_NE(rewards, nullptr);
+  const shell_test::Screenshot rewards = Shot("rewards");
+  ASSERT_FALSE(rewards.empty()) << rewards.error();
   // The coin, the player and the promo rows, each with its take button.
-  const int row = CountColour(rewards, RewardsStyle::Panel);
-  const int takes = CountColour(rewards, RewardsStyle::Button);
-  SDL_FreeSurface(rewards);
+  const int row = rewards.CountColour(RewardsStyle::Panel, kTolerance);
+  const int takes = rewards.CountColour(RewardsStyle::Button, kTolerance);
   EXPECT_GT(row, 3 * 200 * 40) << "three rows";
   EXPECT_GT(takes, 3 * 80 * 40) << "three take buttons (and the footer's two)";
 
@@ -131,10 +55,9 @@ TEST_F(RewardsScreenshotTest, TheRewardsPageDrawsItsThreeRowsAndTheRevealItsOpen
   reveal->SetData(2, {}, pack);
   ASSERT_TRUE(client.StepUntil([&] { return engine::Time::unscaledTime() - start >= 1.8f && reveal->CanClose(); }));
   client.Driver().Step(10);  // the opened layout scales in
-  SDL_Surface* opened = Screenshot("reveal");
-  ASSERT_NE(opened, nullptr);
-  const int panel = CountColour(opened, Tamvire::Game::Popups::ProgressionPopupsStyle::RedPackColor);
-  SDL_FreeSurface(opened);
+  const shell_test::Screenshot opened = Shot("reveal");
+  ASSERT_FALSE(opened.empty()) << opened.error();
+  const int panel = opened.CountColour(Tamvire::Game::Popups::ProgressionPopupsStyle::RedPackColor, kTolerance);
   EXPECT_GT(panel, 100 * 100) << "the red pack's panel";
 }
 
