@@ -20,6 +20,7 @@ namespace Tamvire::Game::Controllers {
 
 MatchBattleController::~MatchBattleController() {
   resultCall_.Cancel();
+  resultWatch_.Stop();
   WSChat::Instance().OnCompleteMatchMessage.Remove(
       engine::MakeDelegate(this, &MatchBattleController::WSChatOnOnMatchCompleteMessageReceived));
 }
@@ -28,6 +29,7 @@ void MatchBattleController::Initialize(IGameRoot* root) {
   root_ = root;
   WSChat::Instance().OnCompleteMatchMessage.Add(
       engine::MakeDelegate(this, &MatchBattleController::WSChatOnOnMatchCompleteMessageReceived));
+  resultWatch_.Start();
 }
 
 void MatchBattleController::Reset() { _needMatchInfoUpdate = true; }
@@ -50,6 +52,7 @@ void MatchBattleController::WSChatOnOnMatchCompleteMessageReceived(std::shared_p
 }
 
 void MatchBattleController::MatchBattleWinLost(std::shared_ptr<CompleteMatchResultModel> result, bool win) {
+  resultWatch_.OnResult();
   engine::Log::Info("{1}:: Match {0}!", win ? "win" : "lost", engine::Time::realtimeSinceStartup());
   const int number = ++_lastWinLoosePopupNum;
   _needMatchInfoUpdate = true;

@@ -15,6 +15,7 @@
 #include "game/matches/MatchBattleHistoryModel.h"
 #include "game/matches/MatchBotModeModel.h"
 #include "game/matches/MatchSelectionModel.h"
+#include "game/matches/MissedResultWatch.h"
 #include "shell/controllers/ICheckMessages.h"
 #include "shell/controllers/IGSResponceHandler.h"
 #include "shell/controllers/IGameController.h"
@@ -24,8 +25,9 @@ namespace Tamvire::Game::Controllers {
 enum class MatchBattleStates { Selection = 0, Attacked = 1, Attack = 2, Battle = 3, Empty = 4, Bullites = 5 };
 
 // The controller of room matches: it turns the hub's match results into win
-// and loss events on the bus (the newest result only, half a second later)
-// and loads other clubs' details for the team cards. The battle state starts
+// and loss events on the bus (the newest result only, half a second later),
+// recovers a result the hub lost while its connection was down
+// (MissedResultWatch) and loads other clubs' details for the team cards. The battle state starts
 // at Selection; only the older message codes (CheckMessage) move it and create
 // the battle model. The older selection, history and bot models are never
 // created, and the older operations send nothing.
@@ -102,6 +104,7 @@ class MatchBattleController final : public IGameController,
   bool NeedMatchInfoUpdate() const { return _needMatchInfoUpdate; }
   bool NeedUpdateMatchHistory() const { return _needUpdateMatchHistory; }
   int LastWinLoosePopupNum() const { return _lastWinLoosePopupNum; }
+  const MissedResultWatch& ResultWatch() const { return resultWatch_; }
   // The older selection and history; nothing in this client creates them.
   Models::MatchSelectionModel* MatchSelectionModel() const { return _matchSelectionModel.get(); }
   Models::MatchBattleHistoryModel* MatchHistoryModel() const { return _matchHistoryModel.get(); }
@@ -128,6 +131,9 @@ class MatchBattleController final : public IGameController,
   std::unique_ptr<Models::MatchBattleHistoryModel> _matchHistoryModel;
   std::unique_ptr<Models::MatchBotModeModel> _matchBotModeModel;
   engine::DelayedCall resultCall_;
+  MissedResultWatch resultWatch_{[this](std::shared_ptr<CompleteMatchResultModel> result) {
+    WSChatOnOnMatchCompleteMessageReceived(std::move(result));
+  }};
 };
 
 }  // namespace Tamvire::Game::Controllers

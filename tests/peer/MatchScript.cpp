@@ -89,6 +89,7 @@ void MatchScript::Answered(const std::string& route, int status) {
   {
     std::lock_guard lock(mutex_);
     phase_ = Phase::Preparing;
+    finished_.clear();
     preparedAt_ = now;
     startAt_ = Stamp(*record, "StartTime");
     record_ = json::serialize(*record);
@@ -99,7 +100,10 @@ void MatchScript::Answered(const std::string& route, int status) {
 std::optional<ScriptedAnswer> MatchScript::Answer(const std::string& route) {
   const std::string path = Route(route);
   std::lock_guard lock(mutex_);
-  if (phase_ == Phase::None) return std::nullopt;
+  if (phase_ == Phase::None) {
+    if (path == "Matches/GetCurrentMatch" && !finished_.empty()) return ScriptedAnswer::Json(200, finished_);
+    return std::nullopt;
+  }
   if (path == "Matches/GetCurrentMatch") return ScriptedAnswer::Json(200, record_);
   if (phase_ != Phase::Preparing) return std::nullopt;
   if (path == "Matches/ReadyToBattle") {
@@ -178,7 +182,13 @@ void MatchScript::Step() {
     record_ = json::serialize(*record);
   } else {
     if (!hub_.Push(target, stamped)) return;
-    Stop();
+    std::lock_guard lock(mutex_);
+    phase_ = Phase::None;
+    // The finished match stays the current one until the next begins, as
+    // the server keeps it for a client that missed the push.
+    json::value finished = json::parse(record_);
+    if (json::object* record = finished.if_object()) (*record)["State"] = 2;
+    finished_ = json::serialize(finished);
   }
 }
 

@@ -28,6 +28,8 @@ struct ScriptedAnswer;
 // answers it, "Matches/ReadyToBattle" marks the viewer ready, and
 // "Matches/SetTempTactic" and "Matches/TempReplacement" answer their fixtures
 // stamped at the preparation's moment, which then become the prepared match.
+// After the end "Matches/GetCurrentMatch" answers the match as finished
+// (State 2) until the next match is prepared.
 // A route the test scripted itself keeps its script. Thread-safe; a
 // background thread watches the clock.
 class MatchScript {
@@ -65,6 +67,9 @@ class MatchScript {
   std::int64_t endAt_ = 0;
   // The match record of the current phase, as served.
   std::string record_;
+  // The last match after its end (State Finished), answered by
+  // "Matches/GetCurrentMatch" until the next match is prepared.
+  std::string finished_;
   std::atomic<bool> stopping_{false};
   std::thread watcher_;
 };

@@ -236,3 +236,65 @@ TEST_F(EPSServerTest, AnOtherClubsDetailsAfterTheControllerIsGoneReachNobody) {
 
 }  // namespace
 }  // namespace team_test
+
+namespace team_test {
+namespace {
+
+using Tamvire::Game::Controllers::MissedResultWatch;
+using MatchRecord = JQW::Application::Managers::DTOs::Battles::Match;
+using JQW::Application::Managers::DTOs::Battles::Participant;
+using JQW::Application::Managers::DTOs::Battles::VisualGoals;
+
+// A finished match record read back after a lost result: the first club is
+// the first player and the last score step gives the goals.
+TEST(MissedResultWatchTest, AFinishedMatchGivesTheResultOfItsLastScoreStep) {
+  const engine::Guid first = engine::Guid::NewGuid();
+  const engine::Guid second = engine::Guid::NewGuid();
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> steps;
+    bool shootout;
+    int firstGoals, secondGoals;
+    bool firstWins, secondWins;
+  };
+  const Case cases[] = {
+      {"first wins", {{1, 0}, {3, 2}}, false, 3, 2, true, false},
+      {"second wins after a shoot-out", {{2, 2}, {2, 3}}, true, 2, 3, false, true},
+      {"a draw", {{1, 1}}, false, 1, 1, false, false},
+      {"no score step", {}, false, 0, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    MatchRecord match;
+    for (const engine::Guid& id : {first, second}) {
+      auto player = std::make_shared<Participant>();
+      player->UserId = id;
+      match.Players->push_back(player);
+    }
+    for (const auto& [attacker, attacked] : c.steps) {
+      auto step = std::make_shared<VisualGoals>();
+      step->Attacker = attacker;
+      step->Attacked = attacked;
+      match.VisualGoals->push_back(step);
+    }
+    match.IsBullites = c.shootout;
+    const auto result = MissedResultWatch::ResultOf(match);
+    ASSERT_NE(result, nullptr) << c.name;
+    EXPECT_EQ(result->FirstPlayerId, first) << c.name;
+    EXPECT_EQ(result->SecondPlayerId, second) << c.name;
+    EXPECT_EQ(result->FirstPlayerGoals, c.firstGoals) << c.name;
+    EXPECT_EQ(result->SecondPlayerGoals, c.secondGoals) << c.name;
+    EXPECT_EQ(result->IsFirstPlayerWin, c.firstWins) << c.name;
+    EXPECT_EQ(result->IsSecondPlayerWIn, c.secondWins) << c.name;
+    EXPECT_EQ(result->IsBullites, c.shootout) << c.name;
+  }
+
+  MatchRecord lone;
+  lone.Players->push_back(std::make_shared<Participant>());
+  EXPECT_EQ(MissedResultWatch::ResultOf(lone), nullptr) << "one club cannot be judged";
+  MatchRecord none;
+  none.Players = nullptr;
+  EXPECT_EQ(MissedResultWatch::ResultOf(none), nullptr) << "a null list of clubs";
+}
+
+}  // namespace
+}  // namespace team_test

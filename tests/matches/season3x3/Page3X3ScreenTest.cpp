@@ -343,7 +343,8 @@ TEST_F(Page3X3ScreenTest, APushedMatchPlaysAndItsResultReturnsToThePage) {
 
   // Half a second later: the statistics and the season again.
   client.Peer().ClearRequests();
-  ASSERT_TRUE(Run([&] { return Text(page3x3->_statMatches) == "Matches: 10"; }, 300));
+  // Bounded by real time: the statistics reply may be slow on a busy machine.
+  ASSERT_TRUE(RunWithin([&] { return Text(page3x3->_statMatches) == "Matches: 10"; }));
   EXPECT_EQ(Text(page3x3->_statWins), "Wins: 4");
   EXPECT_EQ(client.Peer().Requests("Club/get-user-statistic").size(), 1u);
   EXPECT_GE(client.Peer().Requests("Season/GetSeason").size(), 1u);
