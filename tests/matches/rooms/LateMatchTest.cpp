@@ -3,7 +3,6 @@
 #include "engine/ui/Toggle.h"
 #include "matches/pages/PvpMatchPage.h"
 #include "net/realtime/hub/WSChat.h"
-#include "matches/renderers/RoomRenderer.h"
 #include "shell/popups/BasePopup.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
 
@@ -14,7 +13,6 @@ using Network::Hub::HubConnectionState;
 using Tamvire::Game::PopupType;
 using Tamvire::Game::Popups::BasePopup;
 using Tamvire::Game::Views::Pages::PvpMatchPage;
-using Tamvire::Game::Views::Renderers::RoomRenderer;
 
 // The "match-late" scenario begins the pushed match 150 s into regulation,
 // so a solo match reaches its end and its result within a minute.
@@ -24,16 +22,7 @@ class LateMatchTest : public RoomsClientTest {
 
   // Plays room 6 solo until the live page shows the late-begun match.
   PvpMatchPage* BeginSoloMatch() {
-    OpenMatches();
-    Click(page->_soloTab->gameObject());
-    RunSeconds(0.5);
-    RoomRenderer* card = nullptr;
-    for (RoomRenderer* room : page->RoomCards()) {
-      if (room->Data().RoomNumber == 6) card = room;
-    }
-    if (card == nullptr) return nullptr;
-    Click(card->gameObject());
-    if (!Run([&] { return Shown() == NavigationPageTypes::MatchPrepare; }, 600)) return nullptr;
+    if (!PlaySoloRoom(6)) return nullptr;
     if (!RunWithin([&] { return Shown() == NavigationPageTypes::Match; })) return nullptr;
     auto* live = engine::GameObject::FindObjectOfType<PvpMatchPage>(true);
     return live != nullptr && live->CurrentMatch() != nullptr ? live : nullptr;
@@ -41,20 +30,8 @@ class LateMatchTest : public RoomsClientTest {
 };
 
 TEST_F(LateMatchTest, ASoloMatchJoinedLateEndsWithItsResultBackOnTheRooms) {
-  OpenMatches();
-  Click(page->_soloTab->gameObject());
-  RunSeconds(0.5);
-  RoomRenderer* card = nullptr;
-  for (RoomRenderer* room : page->RoomCards()) {
-    if (room->Data().RoomNumber == 6) card = room;
-  }
-  ASSERT_NE(card, nullptr);
-  Click(card->gameObject());
-  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::MatchPrepare; }, 600)) << "the preparation";
-  ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::Match; })) << "the match begins";
-  auto* live = engine::GameObject::FindObjectOfType<PvpMatchPage>(true);
-  ASSERT_NE(live, nullptr);
-  ASSERT_NE(live->CurrentMatch(), nullptr);
+  PvpMatchPage* live = BeginSoloMatch();
+  ASSERT_NE(live, nullptr) << "the match begins";
   const std::int64_t begun = GameTimer::TimeStamp();
   EXPECT_LE(live->CurrentMatch()->EndBattleTime - begun, 31) << "a late begin leaves at most half a minute";
   EXPECT_FALSE(live->CreatedPoints().empty()) << "the events before the late begin are drawn at once";

@@ -176,16 +176,7 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
 // The reserve is one row that a drag scrolls sideways: a drag that starts on
 // a card moves the row and starts no swap, a tap on the card still does.
 TEST_F(MatchFlowTest, ADragOnAReserveCardScrollsTheReserveAndTapsNothing) {
-  OpenMatches();
-  Click(page->_soloTab->gameObject());
-  RunSeconds(0.5);
-  RoomRenderer* card = nullptr;
-  for (RoomRenderer* room : page->RoomCards()) {
-    if (room->Data().RoomNumber == 6) card = room;
-  }
-  ASSERT_NE(card, nullptr);
-  Click(card->gameObject());
-  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::MatchPrepare; }, 600));
+  ASSERT_TRUE(PlaySoloRoom(6));
   MatchPreparePage* prepare = page->Prepare();
   ASSERT_NE(prepare, nullptr);
   ASSERT_NE(prepare->_reserveScroll, nullptr);

@@ -11,12 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/util/Random.h"
 #include "matches/pages/MatchPreparePage.h"
 #include "matches/pages/PvpRoomPage.h"
+#include "matches/renderers/RoomRenderer.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "home/page/MainHomeNavBar.h"
 #include "shell/navigation/PageNavigatorManager.h"
@@ -117,6 +119,20 @@ class RoomsClientTest : public ::testing::Test {
   void WaitForRooms() {
     ASSERT_TRUE(Run([&] { return page->RoomCards().size() == 10; }, 600)) << "the room list";
     RunSeconds(0.5);
+  }
+
+  // Opens the rooms, taps the solo tab and then the card of `roomNumber`;
+  // true once the solo match's preparation shows.
+  bool PlaySoloRoom(int roomNumber) {
+    OpenMatches();
+    Click(page->_soloTab->gameObject());
+    RunSeconds(0.5);
+    for (Tamvire::Game::Views::Renderers::RoomRenderer* room : page->RoomCards()) {
+      if (room->Data().RoomNumber != roomNumber) continue;
+      Click(room->gameObject());
+      return Run([&] { return Shown() == NavigationPageTypes::MatchPrepare; }, 600);
+    }
+    return false;
   }
 
   NavigationPageTypes Shown() const {

@@ -4,7 +4,6 @@
 
 #include "engine/ui/Toggle.h"
 #include "matches/pages/PvpMatchPage.h"
-#include "matches/renderers/RoomRenderer.h"
 #include "shell/popups/BasePopup.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
 
@@ -14,7 +13,6 @@ namespace {
 using Tamvire::Game::PopupType;
 using Tamvire::Game::Popups::BasePopup;
 using Tamvire::Game::Views::Pages::PvpMatchPage;
-using Tamvire::Game::Views::Renderers::RoomRenderer;
 
 // The "match-shootout" scenario, played solo: the result that arrives while
 // the live page still shows the shootout waits for the shootout's end.
@@ -24,16 +22,7 @@ class ShootoutResultTest : public RoomsClientTest {
 };
 
 TEST_F(ShootoutResultTest, ASoloMatchsResultDuringTheShootoutShowsWhenTheShootoutEnds) {
-  OpenMatches();
-  Click(page->_soloTab->gameObject());
-  RunSeconds(0.5);
-  RoomRenderer* card = nullptr;
-  for (RoomRenderer* room : page->RoomCards()) {
-    if (room->Data().RoomNumber == 6) card = room;
-  }
-  ASSERT_NE(card, nullptr);
-  Click(card->gameObject());
-  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::MatchPrepare; }, 600)) << "the solo match's preparation";
+  ASSERT_TRUE(PlaySoloRoom(6)) << "the solo match's preparation";
   const auto solo = client.Peer().Requests("Matches/PlaySingleMatch");
   ASSERT_EQ(solo.size(), 1u);
   EXPECT_EQ(solo[0].body, "{\"roomNumber\":6}");
