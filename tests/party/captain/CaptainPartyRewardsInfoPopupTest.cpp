@@ -7,6 +7,7 @@
 
 #include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
+#include "competitions/regular/HelpButtonRegularka.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Input.h"
@@ -219,6 +220,33 @@ TEST_F(CaptainPartyRewardsScenarioTest, OpensOnItsOwnFromTheMissionScenarioAndCl
     }
     return true;
   }, 600));
+}
+
+// The captains' cup help tables read the controller's week and reward tables.
+TEST_F(CaptainPartyRewardsInfoPopupTest, TheCaptainsHelpTablesReadTheControllersWeekAndRewards) {
+  using Tamvire::Game::Views::HelpButtonRegularka;
+  ASSERT_TRUE(client.StartSignedIn());
+  auto* captains = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::CaptainPartyController>();
+  ASSERT_NE(captains, nullptr);
+  std::vector<int> values(150);
+  for (int i = 0; i < 150; ++i) values[static_cast<std::size_t>(i)] = i + 1;
+  captains->SetRewards(std::make_shared<std::vector<int>>(values));
+  bool loaded = false;
+  captains->GetWeek(true, false, [&](auto week) { loaded = week != nullptr; });
+  ASSERT_TRUE(client.StepUntil([&] { return loaded; }, 600));
+
+  HelpButtonRegularka::ShowCaptains();
+  ASSERT_TRUE(client.StepUntil([] { return !PopupsManager::Instance()->Stack().empty(); }, 100));
+  auto* popup = PopupsManager::Instance()->Stack().front()->As<Tamvire::Game::Popups::BasePopup>();
+  ASSERT_EQ(popup->Type(), PopupType::HelpRegularkaCapsPopup);
+  const auto day = HelpButtonRegularka::Cells(popup->GetHolder("Table1"));
+  const auto week = HelpButtonRegularka::Cells(popup->GetHolder("Table2"));
+  ASSERT_GT(day.size(), 8u);
+  ASSERT_GT(week.size(), 8u);
+  EXPECT_EQ(day[1]->text(), "1-20") << "the fixture's first room";
+  EXPECT_EQ(day[3]->text(), "41-") << "the last room has no upper bound";
+  EXPECT_EQ(day[8]->text(), "<sprite name=\"capExp\">1");
+  EXPECT_EQ(week[8]->text(), "<sprite name=\"diamond\">61") << "the week table starts after the 60 day values";
 }
 
 }  // namespace
