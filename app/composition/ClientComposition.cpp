@@ -6,6 +6,7 @@
 #include "app/composition/ClientHubHost.h"
 #include "city/olymp/OlympTemplates.h"
 #include "city/views/CityTemplates.h"
+#include "party/captain/CaptainPartyTemplates.h"
 #include "team/renderers/TeamRendererTemplates.h"
 #include "team/popups/ChangePointsPlayersPopupTemplate.h"
 #include "team/views/EPSPageTemplate.h"
@@ -205,6 +206,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Pages::PvpRoomPageTemplate::Register();
   Tamvire::Game::Views::Renderers::CupRowsTemplate::Register();
   Tamvire::Game::Views::RegularTemplates::Register();
+  Tamvire::Game::Views::Popups::CaptainPartyTemplates::Register();
   Tamvire::Game::Popups::LeagueTemplates::Register();
   Tamvire::Game::Views::Pages::LeaguePage::SetTeamNameChanged([] {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->UpdateTeamName();

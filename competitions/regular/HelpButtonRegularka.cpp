@@ -107,24 +107,19 @@ void HelpButtonRegularka::ShowCaptains() {
   if (popup == nullptr) return;
   auto* captains = Controller<Controllers::CaptainPartyController>();
   std::vector<const CaptainPartyCupDto*> rooms;
-  if (captains != nullptr && captains->_week && captains->_week->Cups) {
-    for (const CaptainPartyCupDto& cup : *captains->_week->Cups) {
+  if (captains != nullptr && captains->Week && captains->Week->Cups) {
+    for (const CaptainPartyCupDto& cup : *captains->Week->Cups) {
       if (cup.Day == -1) rooms.push_back(&cup);
     }
     std::stable_sort(rooms.begin(), rooms.end(), [](const CaptainPartyCupDto* a, const CaptainPartyCupDto* b) {
       return a->RoomNumber < b->RoomNumber;
     });
   }
-  // The sign-in's captains' rewards: the day list, then the week list.
+  // The controller's two tables: the day cup's and the week table's.
   std::vector<int> day;
   std::vector<int> week;
-  if (captains != nullptr && captains->rewards) {
-    const std::vector<int>& all = *captains->rewards;
-    const std::size_t split = std::min(all.size(), CaptainsRewards);
-    const std::size_t end = std::min(all.size(), CaptainsRewards + CaptainsRewardsWeek);
-    day.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(split));
-    week.assign(all.begin() + static_cast<std::ptrdiff_t>(split), all.begin() + static_cast<std::ptrdiff_t>(end));
-  }
+  if (captains != nullptr && captains->Rewards) day = *captains->Rewards;
+  if (captains != nullptr && captains->RewardsWeek) week = *captains->RewardsWeek;
   FillCaptains(Cells(popup->GetHolder("Table1")), rooms, day, FormatCapExp);
   FillCaptains(Cells(popup->GetHolder("Table2")), rooms, week, FormatDiamond);
 }

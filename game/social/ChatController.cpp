@@ -289,13 +289,13 @@ void ChatController::SendPartyChatMessage(const std::string& message, SendCallba
 }
 
 void ChatController::SendCapPartyChatMessage(const std::string& message, SendCallback callback) {
-  if (cap_party_controller_ == nullptr || !cap_party_controller_->party) {
+  if (cap_party_controller_ == nullptr || !cap_party_controller_->CaptainParty) {
     engine::Log::Warning("ChatController: no captain-party message sent: no captain party is loaded");
     if (callback) callback(SendResult::NoChat);
     return;
   }
   SendChatMessageRequest request;
-  request.CapPartyId = cap_party_controller_->party->Id;
+  request.CapPartyId = cap_party_controller_->CaptainParty->Id;
   request.Message = message;
   Send(std::move(request), callback);
 }

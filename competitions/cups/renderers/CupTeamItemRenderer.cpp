@@ -166,7 +166,7 @@ void CupTeamItemRenderer::SetModel(const CaptainPartyCupParticipant& model, int 
   Write(_name.Get(), engine::EscapeRichText(model.PartyName));
   if (_selection) {
     const Controllers::CaptainPartyController* captains = CaptainParty();
-    const auto* own = captains ? captains->party.get() : nullptr;
+    const auto* own = captains ? captains->CaptainParty.get() : nullptr;
     ShowSelection(own && model.PartyId && *model.PartyId == own->Id);
   }
   WriteNumbers(NumbersOf(model));
@@ -178,7 +178,7 @@ void CupTeamItemRenderer::SetModel(const CaptainPartyCupParticipant& model, int 
   _captainsModel = model;
   Write(_name.Get(), engine::EscapeRichText(model.PartyName));
   const Controllers::CaptainPartyController* captains = CaptainParty();
-  const auto* own = captains ? captains->party.get() : nullptr;
+  const auto* own = captains ? captains->CaptainParty.get() : nullptr;
   ShowSelection(own && model.PartyId && *model.PartyId == own->Id);
   WriteNumbers(NumbersOf(model));
   Write(_attendance.Get(), {});
@@ -212,7 +212,7 @@ void CupTeamItemRenderer::OnPointerClick(engine::PointerEventData* eventData) {
     const engine::Guid partyId = _captainsModel->PartyId.value_or(engine::Guid{});
     auto& bus = ZRTools::EventsSystem::EventsManager::Instance();
     const Controllers::CaptainPartyController* captains = CaptainParty();
-    const auto* ownWeek = captains ? captains->_week.get() : nullptr;
+    const auto* ownWeek = captains ? captains->Week.get() : nullptr;
     if (ownWeek && ownWeek->State != RegularCupState::Finished && ownWeek->State != RegularCupState::WaitRegistration &&
         _week) {
       if (const CaptainPartyCupParticipant* entry = FindDayEntry(*_week, _roomN, _captainsModel->PartyId)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,25 @@ struct CaptainPartyCupParticipant {
   // The participant's number in the day's round robin.
   std::optional<int> Number;
 
+  // A party that registered since the week was loaded, from the hub's
+  // payload: its one member, not a bot, every counter 0 and no Number yet.
+  static CaptainPartyCupParticipant FromEvent(const MemberForEvent& member) {
+    CaptainPartyCupParticipant participant;
+    participant.PartyId = member.PartyId;
+    participant.PartyName = member.PartyName;
+    participant.MemberUsers = std::make_shared<std::vector<Member>>(1, Member(member));
+    participant.RoomN = member.RoomN;
+    participant.IsBot = false;
+    participant.TotalGoals = 0;
+    participant.PassedGoals = 0;
+    participant.Wins = 0;
+    participant.WinsBullites = 0;
+    participant.Lost = 0;
+    participant.LostBullites = 0;
+    participant.Points = 0;
+    return participant;
+  }
+
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = CaptainPartyCupParticipant;
@@ -89,6 +109,14 @@ struct CaptainPartyCupDto {
   Network::Data::SharedList<CaptainPartyCupParticipant> Participants;
   // The day's battles by round number, from 1.
   std::map<int, std::vector<Network::Data::ResultModels::Dtos::RegularBattleResult>> ResultsBattles;
+
+  // Whether the room takes a party of this average captain level: both bounds
+  // inclusive, no upper bound when AvgCapLevelMax is absent, and no level at
+  // all without AvgCapLevelMin.
+  bool HoldsLevel(int level) const {
+    if (!AvgCapLevelMin || level < *AvgCapLevelMin) return false;
+    return !AvgCapLevelMax || level <= *AvgCapLevelMax;
+  }
 
   static constexpr auto JsonFields() {
     using namespace data::json;

@@ -19,6 +19,7 @@
 #include "game/development/TrainingsController.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/matches/SeasonController.h"
+#include "game/party/CaptainPartyController.h"
 #include "game/progression/CampaignController.h"
 #include "game/progression/DailyTasksController.h"
 #include "game/progression/FussController.h"
@@ -82,7 +83,8 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "LeagueController", "OlympController", "NewOlympController",
                                          "QuestsController", "DailyTasksController", "CampaignController",
                                          "ChatController",
-                                         "ShopController", "RushController", "FussController"};
+                                         "ShopController", "RushController", "FussController",
+                                         "CaptainPartyController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -109,6 +111,7 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<ShopController*>(&controller) != nullptr) return "ShopController";
   if (dynamic_cast<RushController*>(&controller) != nullptr) return "RushController";
   if (dynamic_cast<FussController*>(&controller) != nullptr) return "FussController";
+  if (dynamic_cast<CaptainPartyController*>(&controller) != nullptr) return "CaptainPartyController";
   return typeid(controller).name();
 }
 

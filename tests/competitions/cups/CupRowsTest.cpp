@@ -198,9 +198,9 @@ class CupRowsTest : public ::testing::Test {
     return *captains;
   }
   void OwnParty(std::optional<RegularCupState> weekState) {
-    Captains().party = std::make_shared<Network::Data::DataModels::Party::CaptainPartyDto>();
-    Captains().party->Id = kOwnParty;
-    Captains()._week = weekState ? std::make_shared<Week>(WeekOf(*weekState)) : nullptr;
+    Captains().CaptainParty = std::make_shared<Network::Data::DataModels::Party::CaptainPartyDto>();
+    Captains().CaptainParty->Id = kOwnParty;
+    Captains().Week = weekState ? std::make_shared<Week>(WeekOf(*weekState)) : nullptr;
   }
 
   hockey_test::ShellHarness client;

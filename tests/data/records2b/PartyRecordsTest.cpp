@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,56 @@ TEST(PartyRecordsTest, ParticipantCopiesShareMembersAndTakeResults) {
   Party::CaptainPartyCupParticipant::Member member(event);
   EXPECT_EQ(member.UserId, event.UserId);
   EXPECT_DOUBLE_EQ(member.FootballPower, 77.0);
+}
+
+TEST(PartyRecordsTest, CaptainCupRoomLevelRange) {
+  struct Case {
+    std::optional<int> min;
+    std::optional<int> max;
+    int level;
+    bool holds;
+  };
+  const Case cases[] = {
+      {std::nullopt, 30, 10, false},          // no lower bound holds no level
+      {std::nullopt, std::nullopt, 0, false},
+      {10, std::nullopt, 9, false},
+      {10, std::nullopt, 10, true},           // no upper bound: every level from min
+      {10, std::nullopt, 1000, true},
+      {10, 20, 20, true},                     // both bounds inclusive
+      {10, 20, 21, false},
+      {10, 20, 15, true},
+  };
+  for (const Case& c : cases) {
+    Party::CaptainPartyCupDto cup;
+    cup.AvgCapLevelMin = c.min;
+    cup.AvgCapLevelMax = c.max;
+    EXPECT_EQ(cup.HoldsLevel(c.level), c.holds)
+        << "min " << c.min.value_or(-1) << " max " << c.max.value_or(-1) << " level " << c.level;
+  }
+}
+
+TEST(PartyRecordsTest, CaptainCupParticipantFromAHubPayload) {
+  Party::CaptainPartyCupParticipant::MemberForEvent event;
+  event.UserId = engine::Guid::Parse("9a1f0000-0000-4000-8000-0000000000ac");
+  event.PartyId = engine::Guid::Parse("9a1f0000-0000-4000-8000-0000000000ad");
+  event.FootballPower = 812.5;
+  event.PartyName = "Late Owls";
+  event.RoomN = 4;
+  const auto participant = Party::CaptainPartyCupParticipant::FromEvent(event);
+  EXPECT_EQ(participant.PartyId, event.PartyId);
+  EXPECT_EQ(participant.PartyName, "Late Owls");
+  EXPECT_EQ(participant.RoomN, 4);
+  EXPECT_EQ(participant.IsBot, false);
+  for (const auto& counter : {participant.TotalGoals, participant.PassedGoals, participant.Wins,
+                              participant.WinsBullites, participant.Lost, participant.LostBullites,
+                              participant.Points}) {
+    EXPECT_EQ(counter, 0);
+  }
+  EXPECT_FALSE(participant.Number.has_value());
+  ASSERT_TRUE(participant.MemberUsers);
+  ASSERT_EQ(participant.MemberUsers->size(), 1u);
+  EXPECT_EQ(participant.MemberUsers->at(0).UserId, event.UserId);
+  EXPECT_DOUBLE_EQ(participant.MemberUsers->at(0).FootballPower, 812.5);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "matches/attack/AttackTeamPopup.h"
 #include "matches/pages/MatchStyle.h"
 #include "matches/pages/PvpMatchPage.h"
-#include "game/party/CaptainPartyController.h"
 #include "game/party/PartyController.h"
 #include "shell/navigation/NavigationPageTypes.h"
 #include "shell/popups/PopupsManager.h"
@@ -32,7 +31,6 @@ namespace {
 using Tamvire::Game::NavigationPageTypes;
 using Tamvire::Game::PopupType;
 using Tamvire::Game::ScreenName;
-using Tamvire::Game::Controllers::CaptainPartyController;
 using Tamvire::Game::Controllers::ControllerStandIn;
 using Tamvire::Game::Controllers::LeagueController;
 using Tamvire::Game::Controllers::PartyController;
@@ -292,12 +290,11 @@ TEST_F(AttackCardParticipant, ExclusionsChangeTheCardOnlyWhenTheControllersAnswe
   client.Driver().Step(20);
   Click(card->_capExclude);
   Confirm(PopupType::AlertPopup);
-  const auto* captain = Last(Controller<CaptainPartyController>(), "ExcludeMember");
-  ASSERT_NE(captain, nullptr);
-  EXPECT_EQ(captain->id, kClub);
-  EXPECT_TRUE(Shown(card->_capExclude));
-  captain->answer(true);
-  EXPECT_FALSE(Shown(card->_capExclude));
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/Exclude"));
+  const auto captain = client.Peer().Requests("CaptainParty/Exclude");
+  ASSERT_EQ(captain.size(), 1u);
+  EXPECT_EQ(captain[0].body, std::string("\"") + kClubId + "\"");
+  ASSERT_TRUE(client.StepUntil([&] { return !Shown(card->_capExclude); }, 400)) << "the server's true excludes";
   EXPECT_TRUE(Shown(card->_capInvite));
   client.Driver().Step(60);
   for (auto* popup : PopupsManager::Instance()->Stack()) {
