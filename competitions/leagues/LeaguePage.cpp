@@ -71,6 +71,7 @@ void LeaguePage::Awake() {
   if (_toggleBattle) _toggleBattle->onValueChanged().AddListener([this](bool on) { OnBattleSelected(on); });
   if (_toggleAcademy) _toggleAcademy->onValueChanged().AddListener([this](bool on) { OnAcademySelected(on); });
   if (_toggleCalls) _toggleCalls->onValueChanged().AddListener([this](bool on) { OnCallsSelected(on); });
+  WireAcademy();
 
   EventsManager& events = EventsManager::Instance();
   events.Add(AcceptInvitationToLeagueEvt, this, &LeaguePage::AcceptInvite);
@@ -95,6 +96,7 @@ void LeaguePage::OnDestroy() {
   events.Remove(DeclineInvitationToLeagueEvt, this, &LeaguePage::DeclineInvite);
   events.Remove(ShowLeaguePopupEvt, this, &LeaguePage::ShowLeaguePopup);
   events.Remove(ShowLeagueRatingPopupEvt, this, &LeaguePage::ShowLeagueRatingPopup);
+  events.Remove(EvolveSkillEvt, this, &LeaguePage::OnEvolveSkillClicked);
   WSChat& hub = WSChat::Instance();
   hub.LeagueNewInvite.Remove(engine::MakeDelegate(this, &LeaguePage::OnNewInviteMessage));
   hub.LeagueCancelInvite.Remove(engine::MakeDelegate(this, &LeaguePage::OnCancelInvite));
@@ -490,6 +492,7 @@ void LeaguePage::OnAcademySelected(bool on) {
   Show(_blockIlgChat, false);
   Show(_blockIlgBattle, false);
   Show(_blockIlgCalls, false);
+  FillAcademy(true);
 }
 
 void LeaguePage::OnCallsSelected(bool on) {

@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "data/enums/DomainEnums.h"
 #include "data/records/UserRecords.h"
 #include "data/records/competitions/LeagueInviteDto.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/types/Guid.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -24,6 +26,10 @@ class LeagueController;
 class TeamController;
 class EPSController;
 }  // namespace Tamvire::Game::Controllers
+
+namespace Tamvire::Game::Views::Renderers {
+class AcademySkillItemRenderer;
+}  // namespace Tamvire::Game::Views::Renderers
 
 namespace Tamvire::Game::Views::Pages {
 
@@ -85,6 +91,21 @@ class LeaguePage final : public engine::Component {
   void OnAcademySelected(bool on);
   void OnCallsSelected(bool on);
 
+  // Academy tab: a role toggle turning on selects its role; the list holds
+  // one row per academy skill of the selected role.
+  using Role = JQW::Domain::Models::Enums::Role;
+  using Skills = JQW::Domain::Models::Enums::Skills;
+  static constexpr std::string_view EvolveSkillEvt = "league.EvolveSkill";
+  // A second upgrade click within this many seconds of real time is ignored.
+  static constexpr float AcademyClickGap = 0.5f;
+  static constexpr float AcademyAppearStep = 0.03f;
+  void OnRoleSelected(bool on, Role role);
+  void FillAcademy(bool animate);
+  void OnEvolveSkillClicked(Renderers::AcademySkillItemRenderer* row);
+  // The academy skills of a role, in the order of their flags.
+  static const std::vector<Skills>& AcademySkillsOf(Role role);
+  Role AcademySelectedRole() const { return _academySelectedRole; }
+
   // The user ids paired with the assistant drop-down's options.
   const std::vector<engine::Guid>& DropDownIds() const { return _dropDownIdxs; }
 
@@ -125,6 +146,14 @@ class LeaguePage final : public engine::Component {
   engine::Handle<engine::GameObject> _shadowFull;
   engine::Handle<engine::GameObject> _shadowPart;
   engine::Handle<engine::GameObject> _mainButtonNotifier;
+  engine::Handle<engine::Toggle> _actoLW;
+  engine::Handle<engine::Toggle> _actoRW;
+  engine::Handle<engine::Toggle> _actoC;
+  engine::Handle<engine::Toggle> _actoLD;
+  engine::Handle<engine::Toggle> _actoRD;
+  engine::Handle<engine::Toggle> _actoGK;
+  engine::Handle<engine::RectTransform> _academySkillsContent;
+  engine::Handle<engine::Label> _academySubTitle;
 
  protected:
   void Awake() override;
@@ -148,6 +177,7 @@ class LeaguePage final : public engine::Component {
   void OnCurrencies(std::shared_ptr<UpdateCurrenciesInfoModel> update);
   void ConfirmExit();
   void ClearRows(engine::RectTransform* content);
+  void WireAcademy();
 
   static inline engine::Handle<LeaguePage> _instance;
   static inline std::function<void()> teamNameChanged_;
@@ -156,6 +186,10 @@ class LeaguePage final : public engine::Component {
   Controllers::EPSController* _epsController = nullptr;
   std::vector<engine::Guid> _dropDownIdxs;
   bool _shownOnce = false;
+  Role _academySelectedRole = Role::LeftAttacker;
+  // Real-time seconds before which an upgrade click is ignored.
+  float _lastSkillEvolve = 0;
+  std::unique_ptr<engine::ObjectPool> _academyPool;
 };
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "competitions/leagues/AcademySkillItemRenderer.h"
 #include "competitions/leagues/InviteItemRenderer.h"
 #include "competitions/leagues/LeaguePage.h"
 #include "competitions/leagues/LeagueTemplates.h"
@@ -115,12 +116,38 @@ engine::Toggle* Tab(engine::GameObject& parent, std::string name, std::string_vi
   markImage->color(kButton);
   markImage->raycastTarget(false);
   engine::Label* label = PageWidgets::AddLabel(rect->gameObject(), "Label", "", kSmallFont, kText);
-  label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
+  if (!key.empty()) {
+    label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
+  }
   auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
   toggle->targetGraphic(background);
   toggle->graphic(markImage);
   toggle->group(group);
   return toggle;
+}
+
+// The academy tab: six role toggles over the subtitle and the skill rows.
+void BuildAcademy(LeaguePage& page, engine::GameObject& academy) {
+  auto* roles = academy.AddComponent<engine::ToggleGroup>();
+  const std::pair<engine::Handle<engine::Toggle>*, const char*> toggles[] = {
+      {&page._actoLW, "LW"}, {&page._actoRW, "RW"}, {&page._actoC, "C"},
+      {&page._actoLD, "LD"}, {&page._actoRD, "RD"}, {&page._actoGK, "GK"}};
+  float x = -415;
+  for (const auto& [field, name] : toggles) {
+    engine::Toggle* toggle = Tab(academy, std::string("Role") + name, {}, x, roles);
+    auto* rect = engine::RectTransform::Of(&toggle->gameObject());
+    rect->sizeDelta({155, 80});
+    rect->anchoredPosition({x, 0});
+    if (engine::GameObject* label = toggle->gameObject().Find("Label")) {
+      label->GetComponent<engine::Label>()->text(name);
+    }
+    toggle->isOn(field == &page._actoLW);
+    *field = toggle;
+    x += 166;
+  }
+  page._academySubTitle = Text(academy, "SubTitle", {1000, 60}, {0, -95}, {}, kSmallFont, kDim);
+  page._academySkillsContent = List(academy, "Skills", {0, -165}, 1130);
+  page._academySkillsContent->gameObject().GetComponent<engine::VerticalLayoutGroup>()->spacing(4);
 }
 
 void BuildPage(engine::GameObject& root) {
@@ -168,6 +195,7 @@ void BuildPage(engine::GameObject& root) {
   page->_blockIlgBattle = &Top(*ilg, "Battle", {1000, 1300}, {0, -420})->gameObject();
   page->_blockIlgAcademy = &Top(*ilg, "Academy", {1000, 1300}, {0, -420})->gameObject();
   page->_blockIlgCalls = &Top(*ilg, "Calls", {1000, 1300}, {0, -420})->gameObject();
+  BuildAcademy(*page, *page->_blockIlgAcademy);
 
   // The staff's sent invitations.
   engine::GameObject* invites = Block(root, "Invites");
@@ -209,6 +237,7 @@ void BuildPage(engine::GameObject& root) {
 
 void LeagueTemplates::RegisterPage() {
   Views::Renderers::InviteItemRenderer::Register();
+  Views::Renderers::AcademySkillItemRenderer::Register();
   engine::Resources::RegisterTemplate(std::string(LeaguePage::TemplateName), BuildPage);
   ShellScenes::AddMainPage(NavigationPageTypes::Leagues);
 }

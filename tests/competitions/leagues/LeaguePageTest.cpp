@@ -6,6 +6,7 @@
 
 #include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
+#include "competitions/leagues/AcademySkillItemRenderer.h"
 #include "competitions/leagues/InviteItemRenderer.h"
 #include "competitions/leagues/LeaguePage.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
+#include "shell/session/GameData.h"
 #include "tests/harness/ShellHarness.h"
 
 // The league page in the signed-in client against the stand-in server,
@@ -300,6 +302,115 @@ TEST_F(LeaguePageCaptain, CurrencyCountsOnThePageAndAFailedReadGivesTheTabsBack)
       << "a failed read gives the tabs back";
   EXPECT_TRUE(page->_toggleCalls->interactable());
   EXPECT_TRUE(Shown(page->_blockInLeague)) << "the page keeps what it showed";
+}
+
+using Tamvire::Game::Views::Renderers::AcademySkillItemRenderer;
+using AcademySkillDto = AcademySkillItemRenderer::AcademySkillDto;
+using AcademyRole = LeaguePage::Role;
+using AcademySkill = LeaguePage::Skills;
+
+std::vector<AcademySkillItemRenderer*> AcademyRows(LeaguePage& page) {
+  std::vector<AcademySkillItemRenderer*> rows;
+  engine::GameObject& parent = page._academySkillsContent->gameObject();
+  for (int i = 0; i < parent.childCount(); ++i) {
+    engine::GameObject* child = parent.GetChild(i);
+    if (child != nullptr && child->activeSelf()) {
+      if (auto* row = child->GetComponent<AcademySkillItemRenderer>()) rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+// The scenario's academy: 50 league currency per level, at most level 10.
+TEST_F(LeaguePageCaptain, AcademyRowsFollowTheRoleAndAnUpgradeRedrawsItsRow) {
+  OpenPage();
+  Click(page->_toggleAcademy);
+  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).size() == 15u; }, 100));
+  EXPECT_EQ(page->_academySubTitle->text(), "Academy skills of left winger");
+  auto rows = AcademyRows(*page);
+  EXPECT_EQ(rows.front()->Model().Skill, AcademySkill::Strength);
+  EXPECT_EQ(rows.back()->Model().Skill, AcademySkill::Discipline);
+  EXPECT_EQ(rows.front()->_skill->text(), "Strength +0%") << "no entry: level 0";
+  EXPECT_EQ(rows.front()->_level->text(), "Level 0");
+  EXPECT_EQ(rows.front()->_upgradeCost->text(), "50");
+  EXPECT_FALSE(rows.front()->_maxLabel->activeSelf());
+
+  Click(page->_actoGK);
+  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).size() == 5u; }, 100));
+  EXPECT_EQ(page->AcademySelectedRole(), AcademyRole::GoalKeeper);
+  EXPECT_EQ(page->_academySubTitle->text(), "Academy skills of goalkeeper");
+  rows = AcademyRows(*page);
+  EXPECT_EQ(rows.front()->Model().Skill, AcademySkill::StickPlay);
+  EXPECT_EQ(rows.back()->Model().Skill, AcademySkill::Reliability);
+
+  // The fixture raises the left winger's strength to level 1 (+0.5%).
+  Click(page->_actoLW);
+  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).size() == 15u; }, 100));
+  client.Peer().ClearRequests();
+  // Past the rows' appear animation, so the button is where it is drawn.
+  client.Driver().Step(40);
+  Click(AcademyRows(*page).front()->_upgradeButton);
+  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).front()->_level->text() == "Level 1"; }, 400));
+  const auto sent = client.Peer().Requests("League/UpgradeAcademySkill");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().body, R"({"Role":512,"Skill":1})");
+  EXPECT_EQ(AcademyRows(*page).front()->_skill->text(), "Strength +0.5%");
+  EXPECT_EQ(AcademyRows(*page).front()->_upgradeCost->text(), "100");
+  ASSERT_NE(Leagues().UserLeague()->AcademySkills, nullptr);
+  EXPECT_EQ(Leagues().UserLeague()->AcademySkills->size(), 1u);
+  ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("Club/GetPlayerDetailsByRole").empty(); }, 200))
+      << "the role's players are read again";
+}
+
+TEST_F(LeaguePageCaptain, AcademyRowTextsAndTheUpgradeClickGuard) {
+  OpenPage();
+  Click(page->_toggleAcademy);
+  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).size() == 15u; }, 100));
+  AcademySkillItemRenderer& row = *AcademyRows(*page)[1];
+  struct Case {
+    int level;
+    double bonus;
+    const char* skill;
+    const char* price;
+    bool max;
+  };
+  const Case cases[] = {
+      {0, 0, "Stamina +0%", "50", false},
+      {3, 12.34, "Stamina +12.3%", "200", false},
+      {2, 5, "Stamina +5%", "150", false},
+      {10, 20, "Stamina +20%", "550", true},
+      {12, 20, "Stamina +20%", "650", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    AcademySkillDto record;
+    record.Role = AcademyRole::LeftAttacker;
+    record.Skill = AcademySkill::Stamina;
+    record.Level = c.level;
+    record.TotalBonusPercent = c.bonus;
+    row.SetData(record);
+    EXPECT_EQ(row._skill->text(), c.skill);
+    EXPECT_EQ(row._upgradeCost->text(), c.price);
+    EXPECT_EQ(row._maxLabel->activeSelf(), c.max);
+    EXPECT_EQ(row._upgradeButton->gameObject().activeSelf(), !c.max);
+  }
+
+  // Clicks 0.3 s apart send once; one 0.6 s after the first sends again.
+  AcademySkillDto record;
+  record.Role = AcademyRole::LeftAttacker;
+  record.Skill = AcademySkill::Stamina;
+  row.SetData(record);
+  client.Peer().ClearRequests();
+  client.Driver().AdvanceRealTime(1);
+  // No frame runs between the clicks: only the advanced real time separates them.
+  page->OnEvolveSkillClicked(&row);
+  client.Driver().AdvanceRealTime(0.3);
+  page->OnEvolveSkillClicked(&row);
+  client.Driver().AdvanceRealTime(0.3);
+  page->OnEvolveSkillClicked(&row);
+  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("League/UpgradeAcademySkill").size() >= 2u; }, 200));
+  client.Driver().Step(30);
+  EXPECT_EQ(client.Peer().Requests("League/UpgradeAcademySkill").size(), 2u);
 }
 
 TEST_F(LeaguePagePenalty, ThePenaltyAlertLeavesThePageCleared) {
