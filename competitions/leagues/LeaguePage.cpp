@@ -72,6 +72,7 @@ void LeaguePage::Awake() {
   if (_toggleAcademy) _toggleAcademy->onValueChanged().AddListener([this](bool on) { OnAcademySelected(on); });
   if (_toggleCalls) _toggleCalls->onValueChanged().AddListener([this](bool on) { OnCallsSelected(on); });
   WireAcademy();
+  WireBattle();
 
   EventsManager& events = EventsManager::Instance();
   events.Add(AcceptInvitationToLeagueEvt, this, &LeaguePage::AcceptInvite);
@@ -97,6 +98,7 @@ void LeaguePage::OnDestroy() {
   events.Remove(ShowLeaguePopupEvt, this, &LeaguePage::ShowLeaguePopup);
   events.Remove(ShowLeagueRatingPopupEvt, this, &LeaguePage::ShowLeagueRatingPopup);
   events.Remove(EvolveSkillEvt, this, &LeaguePage::OnEvolveSkillClicked);
+  UnwireBattle();
   WSChat& hub = WSChat::Instance();
   hub.LeagueNewInvite.Remove(engine::MakeDelegate(this, &LeaguePage::OnNewInviteMessage));
   hub.LeagueCancelInvite.Remove(engine::MakeDelegate(this, &LeaguePage::OnCancelInvite));
@@ -484,6 +486,20 @@ void LeaguePage::OnBattleSelected(bool on) {
   Show(_blockIlgChat, false);
   Show(_blockIlgAcademy, false);
   Show(_blockIlgCalls, false);
+  _needAnimBattle = true;
+  FillBattle(false);
+  _needAnimBattle = false;
+  if (_controller == nullptr) return;
+  engine::Handle<LeaguePage> self(this);
+  _controller->GetBattle([self] {
+    if (!self) return;
+    self->FillBattle(false);
+    if (self->_controller != nullptr) {
+      self->_controller->GetBattleLeaderboard([self] {
+        if (self) self->FillBattleLeaderboard();
+      });
+    }
+  });
 }
 
 void LeaguePage::OnAcademySelected(bool on) {

@@ -405,8 +405,8 @@ void LeagueController::OnBattleError(const BaseResult& result, bool tokens) {
   return nullptr;
 }
 
-void LeagueController::GetBattle(Callback callback) {
-  if (!AcceptRead(lastBattleRead_, kBattleReadGap)) return;
+bool LeagueController::GetBattle(Callback callback) {
+  if (!AcceptRead(lastBattleRead_, kBattleReadGap)) return false;
   KVServerRequests::LeagueGetBattle(
       WhileAlive(*this, [this, callback = std::move(callback)](Result<Ptr<LeagueBattleDto>> result) {
         if (!result.IsSuccess()) {
@@ -426,10 +426,11 @@ void LeagueController::GetBattle(Callback callback) {
         }
         if (callback) callback();
       }));
+  return true;
 }
 
-void LeagueController::GetBattleLeaderboard(Callback callback) {
-  if (!AcceptRead(lastLeaderboardRead_, kBattleReadGap)) return;
+bool LeagueController::GetBattleLeaderboard(Callback callback) {
+  if (!AcceptRead(lastLeaderboardRead_, kBattleReadGap)) return false;
   KVServerRequests::LeagueGetBattleLeaderboard(
       WhileAlive(*this, [this, callback = std::move(callback)](Result<Leaderboard> result) {
         if (!result.IsSuccess()) {
@@ -439,6 +440,7 @@ void LeagueController::GetBattleLeaderboard(Callback callback) {
         leaderboard_ = result.Data ? result.Data : std::make_shared<std::vector<::LeagueLookUpDto>>();
         if (callback) callback();
       }));
+  return true;
 }
 
 void LeagueController::AttackBot(std::function<void(std::shared_ptr<LeagueBattleMatchInfoDto>)> callback) {

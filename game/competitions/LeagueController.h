@@ -113,8 +113,9 @@ class LeagueController final : public IGameController, public IGSResponceHandler
   // League battle. GetBattle and GetBattleLeaderboard send nothing and never
   // call back when called within kBattleReadGap seconds (real time) of their
   // previous accepted call, so the many triggers of one second read once.
-  void GetBattle(Callback callback);
-  void GetBattleLeaderboard(Callback callback);
+  // Both answer whether the call was accepted (a request was sent).
+  bool GetBattle(Callback callback);
+  bool GetBattleLeaderboard(Callback callback);
   // One attack on the current bot; the token count changes only through the
   // hub's token message.
   void AttackBot(std::function<void(std::shared_ptr<LeagueBattleMatchInfoDto>)> callback);

@@ -6,6 +6,7 @@
 
 #include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
+#include "common/renderers/RatingItemRenderer.h"
 #include "competitions/leagues/AcademySkillItemRenderer.h"
 #include "competitions/leagues/InviteItemRenderer.h"
 #include "competitions/leagues/LeaguePage.h"
@@ -21,6 +22,7 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/session/GameData.h"
 #include "tests/harness/ShellHarness.h"
+#include "toolkit/timer/GameTimer.h"
 
 // The league page in the signed-in client against the stand-in server,
 // driven by pointer events and hub pushes.
@@ -411,6 +413,175 @@ TEST_F(LeaguePageCaptain, AcademyRowTextsAndTheUpgradeClickGuard) {
   ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("League/UpgradeAcademySkill").size() >= 2u; }, 200));
   client.Driver().Step(30);
   EXPECT_EQ(client.Peer().Requests("League/UpgradeAcademySkill").size(), 2u);
+}
+
+using Tamvire::Game::Views::Renderers::RatingItemRenderer;
+
+std::vector<RatingItemRenderer*> RatingRows(engine::RectTransform& content) {
+  std::vector<RatingItemRenderer*> rows;
+  engine::GameObject& parent = content.gameObject();
+  for (int i = 0; i < parent.childCount(); ++i) {
+    engine::GameObject* child = parent.GetChild(i);
+    if (child != nullptr && child->activeSelf()) {
+      if (auto* row = child->GetComponent<RatingItemRenderer>()) rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+engine::DateTime SecondsFromNow(std::int64_t seconds) {
+  return engine::DateTime::FromUnixTimeSeconds(::GameTimer::TimeStamp() + seconds);
+}
+
+// The league-captain battle: bot 5, 60 of 100 goals, 3 of 5 tokens; the
+// attack wins 3:2 in a shoot-out and beats the bot.
+class LeagueBattleTest : public LeaguePageCaptain {
+ protected:
+  void OpenBattle() {
+    OpenPage();
+    ASSERT_TRUE(client.StepUntil([&] { return page->_botName && page->_botName->text() == "Battle 5"; }, 400));
+    ASSERT_TRUE(client.StepUntil([&] { return RatingRows(*page->_battleLeaguesTop).size() == 8u; }, 400));
+    // Past the one-second rule of the first reads.
+    client.Driver().AdvanceRealTime(1.1);
+  }
+  std::size_t Sent(const std::string& path) { return client.Peer().Requests(path).size(); }
+};
+
+TEST_F(LeagueBattleTest, TheTabShowsTheBotTheMembersAndTheLeaderboard) {
+  OpenBattle();
+  EXPECT_TRUE(Shown(page->_blockIlgBattle));
+  EXPECT_TRUE(Shown(page->_botBlock));
+  EXPECT_FALSE(Shown(page->_battleIsOver));
+  EXPECT_EQ(page->_botProgressText->text(), "60/100");
+  EXPECT_FLOAT_EQ(page->_botProgress->fillAmount(), 0.6f);
+  EXPECT_EQ(page->_botReward->text(), "150");
+  EXPECT_EQ(page->_botPower->text(), "2400");
+  EXPECT_EQ(page->_battleTokensCount->text(), "3/5");
+  EXPECT_TRUE(Shown(page->_battleTokensTimerHolder)) << "a next token is due";
+  const auto members = RatingRows(*page->_battleTeamsScroll);
+  ASSERT_EQ(members.size(), 5u);
+  EXPECT_EQ(members[0]->_teamName->text(), "Ice Wolves") << "most goals first";
+  EXPECT_EQ(members[0]->_fpower->text(), "21");
+  EXPECT_EQ(members[1]->_teamName->text(), "Bay Sharks");
+  EXPECT_EQ(members[4]->_fpower->text(), "0") << "a member without goals this week";
+  EXPECT_FALSE(Shown(page->_leaderboardIsEmpty));
+}
+
+TEST_F(LeagueBattleTest, FillTableProgressBotsAndTokens) {
+  OpenBattle();
+  auto& battle = *Leagues().Battle();
+  struct Case {
+    int goals;
+    const char* text;
+    float fill;
+  };
+  for (const Case& c : {Case{130, "100/100", 1.0f}, Case{-5, "0/100", 0.0f}, Case{60, "60/100", 0.6f}}) {
+    battle.GoalsCurrent = c.goals;
+    page->FillBattle(true);
+    EXPECT_EQ(page->_botProgressText->text(), c.text) << c.goals;
+    EXPECT_FLOAT_EQ(page->_botProgress->fillAmount(), c.fill) << c.goals;
+  }
+
+  // A new bot 7 moves the chain on and reads the leaderboard again.
+  client.Peer().ClearRequests();
+  ASSERT_TRUE(client.Peer().Hub().Push("LeagueBattleNewBot", R"([{"Id": 7, "GoalsTarget": 140}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_botName->text() == "Battle 7"; }, 200));
+  EXPECT_EQ(Leagues().Battle()->LastBotPassed, 6);
+  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetBattleLeaderboard") == 1u; }, 200));
+  // The end of the chain keeps the count and shows the battle-over mark.
+  ASSERT_TRUE(client.Peer().Hub().Push("LeagueBattleNewBot", R"([{"Id": -1}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_battleIsOver); }, 200));
+  EXPECT_FALSE(Shown(page->_botBlock));
+  EXPECT_EQ(Leagues().Battle()->LastBotPassed, 6);
+
+  // Tokens: one below the cap reads the battle again, any other count redraws.
+  client.Driver().AdvanceRealTime(1.1);
+  client.Peer().ClearRequests();
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueTokensCount", "[2]"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_battleTokensCount->text() == "2/5"; }, 200));
+  client.Driver().Step(20);
+  EXPECT_EQ(Sent("League/GetBattle"), 0u);
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueTokensCount", "[4]"));
+  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetBattle") == 1u; }, 200));
+  EXPECT_EQ(page->_battleTokensCount->text(), "4/5");
+
+  // Without tokens the attack opens the shortage popup and sends nothing.
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueTokensCount", "[0]"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_battleTokensCount->text() == "0/5"; }, 200));
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_botBlock); }, 200)) << "the reread battle has its bot";
+  client.Driver().Step(30);
+  Click(page->_play);
+  ASSERT_TRUE(client.StepUntil(
+      [&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::NotEnoughTokensLeaguePopup; }, 100));
+  client.Driver().Step(20);
+  EXPECT_EQ(Sent("League/AttackBot"), 0u);
+}
+
+TEST_F(LeagueBattleTest, AnAttackRunsTheBarLocksTheScreenAndShowsTheResult) {
+  OpenBattle();
+  client.Peer().ClearRequests();
+  Click(page->_play);
+  EXPECT_TRUE(Shown(page->_animButton._animGo)) << "the bar runs";
+  EXPECT_FALSE(Shown(page->_animButton._playButtonGo));
+  EXPECT_TRUE(PageNavigatorManager::Instance()->IsLocked());
+  ASSERT_TRUE(client.StepUntil(
+      [&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::MatchWinLooseLeaguePopup; }, 400));
+  EXPECT_EQ(Sent("League/AttackBot"), 1u);
+  EXPECT_EQ(FrontPopup()->_basePopupControls.winTextField->text(), "3 : 2\xD0\x91");
+  EXPECT_TRUE(client.StepUntil([] { return !PageNavigatorManager::Instance()->IsLocked(); }, 10)) << "unlocked";
+  EXPECT_TRUE(Shown(page->_animButton._playButtonGo));
+  EXPECT_EQ(page->_botName->text(), "Battle 6");
+  EXPECT_EQ(page->_botProgressText->text(), "0/120");
+  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetBattleLeaderboard") == 1u; }, 200))
+      << "a beaten bot reads the leaderboard";
+}
+
+TEST_F(LeagueBattleTest, TheWeekEndReloadsUntilANewWeekAndAFailedAttackFreesTheReloads) {
+  OpenBattle();
+  const std::string past = R"({"LastBotPassed": 4, "GoalsCurrent": 60, "EndOfBattle": "@utc-10",
+    "Bot": {"Id": 5, "GoalsTarget": 100}})";
+  const std::string next = R"({"LastBotPassed": 0, "GoalsCurrent": 0, "EndOfBattle": "@utc+600",
+    "Bot": {"Id": 1, "GoalsTarget": 50}})";
+  client.Peer().Script("League/GetBattle", {peer::ScriptedAnswer::Json(200, past), peer::ScriptedAnswer::Json(200, next)});
+  client.Peer().ClearRequests();
+  Leagues().Battle()->EndOfBattle = SecondsFromNow(-2);
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_resultsWait); }, 100)) << "the next tick sees the end";
+  // Each read waits 3 to 7 s; the first answer's end has passed too.
+  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetBattle") == 2u; }, 45 * 16));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_botName->text() == "Battle 1"; }, 200));
+  EXPECT_FALSE(Shown(page->_resultsWait));
+
+  // A failed attack: the bar runs out, the play button returns and the token
+  // reload can start afterwards.
+  client.Peer().Route("League/AttackBot", peer::ScriptedAnswer::BadRequest({{"", {"not_enough_tokens"}}}));
+  client.Peer().ClearRequests();
+  client.Driver().Step(30);
+  Click(page->_play);
+  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/AttackBot") == 1u; }, 200));
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_animButton._playButtonGo); }, 45 * 8));
+  EXPECT_TRUE(client.StepUntil([] { return !PageNavigatorManager::Instance()->IsLocked(); }, 10)) << "unlocked";
+  CloseFrontPopup();
+  Leagues().UserLeague()->NextTokenTime = SecondsFromNow(-2);
+  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetUserInfo") == 1u; }, 100));
+}
+
+TEST_F(LeagueBattleTest, AWeekEndReloadDroppedByTheOneSecondRuleTriesAgain) {
+  OpenBattle();
+  const std::string next = R"({"LastBotPassed": 0, "EndOfBattle": "@utc+600", "Bot": {"Id": 1, "GoalsTarget": 50}})";
+  client.Peer().Route("League/GetBattle", peer::ScriptedAnswer::Json(200, next));
+  Leagues().Battle()->EndOfBattle = SecondsFromNow(-2);
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_resultsWait); }, 100));
+  // Reads of their own every frame for 10 s keep each of the page's delayed
+  // reads within a second of an accepted one, so the page's are dropped.
+  for (int i = 0; i < 45 * 10; ++i) {
+    Leagues().GetBattle({});
+    client.Driver().Step(1);
+  }
+  EXPECT_TRUE(Shown(page->_resultsWait));
+  EXPECT_EQ(page->_botName->text(), "Battle 5") << "no read of the page's has answered";
+  ASSERT_TRUE(client.StepUntil([&] { return page->_botName->text() == "Battle 1"; }, 45 * 9))
+      << "the reload tries again after a new delay";
+  EXPECT_FALSE(Shown(page->_resultsWait));
 }
 
 TEST_F(LeaguePagePenalty, ThePenaltyAlertLeavesThePageCleared) {
