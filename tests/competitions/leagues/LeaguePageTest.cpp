@@ -7,6 +7,7 @@
 #include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
 #include "common/renderers/RatingItemRenderer.h"
+#include "competitions/leagues/AcademyPage.h"
 #include "competitions/leagues/AcademySkillItemRenderer.h"
 #include "competitions/leagues/InviteItemRenderer.h"
 #include "competitions/leagues/LeaguePage.h"
@@ -22,6 +23,7 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/session/GameData.h"
 #include "tests/harness/ShellHarness.h"
+#include "toolkit/events/EventsManager.h"
 #include "toolkit/timer/GameTimer.h"
 
 // The league page in the signed-in client against the stand-in server,
@@ -582,6 +584,25 @@ TEST_F(LeagueBattleTest, AWeekEndReloadDroppedByTheOneSecondRuleTriesAgain) {
   ASSERT_TRUE(client.StepUntil([&] { return page->_botName->text() == "Battle 1"; }, 45 * 9))
       << "the reload tries again after a new delay";
   EXPECT_FALSE(Shown(page->_resultsWait));
+}
+
+// The separate academy page only holds its subscriptions: its events and
+// page changes change nothing, and once it is destroyed neither reaches it.
+TEST_F(LeaguePageCaptain, TheAcademyPageHoldsItsSubscriptionsUntilDestroyed) {
+  using Tamvire::Game::Views::Pages::AcademyPage;
+  auto& events = ZRTools::EventsSystem::EventsManager::Instance();
+  engine::GameObject* holder = engine::GameObject::Create("AcademyPage");
+  holder->AddComponent<AcademyPage>();
+  client.Peer().ClearRequests();
+  events.Call(AcademyPage::UpdateTeamsEvt);
+  events.Call(AcademyPage::UpdateCardsEvt);
+  OpenPage();
+  engine::Destroy(holder);
+  client.Driver().Step(2);
+  events.Call(AcademyPage::UpdateTeamsEvt);
+  PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
+  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Home; }, 200));
+  EXPECT_EQ(client.Peer().Requests("League/UpgradeAcademySkill").size(), 0u);
 }
 
 TEST_F(LeaguePagePenalty, ThePenaltyAlertLeavesThePageCleared) {
