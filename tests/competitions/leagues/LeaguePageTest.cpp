@@ -538,6 +538,53 @@ TEST_F(LeagueBattleTest, AnAttackRunsTheBarLocksTheScreenAndShowsTheResult) {
       << "a beaten bot reads the leaderboard";
 }
 
+bool HolderShown(BasePopup& popup, const std::string& name) {
+  for (const auto& holder : popup._basePopupControls.holders) {
+    if (holder && holder->gameObject().name() == name) return holder->gameObject().activeSelf();
+  }
+  ADD_FAILURE() << "no holder " << name;
+  return false;
+}
+
+TEST_F(LeagueBattleTest, GoalMessagesTheWeeksEndAndALostAttack) {
+  OpenBattle();
+  // A member's goals and the league's progress from the hub.
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueBattleGoalsCount",
+                                       R"([{"UserId": "4d000000-0000-4000-8000-000000000024", "Goals": 30,
+                                            "GoalsCurrent": 72}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_botProgressText->text() == "72/100"; }, 200));
+  const auto members = RatingRows(*page->_battleTeamsScroll);
+  ASSERT_EQ(members.size(), 5u);
+  EXPECT_EQ(members[0]->_teamName->text(), "Cold Foxes") << "now the most goals";
+  EXPECT_EQ(members[0]->_fpower->text(), "30");
+
+  // The week's end reads the battle and the leaderboard again.
+  client.Peer().ClearRequests();
+  ASSERT_TRUE(client.Peer().Hub().Push("LeagueBattleCompletedMessage", "[2]"));
+  ASSERT_TRUE(client.StepUntil(
+      [&] { return Sent("League/GetBattle") == 1u && Sent("League/GetBattleLeaderboard") == 1u; }, 200));
+
+  // A lost attack: the loss text and holders, no shoot-out letter.
+  client.Peer().Route("League/AttackBot", peer::ScriptedAnswer::Json(200, R"({"IsWin": false, "Goals": 1,
+    "GoalsPassed": 4, "LastBotPassed": 4, "TotalGoalsSelf": 22, "TotalGoalsCurrentSelf": 61,
+    "BotDto": {"Id": 5, "GoalsTarget": 100}})"));
+  client.Driver().AdvanceRealTime(1.1);
+  client.Driver().Step(30);
+  client.Peer().ClearRequests();
+  Click(page->_play);
+  ASSERT_TRUE(client.StepUntil(
+      [&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::MatchWinLooseLeaguePopup; }, 400));
+  BasePopup& result = *FrontPopup();
+  EXPECT_EQ(result._basePopupControls.loseTextField->text(), "1 : 4");
+  EXPECT_TRUE(HolderShown(result, "PenaltyBox"));
+  EXPECT_TRUE(HolderShown(result, "FullBackLoose"));
+  EXPECT_FALSE(HolderShown(result, "FullBackWin"));
+  EXPECT_FALSE(HolderShown(result, "Rating2"));
+  EXPECT_EQ(page->_botProgressText->text(), "61/100");
+  client.Driver().Step(30);
+  EXPECT_EQ(Sent("League/GetBattleLeaderboard"), 0u) << "no bot fell";
+}
+
 TEST_F(LeagueBattleTest, TheWeekEndReloadsUntilANewWeekAndAFailedAttackFreesTheReloads) {
   OpenBattle();
   const std::string past = R"({"LastBotPassed": 4, "GoalsCurrent": 60, "EndOfBattle": "@utc-10",
