@@ -386,7 +386,7 @@ void LeaguePage::ShowBattleResult(const Network::Data::DataModels::LeagueBattleM
 // ---------------------------------------------------------------- hub
 
 void LeaguePage::OnBattleTokens(int count) {
-  if (_controller == nullptr) return;
+  if (_controller == nullptr || !_controller->League() || !_controller->Battle()) return;
   const auto& user = _controller->UserLeague();
   if (!user) return;
   user->Tokens = count;
