@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "competitions/leagues/InviteItemRenderer.h"
+#include "competitions/leagues/LeagueCallsView.h"
 #include "competitions/leagues/LeagueInfoPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -73,6 +74,9 @@ void LeaguePage::Awake() {
   if (_toggleCalls) _toggleCalls->onValueChanged().AddListener([this](bool on) { OnCallsSelected(on); });
   WireAcademy();
   WireBattle();
+  if (_blockIlgCalls) {
+    if (auto* calls = _blockIlgCalls->GetComponent<LeagueCallsView>()) calls->InitMessages();
+  }
 
   EventsManager& events = EventsManager::Instance();
   events.Add(AcceptInvitationToLeagueEvt, this, &LeaguePage::AcceptInvite);
@@ -335,6 +339,7 @@ void LeaguePage::Clear() {
   Show(_blockIlgBattle, true);
   Show(_blockIlgChat, false);
   Show(_blockIlgAcademy, false);
+  Show(_blockIlgCalls, false);
   Show(_shadowFull, true);
   Show(_shadowPart, false);
 }

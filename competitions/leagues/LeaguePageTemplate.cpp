@@ -3,6 +3,7 @@
 
 #include "competitions/leagues/AcademySkillItemRenderer.h"
 #include "competitions/leagues/InviteItemRenderer.h"
+#include "competitions/leagues/LeagueCallsView.h"
 #include "competitions/leagues/LeaguePage.h"
 #include "competitions/leagues/LeagueTemplates.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,7 @@ namespace Tamvire::Game::Popups {
 
 namespace {
 
+using Views::Pages::LeagueCallsView;
 using Views::Pages::LeaguePage;
 using Views::Pages::PageWidgets;
 
@@ -188,6 +190,32 @@ void BuildBattle(LeaguePage& page, engine::GameObject& battle) {
            ->gameObject();
 }
 
+// The calls tab: the token header or its empty stand-in, the call header
+// with the section and the time left, the content and the no-call block.
+void BuildCalls(engine::GameObject& calls) {
+  auto* view = calls.AddComponent<LeagueCallsView>();
+  engine::RectTransform* header = Top(calls, "TokensHeader", {1000, 140}, {0, 0});
+  view->_blockHeader = &header->gameObject();
+  Text(header->gameObject(), "TokensTitle", {400, 60}, {-280, 0}, "league.call.tokens", kSmallFont, kDim);
+  view->_tokens = Text(header->gameObject(), "Tokens", {300, 60}, {100, 0});
+  engine::RectTransform* tokenLine = Top(header->gameObject(), "TokenTimerLine", {1000, 60}, {0, -70});
+  view->_timerTokenLine = &tokenLine->gameObject();
+  view->_timerToken = PageWidgets::AddLabel(tokenLine->gameObject(), "Text", "", kSmallFont, kDim);
+  view->_blockHeaderEmpty =
+      &Text(calls, "TokensHeaderEmpty", {1000, 60}, {0, 0}, "league.call.notInCall", kSmallFont, kDim)->gameObject();
+  engine::RectTransform* full = Top(calls, "CallHeader", {1000, 80}, {0, -150});
+  view->_blockFullHeader = &full->gameObject();
+  view->_section = Text(full->gameObject(), "Section", {480, 60}, {-250, 0});
+  view->_timerWeek = Text(full->gameObject(), "Timer", {480, 60}, {250, 0}, {}, kSmallFont, kDim);
+  view->_blockContent = &Top(calls, "Content", {1000, 1000}, {0, -250})->gameObject();
+  view->_blockNoWar =
+      &Text(calls, "NoCall", {1000, 70}, {0, -250}, "league.call.over", kFont, kDim)->gameObject();
+  view->_blockNoWar->SetActive(false);
+  view->_spinner = &Top(calls, "Spinner", {80, 80}, {0, -600})->gameObject();
+  view->_spinner->AddComponent<engine::Image>()->color(kButton);
+  view->_spinner->SetActive(false);
+}
+
 // The academy tab: six role toggles over the subtitle and the skill rows.
 void BuildAcademy(LeaguePage& page, engine::GameObject& academy) {
   auto* roles = academy.AddComponent<engine::ToggleGroup>();
@@ -259,6 +287,7 @@ void BuildPage(engine::GameObject& root) {
   page->_blockIlgCalls = &Top(*ilg, "Calls", {1000, 1300}, {0, -420})->gameObject();
   BuildAcademy(*page, *page->_blockIlgAcademy);
   BuildBattle(*page, *page->_blockIlgBattle);
+  BuildCalls(*page->_blockIlgCalls);
 
   // The staff's sent invitations.
   engine::GameObject* invites = Block(root, "Invites");

@@ -10,6 +10,7 @@
 #include "competitions/leagues/AcademyPage.h"
 #include "competitions/leagues/AcademySkillItemRenderer.h"
 #include "competitions/leagues/InviteItemRenderer.h"
+#include "competitions/leagues/LeagueCallsView.h"
 #include "competitions/leagues/LeaguePage.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
@@ -650,6 +651,88 @@ TEST_F(LeaguePageCaptain, TheAcademyPageHoldsItsSubscriptionsUntilDestroyed) {
   PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
   ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Home; }, 200));
   EXPECT_EQ(client.Peer().Requests("League/UpgradeAcademySkill").size(), 0u);
+}
+
+using Tamvire::Game::Views::Pages::LeagueCallsView;
+
+class LeagueCallsTest : public LeaguePageTest {
+ protected:
+  explicit LeagueCallsTest(std::string scenario = "league-captain") : LeaguePageTest(std::move(scenario)) {}
+  LeagueCallsView& OpenCalls() {
+    OpenPage();
+    view = page->_blockIlgCalls->GetComponent<LeagueCallsView>();
+    EXPECT_NE(view, nullptr);
+    client.Peer().ClearRequests();
+    Click(page->_toggleCalls);
+    EXPECT_TRUE(client.StepUntil([&] { return Calls() == 1u && !Shown(view->_spinner); }, 400));
+    return *view;
+  }
+  std::size_t Calls() { return client.Peer().Requests("League/GetCall").size(); }
+  LeagueCallsView* view = nullptr;
+};
+
+// The scenario's call: section 2 of 4, ending in an hour, the user in it
+// with 2 of 5 tokens and the next one in a minute.
+TEST_F(LeagueCallsTest, TheHeaderFollowsTheCallTheTokenMessagesAndTheEndOncePerLoad) {
+  LeagueCallsView& calls = OpenCalls();
+  EXPECT_TRUE(Shown(calls._blockHeader));
+  EXPECT_FALSE(Shown(calls._blockHeaderEmpty));
+  EXPECT_EQ(calls._tokens->text(), "2/5");
+  EXPECT_EQ(calls._section->text(), "Section 2/4");
+  EXPECT_TRUE(Shown(calls._blockFullHeader));
+  EXPECT_TRUE(Shown(calls._timerTokenLine));
+  EXPECT_FALSE(Shown(calls._blockNoWar));
+
+  // A count below the cap only rewrites the text; the full count reloads.
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueCallTokensCount", "[3]"));
+  ASSERT_TRUE(client.StepUntil([&] { return calls._tokens->text() == "3/5"; }, 200));
+  client.Driver().Step(20);
+  EXPECT_EQ(Calls(), 1u);
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueCallTokensCount", "[5]"));
+  ASSERT_TRUE(client.StepUntil([&] { return Calls() == 2u; }, 200));
+  ASSERT_TRUE(client.StepUntil([&] { return !Shown(calls._spinner); }, 400));
+
+  // The end passes while shown: the no-call block once, and the token wait
+  // that passes later in the same load sends nothing (one flag serves both).
+  Leagues().LeagueCall()->EndAt = SecondsFromNow(-1);
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(calls._blockNoWar); }, 100));
+  EXPECT_FALSE(Shown(calls._blockFullHeader));
+  calls.MyUserLeague()->CallNextTokenTime = SecondsFromNow(-1);
+  client.Driver().Step(100);
+  EXPECT_EQ(Calls(), 2u);
+
+  // The call's end from the hub loads again.
+  ASSERT_TRUE(client.Peer().Hub().Push("LeagueCallCompletedMessage", "[1]"));
+  ASSERT_TRUE(client.StepUntil([&] { return Calls() == 3u; }, 200));
+}
+
+TEST_F(LeagueCallsTest, AClubOutsideTheCallSeesTheEmptyHeaderAndItsTokenMessagesChangeNothing) {
+  client.Peer().Route("League/GetCall", peer::ScriptedAnswer::Json(200, R"({"CurrentSection": 1, "TotalSections": 3,
+    "EndAt": "@utc+3600", "Leagues": [{"Name": "Polar Lights", "Prefix": "PL", "Rating": 5,
+    "Teams": [{"UserId": "4d000000-0000-4000-8000-000000000031", "UserName": "Fjord Wolves"}]}]})"));
+  LeagueCallsView& calls = OpenCalls();
+  EXPECT_FALSE(Shown(calls._blockHeader));
+  EXPECT_TRUE(Shown(calls._blockHeaderEmpty));
+  EXPECT_FALSE(Shown(calls._timerTokenLine));
+  EXPECT_EQ(calls.MyUserLeague(), nullptr);
+  const int held = Leagues().UserLeague()->CallTokens;
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueCallTokensCount", "[5]"));
+  client.Driver().Step(30);
+  EXPECT_EQ(Leagues().UserLeague()->CallTokens, held);
+  EXPECT_EQ(Calls(), 1u);
+}
+
+class LeagueCallOver : public LeagueCallsTest {
+ protected:
+  LeagueCallOver() : LeagueCallsTest("league-call-over") {}
+};
+
+TEST_F(LeagueCallOver, AnEndedCallShowsTheNoCallBlock) {
+  LeagueCallsView& calls = OpenCalls();
+  EXPECT_TRUE(Shown(calls._blockNoWar));
+  EXPECT_FALSE(Shown(calls._blockFullHeader));
+  EXPECT_FALSE(Shown(calls._blockContent));
+  EXPECT_TRUE(Shown(calls._blockHeader)) << "the user's tokens still show";
 }
 
 TEST_F(LeaguePagePenalty, ThePenaltyAlertLeavesThePageCleared) {
