@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "competitions/leagues/InviteItemRenderer.h"
+#include "competitions/leagues/LeagueCallsView.h"
 #include "competitions/leagues/LeagueInfoPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -71,6 +72,11 @@ void LeaguePage::Awake() {
   if (_toggleBattle) _toggleBattle->onValueChanged().AddListener([this](bool on) { OnBattleSelected(on); });
   if (_toggleAcademy) _toggleAcademy->onValueChanged().AddListener([this](bool on) { OnAcademySelected(on); });
   if (_toggleCalls) _toggleCalls->onValueChanged().AddListener([this](bool on) { OnCallsSelected(on); });
+  WireAcademy();
+  WireBattle();
+  if (_blockIlgCalls) {
+    if (auto* calls = _blockIlgCalls->GetComponent<LeagueCallsView>()) calls->InitMessages();
+  }
 
   EventsManager& events = EventsManager::Instance();
   events.Add(AcceptInvitationToLeagueEvt, this, &LeaguePage::AcceptInvite);
@@ -95,6 +101,8 @@ void LeaguePage::OnDestroy() {
   events.Remove(DeclineInvitationToLeagueEvt, this, &LeaguePage::DeclineInvite);
   events.Remove(ShowLeaguePopupEvt, this, &LeaguePage::ShowLeaguePopup);
   events.Remove(ShowLeagueRatingPopupEvt, this, &LeaguePage::ShowLeagueRatingPopup);
+  events.Remove(EvolveSkillEvt, this, &LeaguePage::OnEvolveSkillClicked);
+  UnwireBattle();
   WSChat& hub = WSChat::Instance();
   hub.LeagueNewInvite.Remove(engine::MakeDelegate(this, &LeaguePage::OnNewInviteMessage));
   hub.LeagueCancelInvite.Remove(engine::MakeDelegate(this, &LeaguePage::OnCancelInvite));
@@ -331,6 +339,7 @@ void LeaguePage::Clear() {
   Show(_blockIlgBattle, true);
   Show(_blockIlgChat, false);
   Show(_blockIlgAcademy, false);
+  Show(_blockIlgCalls, false);
   Show(_shadowFull, true);
   Show(_shadowPart, false);
 }
@@ -482,6 +491,20 @@ void LeaguePage::OnBattleSelected(bool on) {
   Show(_blockIlgChat, false);
   Show(_blockIlgAcademy, false);
   Show(_blockIlgCalls, false);
+  _needAnimBattle = true;
+  FillBattle(false);
+  _needAnimBattle = false;
+  if (_controller == nullptr) return;
+  engine::Handle<LeaguePage> self(this);
+  _controller->GetBattle([self] {
+    if (!self) return;
+    self->FillBattle(false);
+    if (self->_controller != nullptr) {
+      self->_controller->GetBattleLeaderboard([self] {
+        if (self) self->FillBattleLeaderboard();
+      });
+    }
+  });
 }
 
 void LeaguePage::OnAcademySelected(bool on) {
@@ -490,6 +513,7 @@ void LeaguePage::OnAcademySelected(bool on) {
   Show(_blockIlgChat, false);
   Show(_blockIlgBattle, false);
   Show(_blockIlgCalls, false);
+  FillAcademy(true);
 }
 
 void LeaguePage::OnCallsSelected(bool on) {

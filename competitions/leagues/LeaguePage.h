@@ -6,13 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "common/olymp/OlympLeaderboardItemRenderer.h"
+#include "data/enums/DomainEnums.h"
+#include "data/records/competitions/LeagueBattleDto.h"
 #include "data/records/UserRecords.h"
 #include "data/records/competitions/LeagueInviteDto.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/types/Guid.h"
 #include "engine/ui/Button.h"
+#include "engine/types/DateTime.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +30,10 @@ class LeagueController;
 class TeamController;
 class EPSController;
 }  // namespace Tamvire::Game::Controllers
+
+namespace Tamvire::Game::Views::Renderers {
+class AcademySkillItemRenderer;
+}  // namespace Tamvire::Game::Views::Renderers
 
 namespace Tamvire::Game::Views::Pages {
 
@@ -85,6 +95,33 @@ class LeaguePage final : public engine::Component {
   void OnAcademySelected(bool on);
   void OnCallsSelected(bool on);
 
+  // Battle tab: the league's bot, its progress, the user's tokens, the
+  // members by week goals and the leaderboard of the leagues.
+  static constexpr float BattleBarWidth = 226;
+  static constexpr float BattleAttackSeconds = 6;
+  static constexpr float BattleFinishSeconds = 1;
+  void FillBattle() { FillBattle(false); }
+  void FillBattle(bool doNotStopAnim);
+  void FillBattleLeaderboard();
+  void PlayMatch();
+  // The second tick of the battle tab; also run by every fill.
+  void OnBattleTick();
+
+  // Academy tab: a role toggle turning on selects its role; the list holds
+  // one row per academy skill of the selected role.
+  using Role = JQW::Domain::Models::Enums::Role;
+  using Skills = JQW::Domain::Models::Enums::Skills;
+  static constexpr std::string_view EvolveSkillEvt = "league.EvolveSkill";
+  // A second upgrade click within this many seconds of real time is ignored.
+  static constexpr float AcademyClickGap = 0.5f;
+  static constexpr float AcademyAppearStep = 0.03f;
+  void OnRoleSelected(bool on, Role role);
+  void FillAcademy(bool animate);
+  void OnEvolveSkillClicked(Renderers::AcademySkillItemRenderer* row);
+  // The academy skills of a role, in the order of their flags.
+  static const std::vector<Skills>& AcademySkillsOf(Role role);
+  Role AcademySelectedRole() const { return _academySelectedRole; }
+
   // The user ids paired with the assistant drop-down's options.
   const std::vector<engine::Guid>& DropDownIds() const { return _dropDownIdxs; }
 
@@ -125,6 +162,33 @@ class LeaguePage final : public engine::Component {
   engine::Handle<engine::GameObject> _shadowFull;
   engine::Handle<engine::GameObject> _shadowPart;
   engine::Handle<engine::GameObject> _mainButtonNotifier;
+  engine::Handle<engine::Label> _battleTokensCount;
+  engine::Handle<engine::Label> _battleTokensTimer;
+  engine::Handle<engine::GameObject> _battleTokensTimerHolder;
+  engine::Handle<engine::Label> _battleTimer;
+  engine::Handle<engine::GameObject> _botBlock;
+  engine::Handle<engine::GameObject> _battleIsOver;
+  engine::Handle<engine::Image> _botLogo;
+  engine::Handle<engine::Label> _botName;
+  engine::Handle<engine::Label> _botPower;
+  engine::Handle<engine::Label> _botReward;
+  engine::Handle<engine::Image> _botProgress;
+  engine::Handle<engine::RectTransform> _botProgressRectGloss;
+  engine::Handle<engine::Label> _botProgressText;
+  engine::Handle<engine::Button> _play;
+  Renderers::AnimButton _animButton;
+  engine::Handle<engine::RectTransform> _battleTeamsScroll;
+  engine::Handle<engine::RectTransform> _battleLeaguesTop;
+  engine::Handle<engine::GameObject> _leaderboardIsEmpty;
+  engine::Handle<engine::GameObject> _resultsWait;
+  engine::Handle<engine::Toggle> _actoLW;
+  engine::Handle<engine::Toggle> _actoRW;
+  engine::Handle<engine::Toggle> _actoC;
+  engine::Handle<engine::Toggle> _actoLD;
+  engine::Handle<engine::Toggle> _actoRD;
+  engine::Handle<engine::Toggle> _actoGK;
+  engine::Handle<engine::RectTransform> _academySkillsContent;
+  engine::Handle<engine::Label> _academySubTitle;
 
  protected:
   void Awake() override;
@@ -148,6 +212,20 @@ class LeaguePage final : public engine::Component {
   void OnCurrencies(std::shared_ptr<UpdateCurrenciesInfoModel> update);
   void ConfirmExit();
   void ClearRows(engine::RectTransform* content);
+  void WireAcademy();
+  void WireBattle();
+  void UnwireBattle();
+  void FillBotRewardProgress();
+  void FillBattleMembers();
+  void WeekEndReload();
+  void StartAnim(float duration, bool fromFull, std::function<void()> onEnd = {});
+  void StopAnim(bool showPlay);
+  void ShowBattleResult(const Network::Data::DataModels::LeagueBattleMatchInfoDto& result);
+  void OnBattleTokens(int count);
+  void OnBattleGoals(std::shared_ptr<Network::Data::DataModels::LeagueBattleTeamUpdateDto> update);
+  void OnBattleNewBot(std::shared_ptr<Network::Data::DataModels::LeagueBotDto> bot);
+  void OnBattleCompleted(int place);
+  void OnBattleSecond();
 
   static inline engine::Handle<LeaguePage> _instance;
   static inline std::function<void()> teamNameChanged_;
@@ -156,6 +234,16 @@ class LeaguePage final : public engine::Component {
   Controllers::EPSController* _epsController = nullptr;
   std::vector<engine::Guid> _dropDownIdxs;
   bool _shownOnce = false;
+  Role _academySelectedRole = Role::LeftAttacker;
+  // Real-time seconds before which an upgrade click is ignored.
+  float _lastSkillEvolve = 0;
+  std::unique_ptr<engine::ObjectPool> _academyPool;
+  // Rows of the battle tab animate in the current pass.
+  bool _needAnimBattle = false;
+  // A timer-driven reload or an attack is under way.
+  bool _battleReloadSent = false;
+  // The battle end for which the leaderboard was last read.
+  engine::DateTime _battleLeaderboardWeekEnd = engine::DateTime::MinValue();
 };
 
 }  // namespace Tamvire::Game::Views::Pages

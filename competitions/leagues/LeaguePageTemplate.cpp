@@ -1,7 +1,9 @@
 #include <string>
 #include <utility>
 
+#include "competitions/leagues/AcademySkillItemRenderer.h"
 #include "competitions/leagues/InviteItemRenderer.h"
+#include "competitions/leagues/LeagueCallsView.h"
 #include "competitions/leagues/LeaguePage.h"
 #include "competitions/leagues/LeagueTemplates.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
+#include "matches/pages/PvpRoomPageTemplate.h"
+#include "shell/popups/PopupTemplates.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/ShellScenes.h"
@@ -19,6 +23,7 @@ namespace Tamvire::Game::Popups {
 
 namespace {
 
+using Views::Pages::LeagueCallsView;
 using Views::Pages::LeaguePage;
 using Views::Pages::PageWidgets;
 
@@ -115,12 +120,124 @@ engine::Toggle* Tab(engine::GameObject& parent, std::string name, std::string_vi
   markImage->color(kButton);
   markImage->raycastTarget(false);
   engine::Label* label = PageWidgets::AddLabel(rect->gameObject(), "Label", "", kSmallFont, kText);
-  label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
+  if (!key.empty()) {
+    label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
+  }
   auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
   toggle->targetGraphic(background);
   toggle->graphic(markImage);
   toggle->group(group);
   return toggle;
+}
+
+// The battle tab: the token and week lines, the bot with its progress and
+// the attack button, the waiting mark, the members and the leaderboard.
+void BuildBattle(LeaguePage& page, engine::GameObject& battle) {
+  page._battleTokensCount = Text(battle, "Tokens", {300, 60}, {-330, 0});
+  engine::RectTransform* tokenTimer = Top(battle, "TokenTimer", {300, 60}, {0, 0});
+  page._battleTokensTimerHolder = &tokenTimer->gameObject();
+  page._battleTokensTimer = PageWidgets::AddLabel(tokenTimer->gameObject(), "Text", "", kSmallFont, kDim);
+  page._battleTimer = Text(battle, "WeekTimer", {300, 60}, {330, 0}, {}, kSmallFont, kDim);
+
+  engine::RectTransform* bot = Top(battle, "Bot", {1000, 300}, {0, -80});
+  bot->gameObject().AddComponent<engine::Image>()->color(kPanel);
+  page._botBlock = &bot->gameObject();
+  engine::RectTransform* logo = Top(bot->gameObject(), "Logo", {160, 160}, {-400, -20});
+  page._botLogo = logo->gameObject().AddComponent<engine::Image>();
+  page._botName = Text(bot->gameObject(), "Name", {500, 60}, {0, -20});
+  page._botPower = Text(bot->gameObject(), "Power", {250, 60}, {-100, -90}, {}, kSmallFont, kDim);
+  page._botReward = Text(bot->gameObject(), "Reward", {250, 60}, {150, -90}, {}, kSmallFont, kDim);
+  engine::RectTransform* progress = Top(bot->gameObject(), "Progress", {600, 50}, {50, -170});
+  auto* fill = progress->gameObject().AddComponent<engine::Image>();
+  fill->color(kButton);
+  page._botProgress = fill;
+  engine::RectTransform* gloss = engine::RectTransform::Create("Gloss", &progress->gameObject());
+  gloss->anchorMin({0, 0.5f});
+  gloss->anchorMax({0, 0.5f});
+  gloss->pivot({0, 0.5f});
+  gloss->sizeDelta({0, 20});
+  page._botProgressRectGloss = gloss;
+  page._botProgressText = PageWidgets::AddLabel(progress->gameObject(), "Text", "", kSmallFont, kText);
+  // The attack button and the bar that runs in its place during an attack.
+  engine::Button* play = ButtonAt(bot->gameObject(), "Play", "leagues.battle.attack", {226, 80}, {380, -200});
+  page._play = play;
+  page._animButton._playButtonGo = &play->gameObject();
+  page._animButton.PlayButton = play;
+  engine::RectTransform* bar = Top(bot->gameObject(), "Bar", {226, 80}, {380, -200});
+  page._animButton._animGo = &bar->gameObject();
+  engine::RectTransform* mask = engine::RectTransform::Create("Mask", &bar->gameObject());
+  mask->anchorMin({0, 0.5f});
+  mask->anchorMax({0, 0.5f});
+  mask->pivot({0, 0.5f});
+  mask->sizeDelta({LeaguePage::BattleBarWidth, 80});
+  mask->gameObject().AddComponent<engine::Image>()->color(kButton);
+  page._animButton._animMask = mask;
+  bar->gameObject().SetActive(false);
+
+  page._battleIsOver =
+      &Text(battle, "BattleOver", {1000, 70}, {0, -180}, "leagues.battle.over", kFont, kDim)->gameObject();
+  page._resultsWait =
+      &Text(battle, "ResultsWait", {1000, 60}, {0, -390}, "leagues.battle.wait", kSmallFont, kDim)->gameObject();
+  page._resultsWait->SetActive(false);
+  Text(battle, "MembersTitle", {480, 60}, {-250, -450}, "leagues.battle.members", kSmallFont, kDim);
+  page._battleTeamsScroll = List(battle, "Members", {-250, -520}, 780);
+  engine::RectTransform::Of(&page._battleTeamsScroll->gameObject())->sizeDelta({490, 780});
+  Text(battle, "LeadersTitle", {480, 60}, {250, -450}, "leagues.battle.leaderboard", kSmallFont, kDim);
+  page._battleLeaguesTop = List(battle, "Leaderboard", {250, -520}, 780);
+  engine::RectTransform::Of(&page._battleLeaguesTop->gameObject())->sizeDelta({490, 780});
+  page._leaderboardIsEmpty =
+      &Text(battle, "LeadersEmpty", {480, 60}, {250, -540}, "leagues.battle.noLeaders", kSmallFont, kDim)
+           ->gameObject();
+}
+
+// The calls tab: the token header or its empty stand-in, the call header
+// with the section and the time left, the content and the no-call block.
+void BuildCalls(engine::GameObject& calls) {
+  auto* view = calls.AddComponent<LeagueCallsView>();
+  engine::RectTransform* header = Top(calls, "TokensHeader", {1000, 140}, {0, 0});
+  view->_blockHeader = &header->gameObject();
+  Text(header->gameObject(), "TokensTitle", {400, 60}, {-280, 0}, "league.call.tokens", kSmallFont, kDim);
+  view->_tokens = Text(header->gameObject(), "Tokens", {300, 60}, {100, 0});
+  engine::RectTransform* tokenLine = Top(header->gameObject(), "TokenTimerLine", {1000, 60}, {0, -70});
+  view->_timerTokenLine = &tokenLine->gameObject();
+  view->_timerToken = PageWidgets::AddLabel(tokenLine->gameObject(), "Text", "", kSmallFont, kDim);
+  view->_blockHeaderEmpty =
+      &Text(calls, "TokensHeaderEmpty", {1000, 60}, {0, 0}, "league.call.notInCall", kSmallFont, kDim)->gameObject();
+  engine::RectTransform* full = Top(calls, "CallHeader", {1000, 80}, {0, -150});
+  view->_blockFullHeader = &full->gameObject();
+  view->_section = Text(full->gameObject(), "Section", {480, 60}, {-250, 0});
+  view->_timerWeek = Text(full->gameObject(), "Timer", {480, 60}, {250, 0}, {}, kSmallFont, kDim);
+  view->_blockContent = &Top(calls, "Content", {1000, 1000}, {0, -250})->gameObject();
+  view->_blockNoWar =
+      &Text(calls, "NoCall", {1000, 70}, {0, -250}, "league.call.over", kFont, kDim)->gameObject();
+  view->_blockNoWar->SetActive(false);
+  view->_spinner = &Top(calls, "Spinner", {80, 80}, {0, -600})->gameObject();
+  view->_spinner->AddComponent<engine::Image>()->color(kButton);
+  view->_spinner->SetActive(false);
+}
+
+// The academy tab: six role toggles over the subtitle and the skill rows.
+void BuildAcademy(LeaguePage& page, engine::GameObject& academy) {
+  auto* roles = academy.AddComponent<engine::ToggleGroup>();
+  const std::pair<engine::Handle<engine::Toggle>*, const char*> toggles[] = {
+      {&page._actoLW, "LW"}, {&page._actoRW, "RW"}, {&page._actoC, "C"},
+      {&page._actoLD, "LD"}, {&page._actoRD, "RD"}, {&page._actoGK, "GK"}};
+  float x = -415;
+  for (const auto& [field, name] : toggles) {
+    engine::Toggle* toggle = Tab(academy, std::string("Role") + name, {}, x, roles);
+    auto* rect = engine::RectTransform::Of(&toggle->gameObject());
+    rect->sizeDelta({155, 80});
+    rect->anchoredPosition({x, 0});
+    if (engine::GameObject* label = toggle->gameObject().Find("Label")) {
+      label->GetComponent<engine::Label>()->text(name);
+    }
+    toggle->isOn(field == &page._actoLW);
+    *field = toggle;
+    x += 166;
+  }
+  page._academySubTitle = Text(academy, "SubTitle", {1000, 60}, {0, -95}, {}, kSmallFont, kDim);
+  page._academySkillsContent = List(academy, "Skills", {0, -165}, 1130);
+  page._academySkillsContent->gameObject().GetComponent<engine::VerticalLayoutGroup>()->spacing(4);
 }
 
 void BuildPage(engine::GameObject& root) {
@@ -168,6 +285,9 @@ void BuildPage(engine::GameObject& root) {
   page->_blockIlgBattle = &Top(*ilg, "Battle", {1000, 1300}, {0, -420})->gameObject();
   page->_blockIlgAcademy = &Top(*ilg, "Academy", {1000, 1300}, {0, -420})->gameObject();
   page->_blockIlgCalls = &Top(*ilg, "Calls", {1000, 1300}, {0, -420})->gameObject();
+  BuildAcademy(*page, *page->_blockIlgAcademy);
+  BuildBattle(*page, *page->_blockIlgBattle);
+  BuildCalls(*page->_blockIlgCalls);
 
   // The staff's sent invitations.
   engine::GameObject* invites = Block(root, "Invites");
@@ -209,6 +329,10 @@ void BuildPage(engine::GameObject& root) {
 
 void LeagueTemplates::RegisterPage() {
   Views::Renderers::InviteItemRenderer::Register();
+  Views::Renderers::AcademySkillItemRenderer::Register();
+  // The battle's popups: the token shortage and the attack's result.
+  Popups::RegisterPopupTemplate(PopupType::NotEnoughTokensLeaguePopup, Popups::BuildStandardPopup);
+  Popups::RegisterPopupTemplate(PopupType::MatchWinLooseLeaguePopup, Views::Pages::PvpRoomPageTemplate::BuildResultPopup);
   engine::Resources::RegisterTemplate(std::string(LeaguePage::TemplateName), BuildPage);
   ShellScenes::AddMainPage(NavigationPageTypes::Leagues);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/records/SignInResultModel.h"
+#include "engine/core/Time.h"
 #include "engine/events/WhileAlive.h"
 #include "engine/log/Log.h"
 #include "engine/text/Utf8.h"
@@ -62,6 +63,17 @@ std::optional<std::int64_t> UnixSeconds(const std::string& text) {
 // Before the sign-in no id is the user's.
 bool IsMe(const engine::Guid& userId) {
   return GameData::UserID() != engine::Guid::Empty() && GameData::IsMyUserId(userId);
+}
+
+// Accepts a call when none was accepted within `gap` seconds of real time,
+// storing the time of the accepted one. The clock is a float: a call exactly
+// `gap` later may read a few microseconds short, and still counts as later.
+bool AcceptRead(float& last, float gap) {
+  constexpr float kClockSlack = 0.001f;
+  const float now = engine::Time::realtimeSinceStartup();
+  if (last >= 0 && now - last < gap - kClockSlack) return false;
+  last = now;
+  return true;
 }
 
 }  // namespace
@@ -373,6 +385,139 @@ void LeagueController::GetCallHistory(std::function<void(History)> callback) {
         }
         NeedUpdateMatchHistory = false;
         if (callback) callback(result.Data);
+      }));
+}
+
+// ---------------------------------------------------------------- league battle
+
+void LeagueController::OnBattleError(const BaseResult& result, bool tokens) {
+  const auto code = CodeOf(result);
+  if (!code) return;
+  if (*code == "user_not_found") ShowAlert(kNetworkError);
+  else if (tokens && *code == "not_enough_tokens") ShowAlert(kNotEnoughTokens);
+}
+
+::UserLeagueDto* LeagueController::Member(const engine::Guid& userId) {
+  if (!league_ || !league_->Teams) return nullptr;
+  for (::UserLeagueDto& team : *league_->Teams) {
+    if (team.UserId == userId) return &team;
+  }
+  return nullptr;
+}
+
+bool LeagueController::GetBattle(Callback callback) {
+  if (!AcceptRead(lastBattleRead_, kBattleReadGap)) return false;
+  KVServerRequests::LeagueGetBattle(
+      WhileAlive(*this, [this, callback = std::move(callback)](Result<Ptr<LeagueBattleDto>> result) {
+        if (!result.IsSuccess()) {
+          OnBattleError(result, false);
+          return;
+        }
+        if (!result.Data) {
+          engine::Log::Warning("LeagueController: the league battle answer is empty");
+          return;
+        }
+        battle_ = result.Data;
+        if (battle_->TeamsGoals) {
+          for (const auto& entry : *battle_->TeamsGoals) {
+            if (::UserLeagueDto* member = Member(entry.UserId)) member->Goals = entry.Goals;
+          }
+          battle_->TeamsGoals->clear();
+        }
+        if (callback) callback();
+      }));
+  return true;
+}
+
+bool LeagueController::GetBattleLeaderboard(Callback callback) {
+  if (!AcceptRead(lastLeaderboardRead_, kBattleReadGap)) return false;
+  KVServerRequests::LeagueGetBattleLeaderboard(
+      WhileAlive(*this, [this, callback = std::move(callback)](Result<Leaderboard> result) {
+        if (!result.IsSuccess()) {
+          OnBattleError(result, false);
+          return;
+        }
+        leaderboard_ = result.Data ? result.Data : std::make_shared<std::vector<::LeagueLookUpDto>>();
+        if (callback) callback();
+      }));
+  return true;
+}
+
+void LeagueController::AttackBot(std::function<void(std::shared_ptr<LeagueBattleMatchInfoDto>)> callback) {
+  KVServerRequests::LeagueBattleAttack(
+      WhileAlive(*this, [this, callback = std::move(callback)](Result<Ptr<LeagueBattleMatchInfoDto>> result) {
+        if (!result.IsSuccess()) {
+          OnBattleError(result, true);
+          return;
+        }
+        const auto& info = result.Data;
+        if (!info) {
+          engine::Log::Warning("LeagueController: the bot attack answer is empty");
+          return;
+        }
+        if (battle_) {
+          battle_->Bot = info->BotDto;
+          battle_->LastBotPassed = info->LastBotPassed;
+          battle_->GoalsCurrent = info->TotalGoalsCurrentSelf;
+        }
+        if (userLeague_) {
+          if (::UserLeagueDto* member = Member(userLeague_->UserId)) member->Goals = info->TotalGoalsSelf;
+          userLeague_->NextTokenTime = info->NextTokenTime;
+        }
+        if (callback) callback(info);
+      }));
+}
+
+void LeagueController::GetUserInfo(Callback callback) {
+  KVServerRequests::LeagueBattleGetUserInfo(
+      WhileAlive(*this, [this, callback = std::move(callback)](Result<Ptr<::UserLeagueDto>> result) {
+        if (!result.IsSuccess()) {
+          OnBattleError(result, false);
+          return;
+        }
+        if (!result.Data) {
+          engine::Log::Warning("LeagueController: the league user answer is empty");
+          return;
+        }
+        if (userLeague_) {
+          userLeague_->Currency(result.Data->Currency());
+          userLeague_->Goals = result.Data->Goals;
+          userLeague_->Tokens = result.Data->Tokens;
+          userLeague_->NextTokenTime = result.Data->NextTokenTime;
+        }
+        if (callback) callback();
+      }));
+}
+
+// ---------------------------------------------------------------- academy
+
+void LeagueController::UpgradeAcademySkill(const UpgradeAcademySkillRequest& request,
+                                           std::function<void(std::shared_ptr<AcademySkillDto>)> callback) {
+  KVServerRequests::LeagueUpgradeAcademySkill(
+      request, WhileAlive(*this, [this, callback = std::move(callback)](Result<Ptr<AcademySkillDto>> result) {
+        if (!result.IsSuccess()) {
+          const auto code = CodeOf(result);
+          if (!code) return;
+          if (*code == "user_not_found") ShowAlert(kNetworkError);
+          else if (*code == "max_upgrade") ShowAlert(kMaxAcademyLevel);
+          else if (*code == "not_enough_currency") ShowAlert(kNotEnoughCurrency);
+          return;
+        }
+        const auto& skill = result.Data;
+        if (!skill) {
+          engine::Log::Warning("LeagueController: the academy upgrade answer is empty");
+          return;
+        }
+        if (userLeague_) {
+          auto& skills = userLeague_->AcademySkills;
+          if (!skills) skills = std::make_shared<std::vector<AcademySkillDto>>();
+          const auto found = std::find_if(skills->begin(), skills->end(), [&skill](const AcademySkillDto& entry) {
+            return entry.Role == skill->Role && entry.Skill == skill->Skill;
+          });
+          if (found != skills->end()) found->Parse(*skill);
+          else skills->push_back(*skill);
+        }
+        if (callback) callback(skill);
       }));
 }
 

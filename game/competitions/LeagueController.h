@@ -7,6 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "data/records/CupRecords.h"
+#include "data/records/competitions/AcademySkillDto.h"
+#include "data/records/competitions/LeagueBattleDto.h"
 #include "data/records/competitions/LeagueCallDto.h"
 #include "data/records/competitions/LeagueDto.h"
 #include "data/records/competitions/LeagueInviteDto.h"
@@ -37,12 +40,23 @@ class LeagueController final : public IGameController, public IGSResponceHandler
   using Callback = std::function<void()>;
   using AttackCallback = std::function<void(bool)>;
   using History = Network::Data::SharedList<MatchHistoryDto>;
+  using LeagueBattleDto = Network::Data::DataModels::LeagueBattleDto;
+  using LeagueBattleMatchInfoDto = Network::Data::DataModels::LeagueBattleMatchInfoDto;
+  using AcademySkillDto = Network::Data::DataModels::AcademySkillDto;
+  using UpgradeAcademySkillRequest = Network::Data::ResultModels::Dtos::UpgradeAcademySkillRequest;
+  using Leaderboard = Network::Data::SharedList<::LeagueLookUpDto>;
 
   // Alert titles and labels.
   static constexpr std::string_view kCloseButton = "game.common.closebutton";
   static constexpr std::string_view kNetworkError = "jqw.popups.rooms.networkError";
   static constexpr std::string_view kTooShortName = "leagues.popups.tooShortName";
   static constexpr std::string_view kToOlymp = "toOlymp";
+  static constexpr std::string_view kNotEnoughTokens = "game.olymp.notEnoughTokens";
+  static constexpr std::string_view kMaxAcademyLevel = "leagues.popups.maxAcademySkillLvl";
+  static constexpr std::string_view kNotEnoughCurrency = "game.main.popup.title.notenoughCurrency";
+  // GetBattle and GetBattleLeaderboard drop a call that follows their previous
+  // accepted one by less than this many seconds of real time.
+  static constexpr float kBattleReadGap = 1.0f;
   // The shortest league name the client sends, in UTF-16 units.
   static constexpr std::size_t kMinNameLength = 3;
 
@@ -65,6 +79,12 @@ class LeagueController final : public IGameController, public IGSResponceHandler
   void League(std::shared_ptr<LeagueDto> value) { league_ = std::move(value); }
   // The current league call, once read.
   const std::shared_ptr<LeagueCallDto>& LeagueCall() const { return leagueCall_; }
+  // The league's current battle, once read; its TeamsGoals are always empty
+  // (a read merges them into the league record's members).
+  const std::shared_ptr<LeagueBattleDto>& Battle() const { return battle_; }
+  void Battle(std::shared_ptr<LeagueBattleDto> value) { battle_ = std::move(value); }
+  // The battle leaderboard of the leagues in the server's order, once read.
+  const Leaderboard& BattleLeaderboard() const { return leaderboard_; }
   // Set by the calls view when a call match has ended; cleared when the call
   // history is read.
   bool NeedUpdateMatchHistory = false;
@@ -90,6 +110,23 @@ class LeagueController final : public IGameController, public IGSResponceHandler
   void Attack(const engine::Guid& enemyId, AttackCallback callback);
   void GetCallHistory(std::function<void(History)> callback);
 
+  // League battle. GetBattle and GetBattleLeaderboard send nothing and never
+  // call back when called within kBattleReadGap seconds (real time) of their
+  // previous accepted call, so the many triggers of one second read once.
+  // Both answer whether the call was accepted (a request was sent).
+  bool GetBattle(Callback callback);
+  bool GetBattleLeaderboard(Callback callback);
+  // One attack on the current bot; the token count changes only through the
+  // hub's token message.
+  void AttackBot(std::function<void(std::shared_ptr<LeagueBattleMatchInfoDto>)> callback);
+  // Re-reads the user's currency, goals, tokens and next token time.
+  void GetUserInfo(Callback callback);
+
+  // Academy: raises one skill of one role; the answer's level and bonus go
+  // into the user record's AcademySkills (added the first time).
+  void UpgradeAcademySkill(const UpgradeAcademySkillRequest& request,
+                           std::function<void(std::shared_ptr<AcademySkillDto>)> callback);
+
   // The club name rule: the display name of a member starts with
   // "[" + prefix + "] ". WithPrefix adds it unless the name already starts so;
   // WithoutPrefix cuts it only when the name starts exactly so.
@@ -114,11 +151,22 @@ class LeagueController final : public IGameController, public IGSResponceHandler
   // with the signed-in user's id the user record (none when none matches).
   void StoreOwnLeague(std::shared_ptr<LeagueDto> league);
   void OnInviteError(const BaseResult& result, const std::string& code);
+  // The network alert for "user_not_found" (and "not_enough_tokens" when
+  // `tokens` is set); other codes show nothing.
+  static void OnBattleError(const BaseResult& result, bool tokens);
+  // The member of the league record with userId; null when none.
+  ::UserLeagueDto* Member(const engine::Guid& userId);
 
   IGameRoot* root_ = nullptr;
   std::shared_ptr<LeagueDto> league_;
   std::shared_ptr<::UserLeagueDto> userLeague_;
   std::shared_ptr<LeagueCallDto> leagueCall_;
+  std::shared_ptr<LeagueBattleDto> battle_;
+  Leaderboard leaderboard_;
+  // Real time of the last accepted battle and leaderboard reads; negative
+  // before the first.
+  float lastBattleRead_ = -1;
+  float lastLeaderboardRead_ = -1;
 };
 
 }  // namespace Tamvire::Game::Controllers

@@ -6,7 +6,11 @@
 
 #include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
+#include "common/renderers/RatingItemRenderer.h"
+#include "competitions/leagues/AcademyPage.h"
+#include "competitions/leagues/AcademySkillItemRenderer.h"
 #include "competitions/leagues/InviteItemRenderer.h"
+#include "competitions/leagues/LeagueCallsView.h"
 #include "competitions/leagues/LeaguePage.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
@@ -18,7 +22,10 @@
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
+#include "shell/session/GameData.h"
 #include "tests/harness/ShellHarness.h"
+#include "toolkit/events/EventsManager.h"
+#include "toolkit/timer/GameTimer.h"
 
 // The league page in the signed-in client against the stand-in server,
 // driven by pointer events and hub pushes.
@@ -300,6 +307,432 @@ TEST_F(LeaguePageCaptain, CurrencyCountsOnThePageAndAFailedReadGivesTheTabsBack)
       << "a failed read gives the tabs back";
   EXPECT_TRUE(page->_toggleCalls->interactable());
   EXPECT_TRUE(Shown(page->_blockInLeague)) << "the page keeps what it showed";
+}
+
+using Tamvire::Game::Views::Renderers::AcademySkillItemRenderer;
+using AcademySkillDto = AcademySkillItemRenderer::AcademySkillDto;
+using AcademyRole = LeaguePage::Role;
+using AcademySkill = LeaguePage::Skills;
+
+std::vector<AcademySkillItemRenderer*> AcademyRows(LeaguePage& page) {
+  std::vector<AcademySkillItemRenderer*> rows;
+  engine::GameObject& parent = page._academySkillsContent->gameObject();
+  for (int i = 0; i < parent.childCount(); ++i) {
+    engine::GameObject* child = parent.GetChild(i);
+    if (child != nullptr && child->activeSelf()) {
+      if (auto* row = child->GetComponent<AcademySkillItemRenderer>()) rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+// The scenario's academy: 50 league currency per level, at most level 10.
+TEST_F(LeaguePageCaptain, AcademyRowsFollowTheRoleAndAnUpgradeRedrawsItsRow) {
+  OpenPage();
+  Click(page->_toggleAcademy);
+  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).size() == 15u; }, 100));
+  EXPECT_EQ(page->_academySubTitle->text(), "Academy skills of left winger");
+  auto rows = AcademyRows(*page);
+  EXPECT_EQ(rows.front()->Model().Skill, AcademySkill::Strength);
+  EXPECT_EQ(rows.back()->Model().Skill, AcademySkill::Discipline);
+  EXPECT_EQ(rows.front()->_skill->text(), "Strength +0%") << "no entry: level 0";
+  EXPECT_EQ(rows.front()->_level->text(), "Level 0");
+  EXPECT_EQ(rows.front()->_upgradeCost->text(), "50");
+  EXPECT_FALSE(rows.front()->_maxLabel->activeSelf());
+
+  Click(page->_actoGK);
+  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).size() == 5u; }, 100));
+  EXPECT_EQ(page->AcademySelectedRole(), AcademyRole::GoalKeeper);
+  EXPECT_EQ(page->_academySubTitle->text(), "Academy skills of goalkeeper");
+  rows = AcademyRows(*page);
+  EXPECT_EQ(rows.front()->Model().Skill, AcademySkill::StickPlay);
+  EXPECT_EQ(rows.back()->Model().Skill, AcademySkill::Reliability);
+
+  // The fixture raises the left winger's strength to level 1 (+0.5%).
+  Click(page->_actoLW);
+  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).size() == 15u; }, 100));
+  client.Peer().ClearRequests();
+  // Past the rows' appear animation, so the button is where it is drawn.
+  client.Driver().Step(40);
+  Click(AcademyRows(*page).front()->_upgradeButton);
+  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).front()->_level->text() == "Level 1"; }, 400));
+  const auto sent = client.Peer().Requests("League/UpgradeAcademySkill");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().body, R"({"Role":512,"Skill":1})");
+  EXPECT_EQ(AcademyRows(*page).front()->_skill->text(), "Strength +0.5%");
+  EXPECT_EQ(AcademyRows(*page).front()->_upgradeCost->text(), "100");
+  ASSERT_NE(Leagues().UserLeague()->AcademySkills, nullptr);
+  EXPECT_EQ(Leagues().UserLeague()->AcademySkills->size(), 1u);
+  ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("Club/GetPlayerDetailsByRole").empty(); }, 200))
+      << "the role's players are read again";
+}
+
+TEST_F(LeaguePageCaptain, AcademyRowTextsAndTheUpgradeClickGuard) {
+  OpenPage();
+  Click(page->_toggleAcademy);
+  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).size() == 15u; }, 100));
+  AcademySkillItemRenderer& row = *AcademyRows(*page)[1];
+  struct Case {
+    int level;
+    double bonus;
+    const char* skill;
+    const char* price;
+    bool max;
+  };
+  const Case cases[] = {
+      {0, 0, "Stamina +0%", "50", false},
+      {3, 12.34, "Stamina +12.3%", "200", false},
+      {2, 5, "Stamina +5%", "150", false},
+      {10, 20, "Stamina +20%", "550", true},
+      {12, 20, "Stamina +20%", "650", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    AcademySkillDto record;
+    record.Role = AcademyRole::LeftAttacker;
+    record.Skill = AcademySkill::Stamina;
+    record.Level = c.level;
+    record.TotalBonusPercent = c.bonus;
+    row.SetData(record);
+    EXPECT_EQ(row._skill->text(), c.skill);
+    EXPECT_EQ(row._upgradeCost->text(), c.price);
+    EXPECT_EQ(row._maxLabel->activeSelf(), c.max);
+    EXPECT_EQ(row._upgradeButton->gameObject().activeSelf(), !c.max);
+  }
+
+  // Clicks 0.3 s apart send once; one 0.6 s after the first sends again.
+  AcademySkillDto record;
+  record.Role = AcademyRole::LeftAttacker;
+  record.Skill = AcademySkill::Stamina;
+  row.SetData(record);
+  client.Peer().ClearRequests();
+  client.Driver().AdvanceRealTime(1);
+  // No frame runs between the clicks: only the advanced real time separates them.
+  page->OnEvolveSkillClicked(&row);
+  client.Driver().AdvanceRealTime(0.3);
+  page->OnEvolveSkillClicked(&row);
+  client.Driver().AdvanceRealTime(0.3);
+  page->OnEvolveSkillClicked(&row);
+  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("League/UpgradeAcademySkill").size() >= 2u; }, 200));
+  client.Driver().Step(30);
+  EXPECT_EQ(client.Peer().Requests("League/UpgradeAcademySkill").size(), 2u);
+}
+
+using Tamvire::Game::Views::Renderers::RatingItemRenderer;
+
+std::vector<RatingItemRenderer*> RatingRows(engine::RectTransform& content) {
+  std::vector<RatingItemRenderer*> rows;
+  engine::GameObject& parent = content.gameObject();
+  for (int i = 0; i < parent.childCount(); ++i) {
+    engine::GameObject* child = parent.GetChild(i);
+    if (child != nullptr && child->activeSelf()) {
+      if (auto* row = child->GetComponent<RatingItemRenderer>()) rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+engine::DateTime SecondsFromNow(std::int64_t seconds) {
+  return engine::DateTime::FromUnixTimeSeconds(::GameTimer::TimeStamp() + seconds);
+}
+
+// The league-captain battle: bot 5, 60 of 100 goals, 3 of 5 tokens; the
+// attack wins 3:2 in a shoot-out and beats the bot.
+class LeagueBattleTest : public LeaguePageCaptain {
+ protected:
+  void OpenBattle() {
+    OpenPage();
+    ASSERT_TRUE(client.StepUntil([&] { return page->_botName && page->_botName->text() == "Battle 5"; }, 400));
+    ASSERT_TRUE(client.StepUntil([&] { return RatingRows(*page->_battleLeaguesTop).size() == 8u; }, 400));
+    // Past the one-second rule of the first reads.
+    client.Driver().AdvanceRealTime(1.1);
+  }
+  std::size_t Sent(const std::string& path) { return client.Peer().Requests(path).size(); }
+};
+
+TEST_F(LeagueBattleTest, TheTabShowsTheBotTheMembersAndTheLeaderboard) {
+  OpenBattle();
+  EXPECT_TRUE(Shown(page->_blockIlgBattle));
+  EXPECT_TRUE(Shown(page->_botBlock));
+  EXPECT_FALSE(Shown(page->_battleIsOver));
+  EXPECT_EQ(page->_botProgressText->text(), "60/100");
+  EXPECT_FLOAT_EQ(page->_botProgress->fillAmount(), 0.6f);
+  EXPECT_EQ(page->_botReward->text(), "150");
+  EXPECT_EQ(page->_botPower->text(), "2400");
+  EXPECT_EQ(page->_battleTokensCount->text(), "3/5");
+  EXPECT_TRUE(Shown(page->_battleTokensTimerHolder)) << "a next token is due";
+  const auto members = RatingRows(*page->_battleTeamsScroll);
+  ASSERT_EQ(members.size(), 5u);
+  EXPECT_EQ(members[0]->_teamName->text(), "Ice Wolves") << "most goals first";
+  EXPECT_EQ(members[0]->_fpower->text(), "21");
+  EXPECT_EQ(members[1]->_teamName->text(), "Bay Sharks");
+  EXPECT_EQ(members[4]->_fpower->text(), "0") << "a member without goals this week";
+  EXPECT_FALSE(Shown(page->_leaderboardIsEmpty));
+}
+
+TEST_F(LeagueBattleTest, FillTableProgressBotsAndTokens) {
+  OpenBattle();
+  auto& battle = *Leagues().Battle();
+  struct Case {
+    int goals;
+    const char* text;
+    float fill;
+  };
+  for (const Case& c : {Case{130, "100/100", 1.0f}, Case{-5, "0/100", 0.0f}, Case{60, "60/100", 0.6f}}) {
+    battle.GoalsCurrent = c.goals;
+    page->FillBattle(true);
+    EXPECT_EQ(page->_botProgressText->text(), c.text) << c.goals;
+    EXPECT_FLOAT_EQ(page->_botProgress->fillAmount(), c.fill) << c.goals;
+  }
+
+  // A new bot 7 moves the chain on and reads the leaderboard again.
+  client.Peer().ClearRequests();
+  ASSERT_TRUE(client.Peer().Hub().Push("LeagueBattleNewBot", R"([{"Id": 7, "GoalsTarget": 140}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_botName->text() == "Battle 7"; }, 200));
+  EXPECT_EQ(Leagues().Battle()->LastBotPassed, 6);
+  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetBattleLeaderboard") == 1u; }, 200));
+  // The end of the chain keeps the count and shows the battle-over mark.
+  ASSERT_TRUE(client.Peer().Hub().Push("LeagueBattleNewBot", R"([{"Id": -1}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_battleIsOver); }, 200));
+  EXPECT_FALSE(Shown(page->_botBlock));
+  EXPECT_EQ(Leagues().Battle()->LastBotPassed, 6);
+
+  // Tokens: one below the cap reads the battle again, any other count redraws.
+  client.Driver().AdvanceRealTime(1.1);
+  client.Peer().ClearRequests();
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueTokensCount", "[2]"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_battleTokensCount->text() == "2/5"; }, 200));
+  client.Driver().Step(20);
+  EXPECT_EQ(Sent("League/GetBattle"), 0u);
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueTokensCount", "[4]"));
+  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetBattle") == 1u; }, 200));
+  EXPECT_EQ(page->_battleTokensCount->text(), "4/5");
+
+  // Without tokens the attack opens the shortage popup and sends nothing.
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueTokensCount", "[0]"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_battleTokensCount->text() == "0/5"; }, 200));
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_botBlock); }, 200)) << "the reread battle has its bot";
+  client.Driver().Step(30);
+  Click(page->_play);
+  ASSERT_TRUE(client.StepUntil(
+      [&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::NotEnoughTokensLeaguePopup; }, 100));
+  client.Driver().Step(20);
+  EXPECT_EQ(Sent("League/AttackBot"), 0u);
+}
+
+TEST_F(LeagueBattleTest, AnAttackRunsTheBarLocksTheScreenAndShowsTheResult) {
+  OpenBattle();
+  client.Peer().ClearRequests();
+  Click(page->_play);
+  EXPECT_TRUE(Shown(page->_animButton._animGo)) << "the bar runs";
+  EXPECT_FALSE(Shown(page->_animButton._playButtonGo));
+  EXPECT_TRUE(PageNavigatorManager::Instance()->IsLocked());
+  ASSERT_TRUE(client.StepUntil(
+      [&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::MatchWinLooseLeaguePopup; }, 400));
+  EXPECT_EQ(Sent("League/AttackBot"), 1u);
+  EXPECT_EQ(FrontPopup()->_basePopupControls.winTextField->text(), "3 : 2\xD0\x91");
+  EXPECT_TRUE(client.StepUntil([] { return !PageNavigatorManager::Instance()->IsLocked(); }, 10)) << "unlocked";
+  EXPECT_TRUE(Shown(page->_animButton._playButtonGo));
+  EXPECT_EQ(page->_botName->text(), "Battle 6");
+  EXPECT_EQ(page->_botProgressText->text(), "0/120");
+  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetBattleLeaderboard") == 1u; }, 200))
+      << "a beaten bot reads the leaderboard";
+}
+
+bool HolderShown(BasePopup& popup, const std::string& name) {
+  for (const auto& holder : popup._basePopupControls.holders) {
+    if (holder && holder->gameObject().name() == name) return holder->gameObject().activeSelf();
+  }
+  ADD_FAILURE() << "no holder " << name;
+  return false;
+}
+
+TEST_F(LeagueBattleTest, GoalMessagesTheWeeksEndAndALostAttack) {
+  OpenBattle();
+  // A member's goals and the league's progress from the hub.
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueBattleGoalsCount",
+                                       R"([{"UserId": "4d000000-0000-4000-8000-000000000024", "Goals": 30,
+                                            "GoalsCurrent": 72}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_botProgressText->text() == "72/100"; }, 200));
+  const auto members = RatingRows(*page->_battleTeamsScroll);
+  ASSERT_EQ(members.size(), 5u);
+  EXPECT_EQ(members[0]->_teamName->text(), "Cold Foxes") << "now the most goals";
+  EXPECT_EQ(members[0]->_fpower->text(), "30");
+
+  // The week's end reads the battle and the leaderboard again.
+  client.Peer().ClearRequests();
+  ASSERT_TRUE(client.Peer().Hub().Push("LeagueBattleCompletedMessage", "[2]"));
+  ASSERT_TRUE(client.StepUntil(
+      [&] { return Sent("League/GetBattle") == 1u && Sent("League/GetBattleLeaderboard") == 1u; }, 200));
+
+  // A lost attack: the loss text and holders, no shoot-out letter.
+  client.Peer().Route("League/AttackBot", peer::ScriptedAnswer::Json(200, R"({"IsWin": false, "Goals": 1,
+    "GoalsPassed": 4, "LastBotPassed": 4, "TotalGoalsSelf": 22, "TotalGoalsCurrentSelf": 61,
+    "BotDto": {"Id": 5, "GoalsTarget": 100}})"));
+  client.Driver().AdvanceRealTime(1.1);
+  client.Driver().Step(30);
+  client.Peer().ClearRequests();
+  Click(page->_play);
+  ASSERT_TRUE(client.StepUntil(
+      [&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::MatchWinLooseLeaguePopup; }, 400));
+  BasePopup& result = *FrontPopup();
+  EXPECT_EQ(result._basePopupControls.loseTextField->text(), "1 : 4");
+  EXPECT_TRUE(HolderShown(result, "PenaltyBox"));
+  EXPECT_TRUE(HolderShown(result, "FullBackLoose"));
+  EXPECT_FALSE(HolderShown(result, "FullBackWin"));
+  EXPECT_FALSE(HolderShown(result, "Rating2"));
+  EXPECT_EQ(page->_botProgressText->text(), "61/100");
+  client.Driver().Step(30);
+  EXPECT_EQ(Sent("League/GetBattleLeaderboard"), 0u) << "no bot fell";
+}
+
+TEST_F(LeagueBattleTest, TheWeekEndReloadsUntilANewWeekAndAFailedAttackFreesTheReloads) {
+  OpenBattle();
+  const std::string past = R"({"LastBotPassed": 4, "GoalsCurrent": 60, "EndOfBattle": "@utc-10",
+    "Bot": {"Id": 5, "GoalsTarget": 100}})";
+  const std::string next = R"({"LastBotPassed": 0, "GoalsCurrent": 0, "EndOfBattle": "@utc+600",
+    "Bot": {"Id": 1, "GoalsTarget": 50}})";
+  client.Peer().Script("League/GetBattle", {peer::ScriptedAnswer::Json(200, past), peer::ScriptedAnswer::Json(200, next)});
+  client.Peer().ClearRequests();
+  Leagues().Battle()->EndOfBattle = SecondsFromNow(-2);
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_resultsWait); }, 100)) << "the next tick sees the end";
+  // Each read waits 3 to 7 s; the first answer's end has passed too.
+  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetBattle") == 2u; }, 45 * 16));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_botName->text() == "Battle 1"; }, 200));
+  EXPECT_FALSE(Shown(page->_resultsWait));
+
+  // A failed attack: the bar runs out, the play button returns and the token
+  // reload can start afterwards.
+  client.Peer().Route("League/AttackBot", peer::ScriptedAnswer::BadRequest({{"", {"not_enough_tokens"}}}));
+  client.Peer().ClearRequests();
+  client.Driver().Step(30);
+  Click(page->_play);
+  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/AttackBot") == 1u; }, 200));
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_animButton._playButtonGo); }, 45 * 8));
+  EXPECT_TRUE(client.StepUntil([] { return !PageNavigatorManager::Instance()->IsLocked(); }, 10)) << "unlocked";
+  CloseFrontPopup();
+  Leagues().UserLeague()->NextTokenTime = SecondsFromNow(-2);
+  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetUserInfo") == 1u; }, 100));
+}
+
+TEST_F(LeagueBattleTest, AWeekEndReloadDroppedByTheOneSecondRuleTriesAgain) {
+  OpenBattle();
+  const std::string next = R"({"LastBotPassed": 0, "EndOfBattle": "@utc+600", "Bot": {"Id": 1, "GoalsTarget": 50}})";
+  client.Peer().Route("League/GetBattle", peer::ScriptedAnswer::Json(200, next));
+  Leagues().Battle()->EndOfBattle = SecondsFromNow(-2);
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_resultsWait); }, 100));
+  // Reads of their own every frame for 10 s keep each of the page's delayed
+  // reads within a second of an accepted one, so the page's are dropped.
+  for (int i = 0; i < 45 * 10; ++i) {
+    Leagues().GetBattle({});
+    client.Driver().Step(1);
+  }
+  EXPECT_TRUE(Shown(page->_resultsWait));
+  EXPECT_EQ(page->_botName->text(), "Battle 5") << "no read of the page's has answered";
+  ASSERT_TRUE(client.StepUntil([&] { return page->_botName->text() == "Battle 1"; }, 45 * 9))
+      << "the reload tries again after a new delay";
+  EXPECT_FALSE(Shown(page->_resultsWait));
+}
+
+// The separate academy page only holds its subscriptions: its events and
+// page changes change nothing, and once it is destroyed neither reaches it.
+TEST_F(LeaguePageCaptain, TheAcademyPageHoldsItsSubscriptionsUntilDestroyed) {
+  using Tamvire::Game::Views::Pages::AcademyPage;
+  auto& events = ZRTools::EventsSystem::EventsManager::Instance();
+  engine::GameObject* holder = engine::GameObject::Create("AcademyPage");
+  holder->AddComponent<AcademyPage>();
+  client.Peer().ClearRequests();
+  events.Call(AcademyPage::UpdateTeamsEvt);
+  events.Call(AcademyPage::UpdateCardsEvt);
+  OpenPage();
+  engine::Destroy(holder);
+  client.Driver().Step(2);
+  events.Call(AcademyPage::UpdateTeamsEvt);
+  PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
+  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Home; }, 200));
+  EXPECT_EQ(client.Peer().Requests("League/UpgradeAcademySkill").size(), 0u);
+}
+
+using Tamvire::Game::Views::Pages::LeagueCallsView;
+
+class LeagueCallsTest : public LeaguePageTest {
+ protected:
+  explicit LeagueCallsTest(std::string scenario = "league-captain") : LeaguePageTest(std::move(scenario)) {}
+  LeagueCallsView& OpenCalls() {
+    OpenPage();
+    view = page->_blockIlgCalls->GetComponent<LeagueCallsView>();
+    EXPECT_NE(view, nullptr);
+    client.Peer().ClearRequests();
+    Click(page->_toggleCalls);
+    EXPECT_TRUE(client.StepUntil([&] { return Calls() == 1u && !Shown(view->_spinner); }, 400));
+    return *view;
+  }
+  std::size_t Calls() { return client.Peer().Requests("League/GetCall").size(); }
+  LeagueCallsView* view = nullptr;
+};
+
+// The scenario's call: section 2 of 4, ending in an hour, the user in it
+// with 2 of 5 tokens and the next one in a minute.
+TEST_F(LeagueCallsTest, TheHeaderFollowsTheCallTheTokenMessagesAndTheEndOncePerLoad) {
+  LeagueCallsView& calls = OpenCalls();
+  EXPECT_TRUE(Shown(calls._blockHeader));
+  EXPECT_FALSE(Shown(calls._blockHeaderEmpty));
+  EXPECT_EQ(calls._tokens->text(), "2/5");
+  EXPECT_EQ(calls._section->text(), "Section 2/4");
+  EXPECT_TRUE(Shown(calls._blockFullHeader));
+  EXPECT_TRUE(Shown(calls._timerTokenLine));
+  EXPECT_FALSE(Shown(calls._blockNoWar));
+
+  // A count below the cap only rewrites the text; the full count reloads.
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueCallTokensCount", "[3]"));
+  ASSERT_TRUE(client.StepUntil([&] { return calls._tokens->text() == "3/5"; }, 200));
+  client.Driver().Step(20);
+  EXPECT_EQ(Calls(), 1u);
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueCallTokensCount", "[5]"));
+  ASSERT_TRUE(client.StepUntil([&] { return Calls() == 2u; }, 200));
+  ASSERT_TRUE(client.StepUntil([&] { return !Shown(calls._spinner); }, 400));
+
+  // The end passes while shown: the no-call block once, and the token wait
+  // that passes later in the same load sends nothing (one flag serves both).
+  Leagues().LeagueCall()->EndAt = SecondsFromNow(-1);
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(calls._blockNoWar); }, 100));
+  EXPECT_FALSE(Shown(calls._blockFullHeader));
+  calls.MyUserLeague()->CallNextTokenTime = SecondsFromNow(-1);
+  client.Driver().Step(100);
+  EXPECT_EQ(Calls(), 2u);
+
+  // The call's end from the hub loads again.
+  ASSERT_TRUE(client.Peer().Hub().Push("LeagueCallCompletedMessage", "[1]"));
+  ASSERT_TRUE(client.StepUntil([&] { return Calls() == 3u; }, 200));
+}
+
+TEST_F(LeagueCallsTest, AClubOutsideTheCallSeesTheEmptyHeaderAndItsTokenMessagesChangeNothing) {
+  client.Peer().Route("League/GetCall", peer::ScriptedAnswer::Json(200, R"({"CurrentSection": 1, "TotalSections": 3,
+    "EndAt": "@utc+3600", "Leagues": [{"Name": "Polar Lights", "Prefix": "PL", "Rating": 5,
+    "Teams": [{"UserId": "4d000000-0000-4000-8000-000000000031", "UserName": "Fjord Wolves"}]}]})"));
+  LeagueCallsView& calls = OpenCalls();
+  EXPECT_FALSE(Shown(calls._blockHeader));
+  EXPECT_TRUE(Shown(calls._blockHeaderEmpty));
+  EXPECT_FALSE(Shown(calls._timerTokenLine));
+  EXPECT_EQ(calls.MyUserLeague(), nullptr);
+  const int held = Leagues().UserLeague()->CallTokens;
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueCallTokensCount", "[5]"));
+  client.Driver().Step(30);
+  EXPECT_EQ(Leagues().UserLeague()->CallTokens, held);
+  EXPECT_EQ(Calls(), 1u);
+}
+
+class LeagueCallOver : public LeagueCallsTest {
+ protected:
+  LeagueCallOver() : LeagueCallsTest("league-call-over") {}
+};
+
+TEST_F(LeagueCallOver, AnEndedCallShowsTheNoCallBlock) {
+  LeagueCallsView& calls = OpenCalls();
+  EXPECT_TRUE(Shown(calls._blockNoWar));
+  EXPECT_FALSE(Shown(calls._blockFullHeader));
+  EXPECT_FALSE(Shown(calls._blockContent));
+  EXPECT_TRUE(Shown(calls._blockHeader)) << "the user's tokens still show";
 }
 
 TEST_F(LeaguePagePenalty, ThePenaltyAlertLeavesThePageCleared) {

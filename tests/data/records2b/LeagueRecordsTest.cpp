@@ -84,6 +84,21 @@ TEST(LeagueRecordsTest, FetchTopOrdersStablyWithAbsentValuesLast) {
   EXPECT_EQ(TeamNames(call.TableTeamsTop), (std::vector<std::string>{"c", "b", "a"}));
 }
 
+// An absent rating or points value sorts below every present one, zero and
+// negative values included; equal values keep the league order.
+TEST(LeagueRecordsTest, FetchTopPutsAbsentLeagueValuesBelowZeroAndKeepsTiesInOrder) {
+  auto call = Deserialize<LeagueCallDto>(R"({"Leagues": [
+    {"Name": "None"}, {"Name": "Minus", "Rating": -3, "Points": 0}, {"Name": "FirstFive", "Rating": 5},
+    {"Name": "Zero", "Rating": 0, "Points": -1}, {"Name": "SecondFive", "Rating": 5, "Points": 0}]})").Value;
+  call.FetchTop();
+  EXPECT_EQ(LeagueNames(call.Leagues),
+            (std::vector<std::string>{"FirstFive", "SecondFive", "Zero", "Minus", "None"}));
+  EXPECT_EQ(LeagueNames(call.TableLeaguesTop),
+            (std::vector<std::string>{"SecondFive", "Minus", "Zero", "FirstFive", "None"}));
+  ASSERT_TRUE(call.TeamsTop);
+  EXPECT_TRUE(call.TeamsTop->empty()) << "leagues without teams add none";
+}
+
 TEST(LeagueRecordsTest, FetchTopWithoutLeaguesLeavesOnlyAnEmptyTeamTable) {
   LeagueCallDto call;
   call.FetchTop();

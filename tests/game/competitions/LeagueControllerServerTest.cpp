@@ -103,6 +103,16 @@ struct Row {
 
 Alert Titled(std::string_view key, bool onTop = true, bool confirm = false) { return {Text(key), onTop, confirm}; }
 
+using AcademySkillDto = LeagueController::AcademySkillDto;
+using Role = JQW::Domain::Models::Enums::Role;
+using Skills = JQW::Domain::Models::Enums::Skills;
+LeagueController::UpgradeAcademySkillRequest Upgrade(int role, int skill) {
+  LeagueController::UpgradeAcademySkillRequest request;
+  request.Role = static_cast<Role>(role);
+  request.Skill = static_cast<Skills>(skill);
+  return request;
+}
+
 TEST_F(LeagueControllerServerTest, EachOperationSendsItsRequestAndAppliesItsAnswer) {
   using Errors = std::vector<std::pair<std::string, std::vector<std::string>>>;
   const auto network = Titled(LeagueController::kNetworkError);
@@ -305,6 +315,151 @@ TEST_F(LeagueControllerServerTest, EachOperationSendsItsRequestAndAppliesItsAnsw
        },
        "League/GetMatchesHistory", "", {}, true, {},
        [](auto& t) { EXPECT_FALSE(t.leagues->NeedUpdateMatchHistory); }},
+      {"battle: the members take their week goals and the list is emptied",
+       [](auto& t) {
+         t.CaptainOfThree();
+         t.client.Peer().Route("League/GetBattle", ScriptedAnswer::Json(200, R"({"LastBotPassed": 4,
+           "GoalsCurrent": 60, "EndOfBattle": "@utc+120", "Bot": {"Id": 5, "GoalsTarget": 100},
+           "TeamsGoals": [{"UserId": ")" + kMe.ToString() + R"(", "Goals": 21},
+                          {"UserId": ")" + Id(2).ToString() + R"(", "Goals": 8},
+                          {"UserId": ")" + Id(9).ToString() + R"(", "Goals": 99}]})"));
+       },
+       [](auto& t, auto done) { t.leagues->GetBattle(done); }, "League/GetBattle", "", {}, true, {},
+       [](auto& t) {
+         ASSERT_NE(t.leagues->Battle(), nullptr);
+         EXPECT_EQ(t.leagues->Battle()->LastBotPassed, 4);
+         ASSERT_NE(t.leagues->Battle()->TeamsGoals, nullptr);
+         EXPECT_TRUE(t.leagues->Battle()->TeamsGoals->empty());
+         const auto& teams = *t.leagues->League()->Teams;
+         EXPECT_EQ(teams[0].Goals, 21);
+         EXPECT_EQ(teams[1].Goals, 0) << "a member without an entry keeps its goals";
+         EXPECT_EQ(teams[2].Goals, 8);
+       }},
+      {"battle: user_not_found", [](auto& t) { t.CaptainOfThree(); },
+       [](auto& t, auto done) { t.leagues->GetBattle(done); }, "League/GetBattle", "",
+       Errors{{"", {"user_not_found"}}}, false, {network},
+       [](auto& t) { EXPECT_EQ(t.leagues->Battle(), nullptr); }},
+      {"battle: not_enough_tokens shows nothing outside an attack", [](auto& t) { t.CaptainOfThree(); },
+       [](auto& t, auto done) { t.leagues->GetBattle(done); }, "League/GetBattle", "",
+       Errors{{"", {"not_enough_tokens"}}}, false, {}, nullptr},
+      {"leaderboard", [](auto& t) {
+         t.client.Peer().Route("League/GetBattleLeaderboard", ScriptedAnswer::Json(200,
+           R"([{"Name": "Polar Lights", "LastBotPassed": 9}, {"Name": "North Stars", "LastBotPassed": 4}])"));
+       },
+       [](auto& t, auto done) { t.leagues->GetBattleLeaderboard(done); }, "League/GetBattleLeaderboard", "", {},
+       true, {},
+       [](auto& t) {
+         ASSERT_NE(t.leagues->BattleLeaderboard(), nullptr);
+         ASSERT_EQ(t.leagues->BattleLeaderboard()->size(), 2u);
+         EXPECT_EQ(t.leagues->BattleLeaderboard()->front().Name, "Polar Lights") << "the server's order";
+       }},
+      {"leaderboard: user_not_found", nullptr,
+       [](auto& t, auto done) { t.leagues->GetBattleLeaderboard(done); }, "League/GetBattleLeaderboard", "",
+       Errors{{"", {"user_not_found"}}}, false, {network}, nullptr},
+      {"attack bot: the battle, the user's goals and next token follow the result",
+       [](auto& t) {
+         t.CaptainOfThree();
+         auto battle = std::make_shared<LeagueController::LeagueBattleDto>();
+         battle->LastBotPassed = 4;
+         battle->GoalsCurrent = 95;
+         t.leagues->Battle(battle);
+         t.client.Peer().Route("League/AttackBot", ScriptedAnswer::Json(200, R"({"IsWin": true, "Goals": 3,
+           "GoalsPassed": 2, "IsBullites": true, "TotalGoalsSelf": 24, "TotalGoalsCurrentSelf": 0,
+           "LastBotPassed": 5, "NextTokenTime": "@utc+30", "BotDto": {"Id": 6, "GoalsTarget": 120}})"));
+       },
+       [](auto& t, auto done) {
+         t.leagues->AttackBot([done](auto info) {
+           ASSERT_NE(info, nullptr);
+           EXPECT_TRUE(info->IsBullites);
+           done();
+         });
+       },
+       "League/AttackBot", "", {}, true, {},
+       [](auto& t) {
+         const auto& battle = *t.leagues->Battle();
+         EXPECT_EQ(battle.LastBotPassed, 5);
+         EXPECT_EQ(battle.GoalsCurrent, 0);
+         ASSERT_NE(battle.Bot, nullptr);
+         EXPECT_EQ(battle.Bot->Id, 6);
+         EXPECT_EQ(t.leagues->League()->Teams->front().Goals, 24);
+         EXPECT_TRUE(t.leagues->UserLeague()->NextTokenTime.has_value());
+       }},
+      {"attack bot: not_enough_tokens", [](auto& t) { t.CaptainOfThree(); },
+       [](auto& t, auto done) { t.leagues->AttackBot([done](auto) { done(); }); }, "League/AttackBot", "",
+       Errors{{"", {"not_enough_tokens"}}}, false, {Titled(LeagueController::kNotEnoughTokens)}, nullptr},
+      {"attack bot: user_not_found", [](auto& t) { t.CaptainOfThree(); },
+       [](auto& t, auto done) { t.leagues->AttackBot([done](auto) { done(); }); }, "League/AttackBot", "",
+       Errors{{"", {"user_not_found"}}}, false, {network}, nullptr},
+      {"user info: currency, goals, tokens and next token",
+       [](auto& t) {
+         t.CaptainOfThree();
+         t.leagues->UserLeague()->MaxTokensCount = 5;
+         t.client.Peer().Route("League/GetUserInfo", ScriptedAnswer::Json(200,
+           R"({"Currency": 120, "Goals": 21, "Tokens": 3, "MaxTokensCount": 9, "NextTokenTime": "@utc+30"})"));
+       },
+       [](auto& t, auto done) { t.leagues->GetUserInfo(done); }, "League/GetUserInfo", "", {}, true, {},
+       [](auto& t) {
+         const auto& user = *t.leagues->UserLeague();
+         EXPECT_EQ(user.Currency(), 120);
+         EXPECT_EQ(user.Goals, 21);
+         EXPECT_EQ(user.Tokens, 3);
+         EXPECT_EQ(user.MaxTokensCount, 5) << "the maximum is not taken";
+         EXPECT_TRUE(user.NextTokenTime.has_value());
+       }},
+      {"user info: user_not_found", [](auto& t) { t.CaptainOfThree(); },
+       [](auto& t, auto done) { t.leagues->GetUserInfo(done); }, "League/GetUserInfo", "",
+       Errors{{"", {"user_not_found"}}}, false, {network}, nullptr},
+      {"academy: the first upgrade adds the entry",
+       [](auto& t) {
+         t.CaptainOfThree();
+         t.client.Peer().Route("League/UpgradeAcademySkill",
+                               ScriptedAnswer::Json(200, R"({"Role": 16, "Skill": 32768, "Level": 1,
+                                 "TotalBonusPercent": 0.5})"));
+       },
+       [](auto& t, auto done) { t.leagues->UpgradeAcademySkill(Upgrade(16, 32768), [done](auto) { done(); }); },
+       "League/UpgradeAcademySkill", R"({"Role":16,"Skill":32768})", {}, true, {},
+       [](auto& t) {
+         const auto& skills = t.leagues->UserLeague()->AcademySkills;
+         ASSERT_NE(skills, nullptr);
+         ASSERT_EQ(skills->size(), 1u);
+         EXPECT_EQ(skills->front().Level, 1);
+       }},
+      {"academy: a later upgrade changes the entry",
+       [](auto& t) {
+         t.CaptainOfThree();
+         AcademySkillDto held;
+         held.Role = Role::GoalKeeper;
+         held.Skill = Skills::StickPlay;
+         held.Level = 1;
+         AcademySkillDto other = held;
+         other.Role = Role::LeftAttacker;
+         t.leagues->UserLeague()->AcademySkills =
+             std::make_shared<std::vector<AcademySkillDto>>(std::vector<AcademySkillDto>{other, held});
+         t.client.Peer().Route("League/UpgradeAcademySkill",
+                               ScriptedAnswer::Json(200, R"({"Role": 16, "Skill": 32768, "Level": 2,
+                                 "TotalBonusPercent": 1.25})"));
+       },
+       [](auto& t, auto done) { t.leagues->UpgradeAcademySkill(Upgrade(16, 32768), [done](auto) { done(); }); },
+       "League/UpgradeAcademySkill", "", {}, true, {},
+       [](auto& t) {
+         const auto& skills = *t.leagues->UserLeague()->AcademySkills;
+         ASSERT_EQ(skills.size(), 2u);
+         EXPECT_EQ(skills[0].Level, 1) << "another role's entry stays";
+         EXPECT_EQ(skills[1].Level, 2);
+         EXPECT_DOUBLE_EQ(skills[1].TotalBonusPercent, 1.25);
+       }},
+      {"academy: user_not_found", [](auto& t) { t.CaptainOfThree(); },
+       [](auto& t, auto done) { t.leagues->UpgradeAcademySkill(Upgrade(16, 32768), [done](auto) { done(); }); },
+       "League/UpgradeAcademySkill", "", Errors{{"", {"user_not_found"}}}, false, {network}, nullptr},
+      {"academy: max_upgrade", [](auto& t) { t.CaptainOfThree(); },
+       [](auto& t, auto done) { t.leagues->UpgradeAcademySkill(Upgrade(16, 32768), [done](auto) { done(); }); },
+       "League/UpgradeAcademySkill", "", Errors{{"", {"max_upgrade"}}}, false,
+       {Titled(LeagueController::kMaxAcademyLevel)},
+       [](auto& t) { EXPECT_EQ(t.leagues->UserLeague()->AcademySkills, nullptr) << "nothing is added"; }},
+      {"academy: not_enough_currency", [](auto& t) { t.CaptainOfThree(); },
+       [](auto& t, auto done) { t.leagues->UpgradeAcademySkill(Upgrade(16, 32768), [done](auto) { done(); }); },
+       "League/UpgradeAcademySkill", "", Errors{{"", {"not_enough_currency"}}}, false,
+       {Titled(LeagueController::kNotEnoughCurrency)}, nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -324,6 +479,39 @@ TEST_F(LeagueControllerServerTest, EachOperationSendsItsRequestAndAppliesItsAnsw
     if (row.check) row.check(*this);
     for (IPopup* popup : popups->Stack()) popups->RemovePopup(popup, true);
     client.Peer().Script(row.path, {});
+  }
+}
+
+// The battle reads drop a call within a second of real time of their last
+// accepted one: nothing is sent and its callback never runs.
+TEST_F(LeagueControllerServerTest, BattleReadsWithinASecondOfTheLastAreDropped) {
+  client.Peer().Route("League/GetBattle", ScriptedAnswer::Json(200, R"({"Bot": {"Id": 5}})"));
+  client.Peer().Route("League/GetBattleLeaderboard", ScriptedAnswer::Json(200, "[]"));
+  struct Read {
+    const char* path;
+    std::function<void(LeagueController&, std::function<void()>)> run;
+  };
+  const Read reads[] = {
+      {"League/GetBattle", [](LeagueController& c, std::function<void()> done) { c.GetBattle(done); }},
+      {"League/GetBattleLeaderboard",
+       [](LeagueController& c, std::function<void()> done) { c.GetBattleLeaderboard(done); }},
+  };
+  for (const Read& read : reads) {
+    SCOPED_TRACE(read.path);
+    client.Peer().ClearRequests();
+    leagues = std::make_unique<LeagueController>();
+    leagues->Initialize(&root);
+    int first = 0, second = 0, third = 0;
+    // No frame runs between the calls: only the advanced real time separates them.
+    read.run(*leagues, [&first] { ++first; });
+    client.Driver().AdvanceRealTime(0.5);
+    read.run(*leagues, [&second] { ++second; });
+    client.Driver().AdvanceRealTime(0.5);
+    read.run(*leagues, [&third] { ++third; });
+    ASSERT_TRUE(client.StepUntil([&] { return first == 1 && third == 1; }));
+    Settle();
+    EXPECT_EQ(Sent(read.path), 2u) << "0.5 s after the first: dropped; 1.0 s after it: sent";
+    EXPECT_EQ(second, 0) << "the dropped call never calls back";
   }
 }
 
