@@ -8,9 +8,12 @@
 #include "competitions/leagues/LeagueTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
 #include "matches/pages/PvpRoomPageTemplate.h"
 #include "shell/popups/PopupTemplates.h"
@@ -105,6 +108,36 @@ engine::RectTransform* List(engine::GameObject& parent, std::string name, engine
   return rect;
 }
 
+// The rating rows' width and the height of two of them with their spacing.
+constexpr float kRowListWidth = 1040;
+constexpr float kTwoRows = 2 * 120 + 8;
+
+// A vertically scrolling view at `position`; the rows go into the returned
+// content, which keeps each row's own size and grows with them.
+engine::RectTransform* ScrollColumn(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                                    engine::Vector2 size) {
+  engine::RectTransform* view = Top(parent, std::move(name), size, position);
+  view->gameObject().AddComponent<engine::RectMask2D>();
+  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal(false);
+  engine::RectTransform* content = engine::RectTransform::Create("Content", &view->gameObject());
+  content->anchorMin({0, 1});
+  content->anchorMax({1, 1});
+  content->pivot({0.5f, 1});
+  content->sizeDelta({0, 0});
+  auto* column = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->childControlHeight(false);
+  column->childControlWidth(false);
+  column->childForceExpandHeight(false);
+  column->childForceExpandWidth(false);
+  column->spacing(8);
+  content->gameObject().AddComponent<engine::ContentSizeFitter>()->verticalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->content(content);
+  scroll->viewport(view);
+  return content;
+}
+
 engine::Toggle* Tab(engine::GameObject& parent, std::string name, std::string_view key, float x,
                     engine::ToggleGroup* group) {
   engine::RectTransform* rect = Top(parent, std::move(name), {230, 90}, {x, -300});
@@ -179,14 +212,14 @@ void BuildBattle(LeaguePage& page, engine::GameObject& battle) {
   page._resultsWait =
       &Text(battle, "ResultsWait", {1000, 60}, {0, -390}, "leagues.battle.wait", kSmallFont, kDim)->gameObject();
   page._resultsWait->SetActive(false);
-  Text(battle, "MembersTitle", {480, 60}, {-250, -450}, "leagues.battle.members", kSmallFont, kDim);
-  page._battleTeamsScroll = List(battle, "Members", {-250, -520}, 780);
-  engine::RectTransform::Of(&page._battleTeamsScroll->gameObject())->sizeDelta({490, 780});
-  Text(battle, "LeadersTitle", {480, 60}, {250, -450}, "leagues.battle.leaderboard", kSmallFont, kDim);
-  page._battleLeaguesTop = List(battle, "Leaderboard", {250, -520}, 780);
-  engine::RectTransform::Of(&page._battleLeaguesTop->gameObject())->sizeDelta({490, 780});
+  // The members and the leagues are full-width rating rows, so the two
+  // lists stand one above the other, each scrolling two rows' height.
+  Text(battle, "MembersTitle", {1000, 50}, {0, -370}, "leagues.battle.members", kSmallFont, kDim);
+  page._battleTeamsScroll = ScrollColumn(battle, "Members", {0, -420}, {kRowListWidth, kTwoRows});
+  Text(battle, "LeadersTitle", {1000, 50}, {0, -675}, "leagues.battle.leaderboard", kSmallFont, kDim);
+  page._battleLeaguesTop = ScrollColumn(battle, "Leaderboard", {0, -730}, {kRowListWidth, kTwoRows});
   page._leaderboardIsEmpty =
-      &Text(battle, "LeadersEmpty", {480, 60}, {250, -540}, "leagues.battle.noLeaders", kSmallFont, kDim)
+      &Text(battle, "LeadersEmpty", {1000, 60}, {0, -740}, "leagues.battle.noLeaders", kSmallFont, kDim)
            ->gameObject();
 }
 
