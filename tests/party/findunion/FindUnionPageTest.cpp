@@ -170,6 +170,15 @@ TEST_F(FindUnionPageTest, AddMeSendsTheOpenTabsKindAndInvitesReachTheServer) {
   EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(), Text(FindUnionPage::InviteSentKey));
 }
 
+TEST_F(FindUnionPageTest, ATapOnARowOpensTheClubsCard) {
+  client.Peer().ClearRequests();
+  Click(Rows(0).front()->_name->gameObject());
+  ASSERT_TRUE(client.StepUntilRequested("Club/GetEnemyTeamDetails"));
+  EXPECT_EQ(client.Peer().Requests("Club/GetEnemyTeamDetails").front().body,
+            "\"4f200000-0000-4000-8000-000000000002\"");
+  EXPECT_TRUE(client.Peer().Requests("FindUnion/UseInvite").empty());
+}
+
 TEST_F(FindUnionPageTest, ARowGoesAtItsExpiry) {
   Click(page->_tabs[1].toggle);
   ASSERT_EQ(Rows(1).size(), 3u);
