@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/types/Guid.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Tamvire::Game::Controllers {
+class PartyController;
+}
+
+namespace Tamvire::Game::Views::Pages {
+
+// The party (page Party). A player in no party sees the received
+// invitations and the field to create a party; a member sees the party's
+// header (name, member count, party material, the leader's invitations
+// button, the settings block with the exit). Everything is drawn from the
+// party controller and redrawn on its "Party.UI" and "Party.UIInvites".
+// The missions, week, talent and chat tabs are not built yet.
+class PartyPage final : public engine::Component {
+ public:
+  static constexpr std::string_view MembersFormat = "{0}/3";
+  static constexpr int MaxMembers = 3;
+
+  static PartyPage* Instance() { return _instance.Get(); }
+  // Opens the page with fresh data: fills it from the held record at once,
+  // then again when the reload answers.
+  void GoHere();
+  void FillPage();
+  void FillInParty();
+  void Clear();
+  // The page's own party load is under way.
+  static inline bool LoopLockIsLoading = false;
+
+  // Scene data.
+  engine::Handle<engine::GameObject> _noPartyBlock;
+  engine::Handle<engine::InputField> _partyName;
+  engine::Handle<engine::Button> _create;
+  engine::Handle<engine::RectTransform> _receivedList;
+  engine::Handle<engine::GameObject> _receivedEmpty;
+  engine::Handle<engine::GameObject> _memberBlock;
+  engine::Handle<engine::Label> _name;
+  engine::Handle<engine::Label> _membersCount;
+  engine::Handle<engine::Label> _material;
+  engine::Handle<engine::Button> _invitesButton;
+  engine::Handle<engine::Button> _settingsButton;
+  engine::Handle<engine::GameObject> _invitesBlock;
+  engine::Handle<engine::RectTransform> _sentList;
+  engine::Handle<engine::GameObject> _sentEmpty;
+  engine::Handle<engine::Label> _participantsCount;
+  engine::Handle<engine::Label> _freeCount;
+  engine::Handle<engine::Label> _sentCount;
+  engine::Handle<engine::GameObject> _settingsBlock;
+  engine::Handle<engine::Button> _exit;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void FillNoParty();
+  void FillInvites();
+  void FillList(engine::RectTransform* list, engine::GameObject* empty, bool incoming);
+  bool IsLeader() const;
+  void OnAccept(engine::Guid inviteId);
+  void OnDecline(engine::Guid inviteId, bool byStaff);
+  void OnUi();
+  void OnUiInvites();
+  void ConfirmExit();
+
+  static inline engine::Handle<PartyPage> _instance;
+  Controllers::PartyController* _controller = nullptr;
+};
+
+}  // namespace Tamvire::Game::Views::Pages
