@@ -10,6 +10,7 @@
 #include "engine/ui/RichText.h"
 #include "game/party/PartyController.h"
 #include "game/team/TeamController.h"
+#include "net/rest/facade/KVServerRequests.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/IPopup.h"
 #include "shell/popups/PopupsManager.h"
@@ -73,6 +74,7 @@ void PartyPage::Awake() {
   bus.Add(InviteItemRenderer::PartyDeclineEvent, this, &PartyPage::OnDecline);
   bus.Add(Controllers::PartyController::kUiEvent, this, &PartyPage::OnUi);
   bus.Add(Controllers::PartyController::kUiInvitesEvent, this, &PartyPage::OnUiInvites);
+  bus.Add(PartyPopupEvent, this, &PartyPage::ShowPartyPopup);
 }
 
 void PartyPage::OnDestroy() {
@@ -81,6 +83,7 @@ void PartyPage::OnDestroy() {
   bus.Remove(InviteItemRenderer::PartyDeclineEvent, this, &PartyPage::OnDecline);
   bus.Remove(Controllers::PartyController::kUiEvent, this, &PartyPage::OnUi);
   bus.Remove(Controllers::PartyController::kUiInvitesEvent, this, &PartyPage::OnUiInvites);
+  bus.Remove(PartyPopupEvent, this, &PartyPage::ShowPartyPopup);
   if (_instance.Get() == this) _instance = {};
 }
 
@@ -231,6 +234,23 @@ void PartyPage::OnUiInvites() {
   } else if (Showing(_noPartyBlock) && _controller && _controller->Party) {
     FillNoParty();
   }
+}
+
+void PartyPage::ShowMyPopup() {
+  if (_controller && _controller->Party) ShowPartyPopup(_controller->Party->Id);
+}
+
+void PartyPage::ShowPartyPopup(engine::Guid partyId) {
+  using Assets::Scripts::Network::KVServerRequests;
+  engine::Handle<PartyPage> self(this);
+  KVServerRequests::PartyOtherGet(
+      partyId, [self](KVServerRequests::Result<KVServerRequests::Ptr<Controllers::PartyController::PartyDto>> result) {
+        // Failures show nothing.
+        if (!self || !result.IsSuccess() || !result.Data) return;
+        auto* popups = Popups::PopupsManager::Instance();
+        Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::PartyInfoPopup) : nullptr;
+        if (popup != nullptr) popup->SetData(result.Data);
+      });
 }
 
 void PartyPage::ConfirmExit() {

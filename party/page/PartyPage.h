@@ -21,17 +21,24 @@ namespace Tamvire::Game::Views::Pages {
 // header (name, member count, party material, the leader's invitations
 // button, the settings block with the exit). Everything is drawn from the
 // party controller and redrawn on its "Party.UI" and "Party.UIInvites".
-// The missions, week, talent and chat tabs are not built yet.
+// A "Party.Popup" opens another party's information popup. The missions,
+// week, talent and chat tabs are not built yet.
 class PartyPage final : public engine::Component {
  public:
   static constexpr std::string_view MembersFormat = "{0}/3";
   static constexpr int MaxMembers = 3;
+  // Raised by the party rows of the rating lists and the cups (a party id).
+  static constexpr std::string_view PartyPopupEvent = "Party.Popup";
 
   static PartyPage* Instance() { return _instance.Get(); }
   // Opens the page with fresh data: fills it from the held record at once,
   // then again when the reload answers.
   void GoHere();
   void FillPage();
+  // The information popup of the player's own party.
+  void ShowMyPopup();
+  // Fetches another party's record and opens its information popup.
+  void ShowPartyPopup(engine::Guid partyId);
   void FillInParty();
   void Clear();
   // The page's own party load is under way.

@@ -7,6 +7,7 @@
 #include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
 #include "competitions/leagues/InviteItemRenderer.h"
+#include "competitions/leagues/LeagueInfoPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,7 @@
 #include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "tests/harness/ShellHarness.h"
+#include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 
 // The party page in the signed-in client against the stand-in server,
@@ -186,6 +188,19 @@ TEST_F(PartyMember, TheLeaderSeesTheCountTheSentInvitationsAndLeavesHome) {
   ASSERT_TRUE(client.StepUntilRequested("Party/Exit"));
   ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Home; }, 400));
   EXPECT_EQ(Tamvire::Game::GameRoot::Instance()->GetController<PartyController>()->Party, nullptr);
+}
+
+
+TEST_F(PartyMember, APartyRowOpensThatPartysInformation) {
+  Open();
+  client.Peer().ClearRequests();
+  ZRTools::EventsSystem::EventsManager::Instance().Call<engine::Guid>(
+      PartyPage::PartyPopupEvent, engine::Guid::Parse("3c000000-0000-4000-8000-000000000001"));
+  ASSERT_TRUE(client.StepUntilRequested("Party/GetOtherParty"));
+  EXPECT_EQ(client.Peer().Requests("Party/GetOtherParty").front().body, "\"3c000000-0000-4000-8000-000000000001\"");
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  EXPECT_EQ(FrontPopup()->Type(), Tamvire::Game::PopupType::PartyInfoPopup);
+  EXPECT_EQ(dynamic_cast<Tamvire::Game::Popups::LeagueInfoPopup*>(FrontPopup())->_title->text(), "Polar Union");
 }
 
 class PartyNotLeader : public PartyPageTest {
