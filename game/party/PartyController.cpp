@@ -108,10 +108,14 @@ void PartyController::ShowErrors(Operation operation, const Network::BaseHttpReq
 
 // ---------------------------------------------------------------- operations
 
-void PartyController::LoadParty(Callback callback) {
-  KVServerRequests::PartyGet(WhileAlive(*this, [this, callback = std::move(callback)](Result<Ptr<PartyDto>> result) {
+void PartyController::LoadParty(Callback callback, Callback failed) {
+  KVServerRequests::PartyGet(WhileAlive(*this, [this, callback = std::move(callback),
+                                             failed = std::move(failed)](Result<Ptr<PartyDto>> result) {
     ShowErrors(Operation::Load, result);
-    if (!result.IsSuccess()) return;
+    if (!result.IsSuccess()) {
+      if (failed) failed();
+      return;
+    }
     Party = result.Data;
     if (callback) callback();
   }));

@@ -64,7 +64,8 @@ class PartyController final : public IGameController, public engine::LifetimeTok
   // The sign-in's record; null is ignored.
   void SetParty(std::shared_ptr<PartyDto> party);
 
-  void LoadParty(Callback callback);
+  // `failed` runs when the load fails (the record stays as it was).
+  void LoadParty(Callback callback, Callback failed = {});
   void LoadPartyWeek(Callback callback);
   void CreateParty(const std::string& partyName, Callback callback);
   void SelectMission(int missionId, Callback callback);

@@ -10,6 +10,8 @@
 #include "engine/ui/RichText.h"
 #include "game/party/PartyController.h"
 #include "game/team/TeamController.h"
+#include "engine/events/Delegate.h"
+#include "net/realtime/hub/WSChat.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/IPopup.h"
@@ -75,6 +77,9 @@ void PartyPage::Awake() {
   bus.Add(Controllers::PartyController::kUiEvent, this, &PartyPage::OnUi);
   bus.Add(Controllers::PartyController::kUiInvitesEvent, this, &PartyPage::OnUiInvites);
   bus.Add(PartyPopupEvent, this, &PartyPage::ShowPartyPopup);
+  // The team controller leaves the currency push to this page while it is shown.
+  WSChat::Instance().OnUpdateCurrenciesReceived += engine::MakeDelegate(this, &PartyPage::OnCurrencies);
+  _subscribed = true;
 }
 
 void PartyPage::OnDestroy() {
@@ -84,6 +89,8 @@ void PartyPage::OnDestroy() {
   bus.Remove(Controllers::PartyController::kUiEvent, this, &PartyPage::OnUi);
   bus.Remove(Controllers::PartyController::kUiInvitesEvent, this, &PartyPage::OnUiInvites);
   bus.Remove(PartyPopupEvent, this, &PartyPage::ShowPartyPopup);
+  if (_subscribed) WSChat::Instance().OnUpdateCurrenciesReceived -= engine::MakeDelegate(this, &PartyPage::OnCurrencies);
+  _subscribed = false;
   if (_instance.Get() == this) _instance = {};
 }
 
@@ -91,10 +98,13 @@ void PartyPage::GoHere() {
   if (!_controller) return;
   if (_controller->Party) FillPage();
   LoopLockIsLoading = true;
-  _controller->LoadParty([this] {
-    LoopLockIsLoading = false;
-    FillPage();
-  });
+  // A failed load ends the loading state too, so the page stays usable.
+  _controller->LoadParty(
+      [this] {
+        LoopLockIsLoading = false;
+        FillPage();
+      },
+      [] { LoopLockIsLoading = false; });
 }
 
 void PartyPage::FillPage() {
@@ -234,6 +244,18 @@ void PartyPage::OnUiInvites() {
   } else if (Showing(_noPartyBlock) && _controller && _controller->Party) {
     FillNoParty();
   }
+}
+
+void PartyPage::OnCurrencies(std::shared_ptr<BrelloqDraskel::Data::InfoModels::UpdateCurrenciesInfoModel> update) {
+  // Heard only while the page is shown; an absent figure leaves the material as it is.
+  auto* navigator = Navigation::PageNavigatorManager::Instance();
+  if (navigator == nullptr || navigator->SelectedPage() != NavigationPageTypes::Party) return;
+  if (!update || !update->PartyMaterial || !_controller || !_controller->Party) return;
+  auto* root = GameRoot::Instance();
+  auto* teams = root != nullptr ? root->GetController<Controllers::TeamController>() : nullptr;
+  if (teams == nullptr || teams->TeamData() == nullptr) return;
+  teams->TeamData()->material(*update->PartyMaterial);
+  if (_material) _material->text(std::to_string(*update->PartyMaterial));
 }
 
 void PartyPage::ShowMyPopup() {

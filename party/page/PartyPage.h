@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
+#include "data/records/UserRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/types/Guid.h"
@@ -79,9 +81,12 @@ class PartyPage final : public engine::Component {
   void OnUi();
   void OnUiInvites();
   void ConfirmExit();
+  // The hub's currency message: the party material it carries, if any.
+  void OnCurrencies(std::shared_ptr<BrelloqDraskel::Data::InfoModels::UpdateCurrenciesInfoModel> update);
 
   static inline engine::Handle<PartyPage> _instance;
   Controllers::PartyController* _controller = nullptr;
+  bool _subscribed = false;
 };
 
 }  // namespace Tamvire::Game::Views::Pages

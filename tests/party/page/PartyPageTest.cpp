@@ -14,6 +14,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
 #include "game/party/PartyController.h"
+#include "game/team/TeamController.h"
 #include "party/page/PartyPage.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
@@ -201,6 +202,31 @@ TEST_F(PartyMember, APartyRowOpensThatPartysInformation) {
   ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
   EXPECT_EQ(FrontPopup()->Type(), Tamvire::Game::PopupType::PartyInfoPopup);
   EXPECT_EQ(dynamic_cast<Tamvire::Game::Popups::LeagueInfoPopup*>(FrontPopup())->_title->text(), "Polar Union");
+}
+
+TEST_F(PartyMember, TheCurrencyPushSetsThePartyMaterialWhenItCarriesIt) {
+  Open();
+  auto* teams = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::TeamController>();
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"PartyMaterial": 77}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_material->text() == "77"; }, 400));
+  EXPECT_EQ(teams->TeamData()->material(), 77);
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"Gold": 5}])"));
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"PartyMaterial": 78}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_material->text() == "78"; }, 400)) << "the one without it changed nothing";
+}
+
+TEST_F(PartyMember, AFailedLoadEndsTheLoadingState) {
+  ASSERT_TRUE(client.StartSignedIn());
+  ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+  client.Peer().Route("Party/GetParty", peer::ScriptedAnswer::BadRequest({{"", {"whatever"}}}));
+  PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Party);
+  page = PartyPage::Instance();
+  ASSERT_NE(page, nullptr);
+  page->GoHere();
+  EXPECT_TRUE(PartyPage::LoopLockIsLoading);
+  ASSERT_TRUE(client.StepUntilRequested("Party/GetParty"));
+  ASSERT_TRUE(client.StepUntil([] { return !PartyPage::LoopLockIsLoading; }, 400));
+  EXPECT_TRUE(page->_noPartyBlock->activeSelf()) << "the sign-in's record stays on show";
 }
 
 class PartyNotLeader : public PartyPageTest {
