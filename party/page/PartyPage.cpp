@@ -77,6 +77,7 @@ void PartyPage::Awake() {
   bus.Add(Controllers::PartyController::kUiEvent, this, &PartyPage::OnUi);
   bus.Add(Controllers::PartyController::kUiInvitesEvent, this, &PartyPage::OnUiInvites);
   bus.Add(PartyPopupEvent, this, &PartyPage::ShowPartyPopup);
+  bus.Add(Renderers::PartyMissionRenderer::SelectEvent, this, &PartyPage::OnSelect);
   // The team controller leaves the currency push to this page while it is shown.
   WSChat::Instance().OnUpdateCurrenciesReceived += engine::MakeDelegate(this, &PartyPage::OnCurrencies);
   _subscribed = true;
@@ -89,6 +90,7 @@ void PartyPage::OnDestroy() {
   bus.Remove(Controllers::PartyController::kUiEvent, this, &PartyPage::OnUi);
   bus.Remove(Controllers::PartyController::kUiInvitesEvent, this, &PartyPage::OnUiInvites);
   bus.Remove(PartyPopupEvent, this, &PartyPage::ShowPartyPopup);
+  bus.Remove(Renderers::PartyMissionRenderer::SelectEvent, this, &PartyPage::OnSelect);
   if (_subscribed) WSChat::Instance().OnUpdateCurrenciesReceived -= engine::MakeDelegate(this, &PartyPage::OnCurrencies);
   _subscribed = false;
   if (_instance.Get() == this) _instance = {};
@@ -152,6 +154,37 @@ void PartyPage::FillInParty() {
   if (_membersCount) _membersCount->text(engine::TextFormat::Format(MembersFormat, members).text);
   if (_material) _material->text(std::to_string(Material()));
   if (_invitesButton) _invitesButton->gameObject().SetActive(IsLeader());
+  FillMissions();
+}
+
+void PartyPage::FillMissions() {
+  const auto& party = *_controller->Party;
+  // While a mission runs the offered ones are not shown.
+  const bool offered = party.AllMissions && !party.MissionId;
+  SetActive(_missionsBlock, offered);
+  const std::size_t count = offered ? party.AllMissions->size() : 0;
+  for (std::size_t i = 0; i < _missionCards.size(); ++i) {
+    if (!_missionCards[i]) continue;
+    _missionCards[i]->gameObject().SetActive(i < count);
+    if (i < count) _missionCards[i]->SetData((*party.AllMissions)[i], party);
+  }
+}
+
+void PartyPage::OnSelect(int missionId) {
+  if (!_controller || !_controller->Party) return;
+  if (!IsLeader()) {
+    Controllers::PartyController::ShowAlert("party.errors.not_leader");
+    return;
+  }
+  auto* popups = Popups::PopupsManager::Instance();
+  Popups::IPopup* confirm = popups != nullptr ? popups->AddPopup(PopupType::AlertPopup) : nullptr;
+  if (confirm == nullptr) return;
+  confirm->HideButtons(false, false)
+      .SetTitle("party.confirm.takeMission")
+      .SetButtonLabels("game.common.yesbutton", "game.common.nobutton")
+      .SetCallbacks([this, missionId] {
+        if (_controller) _controller->SelectMission(missionId, [this] { FillInParty(); });
+      });
 }
 
 void PartyPage::FillInvites() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "data/records/UserRecords.h"
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "party/page/PartyMissionRenderer.h"
 
 namespace Tamvire::Game::Controllers {
 class PartyController;
@@ -23,8 +25,9 @@ namespace Tamvire::Game::Views::Pages {
 // header (name, member count, party material, the leader's invitations
 // button, the settings block with the exit). Everything is drawn from the
 // party controller and redrawn on its "Party.UI" and "Party.UIInvites".
-// A "Party.Popup" opens another party's information popup. The missions,
-// week, talent and chat tabs are not built yet.
+// A "Party.Popup" opens another party's information popup. The missions
+// offered show as cards the leader selects; the selected mission, the week,
+// talent and chat tabs are not built yet.
 class PartyPage final : public engine::Component {
  public:
   static constexpr std::string_view MembersFormat = "{0}/3";
@@ -58,6 +61,9 @@ class PartyPage final : public engine::Component {
   engine::Handle<engine::Label> _material;
   engine::Handle<engine::Button> _invitesButton;
   engine::Handle<engine::Button> _settingsButton;
+  // The missions offered while none is selected, one card each.
+  engine::Handle<engine::GameObject> _missionsBlock;
+  std::vector<engine::Handle<Renderers::PartyMissionRenderer>> _missionCards;
   engine::Handle<engine::GameObject> _invitesBlock;
   engine::Handle<engine::RectTransform> _sentList;
   engine::Handle<engine::GameObject> _sentEmpty;
@@ -81,6 +87,8 @@ class PartyPage final : public engine::Component {
   void OnUi();
   void OnUiInvites();
   void ConfirmExit();
+  void FillMissions();
+  void OnSelect(int missionId);
   // The hub's currency message: the party material it carries, if any.
   void OnCurrencies(std::shared_ptr<BrelloqDraskel::Data::InfoModels::UpdateCurrenciesInfoModel> update);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "party/page/PartyMissionRenderer.h"
 #include "party/page/PartyPage.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
@@ -23,6 +24,8 @@ namespace Tamvire::Game::Views::Pages {
 namespace {
 
 constexpr float kFont = 36;
+constexpr int kMissionCards = 4;
+constexpr int kTaskLines = 2;
 constexpr float kSmallFont = 28;
 constexpr engine::Color kBackground{0.09f, 0.12f, 0.18f, 1};
 constexpr engine::Color kPanel{0.15f, 0.20f, 0.29f, 1};
@@ -115,6 +118,33 @@ void Build(engine::GameObject& root) {
   page->_material = Text(*member, "Material", {300, 70}, {300, -120}, kSmallFont, kDim);
   page->_invitesButton = ButtonAt(*member, "InvitesButton", "party.invites", {420, 100}, {-230, -220});
   page->_settingsButton = ButtonAt(*member, "SettingsButton", "party.settings", {420, 100}, {230, -220});
+
+  // The missions on offer: a card each, tapped as a whole.
+  engine::RectTransform* missions = Top(*member, "Missions", {1000, 1100}, {0, -350});
+  page->_missionsBlock = engine::Handle<engine::GameObject>(&missions->gameObject());
+  for (int i = 0; i < kMissionCards; ++i) {
+    engine::RectTransform* cardRect = Top(missions->gameObject(), "Mission" + std::to_string(i), {1000, 260},
+                                          {0, -270.0f * static_cast<float>(i)});
+    cardRect->gameObject().AddComponent<engine::Image>()->color(kPanel);
+    auto* card = cardRect->gameObject().AddComponent<Renderers::PartyMissionRenderer>();
+    card->_select = cardRect->gameObject().AddComponent<engine::Button>();
+    engine::GameObject& c = cardRect->gameObject();
+    card->_name = Text(c, "Name", {600, 60}, {-180, -10});
+    card->_duration = Text(c, "Duration", {300, 60}, {330, -10}, kSmallFont, kDim);
+    card->_points = Text(c, "Points", {300, 50}, {-330, -80}, kSmallFont);
+    card->_experience = Text(c, "Experience", {300, 50}, {0, -80}, kSmallFont);
+    card->_randomRewards = Text(c, "RandomRewards", {300, 50}, {330, -80}, kSmallFont);
+    card->_material = Text(c, "Material", {600, 50}, {-180, -140}, kSmallFont);
+    for (int t = 0; t < kTaskLines; ++t) {
+      engine::Label* line = Text(c, "Task" + std::to_string(t), {480, 44}, {-250 + 500.0f * static_cast<float>(t), -200},
+                                 kSmallFont, kDim);
+      auto* task = line->gameObject().parent()->AddComponent<Renderers::PartyMissionTaskRenderer>();
+      task->_name = line;
+      card->_tasks.emplace_back(task);
+    }
+    cardRect->gameObject().SetActive(false);
+    page->_missionCards.emplace_back(card);
+  }
 
   // The leader's sent invitations.
   engine::GameObject* invites = Block(root, "Invitations");

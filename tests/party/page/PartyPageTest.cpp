@@ -127,6 +127,25 @@ TEST_F(PartyNone, TheReceivedInvitationsListAndAnAcceptedOneMakesAMember) {
   EXPECT_EQ(page->_name->text(), "Ice Wolves");
   EXPECT_EQ(page->_membersCount->text(), "1/3");
   EXPECT_TRUE(page->_invitesButton->gameObject().activeSelf()) << "the fixture's party is led by the user";
+
+  // The leader selects the offered mission after a confirmation.
+  ASSERT_TRUE(page->_missionsBlock->activeSelf());
+  auto& card = *page->_missionCards[0];
+  ASSERT_TRUE(card.gameObject().activeSelf());
+  EXPECT_FALSE(page->_missionCards[1]->gameObject().activeSelf());
+  EXPECT_EQ(card._duration->text(), "01:30:00");
+  EXPECT_EQ(card._experience->text(), "100");
+  EXPECT_EQ(card._material->text(), "5 - 10 (" + Text("party.mission.chance") + " 50%)");
+  EXPECT_TRUE(card._tasks[0]->gameObject().activeSelf());
+  client.Peer().ClearRequests();
+  Click(card.gameObject());
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(), Text("party.confirm.takeMission"));
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup()->_basePopupControls.yesButton->gameObject().activeInHierarchy(); }, 100));
+  Click(FrontPopup()->_basePopupControls.yesButton->gameObject());
+  ASSERT_TRUE(client.StepUntilRequested("Party/SelectMission"));
+  EXPECT_EQ(client.Peer().Requests("Party/SelectMission").front().body, "1");
+  ASSERT_TRUE(client.StepUntil([&] { return !page->_missionsBlock->activeSelf(); }, 400)) << "a mission runs now";
 }
 
 TEST_F(PartyNone, ADeclinedInvitationGoesAndAPushedOneArrives) {
@@ -234,11 +253,19 @@ class PartyNotLeader : public PartyPageTest {
   PartyNotLeader() : PartyPageTest("party-not-leader") {}
 };
 
-TEST_F(PartyNotLeader, AnotherLeaderHidesTheInvitationsButton) {
+TEST_F(PartyNotLeader, AnotherLeaderHidesTheInvitationsButtonAndRefusesAMissionTap) {
   Open();
   ASSERT_TRUE(page->_memberBlock->activeSelf());
   EXPECT_EQ(page->_membersCount->text(), "3/3");
   EXPECT_FALSE(page->_invitesButton->gameObject().activeSelf());
+
+  client.Peer().ClearRequests();
+  Click(page->_missionCards[0]->gameObject());
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(), Text("party.errors.not_leader"));
+  EXPECT_FALSE(FrontPopup()->_basePopupControls.yesButton->gameObject().activeSelf());
+  client.StepUntil([] { return false; }, 20);
+  EXPECT_TRUE(client.Peer().Requests("Party/SelectMission").empty()) << "nothing is sent";
 }
 
 }  // namespace
