@@ -1,9 +1,15 @@
 #include "party/page/PartyMissionRenderer.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/text/TextFormat.h"
+#include "engine/ui/RichText.h"
+#include "shell/session/GameData.h"
+#include "toolkit/sound/SoundManager.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -31,6 +37,51 @@ void PartyMissionTaskRenderer::SetData(const PartyMissionTaskDto& task) {
   const auto goal = GoalOf(task);
   if (!goal || !_name) return;
   _name->text(LocaleManager::Instance().GetText(goal->key, {engine::FormatArg(goal->amount)}));
+}
+
+void PartyMissionTaskRenderer::SetData(const PartyMemberDto& member, const PartyMissionTaskDto& task) {
+  const auto goal = GoalOf(task);
+  if (!goal) return;
+  // The member's counter for the same goal, in the goal table's order.
+  const std::pair<std::string_view, int> counters[] = {
+      {"party.campaign.requireActivities", member.Activities}, {"party.campaign.requireGoals", member.Goals},
+      {"party.campaign.requireMatchesPlay", member.MatchPlays}, {"party.campaign.requireMatchesWin", member.MatchWins},
+      {"party.campaign.requireCupsPlay", member.TournamentPlays},
+      {"party.campaign.requireCupsWin", member.TournamentWins},
+      {"party.campaign.requireRatingPlay", member.RatingMatchPlays},
+      {"party.campaign.requireRatingWin", member.RatingMatchWins}};
+  int counter = 0;
+  for (const auto& [key, value] : counters) {
+    if (key == goal->key) counter = value;
+  }
+  // The progress form's key is the goal form's under "game." instead of "party.".
+  const std::string key = "game." + std::string(goal->key.substr(std::string_view("party.").size()));
+  if (_name) _name->text(LocaleManager::Instance().GetText(key, {engine::FormatArg(goal->amount)}));
+  if (_progress) _progress->text(engine::TextFormat::Format(ProgressFormat, std::min(counter, goal->amount), goal->amount).text);
+}
+
+void PartyMemberProgress::Awake() {
+  if (_open) _open->onClick().AddListener([this] { OnTap(); });
+}
+
+void PartyMemberProgress::SetData(const PartyMemberDto& member, const PartyMissionTaskDto* task) {
+  _userId = member.UserId;
+  // Club names are other players' text.
+  if (_teamName) _teamName->text(engine::EscapeRichText(member.TeamName));
+  if (_task) {
+    _task->gameObject().SetActive(task != nullptr);
+    if (task != nullptr) _task->SetData(member, *task);
+  }
+}
+
+void PartyMemberProgress::OnTap() {
+  const float now = engine::Time::realtimeSinceStartup();
+  if (now < _nextTap || !_userId) return;
+  if (Tamvire::Game::GameData::IsMyUserId(*_userId)) return;
+  _nextTap = now + TapGuard;
+  if (auto* sounds = ZRTools::SoundManager::SoundManager::Instance()) sounds->OnPlaySFX("click");
+  EventsManager::Instance().Call<engine::Guid, bool, bool>("LeaderBoardItemRenderer.OnLeaderItemSelectedEvent",
+                                                          *_userId, true, false);
 }
 
 int PartyMissionRenderer::Boosted(int value, int boosted, int percent) {

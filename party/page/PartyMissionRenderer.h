@@ -26,10 +26,42 @@ class PartyMissionTaskRenderer final : public engine::Component {
   };
   static std::optional<Goal> GoalOf(const PartyMissionTaskDto& task);
 
+  using PartyMemberDto = Network::Data::DataModels::Party::PartyMemberDto;
+  static constexpr std::string_view ProgressFormat = "<b>{0}</b>/<size=27><color=#ffffff80>{1}</color></size>";
+
   // The goal form; a task without a goal leaves the line as it is.
   void SetData(const PartyMissionTaskDto& task);
+  // The progress form: the member's counter, capped at the goal.
+  void SetData(const PartyMemberDto& member, const PartyMissionTaskDto& task);
 
   engine::Handle<engine::Label> _name;
+  engine::Handle<engine::Label> _progress;
+};
+
+// One member's row of a running mission: the club name and its task's
+// progress. A tap on another member's row opens that club's card through the
+// rating rows' selection event, at most once in half a second.
+class PartyMemberProgress final : public engine::Component {
+ public:
+  using PartyMemberDto = Network::Data::DataModels::Party::PartyMemberDto;
+  using PartyMissionTaskDto = Network::Data::DataModels::Party::PartyMissionTaskDto;
+  static constexpr float TapGuard = 0.5f;
+
+  // A member without a task of the mission hides the task line.
+  void SetData(const PartyMemberDto& member, const PartyMissionTaskDto* task);
+  const std::optional<engine::Guid>& UserId() const { return _userId; }
+
+  engine::Handle<engine::Label> _teamName;
+  engine::Handle<PartyMissionTaskRenderer> _task;
+  engine::Handle<engine::Button> _open;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnTap();
+  std::optional<engine::Guid> _userId;
+  float _nextTap = 0;
 };
 
 // The card of one mission the leader can select: name, duration, points,

@@ -1,6 +1,8 @@
 #include "party/page/PartyPage.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "competitions/leagues/InviteItemRenderer.h"
 #include "engine/core/GameObject.h"
@@ -167,6 +169,33 @@ void PartyPage::FillMissions() {
     if (!_missionCards[i]) continue;
     _missionCards[i]->gameObject().SetActive(i < count);
     if (i < count) _missionCards[i]->SetData((*party.AllMissions)[i], party);
+  }
+  // A selected mission missing from the offered ones hides the running block.
+  const Renderers::PartyMissionRenderer::MissionDto* running = nullptr;
+  if (party.MissionId && party.AllMissions) {
+    for (const auto& mission : *party.AllMissions) {
+      if (mission.Id == *party.MissionId) running = &mission;
+    }
+  }
+  SetActive(_selectedBlock, running != nullptr);
+  std::vector<Renderers::PartyMemberProgress::PartyMemberDto> members;
+  if (running != nullptr && party.Members) members = *party.Members;
+  // The members in user id order (the id's text), an absent id first.
+  std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
+    if (!a.UserId || !b.UserId) return !a.UserId && b.UserId.has_value();
+    return a.UserId->ToString() < b.UserId->ToString();
+  });
+  for (std::size_t i = 0; i < _memberRows.size(); ++i) {
+    if (!_memberRows[i]) continue;
+    _memberRows[i]->gameObject().SetActive(i < members.size());
+    if (i >= members.size()) continue;
+    const Renderers::PartyMemberProgress::PartyMissionTaskDto* task = nullptr;
+    if (members[i].TaskId && running->AvailableTasks) {
+      for (const auto& candidate : *running->AvailableTasks) {
+        if (candidate.Id == *members[i].TaskId) task = &candidate;
+      }
+    }
+    _memberRows[i]->SetData(members[i], task);
   }
 }
 

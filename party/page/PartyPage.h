@@ -26,8 +26,9 @@ namespace Tamvire::Game::Views::Pages {
 // button, the settings block with the exit). Everything is drawn from the
 // party controller and redrawn on its "Party.UI" and "Party.UIInvites".
 // A "Party.Popup" opens another party's information popup. The missions
-// offered show as cards the leader selects; the selected mission, the week,
-// talent and chat tabs are not built yet.
+// offered show as cards the leader selects, a running one its members'
+// progress; the selected mission's card, the week, talent and chat tabs are
+// not built yet.
 class PartyPage final : public engine::Component {
  public:
   static constexpr std::string_view MembersFormat = "{0}/3";
@@ -64,6 +65,9 @@ class PartyPage final : public engine::Component {
   // The missions offered while none is selected, one card each.
   engine::Handle<engine::GameObject> _missionsBlock;
   std::vector<engine::Handle<Renderers::PartyMissionRenderer>> _missionCards;
+  // The running mission: a progress row per member, in user id order.
+  engine::Handle<engine::GameObject> _selectedBlock;
+  std::vector<engine::Handle<Renderers::PartyMemberProgress>> _memberRows;
   engine::Handle<engine::GameObject> _invitesBlock;
   engine::Handle<engine::RectTransform> _sentList;
   engine::Handle<engine::GameObject> _sentEmpty;

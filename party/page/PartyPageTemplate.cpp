@@ -26,6 +26,7 @@ namespace {
 constexpr float kFont = 36;
 constexpr int kMissionCards = 4;
 constexpr int kTaskLines = 2;
+constexpr int kMemberRows = 3;
 constexpr float kSmallFont = 28;
 constexpr engine::Color kBackground{0.09f, 0.12f, 0.18f, 1};
 constexpr engine::Color kPanel{0.15f, 0.20f, 0.29f, 1};
@@ -145,6 +146,28 @@ void Build(engine::GameObject& root) {
     cardRect->gameObject().SetActive(false);
     page->_missionCards.emplace_back(card);
   }
+
+  // The running mission: one progress row per member.
+  engine::RectTransform* selected = Top(*member, "Selected", {1000, 600}, {0, -350});
+  page->_selectedBlock = engine::Handle<engine::GameObject>(&selected->gameObject());
+  for (int i = 0; i < kMemberRows; ++i) {
+    engine::RectTransform* rowRect = Top(selected->gameObject(), "Member" + std::to_string(i), {1000, 150},
+                                         {0, -160.0f * static_cast<float>(i)});
+    rowRect->gameObject().AddComponent<engine::Image>()->color(kPanel);
+    auto* row = rowRect->gameObject().AddComponent<Renderers::PartyMemberProgress>();
+    row->_open = rowRect->gameObject().AddComponent<engine::Button>();
+    engine::GameObject& r = rowRect->gameObject();
+    row->_teamName = Text(r, "TeamName", {600, 60}, {-180, -10});
+    engine::Label* line = Text(r, "Task", {600, 50}, {-180, -80}, kSmallFont, kDim);
+    auto* task = line->gameObject().parent()->AddComponent<Renderers::PartyMissionTaskRenderer>();
+    task->_name = line;
+    // Under the task line, so a member without a task hides both.
+    task->_progress = Text(*line->gameObject().parent(), "Progress", {300, 50}, {510, 0}, kSmallFont);
+    row->_task = task;
+    rowRect->gameObject().SetActive(false);
+    page->_memberRows.emplace_back(row);
+  }
+  selected->gameObject().SetActive(false);
 
   // The leader's sent invitations.
   engine::GameObject* invites = Block(root, "Invitations");

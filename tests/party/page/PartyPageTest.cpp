@@ -248,6 +248,31 @@ TEST_F(PartyMember, AFailedLoadEndsTheLoadingState) {
   EXPECT_TRUE(page->_noPartyBlock->activeSelf()) << "the sign-in's record stays on show";
 }
 
+TEST_F(PartyMember, TheRunningMissionShowsEachMembersProgressInIdOrder) {
+  Open();
+  ASSERT_TRUE(page->_selectedBlock->activeSelf());
+  EXPECT_FALSE(page->_missionsBlock->activeSelf());
+  std::vector<std::string> names;
+  for (const auto& row : page->_memberRows) names.push_back(row->_teamName->text());
+  EXPECT_EQ(names, (std::vector<std::string>{engine::EscapeRichText("Bay <b>Sharks</b>"), "Cold Foxes", "Ice Wolves"}));
+  const auto progress = [](int done, int goal) {
+    return "<b>" + std::to_string(done) + "</b>/<size=27><color=#ffffff80>" + std::to_string(goal) + "</color></size>";
+  };
+  EXPECT_EQ(page->_memberRows[0]->_task->_progress->text(), progress(4, 10));
+  EXPECT_EQ(page->_memberRows[1]->_task->_progress->text(), progress(5, 5)) << "7 matches against 5 show the goal";
+  EXPECT_EQ(page->_memberRows[2]->_task->_progress->text(), progress(2, 5));
+
+  // Another member's row opens that club's card; the own row does nothing.
+  client.Peer().ClearRequests();
+  Click(page->_memberRows[2]->gameObject());
+  client.StepUntil([] { return false; }, 30);
+  EXPECT_TRUE(client.Peer().Requests("Club/GetEnemyTeamDetails").empty());
+  Click(page->_memberRows[0]->gameObject());
+  ASSERT_TRUE(client.StepUntilRequested("Club/GetEnemyTeamDetails"));
+  EXPECT_EQ(client.Peer().Requests("Club/GetEnemyTeamDetails").front().body,
+            "\"3d000000-0000-4000-8000-000000000002\"");
+}
+
 class PartyNotLeader : public PartyPageTest {
  protected:
   PartyNotLeader() : PartyPageTest("party-not-leader") {}
