@@ -76,6 +76,8 @@
 #include "shell/session/GameData.h"
 #include "common/VisualEffectsManager.h"
 #include "common/renderers/RatingItemRenderer.h"
+#include "party/findunion/FindUnionTemplates.h"
+#include "party/page/PartyPageTemplate.h"
 #include "social/SocialTemplates.h"
 #include "game/social/AgentController.h"
 #include "game/social/ChatController.h"
@@ -250,6 +252,8 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Pages::OlympTemplates::Register();
   Tamvire::Game::Views::Pages::CityTemplates::Register();
   Tamvire::Game::Views::Pages::SocialTemplates::Register();
+  Tamvire::Game::Views::Pages::FindUnionTemplates::Register();
+  Tamvire::Game::Views::Pages::PartyPageTemplate::Register();
   // Every rating row opens the other-team card through the main screen.
   Tamvire::Game::Views::Renderers::RatingItemRenderer::SetShowEnemyCard([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);

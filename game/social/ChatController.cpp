@@ -277,13 +277,13 @@ void ChatController::SendLeagueChatMessage(const std::string& message, SendCallb
 }
 
 void ChatController::SendPartyChatMessage(const std::string& message, SendCallback callback) {
-  if (party_controller_ == nullptr || !party_controller_->party) {
+  if (party_controller_ == nullptr || !party_controller_->Party) {
     engine::Log::Warning("ChatController: no party message sent: no party is loaded");
     if (callback) callback(SendResult::NoChat);
     return;
   }
   SendChatMessageRequest request;
-  request.PartyId = party_controller_->party->Id;
+  request.PartyId = party_controller_->Party->Id;
   request.Message = message;
   Send(std::move(request), callback);
 }

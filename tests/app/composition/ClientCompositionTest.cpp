@@ -32,6 +32,8 @@
 #include "shell/controllers/IPauseHandler.h"
 #include "game/team/AnalyticsController.h"
 #include "game/team/EPSController.h"
+#include "game/party/FindUnionController.h"
+#include "game/party/PartyController.h"
 #include "game/social/ChatController.h"
 #include "game/team/TeamController.h"
 #include "tests/harness/ShellHarness.h"
@@ -84,7 +86,7 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "QuestsController", "DailyTasksController", "CampaignController",
                                          "ChatController",
                                          "ShopController", "RushController", "FussController",
-                                         "CaptainPartyController"};
+                                         "CaptainPartyController", "PartyController", "FindUnionController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -108,6 +110,8 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<DailyTasksController*>(&controller) != nullptr) return "DailyTasksController";
   if (dynamic_cast<CampaignController*>(&controller) != nullptr) return "CampaignController";
   if (dynamic_cast<ChatController*>(&controller) != nullptr) return "ChatController";
+  if (dynamic_cast<PartyController*>(&controller) != nullptr) return "PartyController";
+  if (dynamic_cast<FindUnionController*>(&controller) != nullptr) return "FindUnionController";
   if (dynamic_cast<ShopController*>(&controller) != nullptr) return "ShopController";
   if (dynamic_cast<RushController*>(&controller) != nullptr) return "RushController";
   if (dynamic_cast<FussController*>(&controller) != nullptr) return "FussController";

@@ -234,14 +234,20 @@ TEST_F(AttackCardFreeClub, LeagueAndPartyInvitesReachTheirControllersAndMarkTheC
   EXPECT_EQ(Controller<LeagueController>().League()->Invites->size(), 1u) << "the answered league is held";
 
   client.Driver().Step(20);
+  // The party invitation waits for the stand-in's answer before marking the card.
+  auto held = peer::ScriptedAnswer::Json(200, R"({"Id": "3e000000-0000-4000-8000-000000000001", "UserId": ")" +
+                                                   std::string(kClubId) + R"("})");
+  held.hold = "invite";
+  client.Peer().Route("Party/Invite", held);
   Click(card->_partyInvite);
-  const auto* party = Last(Controller<PartyController>(), "Invite");
-  ASSERT_NE(party, nullptr);
-  EXPECT_EQ(party->id, kClub);
+  ASSERT_TRUE(client.StepUntilRequested("Party/Invite"));
+  const auto party = client.Peer().Requests("Party/Invite");
+  ASSERT_EQ(party.size(), 1u);
+  EXPECT_EQ(party.front().body, std::string("\"") + kClubId + "\"");
   EXPECT_TRUE(Shown(card->_partyInvite)) << "nothing changes before the answer";
-  party->answer(true);
+  client.Peer().Release("invite");
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(card->_partySent); }, 400));
   EXPECT_FALSE(Shown(card->_partyInvite));
-  EXPECT_TRUE(Shown(card->_partySent));
 }
 
 // The user is a league assistant; the club is a participant of that league

@@ -1,0 +1,358 @@
+#include "party/page/PartyPage.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "competitions/leagues/InviteItemRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/log/Log.h"
+#include "engine/text/TextFormat.h"
+#include "engine/ui/RichText.h"
+#include "game/party/PartyController.h"
+#include "game/team/TeamController.h"
+#include "engine/events/Delegate.h"
+#include "net/realtime/hub/WSChat.h"
+#include "net/rest/facade/KVServerRequests.h"
+#include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/IPopup.h"
+#include "shell/popups/PopupsManager.h"
+#include "shell/root/GameRoot.h"
+#include "shell/session/GameData.h"
+#include "toolkit/events/EventsManager.h"
+#include "toolkit/extensions/ExtensionMethods.h"
+#include "toolkit/locale/LocaleManager.h"
+
+namespace Tamvire::Game::Views::Pages {
+
+using Renderers::InviteItemRenderer;
+using ZRTools::EventsSystem::EventsManager;
+using ZRTools::Localization::LocaleManager;
+
+namespace {
+
+void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+bool Showing(const engine::Handle<engine::GameObject>& object) { return object && object->activeSelf(); }
+
+int Material() {
+  auto* root = GameRoot::Instance();
+  auto* teams = root != nullptr ? root->GetController<Controllers::TeamController>() : nullptr;
+  return teams != nullptr && teams->TeamData() != nullptr ? teams->TeamData()->material() : 0;
+}
+
+}  // namespace
+
+void PartyPage::Awake() {
+  _instance = engine::Handle<PartyPage>(this);
+  if (auto* root = GameRoot::Instance()) _controller = root->GetController<Controllers::PartyController>();
+  if (_create) {
+    _create->onClick().AddListener([this] {
+      if (!_controller || !_partyName) return;
+      // The name goes as typed; the request encodes it.
+      _controller->CreateParty(_partyName->text(), [this] {
+        SetActive(_noPartyBlock, false);
+        FillInParty();
+      });
+    });
+  }
+  if (_invitesButton) {
+    _invitesButton->onClick().AddListener([this] {
+      SetActive(_memberBlock, false);
+      SetActive(_invitesBlock, true);
+      FillInvites();
+    });
+  }
+  if (_settingsButton) {
+    _settingsButton->onClick().AddListener([this] {
+      SetActive(_memberBlock, false);
+      SetActive(_settingsBlock, true);
+    });
+  }
+  if (_exit) _exit->onClick().AddListener([this] { ConfirmExit(); });
+  auto& bus = EventsManager::Instance();
+  bus.Add(InviteItemRenderer::PartyAcceptEvent, this, &PartyPage::OnAccept);
+  bus.Add(InviteItemRenderer::PartyDeclineEvent, this, &PartyPage::OnDecline);
+  bus.Add(Controllers::PartyController::kUiEvent, this, &PartyPage::OnUi);
+  bus.Add(Controllers::PartyController::kUiInvitesEvent, this, &PartyPage::OnUiInvites);
+  bus.Add(PartyPopupEvent, this, &PartyPage::ShowPartyPopup);
+  bus.Add(Renderers::PartyMissionRenderer::SelectEvent, this, &PartyPage::OnSelect);
+  // The team controller leaves the currency push to this page while it is shown.
+  WSChat::Instance().OnUpdateCurrenciesReceived += engine::MakeDelegate(this, &PartyPage::OnCurrencies);
+  _subscribed = true;
+}
+
+void PartyPage::OnDestroy() {
+  auto& bus = EventsManager::Instance();
+  bus.Remove(InviteItemRenderer::PartyAcceptEvent, this, &PartyPage::OnAccept);
+  bus.Remove(InviteItemRenderer::PartyDeclineEvent, this, &PartyPage::OnDecline);
+  bus.Remove(Controllers::PartyController::kUiEvent, this, &PartyPage::OnUi);
+  bus.Remove(Controllers::PartyController::kUiInvitesEvent, this, &PartyPage::OnUiInvites);
+  bus.Remove(PartyPopupEvent, this, &PartyPage::ShowPartyPopup);
+  bus.Remove(Renderers::PartyMissionRenderer::SelectEvent, this, &PartyPage::OnSelect);
+  if (_subscribed) WSChat::Instance().OnUpdateCurrenciesReceived -= engine::MakeDelegate(this, &PartyPage::OnCurrencies);
+  _subscribed = false;
+  if (_instance.Get() == this) _instance = {};
+}
+
+void PartyPage::GoHere() {
+  if (!_controller) return;
+  if (_controller->Party) FillPage();
+  LoopLockIsLoading = true;
+  // A failed load ends the loading state too, so the page stays usable.
+  _controller->LoadParty(
+      [this] {
+        LoopLockIsLoading = false;
+        FillPage();
+      },
+      [] { LoopLockIsLoading = false; });
+}
+
+void PartyPage::FillPage() {
+  if (!_controller || !_controller->Party) return;
+  auto* navigator = Navigation::PageNavigatorManager::Instance();
+  if (navigator != nullptr && navigator->SelectedPage() != NavigationPageTypes::Party) {
+    navigator->GotoPage(NavigationPageTypes::Party);
+  }
+  Clear();
+  const auto& party = *_controller->Party;
+  if (party.Name.empty()) {
+    // A record without a name is the no-party state; without an invitation
+    // list it shows an empty one.
+    if (!party.Invites) engine::Log::Warning("PartyPage: a no-party record without an invitation list");
+    FillNoParty();
+  } else {
+    FillInParty();
+  }
+}
+
+void PartyPage::Clear() {
+  SetActive(_memberBlock, false);
+  SetActive(_noPartyBlock, false);
+  if (_invitesButton) _invitesButton->gameObject().SetActive(false);
+  SetActive(_invitesBlock, false);
+  SetActive(_settingsBlock, false);
+}
+
+void PartyPage::FillNoParty() {
+  SetActive(_memberBlock, false);
+  SetActive(_noPartyBlock, true);
+  if (_partyName) _partyName->text(std::string());
+  FillList(_receivedList.Get(), _receivedEmpty.Get(), true);
+}
+
+void PartyPage::FillInParty() {
+  if (!_controller || !_controller->Party) return;
+  const auto& party = *_controller->Party;
+  SetActive(_memberBlock, true);
+  SetActive(_invitesBlock, false);
+  SetActive(_settingsBlock, false);
+  const int members = party.Members ? static_cast<int>(party.Members->size()) : 0;
+  // The party name is other players' text.
+  if (_name) _name->text(engine::EscapeRichText(party.Name));
+  if (_membersCount) _membersCount->text(engine::TextFormat::Format(MembersFormat, members).text);
+  if (_material) _material->text(std::to_string(Material()));
+  if (_invitesButton) _invitesButton->gameObject().SetActive(IsLeader());
+  FillMissions();
+}
+
+void PartyPage::FillMissions() {
+  const auto& party = *_controller->Party;
+  // While a mission runs the offered ones are not shown.
+  const bool offered = party.AllMissions && !party.MissionId;
+  SetActive(_missionsBlock, offered);
+  const std::size_t count = offered ? party.AllMissions->size() : 0;
+  for (std::size_t i = 0; i < _missionCards.size(); ++i) {
+    if (!_missionCards[i]) continue;
+    _missionCards[i]->gameObject().SetActive(i < count);
+    if (i < count) _missionCards[i]->SetData((*party.AllMissions)[i], party);
+  }
+  // A selected mission missing from the offered ones hides the running block.
+  const Renderers::PartyMissionRenderer::MissionDto* running = nullptr;
+  if (party.MissionId && party.AllMissions) {
+    for (const auto& mission : *party.AllMissions) {
+      if (mission.Id == *party.MissionId) running = &mission;
+    }
+  }
+  SetActive(_selectedBlock, running != nullptr);
+  std::vector<Renderers::PartyMemberProgress::PartyMemberDto> members;
+  if (running != nullptr && party.Members) members = *party.Members;
+  // The members in user id order (the id's text), an absent id first.
+  std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
+    if (!a.UserId || !b.UserId) return !a.UserId && b.UserId.has_value();
+    return a.UserId->ToString() < b.UserId->ToString();
+  });
+  for (std::size_t i = 0; i < _memberRows.size(); ++i) {
+    if (!_memberRows[i]) continue;
+    _memberRows[i]->gameObject().SetActive(i < members.size());
+    if (i >= members.size()) continue;
+    const Renderers::PartyMemberProgress::PartyMissionTaskDto* task = nullptr;
+    if (members[i].TaskId && running->AvailableTasks) {
+      for (const auto& candidate : *running->AvailableTasks) {
+        if (candidate.Id == *members[i].TaskId) task = &candidate;
+      }
+    }
+    _memberRows[i]->SetData(members[i], task);
+  }
+}
+
+void PartyPage::OnSelect(int missionId) {
+  if (!_controller || !_controller->Party) return;
+  if (!IsLeader()) {
+    Controllers::PartyController::ShowAlert("party.errors.not_leader");
+    return;
+  }
+  auto* popups = Popups::PopupsManager::Instance();
+  Popups::IPopup* confirm = popups != nullptr ? popups->AddPopup(PopupType::AlertPopup) : nullptr;
+  if (confirm == nullptr) return;
+  confirm->HideButtons(false, false)
+      .SetTitle("party.confirm.takeMission")
+      .SetButtonLabels("game.common.yesbutton", "game.common.nobutton")
+      .SetCallbacks([this, missionId] {
+        if (_controller) _controller->SelectMission(missionId, [this] { FillInParty(); });
+      });
+}
+
+void PartyPage::FillInvites() {
+  if (!_controller || !_controller->Party) return;
+  const auto& party = *_controller->Party;
+  const int members = party.Members ? static_cast<int>(party.Members->size()) : 0;
+  const int sent = party.Invites ? static_cast<int>(party.Invites->size()) : 0;
+  auto& locale = LocaleManager::Instance();
+  if (_participantsCount) {
+    _participantsCount->text(locale.GetText("party.invites.participantsCount",
+                                            {engine::FormatArg(members), engine::FormatArg(MaxMembers)}));
+  }
+  if (_freeCount) _freeCount->text(locale.GetText("leagues.invites.freeCount", {engine::FormatArg(MaxMembers - members)}));
+  if (_sentCount) _sentCount->text(locale.GetText("leagues.invites.sentCount", {engine::FormatArg(sent)}));
+  FillList(_sentList.Get(), _sentEmpty.Get(), false);
+}
+
+void PartyPage::FillList(engine::RectTransform* list, engine::GameObject* empty, bool incoming) {
+  int shown = 0;
+  if (list != nullptr) {
+    ExtensionMethods::ClearChilds(list->gameObject());
+    const auto& invites = _controller->Party->Invites;
+    if (invites) {
+      const engine::Template row{std::string(InviteItemRenderer::TemplateName)};
+      for (const auto& invite : *invites) {
+        engine::Handle<engine::GameObject> made = engine::Instantiate(row, &list->gameObject());
+        if (!made) continue;
+        if (auto* renderer = made->GetComponent<InviteItemRenderer>()) renderer->SetPartyInvite(invite, incoming);
+        ++shown;
+      }
+    }
+  }
+  if (empty != nullptr) empty->SetActive(shown == 0);
+}
+
+bool PartyPage::IsLeader() const {
+  if (!_controller || !_controller->Party || !_controller->Party->Members) return false;
+  for (const auto& member : *_controller->Party->Members) {
+    if (member.UserId && GameData::IsMyUserId(*member.UserId)) return member.IsLeader;
+  }
+  return false;
+}
+
+void PartyPage::OnAccept(engine::Guid inviteId) {
+  if (!_controller) return;
+  _controller->AcceptInvite(inviteId, [this] {
+    auto* navigator = Navigation::PageNavigatorManager::Instance();
+    if (navigator == nullptr || navigator->SelectedPage() != NavigationPageTypes::Party) return;
+    Clear();
+    FillPage();
+  });
+}
+
+void PartyPage::OnDecline(engine::Guid inviteId, bool byStaff) {
+  if (!_controller) return;
+  const auto cancel = [this, inviteId] {
+    _controller->CancelInvite(inviteId, [this] {
+      if (Showing(_invitesBlock)) {
+        FillInvites();
+      } else {
+        FillPage();
+      }
+    });
+  };
+  if (!byStaff) {
+    cancel();
+    return;
+  }
+  auto* popups = Popups::PopupsManager::Instance();
+  Popups::IPopup* confirm = popups != nullptr ? popups->AddPopup(PopupType::AlertPopup, true, true, true) : nullptr;
+  if (confirm == nullptr) return;
+  confirm->HideButtons(false, false)
+      .SetTitle("leagues.popups.cancelInvite")
+      .SetButtonLabels("game.common.yesbutton", "game.common.nobutton")
+      .SetCallbacks(cancel);
+}
+
+void PartyPage::OnUi() {
+  auto* navigator = Navigation::PageNavigatorManager::Instance();
+  if (navigator == nullptr || navigator->SelectedPage() != NavigationPageTypes::Party) return;
+  if (Showing(_memberBlock)) {
+    Clear();
+    FillPage();
+  }
+}
+
+void PartyPage::OnUiInvites() {
+  if (Showing(_invitesBlock)) {
+    FillInvites();
+  } else if (Showing(_noPartyBlock) && _controller && _controller->Party) {
+    FillNoParty();
+  }
+}
+
+void PartyPage::OnCurrencies(std::shared_ptr<BrelloqDraskel::Data::InfoModels::UpdateCurrenciesInfoModel> update) {
+  // Heard only while the page is shown; an absent figure leaves the material as it is.
+  auto* navigator = Navigation::PageNavigatorManager::Instance();
+  if (navigator == nullptr || navigator->SelectedPage() != NavigationPageTypes::Party) return;
+  if (!update || !update->PartyMaterial || !_controller || !_controller->Party) return;
+  auto* root = GameRoot::Instance();
+  auto* teams = root != nullptr ? root->GetController<Controllers::TeamController>() : nullptr;
+  if (teams == nullptr || teams->TeamData() == nullptr) return;
+  teams->TeamData()->material(*update->PartyMaterial);
+  if (_material) _material->text(std::to_string(*update->PartyMaterial));
+}
+
+void PartyPage::ShowMyPopup() {
+  if (_controller && _controller->Party) ShowPartyPopup(_controller->Party->Id);
+}
+
+void PartyPage::ShowPartyPopup(engine::Guid partyId) {
+  using Assets::Scripts::Network::KVServerRequests;
+  engine::Handle<PartyPage> self(this);
+  KVServerRequests::PartyOtherGet(
+      partyId, [self](KVServerRequests::Result<KVServerRequests::Ptr<Controllers::PartyController::PartyDto>> result) {
+        // Failures show nothing.
+        if (!self || !result.IsSuccess() || !result.Data) return;
+        auto* popups = Popups::PopupsManager::Instance();
+        Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::PartyInfoPopup) : nullptr;
+        if (popup != nullptr) popup->SetData(result.Data);
+      });
+}
+
+void PartyPage::ConfirmExit() {
+  auto* popups = Popups::PopupsManager::Instance();
+  Popups::IPopup* confirm = popups != nullptr ? popups->AddPopup(PopupType::AlertPopup) : nullptr;
+  if (confirm == nullptr) return;
+  confirm->HideButtons(false, false)
+      .SetTitle("party.popups.confirmExit")
+      .SetButtonLabels("game.common.yesbutton", "game.common.nobutton")
+      .SetCallbacks([this] {
+        if (!_controller) return;
+        _controller->Exit([this] {
+          Clear();
+          if (auto* navigator = Navigation::PageNavigatorManager::Instance()) {
+            navigator->GotoPage(NavigationPageTypes::Home);
+          }
+        });
+      });
+}
+
+}  // namespace Tamvire::Game::Views::Pages

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "data/records/UserRecords.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/types/Guid.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "party/page/PartyMissionRenderer.h"
+
+namespace Tamvire::Game::Controllers {
+class PartyController;
+}
+
+namespace Tamvire::Game::Views::Pages {
+
+// The party (page Party). A player in no party sees the received
+// invitations and the field to create a party; a member sees the party's
+// header (name, member count, party material, the leader's invitations
+// button, the settings block with the exit). Everything is drawn from the
+// party controller and redrawn on its "Party.UI" and "Party.UIInvites".
+// A "Party.Popup" opens another party's information popup. The missions
+// offered show as cards the leader selects, a running one its members'
+// progress; the selected mission's card, the week, talent and chat tabs are
+// not built yet.
+class PartyPage final : public engine::Component {
+ public:
+  static constexpr std::string_view MembersFormat = "{0}/3";
+  static constexpr int MaxMembers = 3;
+  // Raised by the party rows of the rating lists and the cups (a party id).
+  static constexpr std::string_view PartyPopupEvent = "Party.Popup";
+
+  static PartyPage* Instance() { return _instance.Get(); }
+  // Opens the page with fresh data: fills it from the held record at once,
+  // then again when the reload answers.
+  void GoHere();
+  void FillPage();
+  // The information popup of the player's own party.
+  void ShowMyPopup();
+  // Fetches another party's record and opens its information popup.
+  void ShowPartyPopup(engine::Guid partyId);
+  void FillInParty();
+  void Clear();
+  // The page's own party load is under way.
+  static inline bool LoopLockIsLoading = false;
+
+  // Scene data.
+  engine::Handle<engine::GameObject> _noPartyBlock;
+  engine::Handle<engine::InputField> _partyName;
+  engine::Handle<engine::Button> _create;
+  engine::Handle<engine::RectTransform> _receivedList;
+  engine::Handle<engine::GameObject> _receivedEmpty;
+  engine::Handle<engine::GameObject> _memberBlock;
+  engine::Handle<engine::Label> _name;
+  engine::Handle<engine::Label> _membersCount;
+  engine::Handle<engine::Label> _material;
+  engine::Handle<engine::Button> _invitesButton;
+  engine::Handle<engine::Button> _settingsButton;
+  // The missions offered while none is selected, one card each.
+  engine::Handle<engine::GameObject> _missionsBlock;
+  std::vector<engine::Handle<Renderers::PartyMissionRenderer>> _missionCards;
+  // The running mission: a progress row per member, in user id order.
+  engine::Handle<engine::GameObject> _selectedBlock;
+  std::vector<engine::Handle<Renderers::PartyMemberProgress>> _memberRows;
+  engine::Handle<engine::GameObject> _invitesBlock;
+  engine::Handle<engine::RectTransform> _sentList;
+  engine::Handle<engine::GameObject> _sentEmpty;
+  engine::Handle<engine::Label> _participantsCount;
+  engine::Handle<engine::Label> _freeCount;
+  engine::Handle<engine::Label> _sentCount;
+  engine::Handle<engine::GameObject> _settingsBlock;
+  engine::Handle<engine::Button> _exit;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void FillNoParty();
+  void FillInvites();
+  void FillList(engine::RectTransform* list, engine::GameObject* empty, bool incoming);
+  bool IsLeader() const;
+  void OnAccept(engine::Guid inviteId);
+  void OnDecline(engine::Guid inviteId, bool byStaff);
+  void OnUi();
+  void OnUiInvites();
+  void ConfirmExit();
+  void FillMissions();
+  void OnSelect(int missionId);
+  // The hub's currency message: the party material it carries, if any.
+  void OnCurrencies(std::shared_ptr<BrelloqDraskel::Data::InfoModels::UpdateCurrenciesInfoModel> update);
+
+  static inline engine::Handle<PartyPage> _instance;
+  Controllers::PartyController* _controller = nullptr;
+  bool _subscribed = false;
+};
+
+}  // namespace Tamvire::Game::Views::Pages

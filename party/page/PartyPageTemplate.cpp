@@ -1,0 +1,206 @@
+#include "party/page/PartyPageTemplate.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "party/page/PartyMissionRenderer.h"
+#include "party/page/PartyPage.h"
+#include "shell/navigation/BasePage.h"
+#include "shell/navigation/PageNavigatorManager.h"
+#include "shell/pages/PageWidgets.h"
+#include "shell/scenes/OpenScreenRegistry.h"
+#include "shell/scenes/ShellScenes.h"
+#include "toolkit/locale/UITextLocalizator.h"
+
+namespace Tamvire::Game::Views::Pages {
+
+namespace {
+
+constexpr float kFont = 36;
+constexpr int kMissionCards = 4;
+constexpr int kTaskLines = 2;
+constexpr int kMemberRows = 3;
+constexpr float kSmallFont = 28;
+constexpr engine::Color kBackground{0.09f, 0.12f, 0.18f, 1};
+constexpr engine::Color kPanel{0.15f, 0.20f, 0.29f, 1};
+constexpr engine::Color kButton{0.22f, 0.36f, 0.58f, 1};
+constexpr engine::Color kText{1, 1, 1, 1};
+constexpr engine::Color kDim{0.70f, 0.75f, 0.82f, 1};
+
+engine::RectTransform* Top(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
+  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
+  rect->anchorMin({0.5f, 1});
+  rect->anchorMax({0.5f, 1});
+  rect->pivot({0.5f, 1});
+  rect->sizeDelta(size);
+  rect->anchoredPosition(position);
+  return rect;
+}
+
+engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position,
+                    float font = kFont, engine::Color color = kText) {
+  return PageWidgets::AddLabel(Top(parent, std::move(name), size, position)->gameObject(), "Text", "", font, color);
+}
+
+void Localize(engine::Label* label, std::string_view key) {
+  label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
+}
+
+engine::Button* ButtonAt(engine::GameObject& parent, std::string name, std::string_view key, engine::Vector2 size,
+                         engine::Vector2 position) {
+  engine::Button* button = PageWidgets::AddButton(parent, std::move(name), "", kSmallFont, kButton, kText);
+  auto* rect = engine::RectTransform::Of(&button->gameObject());
+  rect->anchorMin({0.5f, 1});
+  rect->anchorMax({0.5f, 1});
+  rect->pivot({0.5f, 1});
+  rect->sizeDelta(size);
+  rect->anchoredPosition(position);
+  Localize(button->gameObject().Find("Label")->GetComponent<engine::Label>(), key);
+  return button;
+}
+
+engine::RectTransform* List(engine::GameObject& parent, std::string name, engine::Vector2 position, float height) {
+  engine::RectTransform* rect = Top(parent, std::move(name), {960, height}, position);
+  auto* column = rect->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->childForceExpandHeight(false);
+  column->spacing(8);
+  return rect;
+}
+
+engine::GameObject* Block(engine::GameObject& parent, std::string name) {
+  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
+  rect->Stretch();
+  rect->gameObject().SetActive(false);
+  return &rect->gameObject();
+}
+
+engine::Handle<engine::GameObject> Empty(engine::GameObject& parent, std::string_view key, engine::Vector2 position) {
+  engine::Label* label = Text(parent, "Empty", {900, 70}, position, kSmallFont, kDim);
+  Localize(label, key);
+  return engine::Handle<engine::GameObject>(label->gameObject().parent());
+}
+
+void Build(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->Stretch();
+  PageWidgets::AddBackground(root, kBackground);
+  root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::Party;
+  auto* page = root.AddComponent<PartyPage>();
+
+  // No party: the received invitations and the creation field.
+  engine::GameObject* none = Block(root, "NoParty");
+  page->_noPartyBlock = engine::Handle<engine::GameObject>(none);
+  Localize(Text(*none, "Title", {1000, 90}, {0, -20}), "party.create.title");
+  engine::RectTransform* input = Top(*none, "PartyName", {900, 100}, {0, -130});
+  input->gameObject().AddComponent<engine::Image>()->color(kPanel);
+  auto* field = input->gameObject().AddComponent<engine::InputField>();
+  engine::Label* hint = PageWidgets::AddLabel(input->gameObject(), "Placeholder", "", kSmallFont, kDim);
+  Localize(hint, "party.create.hint");
+  field->placeholder(hint);
+  field->textComponent(PageWidgets::AddLabel(input->gameObject(), "Text", "", kSmallFont, kText));
+  page->_partyName = field;
+  page->_create = ButtonAt(*none, "Create", "party.create", {500, 100}, {0, -250});
+  Localize(Text(*none, "InvitesTitle", {1000, 70}, {0, -380}, kSmallFont, kDim), "party.invites.received");
+  page->_receivedList = List(*none, "Invites", {0, -460}, 900);
+  page->_receivedEmpty = Empty(*none, "party.invites.empty", {0, -470});
+
+  // Member: the header with its buttons.
+  engine::GameObject* member = Block(root, "Member");
+  page->_memberBlock = engine::Handle<engine::GameObject>(member);
+  page->_name = Text(*member, "Name", {1000, 90}, {0, -20});
+  page->_membersCount = Text(*member, "MembersCount", {300, 70}, {-300, -120}, kSmallFont, kDim);
+  page->_material = Text(*member, "Material", {300, 70}, {300, -120}, kSmallFont, kDim);
+  page->_invitesButton = ButtonAt(*member, "InvitesButton", "party.invites", {420, 100}, {-230, -220});
+  page->_settingsButton = ButtonAt(*member, "SettingsButton", "party.settings", {420, 100}, {230, -220});
+
+  // The missions on offer: a card each, tapped as a whole.
+  engine::RectTransform* missions = Top(*member, "Missions", {1000, 1100}, {0, -350});
+  page->_missionsBlock = engine::Handle<engine::GameObject>(&missions->gameObject());
+  for (int i = 0; i < kMissionCards; ++i) {
+    engine::RectTransform* cardRect = Top(missions->gameObject(), "Mission" + std::to_string(i), {1000, 260},
+                                          {0, -270.0f * static_cast<float>(i)});
+    cardRect->gameObject().AddComponent<engine::Image>()->color(kPanel);
+    auto* card = cardRect->gameObject().AddComponent<Renderers::PartyMissionRenderer>();
+    card->_select = cardRect->gameObject().AddComponent<engine::Button>();
+    engine::GameObject& c = cardRect->gameObject();
+    card->_name = Text(c, "Name", {600, 60}, {-180, -10});
+    card->_duration = Text(c, "Duration", {300, 60}, {330, -10}, kSmallFont, kDim);
+    card->_points = Text(c, "Points", {300, 50}, {-330, -80}, kSmallFont);
+    card->_experience = Text(c, "Experience", {300, 50}, {0, -80}, kSmallFont);
+    card->_randomRewards = Text(c, "RandomRewards", {300, 50}, {330, -80}, kSmallFont);
+    card->_material = Text(c, "Material", {600, 50}, {-180, -140}, kSmallFont);
+    for (int t = 0; t < kTaskLines; ++t) {
+      engine::Label* line = Text(c, "Task" + std::to_string(t), {480, 44}, {-250 + 500.0f * static_cast<float>(t), -200},
+                                 kSmallFont, kDim);
+      auto* task = line->gameObject().parent()->AddComponent<Renderers::PartyMissionTaskRenderer>();
+      task->_name = line;
+      card->_tasks.emplace_back(task);
+    }
+    cardRect->gameObject().SetActive(false);
+    page->_missionCards.emplace_back(card);
+  }
+
+  // The running mission: one progress row per member.
+  engine::RectTransform* selected = Top(*member, "Selected", {1000, 600}, {0, -350});
+  page->_selectedBlock = engine::Handle<engine::GameObject>(&selected->gameObject());
+  for (int i = 0; i < kMemberRows; ++i) {
+    engine::RectTransform* rowRect = Top(selected->gameObject(), "Member" + std::to_string(i), {1000, 150},
+                                         {0, -160.0f * static_cast<float>(i)});
+    rowRect->gameObject().AddComponent<engine::Image>()->color(kPanel);
+    auto* row = rowRect->gameObject().AddComponent<Renderers::PartyMemberProgress>();
+    row->_open = rowRect->gameObject().AddComponent<engine::Button>();
+    engine::GameObject& r = rowRect->gameObject();
+    row->_teamName = Text(r, "TeamName", {600, 60}, {-180, -10});
+    engine::Label* line = Text(r, "Task", {600, 50}, {-180, -80}, kSmallFont, kDim);
+    auto* task = line->gameObject().parent()->AddComponent<Renderers::PartyMissionTaskRenderer>();
+    task->_name = line;
+    // Under the task line, so a member without a task hides both.
+    task->_progress = Text(*line->gameObject().parent(), "Progress", {300, 50}, {510, 0}, kSmallFont);
+    row->_task = task;
+    rowRect->gameObject().SetActive(false);
+    page->_memberRows.emplace_back(row);
+  }
+  selected->gameObject().SetActive(false);
+
+  // The leader's sent invitations.
+  engine::GameObject* invites = Block(root, "Invitations");
+  page->_invitesBlock = engine::Handle<engine::GameObject>(invites);
+  page->_participantsCount = Text(*invites, "Participants", {1000, 60}, {0, -20}, kSmallFont);
+  page->_freeCount = Text(*invites, "Free", {1000, 60}, {0, -90}, kSmallFont);
+  page->_sentCount = Text(*invites, "Sent", {1000, 60}, {0, -160}, kSmallFont);
+  page->_sentList = List(*invites, "Invites", {0, -250}, 900);
+  page->_sentEmpty = Empty(*invites, "party.invites.empty", {0, -260});
+
+  // Settings: the exit.
+  engine::GameObject* settings = Block(root, "Settings");
+  page->_settingsBlock = engine::Handle<engine::GameObject>(settings);
+  page->_exit = ButtonAt(*settings, "Exit", "party.exit", {500, 100}, {0, -60});
+}
+
+}  // namespace
+
+void PartyPageTemplate::Register() {
+  engine::Resources::RegisterTemplate("Pages/Party", Build);
+  ShellScenes::AddMainPage(NavigationPageTypes::Party);
+  // The page is entered through the navigator and then asked for its data.
+  OpenScreenRegistry::Register(ScreenName::Page(NavigationPageTypes::Party), [](const OpenScreenRegistry::Done& done) {
+    auto* navigator = Navigation::PageNavigatorManager::Instance();
+    auto* page = PartyPage::Instance();
+    if (navigator == nullptr || page == nullptr) {
+      done("the party page is not in the main scene");
+      return;
+    }
+    navigator->GotoPage(NavigationPageTypes::Party);
+    page->GoHere();
+    done({});
+  });
+}
+
+}  // namespace Tamvire::Game::Views::Pages

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ScreenOpenStep.h"
+#include "app/composition/ClientComposition.h"
+#include "competitions/leagues/InviteItemRenderer.h"
+#include "competitions/leagues/LeagueInfoPopup.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
+#include "game/party/PartyController.h"
+#include "game/team/TeamController.h"
+#include "party/page/PartyPage.h"
+#include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/BasePopup.h"
+#include "shell/popups/PopupsManager.h"
+#include "shell/root/GameRoot.h"
+#include "shell/scenes/OpenScreenRegistry.h"
+#include "tests/harness/ShellHarness.h"
+#include "toolkit/events/EventsManager.h"
+#include "toolkit/locale/LocaleManager.h"
+
+// The party page in the signed-in client against the stand-in server,
+// opened as --open does and driven by pointer events.
+namespace party_test {
+namespace {
+
+using Tamvire::Game::NavigationPageTypes;
+using Tamvire::Game::ScreenName;
+using Tamvire::Game::Controllers::PartyController;
+using Tamvire::Game::Navigation::PageNavigatorManager;
+using Tamvire::Game::Popups::BasePopup;
+using Tamvire::Game::Popups::PopupsManager;
+using Tamvire::Game::Views::Pages::PartyPage;
+using Tamvire::Game::Views::Renderers::InviteItemRenderer;
+
+std::string Text(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
+
+class PartyPageTest : public ::testing::Test {
+ protected:
+  explicit PartyPageTest(std::string scenario) : client(Options(std::move(scenario))) {
+    engine::UiSystem::Install();
+    app::ClientComposition::RegisterTemplates();
+  }
+  static hockey_test::HarnessOptions Options(std::string scenario) {
+    hockey_test::HarnessOptions options;
+    options.composition = std::make_shared<app::ClientComposition>();
+    options.scenario = std::move(scenario);
+    return options;
+  }
+  // Signs in and opens the page, then waits for the page's own load.
+  void Open() {
+    ASSERT_TRUE(client.StartSignedIn());
+    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+    client.Peer().ClearRequests();
+    app::ScreenOpenStep step(ScreenName::Page(NavigationPageTypes::Party));
+    ASSERT_TRUE(client.StepUntil([&step] {
+      step.AfterFrame();
+      return !step.Pending();
+    }, 400));
+    ASSERT_EQ(step.state(), app::ScreenOpenStep::State::Shown) << step.Error();
+    page = PartyPage::Instance();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(client.StepUntilRequested("Party/GetParty"));
+    ASSERT_TRUE(client.StepUntil([] { return !PartyPage::LoopLockIsLoading; }, 400)) << "the load answered";
+    client.Driver().Step(5);
+  }
+  void Click(const engine::GameObject& object) {
+    ASSERT_TRUE(object.activeInHierarchy()) << object.name() << " is not shown";
+    client.Driver().Step(20);
+    const engine::Vector2 at = engine::RectTransform::Of(&object)->WorldRect().center();
+    engine::Input::FeedPointerDown(at);
+    client.Driver().Step(1);
+    engine::Input::FeedPointerUp(at);
+    client.Driver().Step(2);
+  }
+  template <class T>
+  void Click(const engine::Handle<T>& part) {
+    ASSERT_TRUE(part);
+    Click(part->gameObject());
+  }
+  static std::vector<InviteItemRenderer*> Rows(engine::RectTransform& list) {
+    std::vector<InviteItemRenderer*> rows;
+    for (int i = 0; i < list.gameObject().childCount(); ++i) {
+      engine::GameObject* child = list.gameObject().GetChild(i);
+      if (child == nullptr || !child->activeSelf()) continue;
+      if (auto* row = child->GetComponent<InviteItemRenderer>()) rows.push_back(row);
+    }
+    return rows;
+  }
+  BasePopup* FrontPopup() const {
+    PopupsManager* popups = PopupsManager::Instance();
+    return popups != nullptr && !popups->Stack().empty() ? dynamic_cast<BasePopup*>(popups->Stack().front()) : nullptr;
+  }
+  static NavigationPageTypes Selected() { return PageNavigatorManager::Instance()->SelectedPage(); }
+
+  hockey_test::ShellHarness client;
+  PartyPage* page = nullptr;
+};
+
+class PartyNone : public PartyPageTest {
+ protected:
+  PartyNone() : PartyPageTest("party-none") {}
+};
+
+TEST_F(PartyNone, TheReceivedInvitationsListAndAnAcceptedOneMakesAMember) {
+  Open();
+  EXPECT_EQ(Selected(), NavigationPageTypes::Party);
+  ASSERT_TRUE(page->_noPartyBlock->activeSelf());
+  EXPECT_FALSE(page->_memberBlock->activeSelf());
+  auto rows = Rows(*page->_receivedList);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->_name->text(), engine::EscapeRichText("Polar <i>Union</i>")) << "another party's name";
+  EXPECT_FALSE(page->_receivedEmpty->activeSelf());
+
+  client.Peer().ClearRequests();
+  Click(rows[0]->_accept);
+  ASSERT_TRUE(client.StepUntilRequested("Party/AcceptInvite"));
+  EXPECT_EQ(client.Peer().Requests("Party/AcceptInvite").front().body, "\"3e100000-0000-4000-8000-000000000001\"");
+  ASSERT_TRUE(client.StepUntil([&] { return page->_memberBlock->activeSelf(); }, 400));
+  EXPECT_FALSE(page->_noPartyBlock->activeSelf());
+  EXPECT_EQ(page->_name->text(), "Ice Wolves");
+  EXPECT_EQ(page->_membersCount->text(), "1/3");
+  EXPECT_TRUE(page->_invitesButton->gameObject().activeSelf()) << "the fixture's party is led by the user";
+
+  // The leader selects the offered mission after a confirmation.
+  ASSERT_TRUE(page->_missionsBlock->activeSelf());
+  auto& card = *page->_missionCards[0];
+  ASSERT_TRUE(card.gameObject().activeSelf());
+  EXPECT_FALSE(page->_missionCards[1]->gameObject().activeSelf());
+  EXPECT_EQ(card._duration->text(), "01:30:00");
+  EXPECT_EQ(card._experience->text(), "100");
+  EXPECT_EQ(card._material->text(), "5 - 10 (" + Text("party.mission.chance") + " 50%)");
+  EXPECT_TRUE(card._tasks[0]->gameObject().activeSelf());
+  client.Peer().ClearRequests();
+  Click(card.gameObject());
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(), Text("party.confirm.takeMission"));
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup()->_basePopupControls.yesButton->gameObject().activeInHierarchy(); }, 100));
+  Click(FrontPopup()->_basePopupControls.yesButton->gameObject());
+  ASSERT_TRUE(client.StepUntilRequested("Party/SelectMission"));
+  EXPECT_EQ(client.Peer().Requests("Party/SelectMission").front().body, "1");
+  ASSERT_TRUE(client.StepUntil([&] { return !page->_missionsBlock->activeSelf(); }, 400)) << "a mission runs now";
+}
+
+TEST_F(PartyNone, ADeclinedInvitationGoesAndAPushedOneArrives) {
+  Open();
+  client.Peer().ClearRequests();
+  Click(Rows(*page->_receivedList)[1]->_decline);
+  ASSERT_TRUE(client.StepUntilRequested("Party/CancelInvite"));
+  EXPECT_EQ(client.Peer().Requests("Party/CancelInvite").front().body, "\"3e100000-0000-4000-8000-000000000002\"");
+  ASSERT_TRUE(client.StepUntil([&] { return Rows(*page->_receivedList).size() == 1u; }, 400));
+
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("PartyNewInvite")) << "a captain party's: nothing changes";
+  ASSERT_TRUE(client.Peer().Hub().Push("PartyNewInvite",
+                                       R"([{"Id": "3e100000-0000-4000-8000-000000000009", "PartyName": "Late Crew"}, false])"));
+  ASSERT_TRUE(client.StepUntil([&] { return Rows(*page->_receivedList).size() == 2u; }, 400));
+  EXPECT_EQ(Rows(*page->_receivedList)[1]->_name->text(), "Late Crew");
+}
+
+class PartyMember : public PartyPageTest {
+ protected:
+  PartyMember() : PartyPageTest("party-member") {}
+};
+
+TEST_F(PartyMember, TheLeaderSeesTheCountTheSentInvitationsAndLeavesHome) {
+  Open();
+  ASSERT_TRUE(page->_memberBlock->activeSelf());
+  EXPECT_EQ(page->_name->text(), "Ice Wolves");
+  EXPECT_EQ(page->_membersCount->text(), "3/3");
+  ASSERT_TRUE(page->_invitesButton->gameObject().activeSelf());
+
+  Click(page->_invitesButton);
+  ASSERT_TRUE(page->_invitesBlock->activeSelf());
+  EXPECT_FALSE(page->_memberBlock->activeSelf());
+  EXPECT_EQ(page->_freeCount->text(),
+            ZRTools::Localization::LocaleManager::Instance().GetText("leagues.invites.freeCount", {0}));
+  EXPECT_EQ(page->_sentCount->text(),
+            ZRTools::Localization::LocaleManager::Instance().GetText("leagues.invites.sentCount", {1}));
+  const auto sent = Rows(*page->_sentList);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->_name->text(), "North Stars");
+
+  // Withdrawing asks first.
+  client.Peer().ClearRequests();
+  Click(sent[0]->_cancel);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(), Text("leagues.popups.cancelInvite"));
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup()->_basePopupControls.yesButton->gameObject().activeInHierarchy(); }, 100));
+  Click(FrontPopup()->_basePopupControls.yesButton->gameObject());
+  ASSERT_TRUE(client.StepUntilRequested("Party/CancelInvite"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_sentEmpty->activeSelf(); }, 400));
+
+  // Leaving goes home once the server agrees.
+  page->FillPage();
+  Click(page->_settingsButton);
+  ASSERT_TRUE(page->_settingsBlock->activeSelf());
+  Click(page->_exit);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(), Text("party.popups.confirmExit"));
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup()->_basePopupControls.yesButton->gameObject().activeInHierarchy(); }, 100));
+  Click(FrontPopup()->_basePopupControls.yesButton->gameObject());
+  ASSERT_TRUE(client.StepUntilRequested("Party/Exit"));
+  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Home; }, 400));
+  EXPECT_EQ(Tamvire::Game::GameRoot::Instance()->GetController<PartyController>()->Party, nullptr);
+}
+
+
+TEST_F(PartyMember, APartyRowOpensThatPartysInformation) {
+  Open();
+  client.Peer().ClearRequests();
+  ZRTools::EventsSystem::EventsManager::Instance().Call<engine::Guid>(
+      PartyPage::PartyPopupEvent, engine::Guid::Parse("3c000000-0000-4000-8000-000000000001"));
+  ASSERT_TRUE(client.StepUntilRequested("Party/GetOtherParty"));
+  EXPECT_EQ(client.Peer().Requests("Party/GetOtherParty").front().body, "\"3c000000-0000-4000-8000-000000000001\"");
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  EXPECT_EQ(FrontPopup()->Type(), Tamvire::Game::PopupType::PartyInfoPopup);
+  EXPECT_EQ(dynamic_cast<Tamvire::Game::Popups::LeagueInfoPopup*>(FrontPopup())->_title->text(), "Polar Union");
+}
+
+TEST_F(PartyMember, TheCurrencyPushSetsThePartyMaterialWhenItCarriesIt) {
+  Open();
+  auto* teams = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::TeamController>();
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"PartyMaterial": 77}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_material->text() == "77"; }, 400));
+  EXPECT_EQ(teams->TeamData()->material(), 77);
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"Gold": 5}])"));
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"PartyMaterial": 78}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_material->text() == "78"; }, 400)) << "the one without it changed nothing";
+}
+
+TEST_F(PartyMember, AFailedLoadEndsTheLoadingState) {
+  ASSERT_TRUE(client.StartSignedIn());
+  ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+  client.Peer().Route("Party/GetParty", peer::ScriptedAnswer::BadRequest({{"", {"whatever"}}}));
+  PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Party);
+  page = PartyPage::Instance();
+  ASSERT_NE(page, nullptr);
+  page->GoHere();
+  EXPECT_TRUE(PartyPage::LoopLockIsLoading);
+  ASSERT_TRUE(client.StepUntilRequested("Party/GetParty"));
+  ASSERT_TRUE(client.StepUntil([] { return !PartyPage::LoopLockIsLoading; }, 400));
+  EXPECT_TRUE(page->_noPartyBlock->activeSelf()) << "the sign-in's record stays on show";
+}
+
+TEST_F(PartyMember, TheRunningMissionShowsEachMembersProgressInIdOrder) {
+  Open();
+  ASSERT_TRUE(page->_selectedBlock->activeSelf());
+  EXPECT_FALSE(page->_missionsBlock->activeSelf());
+  std::vector<std::string> names;
+  for (const auto& row : page->_memberRows) names.push_back(row->_teamName->text());
+  EXPECT_EQ(names, (std::vector<std::string>{engine::EscapeRichText("Bay <b>Sharks</b>"), "Cold Foxes", "Ice Wolves"}));
+  const auto progress = [](int done, int goal) {
+    return "<b>" + std::to_string(done) + "</b>/<size=27><color=#ffffff80>" + std::to_string(goal) + "</color></size>";
+  };
+  EXPECT_EQ(page->_memberRows[0]->_task->_progress->text(), progress(4, 10));
+  EXPECT_EQ(page->_memberRows[1]->_task->_progress->text(), progress(5, 5)) << "7 matches against 5 show the goal";
+  EXPECT_EQ(page->_memberRows[2]->_task->_progress->text(), progress(2, 5));
+
+  // Another member's row opens that club's card; the own row does nothing.
+  client.Peer().ClearRequests();
+  Click(page->_memberRows[2]->gameObject());
+  client.StepUntil([] { return false; }, 30);
+  EXPECT_TRUE(client.Peer().Requests("Club/GetEnemyTeamDetails").empty());
+  Click(page->_memberRows[0]->gameObject());
+  ASSERT_TRUE(client.StepUntilRequested("Club/GetEnemyTeamDetails"));
+  EXPECT_EQ(client.Peer().Requests("Club/GetEnemyTeamDetails").front().body,
+            "\"3d000000-0000-4000-8000-000000000002\"");
+}
+
+class PartyNotLeader : public PartyPageTest {
+ protected:
+  PartyNotLeader() : PartyPageTest("party-not-leader") {}
+};
+
+TEST_F(PartyNotLeader, AnotherLeaderHidesTheInvitationsButtonAndRefusesAMissionTap) {
+  Open();
+  ASSERT_TRUE(page->_memberBlock->activeSelf());
+  EXPECT_EQ(page->_membersCount->text(), "3/3");
+  EXPECT_FALSE(page->_invitesButton->gameObject().activeSelf());
+
+  client.Peer().ClearRequests();
+  Click(page->_missionCards[0]->gameObject());
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(), Text("party.errors.not_leader"));
+  EXPECT_FALSE(FrontPopup()->_basePopupControls.yesButton->gameObject().activeSelf());
+  client.StepUntil([] { return false; }, 20);
+  EXPECT_TRUE(client.Peer().Requests("Party/SelectMission").empty()) << "nothing is sent";
+}
+
+}  // namespace
+}  // namespace party_test
