@@ -25,6 +25,8 @@
 #include "game/competitions/LeagueController.h"
 #include "game/competitions/RegularCupsController.h"
 #include "competitions/regular/RegularTemplates.h"
+#include "competitions/older/CreateCupPage.h"
+#include "competitions/older/TournamentRulesPage.h"
 #include "game/competitions/TournamentBattleController.h"
 #include "game/competitions/TourneyController.h"
 #include "game/development/ExcellenceUpgradesController.h"
@@ -209,6 +211,8 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Renderers::CupRowsTemplate::Register();
   Tamvire::Game::Views::RegularTemplates::Register();
   Tamvire::Game::Views::Popups::CaptainPartyTemplates::Register();
+  Tamvire::Game::Views::Pages::TournamentRulesPage::Register();
+  Tamvire::Game::Views::Pages::CreateCupPage::Register();
   Tamvire::Game::Popups::LeagueTemplates::Register();
   Tamvire::Game::Views::Pages::LeaguePage::SetTeamNameChanged([] {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->UpdateTeamName();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,6 +112,10 @@ struct SignInResultModel {
   std::shared_ptr<InfoModels::SaleOfferLegendaryInfoModel> SaleOfferLegendaryInfo;
   std::shared_ptr<InfoModels::SkillInfoModel> SkillInfo;
   Records<InfoModels::TournamentInfoModel> TournamentInfo;
+  // The tourney prize table: "0"-"4" the five prize columns (entries 0 and 1
+  // the two regular lines), and the play-off lines "0" to N - 1.
+  std::optional<std::map<std::string, std::vector<int>>> PrizesTourney;
+  std::optional<std::map<std::string, std::vector<int>>> PrizesPo;
   // Must be present whenever SkillInfo is.
   List<InfoModels::CostRareCardInfoModel> CostRareCardInfo;
   List<InfoModels::EquipmentRareInfoModel> EquipmentRareInfo;
@@ -173,7 +178,8 @@ struct SignInResultModel {
                Field<&T::UserQuestInfo>("uqi"), Field<&T::VipLevels>("vip"),
                Field<&T::CaptainPartyCupsRewards>("cprw"), Field<&T::AllChatsHistories>("chst"),
                Field<&T::UserDailyQuestsDto>("day"), Field<&T::InGamePrices>("igp"),
-               Field<&T::CaptainParty>("pc"), Field<&T::Party>("p")));
+               Field<&T::CaptainParty>("pc"), Field<&T::Party>("p"),
+               Field<&T::PrizesTourney>("PrizesTourney"), Field<&T::PrizesPo>("PrizesPo")));
   }
 };
 

@@ -112,7 +112,7 @@ void MainHomeNavBar::Awake() {
   bus.Add(Controllers::TeamController::CurrentActionStateChangedEvent, this, &MainHomeNavBar::OnActionChanged);
   bus.Add(Controllers::MatchBattleController::MatchStateChangedEvent, this, &MainHomeNavBar::UpdateMatchCountdown);
   bus.Add(Controllers::TournamentBattleController::CupStateChangedEvent, this, &MainHomeNavBar::UpdateCupCountdown);
-  bus.Add(Controllers::TournamentBattleController::CupsCountChangedEvent, this, &MainHomeNavBar::RefreshCups);
+  bus.Add(Controllers::TournamentBattleController::CupsCountChanged, this, &MainHomeNavBar::RefreshCups);
   bus.Add(RewardsCountChangedEvent, this, &MainHomeNavBar::UpdateRewardsFromController);
   bus.Add(GlobalEventTypes::GameUnpaused, this, &MainHomeNavBar::UpdateCupsBadge);
   bus.Add(Controllers::TrainingsController::OnTrainingsListRefreshComplete, this, &MainHomeNavBar::RefreshTrainingsBadge);
@@ -124,7 +124,7 @@ void MainHomeNavBar::OnDestroy() {
   bus.Remove(Controllers::TeamController::CurrentActionStateChangedEvent, this, &MainHomeNavBar::OnActionChanged);
   bus.Remove(Controllers::MatchBattleController::MatchStateChangedEvent, this, &MainHomeNavBar::UpdateMatchCountdown);
   bus.Remove(Controllers::TournamentBattleController::CupStateChangedEvent, this, &MainHomeNavBar::UpdateCupCountdown);
-  bus.Remove(Controllers::TournamentBattleController::CupsCountChangedEvent, this, &MainHomeNavBar::RefreshCups);
+  bus.Remove(Controllers::TournamentBattleController::CupsCountChanged, this, &MainHomeNavBar::RefreshCups);
   bus.Remove(RewardsCountChangedEvent, this, &MainHomeNavBar::UpdateRewardsFromController);
   bus.Remove(GlobalEventTypes::GameUnpaused, this, &MainHomeNavBar::UpdateCupsBadge);
   bus.Remove(Controllers::TrainingsController::OnTrainingsListRefreshComplete, this,
@@ -172,7 +172,7 @@ void MainHomeNavBar::RefreshCups() {
 void MainHomeNavBar::UpdateCupsBadge() {
   auto* cups = Controller<Controllers::TournamentBattleController>();
   if (cups == nullptr) return;
-  SetBadge(cupsCounter, cups->countCups >= 1 && !Plays(CurrentAction()), cups->countCups);
+  SetBadge(cupsCounter, cups->CountCups() >= 1 && !Plays(CurrentAction()), cups->CountCups());
 }
 
 // Locks only add up: a change from one action to another keeps the earlier
@@ -270,8 +270,8 @@ void MainHomeNavBar::UpdateMatchCountdown() {
 
 void MainHomeNavBar::UpdateCupCountdown() {
   auto* cups = Controller<Controllers::TournamentBattleController>();
-  const Controllers::TournamentBattleModel* cup = cups != nullptr ? cups->currentPlayCup.get() : nullptr;
-  const TournamentBattleStates state = cup != nullptr ? cup->state : TournamentBattleStates::Complete;
+  const Controllers::TournamentBattleModel* cup = cups != nullptr ? cups->CurrentPlayCup().get() : nullptr;
+  const TournamentBattleStates state = cup != nullptr ? cup->State : TournamentBattleStates::Complete;
   const bool selecting = state == TournamentBattleStates::Selection || state == TournamentBattleStates::Idle;
   if (!selecting && state != TournamentBattleStates::Started) {
     Stop(tournamentTimeIndicator);
@@ -283,9 +283,9 @@ void MainHomeNavBar::UpdateCupCountdown() {
   Stop(leagueTimeIndicator);
   if (tournamentTimeIndicator) {
     if (selecting) {
-      tournamentTimeIndicator->StartTimer(cup->endExpiryTime, cup->expiryTimeSeconds);
+      tournamentTimeIndicator->StartTimer(cup->EndExpiryTime, cup->ExpiryTimeSeconds);
     } else {
-      tournamentTimeIndicator->StartTimer(cup->endPlayTime, cup->GetTotalPlayTimeSeconds());
+      tournamentTimeIndicator->StartTimer(cup->EndPlayTime, cup->GetTotalPlayTimeSeconds());
     }
   }
   ShowBox(tournamentTimeIndicator, true);

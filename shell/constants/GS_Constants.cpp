@@ -81,6 +81,8 @@ void GS_Constants::Initialize(const Result& data) {
     rewardsAgentInfo_ = std::move(rewards);
   }
   if (data.EquipmentViewInfo) UISettings::SetViewDataEquipment(*data.EquipmentViewInfo);
+  if (data.PrizesTourney) prizesTourney_ = *data.PrizesTourney;
+  if (data.PrizesPo) prizesPo_ = *data.PrizesPo;
 
   if (initializeComplete.Count() > 0) initializeComplete.Invoke();
   isInitialized_ = true;

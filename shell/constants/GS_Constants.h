@@ -56,7 +56,7 @@ class GS_Constants : public ServerConfigurationValues {
   const std::vector<int>& PercentSetBonus() const { return percentSetBonus_; }
   const std::optional<LeagueInfoStatic>& LeagueStaticInfo() const { return leagueStaticInfo_; }
   const std::optional<std::vector<RewardAgentInfo>>& RewardsAgentInfo() const { return rewardsAgentInfo_; }
-  // No key fills these; the tourney rules page finds no table.
+  // The tourney prize table, when the sign-in carries its keys; absent otherwise.
   const std::optional<std::map<std::string, std::vector<int>>>& PrizesTourney() const { return prizesTourney_; }
   const std::optional<std::map<std::string, std::vector<int>>>& PrizesPo() const { return prizesPo_; }
 

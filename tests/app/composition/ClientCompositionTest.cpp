@@ -14,6 +14,7 @@
 #include "game/city/OlympController.h"
 #include "game/competitions/LeagueController.h"
 #include "game/competitions/RegularCupsController.h"
+#include "game/competitions/TournamentBattleController.h"
 #include "game/competitions/TourneyController.h"
 #include "game/development/ExcellenceUpgradesController.h"
 #include "game/development/TrainingsController.h"
@@ -86,7 +87,8 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "QuestsController", "DailyTasksController", "CampaignController",
                                          "ChatController",
                                          "ShopController", "RushController", "FussController",
-                                         "CaptainPartyController", "PartyController", "FindUnionController"};
+                                         "CaptainPartyController", "PartyController", "FindUnionController",
+                                         "TournamentBattleController", "TourneyController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -116,6 +118,8 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<RushController*>(&controller) != nullptr) return "RushController";
   if (dynamic_cast<FussController*>(&controller) != nullptr) return "FussController";
   if (dynamic_cast<CaptainPartyController*>(&controller) != nullptr) return "CaptainPartyController";
+  if (dynamic_cast<TournamentBattleController*>(&controller) != nullptr) return "TournamentBattleController";
+  if (dynamic_cast<TourneyController*>(&controller) != nullptr) return "TourneyController";
   return typeid(controller).name();
 }
 
@@ -178,10 +182,12 @@ TEST(ClientCompositionTest, StartsUpAndSignsInWithTheStandIns) {
 
   IGameRoot* root = harness.Root();
   ASSERT_NE(root, nullptr);
-  auto* tourney = root->GetController<TourneyController>();
-  ASSERT_NE(tourney, nullptr);
-  ASSERT_TRUE(tourney->LastSignInResult().has_value());
-  EXPECT_EQ(tourney->LastSignInResult()->Id.ToString(), "5d6e7f80-91a2-4b3c-8d4e-5f60718293a4");
+  auto* cups = root->GetController<TournamentBattleController>();
+  ASSERT_NE(cups, nullptr);
+  ASSERT_NE(cups->AvailableCups(), nullptr) << "the sign-in's cup types";
+  ASSERT_EQ(cups->AvailableCups()->size(), 2u);
+  EXPECT_EQ(cups->AvailableCups()->at(1)->CurrencyType, 2) << "the record's coins, as the wallet numbers them";
+  EXPECT_EQ(cups->CountCups(), 0);
   auto* league = root->GetController<LeagueController>();
   ASSERT_NE(league, nullptr);
   EXPECT_NE(league->UserLeague(), nullptr) << "the sign-in's membership record";

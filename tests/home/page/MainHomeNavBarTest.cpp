@@ -70,7 +70,7 @@ class MainHomeNavBarTest : public HomeClientTest {
 
 TEST_F(MainHomeNavBarTest, LocksAddUpUntilNoneAndTheBadgesFollowTheAction) {
   auto& cups = Controller<TournamentBattleController>();
-  cups.countCups = 3;
+  cups.CountCups(3);
   Controller<TrainingsController>().trainingsCount = 2;
   const std::size_t resets = LinesWith(MainHomeNavBar::ResetLockedLine);
 
@@ -173,16 +173,16 @@ TEST_F(MainHomeNavBarTest, CountdownsFollowTheMatchAndTheCup) {
   match.matchBattleModel(std::move(model));
   auto& cups = Controller<TournamentBattleController>();
   auto cup = std::make_shared<TournamentBattleModel>();
-  cups.currentPlayCup = cup;
+  cups.CurrentPlayCup(cup);
   const auto raise = [this](std::string_view event) {
     EventsManager::Instance().Call(event);
     Client().Driver().Step(1);
   };
 
-  cup->state = TournamentBattleStates::Started;
-  cup->endPlayTime = 9000;
-  cup->roundTimeSeconds = 60;
-  cup->totalSteps = 5;
+  cup->State = TournamentBattleStates::Started;
+  cup->EndPlayTime = 9000;
+  cup->RoundTimeSeconds = 60;
+  cup->TotalSteps = 5;
   raise(TournamentBattleController::CupStateChangedEvent);
   ASSERT_TRUE(BoxShown(Bar().tournamentTimeIndicator));
   EXPECT_EQ(Bar().tournamentTimeIndicator->PeriodSeconds(), 300);
@@ -222,19 +222,19 @@ TEST_F(MainHomeNavBarTest, CountdownsFollowTheMatchAndTheCup) {
     EXPECT_EQ(Bar().matchTimerHint->color(), row.green ? Bar()._progressGreen : Bar()._progressOrange);
   }
 
-  cup->state = TournamentBattleStates::Idle;
-  cup->endExpiryTime = 7000;
-  cup->expiryTimeSeconds = 120;
+  cup->State = TournamentBattleStates::Idle;
+  cup->EndExpiryTime = 7000;
+  cup->ExpiryTimeSeconds = 120;
   raise(TournamentBattleController::CupStateChangedEvent);
   EXPECT_EQ(Bar().tournamentTimeIndicator->PeriodSeconds(), 120);
   EXPECT_EQ(Bar().tournamentTimeIndicator->EndTime(), 7000);
   EXPECT_EQ(Bar().tournamentTimerHint->color(), Bar()._progressGreen);
   EXPECT_FALSE(BoxShown(Bar().matchTimeIndicator));
-  cup->state = TournamentBattleStates::Finished;
+  cup->State = TournamentBattleStates::Finished;
   raise(TournamentBattleController::CupStateChangedEvent);
   EXPECT_FALSE(BoxShown(Bar().tournamentTimeIndicator));
   EXPECT_FALSE(Bar().tournamentTimeIndicator->TimerStarted());
-  cups.currentPlayCup.reset();
+  cups.CurrentPlayCup(nullptr);
   match.matchBattleModel(nullptr);
 }
 
