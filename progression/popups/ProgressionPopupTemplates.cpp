@@ -13,7 +13,9 @@
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/PayCardsPacksPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
+#include "progression/popups/RestoreEnergyPopup.h"
 #include "progression/popups/RewardPopups.h"
+#include "common/renderers/CityOfferRenderer.h"
 #include "game/progression/RewardsAchievementsController.h"
 #include "game/team/EPSController.h"
 #include "game/team/TeamController.h"
@@ -165,7 +167,56 @@ void ProgressionPopupTemplates::BuildPayCardsPacksPopup(engine::GameObject& root
   popup->_basePopupControls.noButton = CloseButton(body);
 }
 
+void ProgressionPopupTemplates::BuildRestoreEnergyPopup(engine::GameObject& root) {
+  auto* popup = root.AddComponent<Views::Popups::RestoreEnergyPopup>();
+  engine::RectTransform* panel = Frame(root, S::EnergyPanelSize);
+  engine::GameObject& body = panel->gameObject();
+  popup->_basePopupControls.title = Title(body, S::EnergyPanelSize.x, S::RestoreEnergyTitleKey);
+  popup->_timer = Parts::Text(Parts::Place(body, std::string(S::TimerName), {0.5f, 1}, {0, -140}, {600, 60}), S::TextFontSize,
+                              engine::TextAnchor::MiddleCenter);
+  popup->_timer->color(S::TextColor);
+  // The full restore: its gold price beside its button.
+  popup->_price = Parts::Text(Parts::Place(body, std::string(S::PriceName), {0.5f, 1}, {-200, -240}, {200, 80}),
+                              S::TextFontSize, engine::TextAnchor::MiddleCenter);
+  popup->_price->color(S::TitleColor);
+  popup->_pay = Button(body, S::PayName, {0.5f, 1}, {120, -240}, S::YesColor, S::PayKey);
+  for (int i = 0; i < S::EnergyLotRows; ++i) {
+    engine::RectTransform* rect = Parts::Place(body, std::string(S::LotName) + std::to_string(i), {0.5f, 1},
+                                               {0, -380 - i * (S::LotRowSize.y + 20)}, S::LotRowSize);
+    engine::GameObject& row = rect->gameObject();
+    row.AddComponent<engine::Image>()->color(S::ShadeColor);
+    auto* offer = row.AddComponent<Views::CityOfferRenderer>();
+    offer->_amount = Parts::Text(Parts::Place(row, "Amount", {0, 0.5f}, {100, 0}, {180, 80}), S::TextFontSize,
+                                 engine::TextAnchor::MiddleCenter);
+    offer->_limit = Parts::Text(Parts::Place(row, "Limit", {0, 0.5f}, {330, 0}, {260, 80}), S::TextFontSize,
+                                engine::TextAnchor::MiddleCenter);
+    offer->_price = Parts::Text(Parts::Place(row, "Price", {1, 0.5f}, {-290, 0}, {120, 80}), S::TextFontSize,
+                                engine::TextAnchor::MiddleCenter);
+    offer->_buy = Parts::TapArea(Parts::Place(row, std::string(S::LotBuyName), {1, 0.5f}, {-110, 0}, {200, 90}), S::YesColor);
+    Localize(Parts::Text(Parts::Fill(offer->_buy->gameObject(), std::string(S::ButtonLabelName)), S::ButtonFontSize,
+                         engine::TextAnchor::MiddleCenter),
+             S::LotBuyKey, true);
+    popup->_offerRenderers.emplace_back(offer);
+  }
+  popup->_basePopupControls.noButton = CloseButton(body);
+}
+
+void ProgressionPopupTemplates::BuildNotEnoughEnergy(engine::GameObject& root) {
+  auto* popup = root.AddComponent<Views::Popups::RestoreEnergyPopup>();
+  engine::RectTransform* panel = Frame(root, S::PacksPanelSize);
+  engine::GameObject& body = panel->gameObject();
+  popup->_basePopupControls.title = Title(body, S::PacksPanelSize.x, S::NotEnoughEnergyTitleKey);
+  popup->_price = Parts::Text(Parts::Place(body, std::string(S::PriceName), {0.5f, 1}, {-200, -240}, {200, 80}),
+                              S::TextFontSize, engine::TextAnchor::MiddleCenter);
+  popup->_price->color(S::TitleColor);
+  popup->_pay = Button(body, S::PayName, {0.5f, 1}, {120, -240}, S::YesColor, S::PayKey);
+  popup->_show = Button(body, S::ShowPayName, {0.5f, 0.5f}, {0, 0}, S::YesColor, S::ShowPayKey);
+  popup->_basePopupControls.noButton = CloseButton(body);
+}
+
 void ProgressionPopupTemplates::Register() {
+  RegisterPopupTemplate(PopupType::RestoreEnergyPopup, BuildRestoreEnergyPopup);
+  RegisterPopupTemplate(PopupType::NotEnoughEnergy, BuildNotEnoughEnergy);
   RegisterPopupTemplate(PopupType::OpenedStaffPackPopup, BuildOpenedStaffPackPopup);
   RegisterPopupTemplate(PopupType::PayCardsPacksPopup, BuildPayCardsPacksPopup);
   // The talents layout carries the same reveal.

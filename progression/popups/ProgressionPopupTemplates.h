@@ -13,6 +13,11 @@ struct ProgressionPopupTemplates {
 
   static void BuildOpenedStaffPackPopup(engine::GameObject& root);
   static void BuildPayCardsPacksPopup(engine::GameObject& root);
+  // The energy offer: the full restore, the lots and the countdown to their
+  // daily renewal.
+  static void BuildRestoreEnergyPopup(engine::GameObject& root);
+  // The short-of-energy notice: the full restore, or on to the energy offer.
+  static void BuildNotEnoughEnergy(engine::GameObject& root);
 };
 
 }  // namespace Tamvire::Game::Popups

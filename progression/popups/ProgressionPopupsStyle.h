@@ -46,7 +46,23 @@ struct ProgressionPopupsStyle {
   static constexpr std::string_view Bundle1Name = "Bundle1";
   static constexpr std::string_view Bundle2Name = "Bundle2";
 
+  static constexpr std::string_view PayName = "Pay";
+  static constexpr std::string_view ShowPayName = "ShowPay";
+  static constexpr std::string_view PriceName = "Price";
+  static constexpr std::string_view TimerName = "Timer";
+  // The energy lot rows, "Lot0" onwards, each with its "Buy" button.
+  static constexpr std::string_view LotName = "Lot";
+  static constexpr std::string_view LotBuyName = "Buy";
+  static constexpr int EnergyLotRows = 3;
+  static constexpr engine::Vector2 EnergyPanelSize{900, 1000};
+  static constexpr engine::Vector2 LotRowSize{800, 110};
+
   static constexpr std::string_view NoKey = "game.common.closebutton";
+  static constexpr std::string_view RestoreEnergyTitleKey = "game.popups.restoreenergy.title";
+  static constexpr std::string_view NotEnoughEnergyTitleKey = "game.popups.notenoughenergy.title";
+  static constexpr std::string_view PayKey = "game.popups.restoreenergy.pay";
+  static constexpr std::string_view ShowPayKey = "game.popups.notenoughenergy.restore";
+  static constexpr std::string_view LotBuyKey = "game.popups.restoreenergy.buylot";
   static constexpr std::string_view RevealTitleKey = "jqw.popups.openedpack.title";
   static constexpr std::string_view PacksTitleKey = "jqw.popups.paypacks.title";
   static constexpr std::string_view FreeOpenKey = "jqw.popups.paypacks.openfree";
