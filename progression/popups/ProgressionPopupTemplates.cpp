@@ -11,6 +11,7 @@
 #include "data/records/PackDto.h"
 #include "progression/popups/OpenedCardsPackPopup.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
+#include "progression/popups/Packsx10Popup.h"
 #include "progression/popups/PayCardsPacksPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
 #include "progression/popups/RestoreEnergyPopup.h"
@@ -167,6 +168,42 @@ void ProgressionPopupTemplates::BuildPayCardsPacksPopup(engine::GameObject& root
   popup->_basePopupControls.noButton = CloseButton(body);
 }
 
+void ProgressionPopupTemplates::BuildPacksx10Popup(engine::GameObject& root) {
+  auto* popup = root.AddComponent<Packsx10Popup>();
+  engine::RectTransform* panel = Frame(root, S::PacksPanelSize);
+  engine::GameObject& body = panel->gameObject();
+  popup->_basePopupControls.title = Title(body, S::PacksPanelSize.x, S::PacksX10TitleKey);
+  // One column per pack: its button, the price under it, the season coins above.
+  const auto column = [&](std::string_view name, float x, engine::Color color, std::string_view key) {
+    engine::Button* button = Button(body, name, {0.5f, 0.5f}, {x, 0}, color, key);
+    button->GetComponent<engine::RectTransform>()->sizeDelta({260, 100});
+    engine::Label* price = Parts::Text(Parts::Place(button->gameObject(), std::string(S::PriceName), {0.5f, 0}, {0, -50}, {260, 60}),
+                                       S::TextFontSize, engine::TextAnchor::MiddleCenter);
+    price->color(S::TitleColor);
+    return std::pair{button, price};
+  };
+  auto [blue, bluePrice] = column(S::PackBlueName, -280, S::BluePackColor, S::PackBlueKey);
+  auto [red, redPrice] = column(S::PackRedName, 0, S::RedPackColor, S::PackRedKey);
+  auto [season, seasonCost] = column(S::PackSeasonName, 280, S::YesColor, S::PackSeasonKey);
+  const auto holder = [&](engine::Button& button, engine::Handle<engine::GameObject>& go) {
+    engine::RectTransform* rect = Parts::Place(button.gameObject(), std::string(S::SeasonHolderName), {0.5f, 1}, {0, 40}, {260, 60});
+    go = &rect->gameObject();
+    engine::Label* value = Parts::Text(Parts::Place(rect->gameObject(), "Value", {0.5f, 0.5f}, {0, 0}, {260, 60}), S::TextFontSize,
+                                       engine::TextAnchor::MiddleCenter);
+    value->color(S::TextColor);
+    return value;
+  };
+  popup->_packBlueButton = blue;
+  popup->_packRedButton = red;
+  popup->_packSeasonButton = season;
+  popup->_packBluePrice = bluePrice;
+  popup->_packRedPrice = redPrice;
+  popup->_packSeasonCost = seasonCost;
+  popup->_seasonBlue = holder(*blue, popup->_seasonBlueGo);
+  popup->_seasonRed = holder(*red, popup->_seasonRedGo);
+  popup->_basePopupControls.noButton = CloseButton(body);
+}
+
 void ProgressionPopupTemplates::BuildRestoreEnergyPopup(engine::GameObject& root) {
   auto* popup = root.AddComponent<Views::Popups::RestoreEnergyPopup>();
   engine::RectTransform* panel = Frame(root, S::EnergyPanelSize);
@@ -215,6 +252,7 @@ void ProgressionPopupTemplates::BuildNotEnoughEnergy(engine::GameObject& root) {
 }
 
 void ProgressionPopupTemplates::Register() {
+  RegisterPopupTemplate(PopupType::PacksX10Popup, BuildPacksx10Popup);
   RegisterPopupTemplate(PopupType::RestoreEnergyPopup, BuildRestoreEnergyPopup);
   RegisterPopupTemplate(PopupType::NotEnoughEnergy, BuildNotEnoughEnergy);
   RegisterPopupTemplate(PopupType::OpenedStaffPackPopup, BuildOpenedStaffPackPopup);

@@ -46,6 +46,16 @@ struct ProgressionPopupsStyle {
   static constexpr std::string_view Bundle1Name = "Bundle1";
   static constexpr std::string_view Bundle2Name = "Bundle2";
 
+  // The ten-pack popup's buttons, each with its "Price" and, for the coin
+  // packs, the season holder "Season" with its text "Value".
+  static constexpr std::string_view PackBlueName = "PackBlue";
+  static constexpr std::string_view PackRedName = "PackRed";
+  static constexpr std::string_view PackSeasonName = "PackSeason";
+  static constexpr std::string_view SeasonHolderName = "Season";
+  static constexpr std::string_view PacksX10TitleKey = "game.popups.packsx10.title";
+  static constexpr std::string_view PackBlueKey = "game.popups.packsx10.blue";
+  static constexpr std::string_view PackRedKey = "game.popups.packsx10.red";
+  static constexpr std::string_view PackSeasonKey = "game.popups.packsx10.season";
   static constexpr std::string_view PayName = "Pay";
   static constexpr std::string_view ShowPayName = "ShowPay";
   static constexpr std::string_view PriceName = "Price";
