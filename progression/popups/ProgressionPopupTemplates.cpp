@@ -11,6 +11,7 @@
 #include "data/records/PackDto.h"
 #include "progression/popups/OpenedCardsPackPopup.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
+#include "progression/popups/PackCardsItemRenderer.h"
 #include "progression/popups/Packsx10Popup.h"
 #include "progression/popups/PayCardsPacksPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
@@ -162,9 +163,36 @@ void ProgressionPopupTemplates::BuildPayCardsPacksPopup(engine::GameObject& root
                                       S::TextFontSize, engine::TextAnchor::MiddleCenter);
   popup->_freeTimerText->color(S::TextColor);
   popup->_freeOpenButton = Button(body, S::FreeOpenName, {0.5f, 1}, {0, -220}, S::YesColor, S::FreeOpenKey);
-  const float x = S::ButtonSize.x / 2 + 20;
-  popup->_bundle1Button = Button(body, S::Bundle1Name, {0.5f, 0.5f}, {-x, -20}, S::YesColor, S::Bundle1Key);
-  popup->_bundle2Button = Button(body, S::Bundle2Name, {0.5f, 0.5f}, {x, -20}, S::YesColor, S::Bundle2Key);
+  // The free pack for a video: never offered, so hidden from the start.
+  popup->_buttonOpenVideo = Button(body, S::OpenVideoName, {0.5f, 1}, {0, -330}, S::YesColor, S::OpenVideoKey);
+  popup->_buttonOpenVideo->gameObject().SetActive(false);
+  // A row per paid pack kind: picture, texts, price, pack and bundle buttons.
+  for (int kind = 1; kind <= 2; ++kind) {
+    engine::RectTransform* rect = Parts::Place(body, std::string(S::PackRowName) + std::to_string(kind), {0.5f, 0.5f},
+                                               {0, kind == 1 ? 0.0f : -190.0f}, {820, 170});
+    engine::GameObject& row = rect->gameObject();
+    row.AddComponent<engine::Image>()->color(S::ShadeColor);
+    auto* item = row.AddComponent<PackCardsItemRenderer>();
+    item->playersPackIdx = kind;
+    item->_packImage = Parts::Picture(Parts::Place(row, "PackImage", {0, 0.5f}, {80, 0}, {110, 150}),
+                                      kind == 1 ? S::BluePackColor : S::RedPackColor);
+    item->_mainInfo = Parts::Text(Parts::Place(row, "MainInfo", {0, 0.5f}, {260, 40}, {220, 60}), S::TextFontSize,
+                                  engine::TextAnchor::MiddleLeft);
+    Localize(item->_mainInfo.Get(), kind == 1 ? S::BluePackInfoKey : S::RedPackInfoKey, false);
+    item->_additionalInfo = Parts::Text(Parts::Place(row, "AdditionalInfo", {0, 0.5f}, {260, -30}, {220, 60}), 26,
+                                        engine::TextAnchor::MiddleLeft);
+    item->_packButton = Parts::TapArea(Parts::Place(row, std::string(S::PackButtonName), {1, 0.5f}, {-330, 0}, {180, 90}),
+                                       S::YesColor);
+    item->_priceText = Parts::Text(Parts::Fill(item->_packButton->gameObject(), std::string(S::PriceName)), S::ButtonFontSize,
+                                   engine::TextAnchor::MiddleCenter);
+    item->_bundleButton = Parts::TapArea(
+        Parts::Place(row, std::string(kind == 1 ? S::Bundle1Name : S::Bundle2Name), {1, 0.5f}, {-120, 0}, {200, 90}),
+        S::YesColor);
+    item->_playersPackBundleLabel = Parts::Text(Parts::Fill(item->_bundleButton->gameObject(), std::string(S::ButtonLabelName)),
+                                                26, engine::TextAnchor::MiddleCenter);
+    Localize(item->_playersPackBundleLabel.Get(), kind == 1 ? S::Bundle1Key : S::Bundle2Key, true);
+    popup->_packCards.emplace_back(item);
+  }
   popup->_basePopupControls.noButton = CloseButton(body);
 }
 

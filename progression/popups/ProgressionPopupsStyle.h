@@ -45,6 +45,14 @@ struct ProgressionPopupsStyle {
   static constexpr std::string_view FreeOpenName = "OpenFree";
   static constexpr std::string_view Bundle1Name = "Bundle1";
   static constexpr std::string_view Bundle2Name = "Bundle2";
+  // The packs popup's rows "PackRow1" (regular) and "PackRow2" (red), each
+  // with its "Pack" button; the video button "OpenVideo".
+  static constexpr std::string_view PackRowName = "PackRow";
+  static constexpr std::string_view PackButtonName = "Pack";
+  static constexpr std::string_view OpenVideoName = "OpenVideo";
+  static constexpr std::string_view OpenVideoKey = "jqw.popups.paypacks.video";
+  static constexpr std::string_view BluePackInfoKey = "jqw.popups.paypacks.blueinfo";
+  static constexpr std::string_view RedPackInfoKey = "jqw.popups.paypacks.redinfo";
 
   // The ten-pack popup's buttons, each with its "Price" and, for the coin
   // packs, the season holder "Season" with its text "Value".
