@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "data/records/PackDto.h"
+#include "progression/cinema/CinemaPage.h"
 #include "progression/popups/OpenedCardsPackPopup.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/PackCardsItemRenderer.h"
@@ -280,6 +281,8 @@ void ProgressionPopupTemplates::BuildNotEnoughEnergy(engine::GameObject& root) {
 }
 
 void ProgressionPopupTemplates::Register() {
+  // The cinema page, which no screen leads to (`--open Page:Cinema`).
+  Views::Pages::CinemaPage::Register();
   RegisterPopupTemplate(PopupType::PacksX10Popup, BuildPacksx10Popup);
   RegisterPopupTemplate(PopupType::RestoreEnergyPopup, BuildRestoreEnergyPopup);
   RegisterPopupTemplate(PopupType::NotEnoughEnergy, BuildNotEnoughEnergy);
