@@ -17,6 +17,8 @@
 #include "progression/popups/PayCardsPacksPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
 #include "progression/popups/RestoreEnergyPopup.h"
+#include "progression/popups/RewardAdsPopup.h"
+#include "toolkit/widgets/TextIconControl.h"
 #include "progression/popups/RewardPopups.h"
 #include "common/renderers/CityOfferRenderer.h"
 #include "game/progression/RewardsAchievementsController.h"
@@ -233,6 +235,27 @@ void ProgressionPopupTemplates::BuildPacksx10Popup(engine::GameObject& root) {
   popup->_basePopupControls.noButton = CloseButton(body);
 }
 
+void ProgressionPopupTemplates::BuildRewardAdsPopup(engine::GameObject& root) {
+  auto* popup = root.AddComponent<RewardAdsPopup>();
+  engine::RectTransform* panel = Frame(root, S::PacksPanelSize);
+  engine::GameObject& body = panel->gameObject();
+  popup->_basePopupControls.title = Title(body, S::PacksPanelSize.x, RewardAdsPopup::TitleKey);
+  // "Gold" the reward's gold, "TimeLeft" the offer's countdown.
+  for (const char* name : {"Gold", "TimeLeft"}) {
+    const bool first = std::string_view(name) == "Gold";
+    engine::RectTransform* rect = Parts::Place(body, name, {0.5f, 0.5f}, {0, first ? 120.0f : 20.0f}, {600, 80});
+    auto* control = rect->gameObject().AddComponent<UI::Components::TextIconControl>();
+    control->_label = Parts::Text(Parts::Fill(rect->gameObject(), "Label"), S::TextFontSize, engine::TextAnchor::MiddleCenter);
+    control->_label->color(first ? S::TitleColor : S::TextColor);
+    popup->_basePopupControls.controls.emplace_back(control);
+  }
+  const float x = S::ButtonSize.x / 2 + 20;
+  popup->_basePopupControls.yesButton =
+      Button(body, S::YesName, {0.5f, 0}, {x, S::ButtonSize.y / 2 + 30}, S::YesColor, S::RewardAdYesKey);
+  popup->_basePopupControls.noButton =
+      Button(body, S::NoName, {0.5f, 0}, {-x, S::ButtonSize.y / 2 + 30}, S::NoColor, S::NoKey);
+}
+
 void ProgressionPopupTemplates::BuildRestoreEnergyPopup(engine::GameObject& root) {
   auto* popup = root.AddComponent<Views::Popups::RestoreEnergyPopup>();
   engine::RectTransform* panel = Frame(root, S::EnergyPanelSize);
@@ -284,6 +307,7 @@ void ProgressionPopupTemplates::Register() {
   // The cinema page, which no screen leads to (`--open Page:Cinema`).
   Views::Pages::CinemaPage::Register();
   RegisterPopupTemplate(PopupType::PacksX10Popup, BuildPacksx10Popup);
+  RegisterPopupTemplate(PopupType::RewardAdsPopup, BuildRewardAdsPopup);
   RegisterPopupTemplate(PopupType::RestoreEnergyPopup, BuildRestoreEnergyPopup);
   RegisterPopupTemplate(PopupType::NotEnoughEnergy, BuildNotEnoughEnergy);
   RegisterPopupTemplate(PopupType::OpenedStaffPackPopup, BuildOpenedStaffPackPopup);

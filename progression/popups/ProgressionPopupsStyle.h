@@ -64,6 +64,8 @@ struct ProgressionPopupsStyle {
   static constexpr std::string_view PackBlueKey = "game.popups.packsx10.blue";
   static constexpr std::string_view PackRedKey = "game.popups.packsx10.red";
   static constexpr std::string_view PackSeasonKey = "game.popups.packsx10.season";
+  static constexpr std::string_view YesName = "Yes";
+  static constexpr std::string_view RewardAdYesKey = "game.main.popup.rewardad.watch";
   static constexpr std::string_view PayName = "Pay";
   static constexpr std::string_view ShowPayName = "ShowPay";
   static constexpr std::string_view PriceName = "Price";
