@@ -294,13 +294,11 @@ void MainScreen::OnFillEnergyClicked() {
   Game::Popups::IPopup* popup = popups->AddPopup(PopupType::RestoreEnergyPopup, true, true);
   if (popup == nullptr) return;
   engine::Handle<MainScreen> self(this);
-  popup->SetCallbacks(
-      [self] {
-        if (self) self->OnEnergyBuyApply(true);
-      },
-      [self] {
-        if (self) self->OnEnergyBuyApply(false);
-      });
+  auto* offer = popup->As<Popups::RestoreEnergyPopup>();
+  if (offer == nullptr) return;
+  offer->SetCallback([self](bool isFullRestore) {
+    if (self) self->OnEnergyBuyApply(isFullRestore);
+  });
 }
 
 void MainScreen::OnEnergyBuyApply(bool isFullRestore) {

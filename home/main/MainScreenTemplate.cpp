@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "home/main/MainScreen.h"
+#include "progression/tutorial/TutorialManagers.h"
 #include "home/main/MainScreenStyle.h"
 #include "shell/scenes/ShellScenes.h"
 #include "common/VisualEffectsManager.h"
@@ -217,6 +218,10 @@ void BuildMainScreen(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->Stretch();
   auto* screen = root.AddComponent<MainScreen>();
+  // The overlay tutorial's managers; passed as the tutorial always is, they
+  // remove themselves when the screen starts.
+  root.AddComponent<Tutorial::TutorialManagerV2>();
+  root.AddComponent<Tutorial::TutorialManager>();
   // The header comes first, so the flying icons are drawn above it.
   engine::RectTransform* header = engine::RectTransform::Create("HeaderHolder", &root);
   header->Stretch();

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "common/OpenedStaffPackData.h"
+#include "progression/popups/PackCardsItemRenderer.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "game/team/EPSController.h"
@@ -36,12 +38,23 @@ void PayCardsPacksPopup::Awake() {
       if (self) self->OpenFreePack();
     });
   }
-  if (_bundle1Button) _bundle1Button->onClick().AddListener([] { EventsManager::Instance().Call(PayPackBundleEvent, 1); });
-  if (_bundle2Button) _bundle2Button->onClick().AddListener([] { EventsManager::Instance().Call(PayPackBundleEvent, 2); });
   EventsManager::Instance().Add(EPSController::UpdatePayCardsPopupEvent, this, &PayCardsPacksPopup::Refresh);
 }
 
 void PayCardsPacksPopup::Start() {
+  // The rows buy through the flow the opener handed over, read at the tap.
+  for (const auto& row : _packCards) {
+    if (!row) continue;
+    const engine::Handle<PayCardsPacksPopup> self(this);
+    row->SetPack([self](int kind) {
+      if (!self) return;
+      if (const auto* flow = std::any_cast<PackFlow>(&self->GetData()); flow != nullptr && *flow) {
+        (*flow)(kind);
+      } else {
+        engine::Log::Warning("PayCardsPacksPopup: no pack flow was handed over; pack {} not bought", kind);
+      }
+    });
+  }
   SetSecondsTickUpdate([](IPopup& popup) { static_cast<PayCardsPacksPopup&>(popup).Refresh(); });
   Refresh();
 }
@@ -59,7 +72,11 @@ void PayCardsPacksPopup::Refresh() {
     left = GameTimer::TimeLeftSeconds(squad->TimeNextPack);
     available = left <= 0;
   }
+  if (squad != nullptr && !squad->IsAvailableFreePack && available) squad->IsAvailableFreePack = true;
   if (_freeOpenButton) _freeOpenButton->gameObject().SetActive(available);
+  if (_openBlock) _openBlock->SetActive(available);
+  if (_timerBlock) _timerBlock->SetActive(!available);
+  if (available && _buttonOpenVideo) _buttonOpenVideo->gameObject().SetActive(false);
   if (_freeTimerText) {
     _freeTimerText->gameObject().SetActive(!available);
     if (!available) _freeTimerText->text(GameTimer::GetGameTimeString(left));

@@ -9,11 +9,18 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "data/records/PackDto.h"
+#include "progression/cinema/CinemaPage.h"
 #include "progression/popups/OpenedCardsPackPopup.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
+#include "progression/popups/PackCardsItemRenderer.h"
+#include "progression/popups/Packsx10Popup.h"
 #include "progression/popups/PayCardsPacksPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
+#include "progression/popups/RestoreEnergyPopup.h"
+#include "progression/popups/RewardAdsPopup.h"
+#include "toolkit/widgets/TextIconControl.h"
 #include "progression/popups/RewardPopups.h"
+#include "common/renderers/CityOfferRenderer.h"
 #include "game/progression/RewardsAchievementsController.h"
 #include "game/team/EPSController.h"
 #include "game/team/TeamController.h"
@@ -159,13 +166,150 @@ void ProgressionPopupTemplates::BuildPayCardsPacksPopup(engine::GameObject& root
                                       S::TextFontSize, engine::TextAnchor::MiddleCenter);
   popup->_freeTimerText->color(S::TextColor);
   popup->_freeOpenButton = Button(body, S::FreeOpenName, {0.5f, 1}, {0, -220}, S::YesColor, S::FreeOpenKey);
+  // The free pack for a video: never offered, so hidden from the start.
+  popup->_buttonOpenVideo = Button(body, S::OpenVideoName, {0.5f, 1}, {0, -330}, S::YesColor, S::OpenVideoKey);
+  popup->_buttonOpenVideo->gameObject().SetActive(false);
+  // A row per paid pack kind: picture, texts, price, pack and bundle buttons.
+  for (int kind = 1; kind <= 2; ++kind) {
+    engine::RectTransform* rect = Parts::Place(body, std::string(S::PackRowName) + std::to_string(kind), {0.5f, 0.5f},
+                                               {0, kind == 1 ? 0.0f : -190.0f}, {820, 170});
+    engine::GameObject& row = rect->gameObject();
+    row.AddComponent<engine::Image>()->color(S::ShadeColor);
+    auto* item = row.AddComponent<PackCardsItemRenderer>();
+    item->playersPackIdx = kind;
+    item->_packImage = Parts::Picture(Parts::Place(row, "PackImage", {0, 0.5f}, {80, 0}, {110, 150}),
+                                      kind == 1 ? S::BluePackColor : S::RedPackColor);
+    item->_mainInfo = Parts::Text(Parts::Place(row, "MainInfo", {0, 0.5f}, {260, 40}, {220, 60}), S::TextFontSize,
+                                  engine::TextAnchor::MiddleLeft);
+    Localize(item->_mainInfo.Get(), kind == 1 ? S::BluePackInfoKey : S::RedPackInfoKey, false);
+    item->_additionalInfo = Parts::Text(Parts::Place(row, "AdditionalInfo", {0, 0.5f}, {260, -30}, {220, 60}), 26,
+                                        engine::TextAnchor::MiddleLeft);
+    item->_packButton = Parts::TapArea(Parts::Place(row, std::string(S::PackButtonName), {1, 0.5f}, {-330, 0}, {180, 90}),
+                                       S::YesColor);
+    item->_priceText = Parts::Text(Parts::Fill(item->_packButton->gameObject(), std::string(S::PriceName)), S::ButtonFontSize,
+                                   engine::TextAnchor::MiddleCenter);
+    item->_bundleButton = Parts::TapArea(
+        Parts::Place(row, std::string(kind == 1 ? S::Bundle1Name : S::Bundle2Name), {1, 0.5f}, {-120, 0}, {200, 90}),
+        S::YesColor);
+    item->_playersPackBundleLabel = Parts::Text(Parts::Fill(item->_bundleButton->gameObject(), std::string(S::ButtonLabelName)),
+                                                26, engine::TextAnchor::MiddleCenter);
+    Localize(item->_playersPackBundleLabel.Get(), kind == 1 ? S::Bundle1Key : S::Bundle2Key, true);
+    popup->_packCards.emplace_back(item);
+  }
+  popup->_basePopupControls.noButton = CloseButton(body);
+}
+
+void ProgressionPopupTemplates::BuildPacksx10Popup(engine::GameObject& root) {
+  auto* popup = root.AddComponent<Packsx10Popup>();
+  engine::RectTransform* panel = Frame(root, S::PacksPanelSize);
+  engine::GameObject& body = panel->gameObject();
+  popup->_basePopupControls.title = Title(body, S::PacksPanelSize.x, S::PacksX10TitleKey);
+  // One column per pack: its button, the price under it, the season coins above.
+  const auto column = [&](std::string_view name, float x, engine::Color color, std::string_view key) {
+    engine::Button* button = Button(body, name, {0.5f, 0.5f}, {x, 0}, color, key);
+    button->GetComponent<engine::RectTransform>()->sizeDelta({260, 100});
+    engine::Label* price = Parts::Text(Parts::Place(button->gameObject(), std::string(S::PriceName), {0.5f, 0}, {0, -50}, {260, 60}),
+                                       S::TextFontSize, engine::TextAnchor::MiddleCenter);
+    price->color(S::TitleColor);
+    return std::pair{button, price};
+  };
+  auto [blue, bluePrice] = column(S::PackBlueName, -280, S::BluePackColor, S::PackBlueKey);
+  auto [red, redPrice] = column(S::PackRedName, 0, S::RedPackColor, S::PackRedKey);
+  auto [season, seasonCost] = column(S::PackSeasonName, 280, S::YesColor, S::PackSeasonKey);
+  const auto holder = [&](engine::Button& button, engine::Handle<engine::GameObject>& go) {
+    engine::RectTransform* rect = Parts::Place(button.gameObject(), std::string(S::SeasonHolderName), {0.5f, 1}, {0, 40}, {260, 60});
+    go = &rect->gameObject();
+    engine::Label* value = Parts::Text(Parts::Place(rect->gameObject(), "Value", {0.5f, 0.5f}, {0, 0}, {260, 60}), S::TextFontSize,
+                                       engine::TextAnchor::MiddleCenter);
+    value->color(S::TextColor);
+    return value;
+  };
+  popup->_packBlueButton = blue;
+  popup->_packRedButton = red;
+  popup->_packSeasonButton = season;
+  popup->_packBluePrice = bluePrice;
+  popup->_packRedPrice = redPrice;
+  popup->_packSeasonCost = seasonCost;
+  popup->_seasonBlue = holder(*blue, popup->_seasonBlueGo);
+  popup->_seasonRed = holder(*red, popup->_seasonRedGo);
+  popup->_basePopupControls.noButton = CloseButton(body);
+}
+
+void ProgressionPopupTemplates::BuildRewardAdsPopup(engine::GameObject& root) {
+  auto* popup = root.AddComponent<RewardAdsPopup>();
+  engine::RectTransform* panel = Frame(root, S::PacksPanelSize);
+  engine::GameObject& body = panel->gameObject();
+  popup->_basePopupControls.title = Title(body, S::PacksPanelSize.x, RewardAdsPopup::TitleKey);
+  // "Gold" the reward's gold, "TimeLeft" the offer's countdown.
+  for (const char* name : {"Gold", "TimeLeft"}) {
+    const bool first = std::string_view(name) == "Gold";
+    engine::RectTransform* rect = Parts::Place(body, name, {0.5f, 0.5f}, {0, first ? 120.0f : 20.0f}, {600, 80});
+    auto* control = rect->gameObject().AddComponent<UI::Components::TextIconControl>();
+    control->_label = Parts::Text(Parts::Fill(rect->gameObject(), "Label"), S::TextFontSize, engine::TextAnchor::MiddleCenter);
+    control->_label->color(first ? S::TitleColor : S::TextColor);
+    popup->_basePopupControls.controls.emplace_back(control);
+  }
   const float x = S::ButtonSize.x / 2 + 20;
-  popup->_bundle1Button = Button(body, S::Bundle1Name, {0.5f, 0.5f}, {-x, -20}, S::YesColor, S::Bundle1Key);
-  popup->_bundle2Button = Button(body, S::Bundle2Name, {0.5f, 0.5f}, {x, -20}, S::YesColor, S::Bundle2Key);
+  popup->_basePopupControls.yesButton =
+      Button(body, S::YesName, {0.5f, 0}, {x, S::ButtonSize.y / 2 + 30}, S::YesColor, S::RewardAdYesKey);
+  popup->_basePopupControls.noButton =
+      Button(body, S::NoName, {0.5f, 0}, {-x, S::ButtonSize.y / 2 + 30}, S::NoColor, S::NoKey);
+}
+
+void ProgressionPopupTemplates::BuildRestoreEnergyPopup(engine::GameObject& root) {
+  auto* popup = root.AddComponent<Views::Popups::RestoreEnergyPopup>();
+  engine::RectTransform* panel = Frame(root, S::EnergyPanelSize);
+  engine::GameObject& body = panel->gameObject();
+  popup->_basePopupControls.title = Title(body, S::EnergyPanelSize.x, S::RestoreEnergyTitleKey);
+  popup->_timer = Parts::Text(Parts::Place(body, std::string(S::TimerName), {0.5f, 1}, {0, -140}, {600, 60}), S::TextFontSize,
+                              engine::TextAnchor::MiddleCenter);
+  popup->_timer->color(S::TextColor);
+  // The full restore: its gold price beside its button.
+  popup->_price = Parts::Text(Parts::Place(body, std::string(S::PriceName), {0.5f, 1}, {-200, -240}, {200, 80}),
+                              S::TextFontSize, engine::TextAnchor::MiddleCenter);
+  popup->_price->color(S::TitleColor);
+  popup->_pay = Button(body, S::PayName, {0.5f, 1}, {120, -240}, S::YesColor, S::PayKey);
+  for (int i = 0; i < S::EnergyLotRows; ++i) {
+    engine::RectTransform* rect = Parts::Place(body, std::string(S::LotName) + std::to_string(i), {0.5f, 1},
+                                               {0, -380 - i * (S::LotRowSize.y + 20)}, S::LotRowSize);
+    engine::GameObject& row = rect->gameObject();
+    row.AddComponent<engine::Image>()->color(S::ShadeColor);
+    auto* offer = row.AddComponent<Views::CityOfferRenderer>();
+    offer->_amount = Parts::Text(Parts::Place(row, "Amount", {0, 0.5f}, {100, 0}, {180, 80}), S::TextFontSize,
+                                 engine::TextAnchor::MiddleCenter);
+    offer->_limit = Parts::Text(Parts::Place(row, "Limit", {0, 0.5f}, {330, 0}, {260, 80}), S::TextFontSize,
+                                engine::TextAnchor::MiddleCenter);
+    offer->_price = Parts::Text(Parts::Place(row, "Price", {1, 0.5f}, {-290, 0}, {120, 80}), S::TextFontSize,
+                                engine::TextAnchor::MiddleCenter);
+    offer->_buy = Parts::TapArea(Parts::Place(row, std::string(S::LotBuyName), {1, 0.5f}, {-110, 0}, {200, 90}), S::YesColor);
+    Localize(Parts::Text(Parts::Fill(offer->_buy->gameObject(), std::string(S::ButtonLabelName)), S::ButtonFontSize,
+                         engine::TextAnchor::MiddleCenter),
+             S::LotBuyKey, true);
+    popup->_offerRenderers.emplace_back(offer);
+  }
+  popup->_basePopupControls.noButton = CloseButton(body);
+}
+
+void ProgressionPopupTemplates::BuildNotEnoughEnergy(engine::GameObject& root) {
+  auto* popup = root.AddComponent<Views::Popups::RestoreEnergyPopup>();
+  engine::RectTransform* panel = Frame(root, S::PacksPanelSize);
+  engine::GameObject& body = panel->gameObject();
+  popup->_basePopupControls.title = Title(body, S::PacksPanelSize.x, S::NotEnoughEnergyTitleKey);
+  popup->_price = Parts::Text(Parts::Place(body, std::string(S::PriceName), {0.5f, 1}, {-200, -240}, {200, 80}),
+                              S::TextFontSize, engine::TextAnchor::MiddleCenter);
+  popup->_price->color(S::TitleColor);
+  popup->_pay = Button(body, S::PayName, {0.5f, 1}, {120, -240}, S::YesColor, S::PayKey);
+  popup->_show = Button(body, S::ShowPayName, {0.5f, 0.5f}, {0, 0}, S::YesColor, S::ShowPayKey);
   popup->_basePopupControls.noButton = CloseButton(body);
 }
 
 void ProgressionPopupTemplates::Register() {
+  // The cinema page, which no screen leads to (`--open Page:Cinema`).
+  Views::Pages::CinemaPage::Register();
+  RegisterPopupTemplate(PopupType::PacksX10Popup, BuildPacksx10Popup);
+  RegisterPopupTemplate(PopupType::RewardAdsPopup, BuildRewardAdsPopup);
+  RegisterPopupTemplate(PopupType::RestoreEnergyPopup, BuildRestoreEnergyPopup);
+  RegisterPopupTemplate(PopupType::NotEnoughEnergy, BuildNotEnoughEnergy);
   RegisterPopupTemplate(PopupType::OpenedStaffPackPopup, BuildOpenedStaffPackPopup);
   RegisterPopupTemplate(PopupType::PayCardsPacksPopup, BuildPayCardsPacksPopup);
   // The talents layout carries the same reveal.

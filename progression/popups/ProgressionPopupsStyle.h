@@ -45,8 +45,44 @@ struct ProgressionPopupsStyle {
   static constexpr std::string_view FreeOpenName = "OpenFree";
   static constexpr std::string_view Bundle1Name = "Bundle1";
   static constexpr std::string_view Bundle2Name = "Bundle2";
+  // The packs popup's rows "PackRow1" (regular) and "PackRow2" (red), each
+  // with its "Pack" button; the video button "OpenVideo".
+  static constexpr std::string_view PackRowName = "PackRow";
+  static constexpr std::string_view PackButtonName = "Pack";
+  static constexpr std::string_view OpenVideoName = "OpenVideo";
+  static constexpr std::string_view OpenVideoKey = "jqw.popups.paypacks.video";
+  static constexpr std::string_view BluePackInfoKey = "jqw.popups.paypacks.blueinfo";
+  static constexpr std::string_view RedPackInfoKey = "jqw.popups.paypacks.redinfo";
+
+  // The ten-pack popup's buttons, each with its "Price" and, for the coin
+  // packs, the season holder "Season" with its text "Value".
+  static constexpr std::string_view PackBlueName = "PackBlue";
+  static constexpr std::string_view PackRedName = "PackRed";
+  static constexpr std::string_view PackSeasonName = "PackSeason";
+  static constexpr std::string_view SeasonHolderName = "Season";
+  static constexpr std::string_view PacksX10TitleKey = "game.popups.packsx10.title";
+  static constexpr std::string_view PackBlueKey = "game.popups.packsx10.blue";
+  static constexpr std::string_view PackRedKey = "game.popups.packsx10.red";
+  static constexpr std::string_view PackSeasonKey = "game.popups.packsx10.season";
+  static constexpr std::string_view YesName = "Yes";
+  static constexpr std::string_view RewardAdYesKey = "game.main.popup.rewardad.watch";
+  static constexpr std::string_view PayName = "Pay";
+  static constexpr std::string_view ShowPayName = "ShowPay";
+  static constexpr std::string_view PriceName = "Price";
+  static constexpr std::string_view TimerName = "Timer";
+  // The energy lot rows, "Lot0" onwards, each with its "Buy" button.
+  static constexpr std::string_view LotName = "Lot";
+  static constexpr std::string_view LotBuyName = "Buy";
+  static constexpr int EnergyLotRows = 3;
+  static constexpr engine::Vector2 EnergyPanelSize{900, 1000};
+  static constexpr engine::Vector2 LotRowSize{800, 110};
 
   static constexpr std::string_view NoKey = "game.common.closebutton";
+  static constexpr std::string_view RestoreEnergyTitleKey = "game.popups.restoreenergy.title";
+  static constexpr std::string_view NotEnoughEnergyTitleKey = "game.popups.notenoughenergy.title";
+  static constexpr std::string_view PayKey = "game.popups.restoreenergy.pay";
+  static constexpr std::string_view ShowPayKey = "game.popups.notenoughenergy.restore";
+  static constexpr std::string_view LotBuyKey = "game.popups.restoreenergy.buylot";
   static constexpr std::string_view RevealTitleKey = "jqw.popups.openedpack.title";
   static constexpr std::string_view PacksTitleKey = "jqw.popups.paypacks.title";
   static constexpr std::string_view FreeOpenKey = "jqw.popups.paypacks.openfree";

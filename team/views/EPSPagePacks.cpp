@@ -213,7 +213,14 @@ void EPSPage::OpenPopupPayPacks() {
     auto* live = Controller<Controllers::EPSController>();
     if (live == nullptr) return;
     live->GetFreePackInfo([] {
-      if (auto* popups = Popups::PopupsManager::Instance()) popups->AddPopup(PopupType::PayCardsPacksPopup);
+      auto* popups = Popups::PopupsManager::Instance();
+      Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::PayCardsPacksPopup) : nullptr;
+      if (popup == nullptr) return;
+      // The popup's pack rows buy through this page's paid-pack flow (kind 1
+      // regular, 2 red): the coin check, the request and the reveal.
+      popup->SetData(std::function<void(int)>([](int kind) {
+        if (EPSPage* page = EPSPage::Instance()) page->OpenPaidPack(kind == 2);
+      }));
     });
   };
   if (squad->CollectionList) {

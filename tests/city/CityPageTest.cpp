@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "city/views/CityBuildingView.h"
-#include "city/views/CityOfferRenderer.h"
+#include "common/renderers/CityOfferRenderer.h"
 #include "city/views/CityPage.h"
 #include "city/views/CityPopupArena.h"
 #include "city/views/CityPopupHeadquarter.h"

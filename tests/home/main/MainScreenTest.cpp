@@ -97,11 +97,12 @@ class MainScreenRefillTest : public MainScreenTest {
     Click(RefillButton());
     Seconds(0.5f);
     ASSERT_EQ(OpenPopups(), 1u);
-    auto* popup = dynamic_cast<Tamvire::Game::Popups::BasePopup*>(PopupsManager::Instance()->GetCurrentPopup());
+    auto* popup =
+        dynamic_cast<Tamvire::Game::Views::Popups::RestoreEnergyPopup*>(PopupsManager::Instance()->GetCurrentPopup());
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->Type(), PopupType::RestoreEnergyPopup);
-    ASSERT_TRUE(popup->_basePopupControls.yesButton);
-    Click(popup->_basePopupControls.yesButton->gameObject());
+    ASSERT_TRUE(popup->_pay);
+    Click(popup->_pay->gameObject());
   }
 };
 
@@ -114,7 +115,8 @@ TEST_F(MainScreenRefillTest, FullEnergyOpensNothing) {
 }
 
 TEST_F(MainScreenRefillTest, AFullRestoreIsBoughtForGold) {
-  Tamvire::Game::Views::Popups::RestoreEnergyPopup::LayoutMode = 0;
+  Tamvire::Game::Views::Popups::RestoreEnergyPopup::mode =
+      Tamvire::Game::Views::Popups::RestoreEnergyPopup::Mode::NotInitiated;
   Client().Peer().Script("Energy/BuyEnergy", {[] {
                            auto answer = peer::ScriptedAnswer::Json(200, "100");
                            answer.hold = "buy";
@@ -126,7 +128,8 @@ TEST_F(MainScreenRefillTest, AFullRestoreIsBoughtForGold) {
   Client().Peer().Release("buy");
   ASSERT_TRUE(StepUntil([&] { return Team().TeamData()->energy() == 100; }, 400));
   EXPECT_TRUE(Screen().fillEnergyButton->interactable());
-  EXPECT_EQ(Tamvire::Game::Views::Popups::RestoreEnergyPopup::LayoutMode, 1);
+  EXPECT_EQ(Tamvire::Game::Views::Popups::RestoreEnergyPopup::mode,
+            Tamvire::Game::Views::Popups::RestoreEnergyPopup::Mode::Normal);
   Seconds(1.5f);
   EXPECT_EQ(Text(Screen().energyPanel), "<b>100</b>/<size=27>100</size>");
 }

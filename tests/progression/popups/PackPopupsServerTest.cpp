@@ -5,7 +5,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/TextCase.h"
+#include "engine/text/TextFormat.h"
+#include "engine/ui/CanvasGroup.h"
+#include "toolkit/events/EventsManager.h"
+#include "toolkit/locale/LocaleManager.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
+#include "progression/popups/PackCardsItemRenderer.h"
 #include "progression/popups/PayCardsPacksPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
 #include "shell/navigation/PageNavigatorManager.h"
@@ -27,6 +33,7 @@ using Tamvire::Game::Controllers::TeamController;
 using Tamvire::Game::Navigation::PageNavigatorManager;
 using Tamvire::Game::Popups::IPopup;
 using Tamvire::Game::Popups::OpenedStaffPackPopup;
+using Tamvire::Game::Popups::PackCardsItemRenderer;
 using Tamvire::Game::Popups::PayCardsPacksPopup;
 using Tamvire::Game::Popups::PopupsManager;
 using Tamvire::Game::Views::Pages::EPSPage;
@@ -74,6 +81,11 @@ class PackPopupsServerTest : public ::testing::Test {
     return shown;
   }
 
+  static bool PopupSettled(IPopup& popup) {
+    auto* fade = popup.PopupObject().GetComponent<engine::CanvasGroup>();
+    return fade != nullptr && fade->alpha() >= 1;
+  }
+
   bool Shown(PopupType type) {
     IPopup* current = PopupsManager::Instance()->GetCurrentPopup();
     return current != nullptr && current->Type() == type;
@@ -107,7 +119,7 @@ TEST_F(PackPopupsServerTest, BluePackRevealListsTheGrantedRecordsAndClosesWithAC
   EXPECT_EQ(page->CollectionFills(), fills + 1);
 }
 
-TEST_F(PackPopupsServerTest, PacksPopupCountsDownOpensTheDueFreePackAndSendsBundles) {
+TEST_F(PackPopupsServerTest, PacksPopupCountsDownOpensTheDueFreePackGatesBundlesAndBuysThroughTheTeamPage) {
   client.Click(page->getMoreCardButton->gameObject());
   auto* packs = WaitForPopup<PayCardsPacksPopup>(PopupType::PayCardsPacksPopup);
   ASSERT_NE(packs, nullptr);
@@ -136,14 +148,41 @@ TEST_F(PackPopupsServerTest, PacksPopupCountsDownOpensTheDueFreePackAndSendsBund
   client.Click(*Descendant(reveal->PopupObject(), "No"));
   ASSERT_TRUE(client.harness.StepUntil([&] { return !Shown(PopupType::OpenedStaffPackPopup); }));
 
-  // A bundle with none left sends the player to the shop and closes the popup.
+  // The rows: a bundle counted as none raises only the unlistened key; one
+  // counted as available asks the team page with the row's kind.
   client.Click(page->getMoreCardButton->gameObject());
   packs = WaitForPopup<PayCardsPacksPopup>(PopupType::PayCardsPacksPopup);
   ASSERT_NE(packs, nullptr);
-  team->AvailablePlayerPacks = 0;
-  client.Click(packs->_bundle1Button->gameObject());
-  EXPECT_EQ(navigator->SelectedPage(), NavigationPageTypes::Shop);
-  ASSERT_TRUE(client.harness.StepUntil([&] { return !Shown(PopupType::PayCardsPacksPopup); }));
+  ASSERT_TRUE(client.harness.StepUntil([&] { return PopupSettled(*packs); }));
+  ASSERT_EQ(packs->_packCards.size(), 2u);
+  EXPECT_FALSE(packs->_buttonOpenVideo->gameObject().activeSelf()) << "no video is offered";
+  std::vector<std::string> raised;
+  auto& bus = ZRTools::EventsSystem::EventsManager::Instance();
+  bus.Add<int>(PackCardsItemRenderer::PayPackBundleEvent, [&](const int& kind) { raised.push_back("pay " + std::to_string(kind)); });
+  bus.Add<int>(PackCardsItemRenderer::BuyPlayersPacksBundleEvent,
+               [&](const int& kind) { raised.push_back("buy " + std::to_string(kind)); });
+  PackCardsItemRenderer& regular = *packs->_packCards[0].Get();
+  PackCardsItemRenderer& red = *packs->_packCards[1].Get();
+  team->AvailablePlayerPacks2 = 2;
+  client.Click(regular._bundleButton->gameObject());
+  red.UpdatePlayersPacksBundleButton(0, 2);
+  EXPECT_EQ(red._playersPackBundleLabel->text(),
+            engine::TextCase::ToUpper(ZRTools::Localization::LocaleManager::Instance().GetText(
+                PackCardsItemRenderer::BundleLabelKey, {engine::FormatArg(2)})));
+  client.Click(red._bundleButton->gameObject());
+  EXPECT_EQ(raised, (std::vector<std::string>{"buy 1", "pay 2"}));
+  EXPECT_TRUE(Shown(PopupType::PayCardsPacksPopup)) << "the team page keeps an available bundle's popup";
+
+  // A row's pack runs the team page's paid-pack flow: the regular pack costs 5000.
+  EXPECT_EQ(regular._priceText->text(), "5000");
+  client.harness.Peer().ClearRequests();
+  client.Click(regular._packButton->gameObject());
+  ASSERT_TRUE(client.harness.StepUntilRequested("Packs/BuyRegularPack"));
+  ASSERT_TRUE(client.harness.StepUntil([&] {
+    for (IPopup* open : PopupsManager::Instance()->Stack())
+      if (open->Type() == PopupType::OpenedStaffPackPopup) return true;
+    return false;
+  }));
 }
 
 }  // namespace

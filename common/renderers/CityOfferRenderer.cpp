@@ -1,4 +1,4 @@
-#include "city/views/CityOfferRenderer.h"
+#include "common/renderers/CityOfferRenderer.h"
 
 #include <algorithm>
 
