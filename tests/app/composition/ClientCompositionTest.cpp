@@ -32,6 +32,7 @@
 #include "game/team/AnalyticsController.h"
 #include "game/team/EPSController.h"
 #include "game/social/ChatController.h"
+#include "game/social/PrivateMessagesController.h"
 #include "game/team/TeamController.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/widgets/ShellFacts.h"
@@ -82,7 +83,8 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "LeagueController", "OlympController", "NewOlympController",
                                          "QuestsController", "DailyTasksController", "CampaignController",
                                          "ChatController",
-                                         "ShopController", "RushController", "FussController"};
+                                         "ShopController", "RushController", "FussController",
+                                         "PrivateMessagesController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -109,6 +111,7 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<ShopController*>(&controller) != nullptr) return "ShopController";
   if (dynamic_cast<RushController*>(&controller) != nullptr) return "RushController";
   if (dynamic_cast<FussController*>(&controller) != nullptr) return "FussController";
+  if (dynamic_cast<PrivateMessagesController*>(&controller) != nullptr) return "PrivateMessagesController";
   return typeid(controller).name();
 }
 
