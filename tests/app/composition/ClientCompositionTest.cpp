@@ -33,6 +33,7 @@
 #include "game/team/EPSController.h"
 #include "game/social/ChatController.h"
 #include "game/social/PrivateMessagesController.h"
+#include "game/admin/RatingController.h"
 #include "game/team/TeamController.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/widgets/ShellFacts.h"
@@ -84,7 +85,7 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "QuestsController", "DailyTasksController", "CampaignController",
                                          "ChatController",
                                          "ShopController", "RushController", "FussController",
-                                         "PrivateMessagesController"};
+                                         "PrivateMessagesController", "RatingController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -112,6 +113,7 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<RushController*>(&controller) != nullptr) return "RushController";
   if (dynamic_cast<FussController*>(&controller) != nullptr) return "FussController";
   if (dynamic_cast<PrivateMessagesController*>(&controller) != nullptr) return "PrivateMessagesController";
+  if (dynamic_cast<RatingController*>(&controller) != nullptr) return "RatingController";
   return typeid(controller).name();
 }
 
