@@ -126,7 +126,6 @@ void RatingController::CheckMessage(const data::json::ValueRecord& msgData, cons
   }
   for (ElectionsPopupData& data : Announcements(msgData)) {
     if (auto* popup = manager->AddPopup(PopupType::ElectionsPopup, true, true, false)) {
-      popup->InjectController(this);
       popup->SetData(std::move(data));
     }
   }
