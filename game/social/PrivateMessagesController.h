@@ -125,7 +125,6 @@ class PrivateMessagesController final : public IGameController,
   std::optional<engine::Guid> currentCompanion_;
   bool needUpdatePrivateMessages_ = true;
   bool needUpdateBlackList_ = true;
-  bool blackListLoading_ = false;
   bool isAvailableNewMessages_ = false;
   double lastChatListRequest_ = -1;
   bool subscribed_ = false;
