@@ -76,6 +76,7 @@
 #include "common/VisualEffectsManager.h"
 #include "common/renderers/RatingItemRenderer.h"
 #include "social/SocialTemplates.h"
+#include "social/chat/ChatMessageMenu.h"
 #include "admin/AdminTemplates.h"
 #include "game/social/AgentController.h"
 #include "game/social/ChatController.h"
@@ -250,6 +251,10 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Pages::CityTemplates::Register();
   Tamvire::Game::Views::Pages::SocialTemplates::Register();
   Tamvire::Game::Views::AdminTemplates::Register();
+  // The chat message menu opens the sender's card through the main screen.
+  Tamvire::Game::Views::Chat::ChatMessageMenu::SetShowEnemyCard([](const engine::Guid& userId) {
+    if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
+  });
   // Every rating row opens the other-team card through the main screen.
   Tamvire::Game::Views::Renderers::RatingItemRenderer::SetShowEnemyCard([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
