@@ -1,8 +1,7 @@
 #include "social/SocialTemplates.h"
 
-#include "shell/popups/PopupTemplates.h"
 #include "social/chat/ChatTemplates.h"
-#include "social/private/ObusePopup.h"
+#include "social/private/PrivateMessagesTemplates.h"
 #include "social/rating/RatingTemplates.h"
 #include "social/referral/AgentPageTemplate.h"
 
@@ -12,7 +11,7 @@ void SocialTemplates::Register() {
   Chat::ChatTemplates::Register();
   RatingTemplates::Register();
   AgentPageTemplate::Register();
-  Tamvire::Game::Popups::RegisterPopupTemplate(PopupType::ObusePopup, Popups::ObusePopup::Build);
+  Private::PrivateMessagesTemplates::Register();
 }
 
 }  // namespace Tamvire::Game::Views::Pages
