@@ -1,6 +1,7 @@
 #include "social/SocialTemplates.h"
 
 #include "social/chat/ChatTemplates.h"
+#include "social/private/PrivateMessagesTemplates.h"
 #include "social/rating/RatingTemplates.h"
 #include "social/referral/AgentPageTemplate.h"
 
@@ -10,6 +11,7 @@ void SocialTemplates::Register() {
   Chat::ChatTemplates::Register();
   RatingTemplates::Register();
   AgentPageTemplate::Register();
+  Private::PrivateMessagesTemplates::Register();
 }
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -81,6 +81,9 @@
 #include "party/findunion/FindUnionTemplates.h"
 #include "party/page/PartyPageTemplate.h"
 #include "social/SocialTemplates.h"
+#include "social/chat/ChatMessageMenu.h"
+#include "social/private/PrivateMessagesPage.h"
+#include "admin/AdminTemplates.h"
 #include "game/social/AgentController.h"
 #include "game/social/ChatController.h"
 #include "game/social/PrivateMessagesController.h"
@@ -258,6 +261,15 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Pages::SocialTemplates::Register();
   Tamvire::Game::Views::Pages::FindUnionTemplates::Register();
   Tamvire::Game::Views::Pages::PartyPageTemplate::Register();
+  Tamvire::Game::Views::AdminTemplates::Register();
+  // The chat message menu opens the sender's card through the main screen.
+  Tamvire::Game::Views::Chat::ChatMessageMenu::SetShowEnemyCard([](const engine::Guid& userId) {
+    if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
+  });
+  // Closing a chat opened from the other-team card reopens that card.
+  Tamvire::Game::Views::Private::PrivateMessagesPage::SetShowEnemyCard([](const engine::Guid& userId) {
+    if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
+  });
   // Every rating row opens the other-team card through the main screen.
   Tamvire::Game::Views::Renderers::RatingItemRenderer::SetShowEnemyCard([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);

@@ -19,6 +19,7 @@
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/ShellScenes.h"
 #include "social/chat/ChatHomePreview.h"
+#include "social/chat/ChatMessageMenu.h"
 #include "social/chat/ChatMessageRenderer.h"
 #include "social/chat/ChatPage.h"
 #include "social/chat/ChatStyle.h"
@@ -198,6 +199,7 @@ void ChatTemplates::BuildChatPage(engine::GameObject& root) {
   page->chatShadow = &shadow->gameObject();
   page->chatWindow = &window->gameObject();
   page->_menuHolder = window;
+  ChatMessageMenu::Build(window->gameObject());
   window->gameObject().AddComponent<ChatView>();
   engine::RectTransform* compact = Band(root, "CompactChat", S::HeaderHeight, 0);
   page->compactChat = &compact->gameObject();

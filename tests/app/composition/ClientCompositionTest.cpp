@@ -36,6 +36,8 @@
 #include "game/party/FindUnionController.h"
 #include "game/party/PartyController.h"
 #include "game/social/ChatController.h"
+#include "game/social/PrivateMessagesController.h"
+#include "game/admin/RatingController.h"
 #include "game/team/TeamController.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/widgets/ShellFacts.h"
@@ -88,7 +90,8 @@ const std::vector<std::string> kBuilt = {"TeamController", "RewardsAchievementsC
                                          "ChatController",
                                          "ShopController", "RushController", "FussController",
                                          "CaptainPartyController", "PartyController", "FindUnionController",
-                                         "TournamentBattleController", "TourneyController"};
+                                         "TournamentBattleController", "TourneyController",
+                                         "PrivateMessagesController", "RatingController"};
 
 std::string NameOf(IGameController& controller) {
   if (auto* standIn = dynamic_cast<ControllerStandIn*>(&controller)) return standIn->Name();
@@ -120,6 +123,8 @@ std::string NameOf(IGameController& controller) {
   if (dynamic_cast<CaptainPartyController*>(&controller) != nullptr) return "CaptainPartyController";
   if (dynamic_cast<TournamentBattleController*>(&controller) != nullptr) return "TournamentBattleController";
   if (dynamic_cast<TourneyController*>(&controller) != nullptr) return "TourneyController";
+  if (dynamic_cast<PrivateMessagesController*>(&controller) != nullptr) return "PrivateMessagesController";
+  if (dynamic_cast<RatingController*>(&controller) != nullptr) return "RatingController";
   return typeid(controller).name();
 }
 
