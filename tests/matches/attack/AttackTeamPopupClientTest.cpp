@@ -31,7 +31,6 @@ namespace {
 using Tamvire::Game::NavigationPageTypes;
 using Tamvire::Game::PopupType;
 using Tamvire::Game::ScreenName;
-using Tamvire::Game::Controllers::ControllerStandIn;
 using Tamvire::Game::Controllers::LeagueController;
 using Tamvire::Game::Controllers::PartyController;
 using Tamvire::Game::Popups::AttackLeagueBlock;
@@ -106,13 +105,6 @@ class AttackCardClient : public ::testing::Test {
     T* controller = Tamvire::Game::GameRoot::Instance()->GetController<T>();
     EXPECT_NE(controller, nullptr);
     return *controller;
-  }
-  static const ControllerStandIn::RecordedCall* Last(const ControllerStandIn& standIn, std::string_view operation) {
-    const auto& calls = standIn.Calls();
-    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-      if (it->operation == operation) return &*it;
-    }
-    return nullptr;
   }
   static bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
   template <class T>
