@@ -271,7 +271,10 @@ engine::Handle<engine::GameObject> Icon(engine::GameObject& row, const char* nam
 void CinemaItemRenderer::Build(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->sizeDelta({900, 130});
-  root.AddComponent<engine::LayoutElement>()->preferredHeight(130);
+  // The page's column sizes its rows: without a preferred width a row would collapse to nothing.
+  auto* element = root.AddComponent<engine::LayoutElement>();
+  element->preferredWidth(900);
+  element->preferredHeight(130);
   Parts::Picture(rect, Style::Panel);
   auto* row = root.AddComponent<CinemaItemRenderer>();
   row->_iconMoney = Icon(root, "IconMoney", {1, 0.8f, 0.2f, 1});
