@@ -169,7 +169,7 @@ TEST_F(PlayerCardServerTest, StepButtonsStopAtTheEndsOfTheHeldSlots) {
   ASSERT_TRUE(client.harness.StepUntil([&] { return ShowsPlayer(Player(24)); }));
   const std::size_t before = Details();
   client.Click(card->_nextButton->gameObject());
-  client.harness.Driver().Step(10);
+  ASSERT_TRUE(client.harness.RunUntilSettled());
   EXPECT_EQ(page->currentPlayer->Id(), Player(24)) << "slot 26 is the highest held";
   EXPECT_EQ(Details(), before);
 

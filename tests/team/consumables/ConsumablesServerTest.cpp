@@ -329,7 +329,7 @@ TEST_F(ConsumablesServerTest, EquipmentAndContractGoOnAndOffAGoalkeeperWithTheir
   navigator->_selectedPage = NavigationPageTypes::EPS;
   client.harness.Peer().ClearRequests();
   page->SetToSlotConsumables(page->_availableItems[0]);
-  client.harness.Driver().Step(10);
+  ASSERT_TRUE(client.harness.RunUntilSettled());
   EXPECT_TRUE(client.harness.Peer().Requests("Club/set-contract").empty());
 }
 
@@ -378,7 +378,7 @@ TEST_F(ConsumablesServerTest, UpgradesReloadThePlayerAndRemeltingRevealsThePack)
   client.harness.Peer().ClearRequests();
   auto contract = std::make_shared<Network::Data::ConsumableItemView<EPSController::ContractDto>>((*squad->AllAvailableContracts)[1]);
   page->UpgradeConsumable(contract, {}, false, 2);
-  client.harness.Driver().Step(10);
+  ASSERT_TRUE(client.harness.RunUntilSettled());
   EXPECT_TRUE(client.harness.Peer().Requests().empty()) << "a contract has no upgrade";
 
   auto card = std::make_shared<Network::Data::ConsumableItemView<EPSController::CardDto>>(ClubCard(1));

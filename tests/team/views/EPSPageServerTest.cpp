@@ -231,7 +231,7 @@ TEST_F(EPSPageServerTest, BluePackNeedsTheCoinsThenRevealsAndRefillsTheCollectio
   client.harness.Peer().ClearRequests();
   client.Click(page->_bluePackButton->gameObject());
   EXPECT_EQ(navigator->SelectedPage(), NavigationPageTypes::Shop);
-  client.harness.Driver().Step(5);
+  ASSERT_TRUE(client.harness.RunUntilSettled());
   EXPECT_TRUE(client.harness.Peer().Requests("Packs/BuyRegularPack").empty());
 
   team->TeamData()->coins(5000);
@@ -477,7 +477,7 @@ TEST_F(EPSPageServerTest, ToursStartOnTheNewestAndTheMvpNeedsEveryCard) {
   ASSERT_NE(current, nullptr);
   EXPECT_EQ(current->Type(), PopupType::AlertPopup);
   Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(PopupType::AlertPopup, true);
-  client.harness.Driver().Step(5);
+  ASSERT_TRUE(client.harness.RunUntilSettled());
   EXPECT_TRUE(client.harness.Peer().Requests("Club/get-mvp-player").empty());
 
   // The complete tour: its claim; the reply's static id is first found in the team.

@@ -153,7 +153,7 @@ TEST_F(FieldScreensServerTest, TacticPanelLoadsTheSchemesAndMarksTheOneInForce) 
   squad->Tactic.Id = "2";
   EPSPage* page = OpenPage();
   ASSERT_NE(page, nullptr);
-  client.harness.Driver().Step(5);
+  ASSERT_TRUE(client.harness.RunUntilSettled());
   EXPECT_TRUE(client.harness.Peer().Requests("Data/tactics").empty()) << "nothing is asked before the panel shows";
   client.Click(page->_tabs[1]->gameObject());
   ASSERT_TRUE(client.harness.StepUntil([&] { return !client.harness.Peer().Requests("Data/tactics").empty(); }));
