@@ -89,10 +89,21 @@ std::string UsageText() {
       "  --open SCREEN      development: once \"{}\" is active after sign-in, open\n"
       "                     Page:<NavigationPageTypes name> or Popup:<PopupType name>;\n"
       "                     with --until-scene {} the run ends once it is shown\n"
+      "  --list-screens     list the screens --open accepts, then exit\n"
       "  --size WxH         window or offscreen size in pixels (default {}x{})\n"
-      "  --help             show this text\n",
+      "  --help             show this text\n"
+      "exit codes: 0 done; 1 failed (a screen not shown, a scene not reached, a screenshot\n"
+      "  not saved); 2 a wrong command line or setting; with --until-scene, the sign-in\n"
+      "  stopped by 3 maintenance, 4 a blocked account, 5 an obsolete version, 6 no answer\n"
+      "  from the server\n",
       kDefaultServerUrl, kUntilSceneFrames, Tamvire::Game::GameRoot::MainSceneName,
       Tamvire::Game::GameRoot::MainSceneName, kDefaultWidth, kDefaultHeight);
+}
+
+std::string ScreenListText() {
+  std::string text;
+  for (const std::string& screen : Tamvire::Game::ScreenName::All()) text.append(screen).append("\n");
+  return text;
 }
 
 ParseResult ParseClientOptions(const std::vector<std::string>& args) {
@@ -109,6 +120,8 @@ ParseResult ParseClientOptions(const std::vector<std::string>& args) {
     std::string v;
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--list-screens") {
+      options.listScreens = true;
     } else if (arg == "--headless") {
       headless = true;
     } else if (arg == "--window") {

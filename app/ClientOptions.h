@@ -43,6 +43,19 @@ struct ClientOptions {
   int width = kDefaultWidth;
   int height = kDefaultHeight;
   bool help = false;
+  bool listScreens = false;
+};
+
+// The exit codes of a run. With --until-scene a sign-in that cannot go on
+// ends the run at once with its own code.
+enum ExitCode : int {
+  kExitDone = 0,
+  kExitFailed = 1,        // a screen not shown, a scene not reached, a screenshot not saved
+  kExitUsage = 2,         // a wrong command line or setting
+  kExitMaintenance = 3,   // the server is under maintenance
+  kExitBanned = 4,        // the account is blocked
+  kExitObsolete = 5,      // the server refuses this client version
+  kExitUnreachable = 6,   // the server did not answer the sign-in
 };
 
 struct ParseResult {
@@ -55,6 +68,8 @@ struct ParseResult {
 ParseResult ParseClientOptions(const std::vector<std::string>& args);
 
 std::string UsageText();
+// The screens --open accepts, one a line.
+std::string ScreenListText();
 
 // A server address is accepted when it is https:// with a host, or http://
 // to this machine (the stand-in server of tests and development): the sign-in

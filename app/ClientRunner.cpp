@@ -21,7 +21,11 @@
 #include "engine/render/audio/SdlMixerAudioBackend.h"
 #include "engine/ui/UiSystem.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "shell/network/GSManager.h"
+#include "shell/popups/SpinnerLoader.h"
+#include "shell/root/GameRoot.h"
 #include "shell/scenes/ShellScenes.h"
+#include "toolkit/widgets/ShellFacts.h"
 
 namespace app {
 
@@ -68,10 +72,36 @@ bool InstallAccountSettings(const ClientOptions& options) {
   return true;
 }
 
+// Why a scripted run cannot reach its scene, or kExitDone while it still can:
+// a state window of the sign-in (maintenance, a blocked account, an obsolete
+// version) stays up for good, and a server that does not answer keeps the
+// loading screen up for good.
+int SignInStopped(const ClientOptions& options) {
+  using Tamvire::Game::Popups::SpinnerLoader;
+  const SpinnerLoader::BlockingState state = SpinnerLoader::Shown();
+  if (state != SpinnerLoader::BlockingState::None) {
+    engine::Log::Error("hockey-client: the sign-in stopped: {}", SpinnerLoader::Describe(state));
+    switch (state) {
+      case SpinnerLoader::BlockingState::Maintenance: return kExitMaintenance;
+      case SpinnerLoader::BlockingState::Banned: return kExitBanned;
+      default: return kExitObsolete;
+    }
+  }
+  if (Tamvire::Game::GSManager::UnansweredSignIns() > 0) {
+    engine::Log::Error("hockey-client: the game server {} cannot be reached", options.serverUrl);
+    return kExitUnreachable;
+  }
+  return kExitDone;
+}
+
 }  // namespace
 
 int RunClient(const ClientOptions& options) {
-  if (!PrepareDataFolder(options)) return 1;
+  if (!PrepareDataFolder(options)) return kExitFailed;
+  if (options.display == ClientOptions::Display::Window && !engine::RenderSurface::DisplayAvailable()) {
+    engine::Log::Error("hockey-client: --window needs a display (DISPLAY or WAYLAND_DISPLAY); use --headless");
+    return kExitUsage;
+  }
   const bool window =
       options.display == ClientOptions::Display::Window ||
       (options.display == ClientOptions::Display::Auto && engine::RenderSurface::DisplayAvailable());
@@ -83,7 +113,7 @@ int RunClient(const ClientOptions& options) {
   auto host = engine::RenderHost::Create(hostOptions);
   if (!host) {
     engine::Log::Error("hockey-client: no {} could be opened", window ? "window" : "offscreen surface");
-    return 1;
+    return kExitFailed;
   }
   // Without a sound device the audio module keeps its null backend.
   std::shared_ptr<engine::SdlMixerAudioBackend> audio = engine::SdlMixerAudioBackend::Create();
@@ -92,8 +122,8 @@ int RunClient(const ClientOptions& options) {
   host->AttachToFrameLoop();
   // The address was checked when the options were read; the request facade
   // takes it before its first request.
-  if (!Assets::Scripts::Network::KVServerRequests::ConfigureHost(options.serverUrl)) return 2;
-  if (!InstallAccountSettings(options)) return 2;
+  if (!Assets::Scripts::Network::KVServerRequests::ConfigureHost(options.serverUrl)) return kExitUsage;
+  if (!InstallAccountSettings(options)) return kExitUsage;
   engine::Log::Info("hockey-client: server {}, data folder {}, {} {}x{}", options.serverUrl,
                     engine::PlatformPaths::PersistentDataPath().string(), window ? "window" : "headless",
                     options.width, options.height);
@@ -103,20 +133,26 @@ int RunClient(const ClientOptions& options) {
   ClientComposition::RegisterTemplates();
   if (options.untilScene && !engine::SceneManager::HasScene(*options.untilScene)) {
     engine::Log::Error("hockey-client: --until-scene names no scene: \"{}\"", *options.untilScene);
-    return 2;
+    return kExitUsage;
   }
   engine::SceneManager::LoadScene(Tamvire::Game::ShellScenes::StartSceneIndex);
 
   // 0: no limit.
   const long frameLimit = options.frames.value_or(options.untilScene ? kUntilSceneFrames : 0);
-  const auto untilSceneActive = [&options] {
-    return options.untilScene && engine::SceneManager::GetActiveScene().name() == *options.untilScene;
+  // A screenshot of the main scene waits until its loading screen has gone,
+  // so that it shows the main screen.
+  const bool awaitLoading =
+      options.screenshot && options.untilScene == std::string(Tamvire::Game::GameRoot::MainSceneName);
+  const auto untilSceneActive = [&options, awaitLoading] {
+    return options.untilScene && engine::SceneManager::GetActiveScene().name() == *options.untilScene &&
+           (!awaitLoading || Tamvire::Game::UI::ShellFacts::LoadingScreenGone());
   };
   ScreenOpenStep open(options.open);
   // With --open, --until-scene also waits for the screen (or its failure).
   const auto untilDone = [&] { return untilSceneActive() && !open.Pending(); };
   engine::FramePacer pacer(window, engine::Time::targetFrameRate());
   long frame = 0;
+  int stopped = kExitDone;
   while (!engine::FrameLoop::QuitRequested() && !untilDone() && (frameLimit == 0 || frame < frameLimit)) {
     if (options.screenshot && !options.untilScene && frame + 1 == frameLimit)
       host->RequestScreenshot(*options.screenshot);
@@ -124,21 +160,24 @@ int RunClient(const ClientOptions& options) {
     engine::FrameLoop::Tick(pacer.NextFrame());
     ++frame;
     open.AfterFrame();
+    if (options.untilScene && (stopped = SignInStopped(options)) != kExitDone) break;
   }
 
-  int exitCode = 0;
-  if (open.Failed()) exitCode = 1;
-  if (options.untilScene && open.Pending()) {
+  int exitCode = kExitDone;
+  if (open.Failed()) exitCode = kExitFailed;
+  if (stopped != kExitDone) {
+    exitCode = stopped;
+  } else if (options.untilScene && open.Pending()) {
     engine::Log::Error("hockey-client: {} was not shown within {} frames", options.open->Text(), frame);
-    exitCode = 1;
+    exitCode = kExitFailed;
   }
-  if (options.untilScene) {
+  if (options.untilScene && stopped == kExitDone) {
     if (untilSceneActive()) {
       engine::Log::Info("hockey-client: scene \"{}\" is active after {} frames", *options.untilScene, frame);
     } else {
       engine::Log::Error("hockey-client: scene \"{}\" was not active within {} frames", *options.untilScene,
                          frame);
-      exitCode = 1;
+      exitCode = kExitFailed;
     }
   }
   if (options.screenshot) {
@@ -146,7 +185,7 @@ int RunClient(const ClientOptions& options) {
     // final state once more and save that.
     std::optional<bool> saved = host->ScreenshotSaved();
     if (!saved) saved = host->Render(*options.screenshot);
-    if (!*saved) exitCode = 1;
+    if (!*saved && exitCode == kExitDone) exitCode = kExitFailed;
   }
   host->DetachFromFrameLoop();
   engine::UiSystem::Uninstall();

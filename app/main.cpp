@@ -13,10 +13,14 @@ int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseClientOptions(args);
   if (!parsed.options) {
     std::fprintf(stderr, "hockey-client: %s (see --help)\n", parsed.error.c_str());
-    return 2;
+    return app::kExitUsage;
   }
   if (parsed.options->help) {
     std::fputs(app::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (parsed.options->listScreens) {
+    std::fputs(app::ScreenListText().c_str(), stdout);
     return 0;
   }
   return app::RunClient(*parsed.options);

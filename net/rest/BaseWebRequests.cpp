@@ -131,12 +131,16 @@ HttpResponse BaseWebRequests::SendWithRetries(HttpClient& client, HttpRequestMes
   if (!outcome.Response) {
     throw RequestPipelineError(fmt::format("{} failed: {}", current.RequestUri, outcome.ErrorText));
   }
-  if (logging) LogRequestResult(client, current, *outcome.Response);
+  if (logging) {
+    // A reply the pipeline made up says why no answer came.
+    LogRequestResult(client, current, *outcome.Response,
+                     outcome.Response->IsMadeUp ? std::string_view(outcome.ErrorText) : std::string_view());
+  }
   return std::move(*outcome.Response);
 }
 
 void BaseWebRequests::LogRequestResult(const HttpClient& client, const HttpRequestMessage& sent,
-                                       const HttpResponse& result) const {
+                                       const HttpResponse& result, std::string_view noAnswer) const {
   // Nothing is built for a log that would print nothing.
   if (!engine::Log::Writes(engine::LogType::Info)) return;
   const std::string timeOfDay = RequestLogBlock::CurrentTimeOfDay();
@@ -147,6 +151,7 @@ void BaseWebRequests::LogRequestResult(const HttpClient& client, const HttpReque
   block.IsCredentialCall = RequestLogBlock::IsCredentialAddress(block.Address);
   if (sent.HasTextBody()) block.RequestContent = sent.Body;
   block.StatusCode = result.StatusCode;
+  if (!noAnswer.empty()) block.NoAnswer = noAnswer;
   if (!result.Body.empty()) block.ResponseContent = result.Body;
   const bool developmentRun = engine::Log::Mode() == engine::RunMode::Authoring;
   // One stack and one text buffer per request thread, reused from block to block.

@@ -127,7 +127,8 @@ class BaseWebRequests {
 
   HttpRequestMessage BuildMessage(const std::string& url, const Configurator& request) const;
   void LogRequestResult(const HttpClient& client, const HttpRequestMessage& sent,
-                        const HttpResponse& result) const;
+                        const HttpResponse& result,
+                        std::string_view noAnswer = {}) const;
   // Logs the failure as an error and returns the reason to keep in the envelope;
   // for a credential call the details (which may quote the reply) are withheld.
   static std::string ReportFailure(const std::string& url, const std::string& reason);

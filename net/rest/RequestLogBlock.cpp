@@ -131,6 +131,7 @@ void RequestLogBlock::Write(bool developmentRun, std::string_view stack, std::st
     line("RequestContent", *RequestContent);
   }
   line("ResultCode", HttpStatusName(StatusCode));
+  if (NoAnswer) line("NoAnswer", *NoAnswer);
 
   const std::optional<std::string_view> body = IsCredentialCall ? kRedacted : ResponseContent;
   if (!body) {

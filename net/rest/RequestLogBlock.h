@@ -27,6 +27,9 @@ struct RequestLogBlock {
   std::optional<std::string_view> RequestContent;
   bool IsCredentialCall = false;
   int StatusCode = 0;
+  // Why the server gave no answer (the connection failed or timed out), when
+  // the status was made up for it; written after the result code.
+  std::optional<std::string_view> NoAnswer;
   // The reply body; none when the reply had none.
   std::optional<std::string_view> ResponseContent;
 

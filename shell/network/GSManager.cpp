@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Reachability.h"
+#include "net/rest/HttpResponse.h"
 #include "shell/session/GameData.h"
 #include "shell/session/GlobalEventTypes.h"
 #include "shell/session/LogText.h"
@@ -56,9 +57,18 @@ engine::Coroutine GSManager::LoginCoroutine(float delay) {
 void GSManager::OnLoginResultHandler(const SignInResult& result) {
   engine::Log::Info("gameroot >OnLoginResultHandler");
   if (!GSAuthorizationBehavior::IsAccepted(result)) {
+    const ::Network::HttpResponse* response = result.MessageResponse();
+    if (response == nullptr || response->IsMadeUp) {
+      ++unansweredSignIns_;
+      engine::Log::Warning("gameroot: the game server did not answer the sign-in ({} in a row); trying again in 1 s",
+                           unansweredSignIns_);
+    } else {
+      unansweredSignIns_ = 0;
+    }
     StartCoroutine(LoginCoroutine(1));
     return;
   }
+  unansweredSignIns_ = 0;
   const auto& data = *result.Data;
   GameTimer::TimeStamp(data.CurrentTime);
   GameData::SetUserID(data.Id, data.New);

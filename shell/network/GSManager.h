@@ -39,6 +39,11 @@ class GSManager : public engine::Component, public IGSManager {
   // are initialised.
   static inline bool VerboseLog = false;
 
+  // How many sign-in attempts in a row got no answer from the server (the
+  // connection failed or timed out); an answer of any kind resets it. The
+  // client's run options read it to end a scripted run at once.
+  static int UnansweredSignIns() { return unansweredSignIns_; }
+
   GSClientLogger* Logger() override;
   bool InternetExist() const override { return internetExist_; }
   void RunLogEventRequest(const std::string& request, std::function<void()> callback,
@@ -75,6 +80,7 @@ class GSManager : public engine::Component, public IGSManager {
   std::optional<std::vector<data::json::ValueRecord>> lastActionsData_;
   engine::Handle<GSClientLogger> logger_;
   engine::Handle<GSAuthorizationBehavior> authtorization_;
+  static inline int unansweredSignIns_ = 0;
 };
 
 }  // namespace Tamvire::Game

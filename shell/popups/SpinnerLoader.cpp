@@ -11,6 +11,7 @@ namespace Tamvire::Game::Popups {
 using ZRTools::EventsSystem::EventsManager;
 
 void SpinnerLoader::Start() {
+  shown_ = BlockingState::None;
   if (popupTechWorks) popupTechWorks->SetActive(false);
 }
 
@@ -28,19 +29,30 @@ void SpinnerLoader::OnDisable() {
   bus.Remove(GlobalEventTypes::ObsoleteVersion, this, &SpinnerLoader::OnObsoleteVersion);
 }
 
-void SpinnerLoader::Open(const engine::Handle<engine::GameObject>& window) {
+const char* SpinnerLoader::Describe(BlockingState state) {
+  switch (state) {
+    case BlockingState::Maintenance: return "maintenance";
+    case BlockingState::Banned: return "account blocked";
+    case BlockingState::Obsolete: return "obsolete version";
+    case BlockingState::None: break;
+  }
+  return "none";
+}
+
+void SpinnerLoader::Open(const engine::Handle<engine::GameObject>& window, BlockingState state) {
+  shown_ = state;
   // The window's labels localise themselves when it is activated, so the
   // table is loaded first.
   ZRTools::Localization::LocaleManager::Instance().LocalLoadLocale();
   if (window) window->SetActive(true);
 }
 
-void SpinnerLoader::OnTechWorksActivated() { Open(popupTechWorks); }
+void SpinnerLoader::OnTechWorksActivated() { Open(popupTechWorks, BlockingState::Maintenance); }
 
-void SpinnerLoader::OnYouBanned() { Open(popUpYouBanned); }
+void SpinnerLoader::OnYouBanned() { Open(popUpYouBanned, BlockingState::Banned); }
 
 void SpinnerLoader::OnObsoleteVersion() {
-  Open(popUpObsoleteVersion);
+  Open(popUpObsoleteVersion, BlockingState::Obsolete);
   if (_version) _version->text(engine::Device::Facts().version);
 }
 

@@ -13,6 +13,12 @@ namespace Tamvire::Game::Popups {
 // state; nothing closes these windows again.
 class SpinnerLoader : public engine::Component {
  public:
+  // The state window opened last, if any: a sign-in that cannot go on.
+  enum class BlockingState { None, Maintenance, Banned, Obsolete };
+  static BlockingState Shown() { return shown_; }
+  // Its name for a log line: "maintenance", "account blocked", "obsolete version".
+  static const char* Describe(BlockingState state);
+
   engine::Handle<engine::Label> label;
   engine::Handle<engine::Image> spinner;
   engine::Handle<engine::GameObject> popupTechWorks;
@@ -30,7 +36,9 @@ class SpinnerLoader : public engine::Component {
   void OnTechWorksActivated();
   void OnYouBanned();
   void OnObsoleteVersion();
-  static void Open(const engine::Handle<engine::GameObject>& window);
+  static void Open(const engine::Handle<engine::GameObject>& window, BlockingState state);
+
+  static inline BlockingState shown_ = BlockingState::None;
 };
 
 }  // namespace Tamvire::Game::Popups

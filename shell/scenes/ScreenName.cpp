@@ -53,4 +53,15 @@ std::optional<ScreenName> ScreenName::Parse(std::string_view text, std::string& 
   return std::nullopt;
 }
 
+std::vector<std::string> ScreenName::All() {
+  std::vector<std::string> all;
+  for (const auto& entry : EnumNames(NavigationPageTypes{})) {
+    if (entry.Value != NavigationPageTypes::None) all.push_back(std::string(kPagePrefix) + std::string(entry.Name));
+  }
+  for (const auto& entry : EnumNames(PopupType{})) {
+    if (entry.Value != PopupType::None) all.push_back(std::string(kPopupPrefix) + std::string(entry.Name));
+  }
+  return all;
+}
+
 }  // namespace Tamvire::Game

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/navigation/NavigationPageTypes.h"
 #include "shell/popups/PopupType.h"
@@ -26,6 +27,9 @@ struct ScreenName {
   std::string Text() const;
   // Reads the written form; absent, with the reason in `error`, for any other text.
   static std::optional<ScreenName> Parse(std::string_view text, std::string& error);
+  // Every written form Parse accepts: the pages, then the popups, each in
+  // the order of their values.
+  static std::vector<std::string> All();
 
   auto operator<=>(const ScreenName&) const = default;
 };

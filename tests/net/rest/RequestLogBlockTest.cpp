@@ -37,6 +37,13 @@ TEST(RequestLogBlockTest, ShortRepliesAndMissingBodiesAreOneEntryWithTheStack) {
   auto odd = Block(std::nullopt);
   odd.StatusCode = 429;
   EXPECT_NE(odd.Compose(false, "")[0].find("ResultCode = 429\r\n"), std::string::npos);
+  // A status made up for a connection that failed says why no answer came.
+  auto refused = Block(std::nullopt);
+  refused.StatusCode = 500;
+  refused.NoAnswer = "Couldn't connect to server";
+  EXPECT_EQ(refused.Compose(false, "at frame"),
+            std::vector<std::string>{std::string(kHead) + "ResultCode = InternalServerError\r\n" +
+                                     "NoAnswer = Couldn't connect to server\r\n" + kStack});
 }
 
 TEST(RequestLogBlockTest, TheRawStackIsOneReturnAddressALineInLowercaseHexadecimal) {
