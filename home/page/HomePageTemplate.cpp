@@ -135,7 +135,7 @@ void BuildHomePage(engine::GameObject& root) {
   page->dailyRushAvailable = engine::Handle<engine::GameObject>(&rush->gameObject());
 
   engine::Button* adReward = PageWidgets::AddButton(holder, "AdRewardButton", S::AdRewardText, S::AdRewardFontSize,
-                                                    S::AdRewardButtonColor, S::TextColor);
+                                                    S::AdRewardButtonColor, S::AdRewardTextColor);
   auto* adRect = engine::RectTransform::Of(&adReward->gameObject());
   adRect->anchorMin({1, 1});
   adRect->anchorMax({1, 1});

@@ -53,6 +53,8 @@ struct HomeStyle {
   // The advert reward button, in the top right corner of the content.
   static constexpr engine::Vector2 AdRewardButtonSize{220, 90};
   static constexpr engine::Color AdRewardButtonColor{0.85f, 0.65f, 0.15f, 1};
+  // Dark text: white on the gold button is hard to read.
+  static constexpr engine::Color AdRewardTextColor{0.12f, 0.09f, 0.02f, 1};
   static constexpr std::string_view AdRewardText = "Free reward";
   static constexpr float AdRewardFontSize = 32;
   static constexpr engine::Color RatingButtonColor{0.22f, 0.36f, 0.58f, 1};

@@ -18,7 +18,7 @@ struct RewardsStyle {
   static constexpr engine::Color Dim{0.65f, 0.7f, 0.78f, 1};
   static constexpr engine::Color Spinner{1, 0.85f, 0.3f, 1};
   static constexpr engine::Color Gained{0.3f, 0.8f, 0.4f, 1};
-  static constexpr engine::Color Fill{0.25f, 0.6f, 0.95f, 1};
+  static constexpr engine::Color Fill{0.16f, 0.47f, 0.82f, 1};
   static constexpr engine::Color StarOff{0.35f, 0.35f, 0.4f, 1};
 
   static constexpr float FontSize = 34;

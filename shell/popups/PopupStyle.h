@@ -20,6 +20,10 @@ struct PopupStyle {
 
   static constexpr float TitleFontSize = 52;
   static constexpr float TitleHeight = 90;
+  // A title or text too long for its line shrinks down to this size (two
+  // title lines fit the title's height at it).
+  static constexpr float TitleMinFontSize = 34;
+  static constexpr float TextMinFontSize = 26;
   static constexpr engine::Color TitleColor{1, 0.85f, 0.3f, 1};
   static constexpr float TextFontSize = 38;
   static constexpr float TextHeight = 240;

@@ -1,5 +1,6 @@
 #include "shell/popups/PopupTemplates.h"
 
+#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -52,6 +53,13 @@ engine::Label* AddLabel(engine::GameObject& parent, std::string_view name, float
   label->alignment(engine::TextAnchor::MiddleCenter);
   if (height > 0) FixedHeight(rect->gameObject(), height);
   return label;
+}
+
+// A long text shrinks to fit its rectangle instead of losing its last lines.
+void ShrinkToFit(engine::Label& label, float minSize) {
+  label.resizeTextMaxSize(label.fontSize());
+  label.resizeTextMinSize(minSize);
+  label.resizeTextForBestFit(true);
 }
 
 engine::RectTransform* AddRow(engine::GameObject& parent, std::string_view name, float height) {
@@ -128,8 +136,10 @@ void WireControls(engine::GameObject& root, BasePopup& popup) {
   auto& c = popup._basePopupControls;
   c.title = AddLabel(body, S::TitleName, S::TitleFontSize, S::TitleColor, S::TitleHeight);
   c.title->bold(true);
+  ShrinkToFit(*c.title, S::TitleMinFontSize);
   c.title->text(root.name());
   c.textField = AddLabel(body, S::TextName, S::TextFontSize, S::TextColor, S::TextHeight);
+  ShrinkToFit(*c.textField, S::TextMinFontSize);
 
   engine::RectTransform* controls = AddRow(body, S::ControlsHolder, S::ControlsHeight);
   for (int i = 0; i < S::ControlCount; ++i) c.controls.emplace_back(AddControl(controls->gameObject(), i));
@@ -145,9 +155,20 @@ void WireControls(engine::GameObject& root, BasePopup& popup) {
 
 }  // namespace
 
+namespace {
+
+// The types whose template is the placeholder registered below.
+std::set<PopupType>& Placeholders() {
+  static std::set<PopupType> types;
+  return types;
+}
+
+}  // namespace
+
 void RegisterPopupTemplate(PopupType type, engine::TemplateBuilder builder) {
   if (type == PopupType::None) return;
   engine::Resources::RegisterTemplate(PopupTemplatePath(type), std::move(builder));
+  Placeholders().erase(type);
 }
 
 void RegisterPopupPlaceholders() {
@@ -158,8 +179,11 @@ void RegisterPopupPlaceholders() {
       if (row.type == entry.Value) builder = row.builder;
     }
     RegisterPopupTemplate(entry.Value, std::move(builder));
+    Placeholders().insert(entry.Value);
   }
 }
+
+bool IsPopupPlaceholder(PopupType type) { return Placeholders().count(type) != 0; }
 
 void BuildStandardPopup(engine::GameObject& root) { WireControls(root, *root.AddComponent<BasePopup>()); }
 
@@ -173,6 +197,7 @@ void BuildSelfDrawnPopup(engine::GameObject& root) {
   engine::GameObject& body = panel->gameObject();
   engine::Label* title = AddLabel(body, S::TitleName, S::TitleFontSize, S::TitleColor, S::TitleHeight);
   title->bold(true);
+  ShrinkToFit(*title, S::TitleMinFontSize);
   title->text(root.name());
   engine::RectTransform* buttons = AddRow(body, S::ButtonsHolder, S::ButtonsHeight);
   const engine::Handle<CustomBasePopup> self(popup);

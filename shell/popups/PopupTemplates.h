@@ -22,6 +22,8 @@ void RegisterPopupTemplate(PopupType type, engine::TemplateBuilder builder);
 // Registers the shell's placeholder for every type but None that has no
 // template yet, so a feature's builder stays whichever registers first.
 void RegisterPopupPlaceholders();
+// Whether the type's template is still the shell's placeholder.
+bool IsPopupPlaceholder(PopupType type);
 
 // The placeholders. Each builds a full-screen shade over a panel named
 // "Popup" with the popup's name as its title, destroyed after its hide.

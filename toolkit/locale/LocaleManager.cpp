@@ -139,6 +139,7 @@ void LocaleManager::SetLocalesData(std::string_view csvText) {
   const CsvTable rows = CsvParser2::Parse(csvText);
   if (!records_) records_.emplace();
   records_->clear();
+  missing_.clear();
   if (rows.size() >= 3) {
     const CsvRow& header = rows[0];
     for (std::size_t r = 2; r < rows.size(); ++r) {
@@ -167,9 +168,12 @@ void LocaleManager::SetLocalesData(std::string_view csvText) {
 std::string LocaleManager::GetText(std::string_view key) const {
   if (key.empty() || !records_) return std::string(kUndefinedKey);
   const auto entry = records_->find(key);
-  if (entry == records_->end()) return std::string(key);
-  const auto text = entry->second.find(locale_);
-  return text == entry->second.end() ? std::string(key) : text->second;
+  const auto text = entry == records_->end() ? Texts::const_iterator() : entry->second.find(locale_);
+  if (entry == records_->end() || text == entry->second.end()) {
+    if (missing_.find(key) == missing_.end()) missing_.emplace(key);
+    return std::string(key);
+  }
+  return text->second;
 }
 
 std::string LocaleManager::GetText(std::string_view key,

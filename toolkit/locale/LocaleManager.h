@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,6 +72,12 @@ class LocaleManager {
   bool HasKey(std::string_view locale_key) const;
   std::string GetSplitText(std::string_view keyToSplit) const;
 
+  // Every key looked up since the table's last load or ClearMissingKeys that
+  // had no text in the current language (the key itself was answered). The
+  // screen check reads it to find keys shown instead of texts.
+  const std::set<std::string, std::less<>>& MissingKeys() const { return missing_; }
+  void ClearMissingKeys() { missing_.clear(); }
+
   // Picks one of the keys by the Russian plural rule; the caller looks it up.
   static std::string Numeral(std::int64_t value, std::string_view v1, std::string_view v234,
                              std::string_view v5i);
@@ -94,6 +101,7 @@ class LocaleManager {
   std::optional<std::map<std::string, Texts, std::less<>>> records_;
   LocaleType current_ = LocaleType::EN;
   std::string locale_;
+  mutable std::set<std::string, std::less<>> missing_;
 };
 
 }  // namespace ZRTools::Localization
