@@ -387,7 +387,14 @@ void LeagueCallsView::OnBuyTokens() {
     }
     if (chooser->Count() <= 0) return;
     self->_leagueController->BuyTokens(chooser->Count(), [self] {
-      if (self && self->_myUserLeague) self->WriteTokens(*self->_myUserLeague);
+      if (!self || !self->_myUserLeague || self->_leagueController == nullptr) return;
+      // The purchase writes the count into the call's own entry of the user.
+      if (const auto& call = self->_leagueController->LeagueCall(); call && call->TeamsTop) {
+        for (const ::UserLeagueDto& team : *call->TeamsTop) {
+          if (GameData::IsMyUserId(team.UserId)) self->_myUserLeague->CallTokens = team.CallTokens;
+        }
+      }
+      self->WriteTokens(*self->_myUserLeague);
     });
   });
 }
