@@ -159,13 +159,7 @@ void LeagueCallsView::OnDisable() {
 }
 
 void LeagueCallsView::GetCallMode() {
-  if (_toggleToLeaders) {
-    if (_toggleToLeaders->isOn()) {
-      OnGoToLeaders(true);
-    } else {
-      _toggleToLeaders->isOn(true);
-    }
-  }
+  if (_toggleToLeaders) _toggleToLeaders->isOn(true);
   Show(_topLeaders, true);
   Show(_topClubs, false);
   engine::Handle<LeagueCallsView> self(this);

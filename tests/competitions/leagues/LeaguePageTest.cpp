@@ -865,6 +865,11 @@ TEST_F(LeagueCallsTest, AnAttackFromTheTopListPlaysThePushedMatchAndShowsItsResu
   Confirm(PopupType::MatchWinLoosePopup);
   ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Leagues; }, 200));
   ASSERT_TRUE(client.StepUntil([&] { return page->_toggleCalls->isOn() && Shown(calls._topLeaders); }, 400));
+  // The page's own read on being shown again keeps the calls tab.
+  ASSERT_TRUE(client.StepUntil([&] { return page->_toggleBattle->interactable(); }, 400));
+  client.Driver().Step(5);
+  EXPECT_TRUE(Shown(page->_blockIlgCalls));
+  EXPECT_FALSE(Shown(page->_blockIlgBattle));
 }
 
 // A defender keeps its tab, and a lost result without ratings leaves the
