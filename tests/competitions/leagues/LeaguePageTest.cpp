@@ -13,6 +13,8 @@
 #include "competitions/leagues/LeagueCallsView.h"
 #include "competitions/leagues/LeaguePage.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/fakes/FakeAnalyticsService.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichText.h"
@@ -835,6 +837,8 @@ TEST_F(LeagueCallsTest, BuyingTokensShortOfGoldGoesToTheShopAndOtherwiseBuys) {
 // page and its result.
 TEST_F(LeagueCallsTest, AnAttackFromTheTopListPlaysThePushedMatchAndShowsItsResult) {
   LeagueCallsView& calls = OpenCalls();
+  auto analytics = std::make_shared<engine::FakeAnalyticsService>();
+  engine::PlatformServices::Analytics(analytics);
   ASSERT_TRUE(client.StepUntil([&] { return ListRows(*calls._topList).size() == 4u; }, 100));
   client.Driver().Step(30);
   Click(ListRows(*calls._topList).front()->gameObject());
@@ -862,6 +866,13 @@ TEST_F(LeagueCallsTest, AnAttackFromTheTopListPlaysThePushedMatchAndShowsItsResu
   client.Driver().Step(40);
   EXPECT_TRUE(client.Root()->GetController<TeamController>()->NeedUpdateTeamInfo());
   EXPECT_TRUE(Leagues().NeedUpdateMatchHistory);
+  bool reported = false;
+  for (const auto& [name, parameters] : analytics->events) {
+    if (name != "Call-Match") continue;
+    reported = true;
+    EXPECT_EQ(parameters, (engine::AnalyticsParameters{{"IsWin", "1"}, {"IsBullites", "1"}}));
+  }
+  EXPECT_TRUE(reported);
   Confirm(PopupType::MatchWinLoosePopup);
   ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Leagues; }, 200));
   ASSERT_TRUE(client.StepUntil([&] { return page->_toggleCalls->isOn() && Shown(calls._topLeaders); }, 400));
