@@ -405,7 +405,9 @@ void LeagueCallsView::OnBeginCallMatchMessage(std::shared_ptr<Match> match) {
 }
 
 void LeagueCallsView::BackToCalls() {
-  Navigate(NavigationPageTypes::Leagues);
+  // From the live match page (or a result shown over another page) the
+  // league page is shown first.
+  if (!OnLeaguesPage()) Navigate(NavigationPageTypes::Leagues);
   LeaguePage* page = LeaguePage::Instance();
   if (page == nullptr) return;
   engine::Handle<LeagueCallsView> self(this);
