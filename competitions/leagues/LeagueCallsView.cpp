@@ -404,10 +404,10 @@ void LeagueCallsView::OnBeginCallMatchMessage(std::shared_ptr<Match> match) {
   }
 }
 
-void LeagueCallsView::BackToCalls() {
-  // From the live match page (or a result shown over another page) the
-  // league page is shown first.
-  if (!OnLeaguesPage()) Navigate(NavigationPageTypes::Leagues);
+void LeagueCallsView::BackToCalls(bool showPage) {
+  // The result's apply and the live page's close come from another page:
+  // the league page is shown first.
+  if (showPage && !OnLeaguesPage()) Navigate(NavigationPageTypes::Leagues);
   LeaguePage* page = LeaguePage::Instance();
   if (page == nullptr) return;
   engine::Handle<LeagueCallsView> self(this);
@@ -423,7 +423,7 @@ void LeagueCallsView::OpenMatch() {
   if (live != nullptr) {
     engine::Handle<LeagueCallsView> self(this);
     live->SetMatchData(std::make_shared<Match>(*_match), MeAttacker(*_match), true, [self] {
-      if (self) self->BackToCalls();
+      if (self) self->BackToCalls(true);
     });
   } else {
     engine::Log::Warning("LeagueCallsView: no live match page to open the call match on");
@@ -445,7 +445,7 @@ void LeagueCallsView::OnCompleteCallMatchMessage(std::shared_ptr<CompleteMatchRe
     if (!self) return;
     if (self->_teamController != nullptr) self->_teamController->NeedUpdateTeamInfo(true);
     if (self->_leagueController != nullptr) self->_leagueController->NeedUpdateMatchHistory = true;
-    if (self->gameObject().activeInHierarchy()) self->BackToCalls();
+    if (self->gameObject().activeInHierarchy()) self->BackToCalls(false);
     engine::PlatformServices::Analytics().TrackEvent(
         "Call-Match", {{"IsWin", isWin ? "1" : "0"}, {"IsBullites", isBullites ? "1" : "0"}});
   });
@@ -503,7 +503,7 @@ void LeagueCallsView::ShowResultsPopup(const CompleteMatchResultModel& result, b
   for (const Holder& holder : isWin ? win : loss) popup->SetHolderVisibility(holder.name, holder.on);
   engine::Handle<LeagueCallsView> self(this);
   popup->SetCallbacks([self] {
-    if (self) self->BackToCalls();
+    if (self) self->BackToCalls(true);
     if (auto* manager = Popups::PopupsManager::Instance()) manager->RemovePopup(PopupType::MatchWinLoosePopup);
   });
 }

@@ -128,7 +128,7 @@ class LeagueCallsView final : public engine::Component {
   void OnBeginCallMatchMessage(std::shared_ptr<Match> match);
   void OnCompleteCallMatchMessage(std::shared_ptr<CompleteMatchResultModel> result);
   void ShowResultsPopup(const CompleteMatchResultModel& result, bool isWin);
-  void BackToCalls();
+  void BackToCalls(bool showPage);
   void WriteTokens(const ::UserLeagueDto& entry);
   void OnUpdateTokensCountMessage(int newCount);
   void OnLeagueCallCompletedMessage(int place);

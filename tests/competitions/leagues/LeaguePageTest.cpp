@@ -855,6 +855,9 @@ TEST_F(LeagueCallsTest, AnAttackFromTheTopListPlaysThePushedMatchAndShowsItsResu
   ASSERT_NE(calls.RunningMatch(), nullptr);
   EXPECT_TRUE(calls._toggleToMatch->gameObject().activeSelf());
 
+  // The live page closes itself at the match's end and shows the league
+  // page again, whose own read follows.
+  const std::size_t leagueReads = client.Peer().Requests("League/GetLeague").size();
   client.Peer().Clock().Set(client.Peer().Clock().Now() + 200);
   ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::MatchWinLoosePopup; }, 600));
   BasePopup* result = FrontPopup();
@@ -877,6 +880,7 @@ TEST_F(LeagueCallsTest, AnAttackFromTheTopListPlaysThePushedMatchAndShowsItsResu
   ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Leagues; }, 200));
   ASSERT_TRUE(client.StepUntil([&] { return page->_toggleCalls->isOn() && Shown(calls._topLeaders); }, 400));
   // The page's own read on being shown again keeps the calls tab.
+  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("League/GetLeague").size() > leagueReads; }, 400));
   ASSERT_TRUE(client.StepUntil([&] { return page->_toggleBattle->interactable(); }, 400));
   client.Driver().Step(5);
   EXPECT_TRUE(Shown(page->_blockIlgCalls));
