@@ -185,36 +185,22 @@ void LeaguePage::GoHere() {
   if (_controller == nullptr) return;
   if (_controller->League() && _controller->UserLeague()) FillPage();
   SetTabsInteractable(false);
-  _hereReadPending = true;
   engine::Handle<LeaguePage> self(this);
   _controller->GetLeague(
       [self] {
         if (!self) return;
-        self->_hereReadPending = false;
         self->SetTabsInteractable(true);
         self->FillPage();
-        // A return to the calls tab while this read ran (the end of a call
-        // match) keeps the calls tab rather than showing the battle under it.
-        if (self->_callsAfterRead) {
-          self->_callsAfterRead = false;
-          if (self->_toggleCalls) self->_toggleCalls->isOn(true);
-          self->OnCallsSelected(true);
-          return;
-        }
         self->OnBattleSelected(true);
       },
       // A failed read gives the tabs back; the page keeps what it showed.
       [self] {
-        if (!self) return;
-        self->_hereReadPending = false;
-        self->_callsAfterRead = false;
-        self->SetTabsInteractable(true);
+        if (self) self->SetTabsInteractable(true);
       });
 }
 
 void LeaguePage::GoCalls(std::function<void()> callback) {
   if (_controller == nullptr) return;
-  if (_hereReadPending) _callsAfterRead = true;
   engine::Handle<LeaguePage> self(this);
   auto show = [self, callback = std::move(callback)] {
     if (!self) return;

@@ -247,9 +247,6 @@ class LeaguePage final : public engine::Component {
   Controllers::EPSController* _epsController = nullptr;
   std::vector<engine::Guid> _dropDownIdxs;
   bool _shownOnce = false;
-  // GoHere's league read is under way, and a GoCalls came meanwhile.
-  bool _hereReadPending = false;
-  bool _callsAfterRead = false;
   Role _academySelectedRole = Role::LeftAttacker;
   // Real-time seconds before which an upgrade click is ignored.
   float _lastSkillEvolve = 0;
