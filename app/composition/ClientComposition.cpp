@@ -1,6 +1,10 @@
 #include "app/composition/ClientComposition.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/composition/ClientAccountServices.h"
 #include "app/composition/ClientHubHost.h"
@@ -64,6 +68,7 @@
 #include "progression/renderers/TutorialTaskItemRenderer.h"
 #include "progression/popups/ProgressionPopupTemplates.h"
 #include "home/footer/FooterTemplate.h"
+#include "home/footer/HelpButton.h"
 #include "home/page/HomePageTemplate.h"
 #include "shell/analytics/RewardedVideoAd.h"
 #include "shell/captcha/CapchaPopup.h"
@@ -220,6 +225,15 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Pages::LeaguePage::SetTeamNameChanged([] {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->UpdateTeamName();
   });
+  // The battle tab's help button is the footer's help button component.
+  Tamvire::Game::Views::Pages::LeaguePage::SetHelpButton(
+      [](engine::GameObject& button, std::string_view title, std::string_view text, std::vector<std::string> args) {
+        auto* help = button.GetComponent<Tamvire::Game::Views::HelpButton>();
+        if (help == nullptr) help = button.AddComponent<Tamvire::Game::Views::HelpButton>();
+        help->_title = std::string(title);
+        help->_text = std::string(text);
+        help->FormatArgs(std::move(args));
+      });
   Tamvire::Game::Views::Renderers::CupTeamItemRenderer::SetShowEnemy([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });

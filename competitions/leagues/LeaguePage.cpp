@@ -7,6 +7,7 @@
 #include "competitions/leagues/LeagueCallsView.h"
 #include "competitions/leagues/LeagueInfoPopup.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/TextFormat.h"
 #include "engine/core/Resources.h"
 #include "engine/events/Delegate.h"
 #include "engine/log/Log.h"
@@ -62,6 +63,7 @@ void LeaguePage::Awake() {
     _teamController = root->GetController<Controllers::TeamController>();
     _epsController = root->GetController<Controllers::EPSController>();
   }
+  if (helpButton_ && _helpButton) helpButton_(*_helpButton, BattleHelpTitleKey, BattleHelpTextKey, {});
   if (_nilCreateLeague) _nilCreateLeague->onClick().AddListener([this] { CreateLeague(); });
   if (_ilgInvitesBtn) _ilgInvitesBtn->onClick().AddListener([this] { FillLeagueInvites(); });
   if (_ilgSettingsBtn) _ilgSettingsBtn->onClick().AddListener([this] { FillSettings(); });
@@ -114,10 +116,17 @@ void LeaguePage::OnDestroy() {
   if (_instance.Get() == this) _instance = {};
 }
 
+std::vector<std::string> LeaguePage::BattleHelpArgs() {
+  const auto& constants = GameData::GSConstData();
+  return {engine::TextFormat::ToString(static_cast<double>(constants.LeagueBattleTokensRestoreTime()), "F0"),
+          std::to_string(constants.LeagueBattleMaxTokens())};
+}
+
 void LeaguePage::OnShow() {
   if (!_shownOnce && _controller != nullptr && _controller->UserLeague()) {
     _shownOnce = true;
     UpdateInviteMark();
+    if (helpButton_ && _helpButton) helpButton_(*_helpButton, BattleHelpTitleKey, BattleHelpTextKey, BattleHelpArgs());
   }
   GoHere();
 }

@@ -69,6 +69,17 @@ class LeaguePage final : public engine::Component {
   // Refreshes the main screen's club name; set by the composition, which
   // knows the main screen.
   static void SetTeamNameChanged(std::function<void()> refresh) { teamNameChanged_ = std::move(refresh); }
+  // Fills the battle tab's help button with its title and text keys and the
+  // text's format arguments; set by the composition, which knows the help
+  // button component. Called when the page wakes (no arguments) and when it
+  // is first shown with the user record held.
+  using HelpButtonHook = std::function<void(engine::GameObject& button, std::string_view title, std::string_view text,
+                                            std::vector<std::string> args)>;
+  static void SetHelpButton(HelpButtonHook hook) { helpButton_ = std::move(hook); }
+  static constexpr std::string_view BattleHelpTitleKey = "leagues.battle.help.title";
+  static constexpr std::string_view BattleHelpTextKey = "leagues.battle.help.text";
+  // The token restore time in whole minutes and the token cap.
+  static std::vector<std::string> BattleHelpArgs();
 
   // Fills the page from the records held, disables the tabs and reads the
   // league; its answer enables the tabs, fills the page and selects the
@@ -176,6 +187,7 @@ class LeaguePage final : public engine::Component {
   engine::Handle<engine::RectTransform> _botProgressRectGloss;
   engine::Handle<engine::Label> _botProgressText;
   engine::Handle<engine::Button> _play;
+  engine::Handle<engine::GameObject> _helpButton;
   Renderers::AnimButton _animButton;
   engine::Handle<engine::RectTransform> _battleTeamsScroll;
   engine::Handle<engine::RectTransform> _battleLeaguesTop;
@@ -229,6 +241,7 @@ class LeaguePage final : public engine::Component {
 
   static inline engine::Handle<LeaguePage> _instance;
   static inline std::function<void()> teamNameChanged_;
+  static inline HelpButtonHook helpButton_;
   Controllers::LeagueController* _controller = nullptr;
   Controllers::TeamController* _teamController = nullptr;
   Controllers::EPSController* _epsController = nullptr;

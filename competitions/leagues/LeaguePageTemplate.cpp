@@ -12,6 +12,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
@@ -110,7 +111,10 @@ engine::RectTransform* List(engine::GameObject& parent, std::string name, engine
 
 // The rating rows' width and the height of two of them with their spacing.
 constexpr float kRowListWidth = 1040;
-constexpr float kTwoRows = 2 * 120 + 8;
+constexpr float kRatingRowHeight = 120;
+constexpr float kTwoRows = 2 * kRatingRowHeight + 8;
+constexpr std::string_view kRatingRowTemplate = "Rating/Row";
+constexpr std::string_view kHistoryRowTemplate = "Matches/HistoryRow";
 
 // A vertically scrolling view at `position`; the rows go into the returned
 // content, which keeps each row's own size and grows with them.
@@ -170,7 +174,14 @@ void BuildBattle(LeaguePage& page, engine::GameObject& battle) {
   engine::RectTransform* tokenTimer = Top(battle, "TokenTimer", {300, 60}, {0, 0});
   page._battleTokensTimerHolder = &tokenTimer->gameObject();
   page._battleTokensTimer = PageWidgets::AddLabel(tokenTimer->gameObject(), "Text", "", kSmallFont, kDim);
-  page._battleTimer = Text(battle, "WeekTimer", {300, 60}, {330, 0}, {}, kSmallFont, kDim);
+  page._battleTimer = Text(battle, "WeekTimer", {300, 60}, {300, 0}, {}, kSmallFont, kDim);
+  // The help button's behaviour is installed by the composition.
+  engine::RectTransform* help = Top(battle, "HelpButton", {60, 60}, {470, 0});
+  auto* helpImage = help->gameObject().AddComponent<engine::Image>();
+  helpImage->color(kButton);
+  helpImage->raycastTarget(true);
+  PageWidgets::AddLabel(help->gameObject(), "Label", "?", kSmallFont, kText);
+  page._helpButton = &help->gameObject();
 
   engine::RectTransform* bot = Top(battle, "Bot", {1000, 300}, {0, -80});
   bot->gameObject().AddComponent<engine::Image>()->color(kPanel);
@@ -223,14 +234,40 @@ void BuildBattle(LeaguePage& page, engine::GameObject& battle) {
            ->gameObject();
 }
 
-// The calls tab: the token header or its empty stand-in, the call header
-// with the section and the time left, the content and the no-call block.
+// A recycling list of rating rows filling `parent` below `top` pixels.
+engine::RecyclingListView* RatingList(engine::GameObject& parent, std::string name, float top, float height) {
+  engine::RectTransform* view = Top(parent, std::move(name), {kRowListWidth, height}, {0, -top});
+  view->gameObject().AddComponent<engine::RectMask2D>();
+  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal(false);
+  engine::RectTransform* content = engine::RectTransform::Create("Content", &view->gameObject());
+  content->anchorMin({0, 1});
+  content->anchorMax({1, 1});
+  content->pivot({0.5f, 1});
+  content->sizeDelta({0, 0});
+  scroll->content(content);
+  scroll->viewport(view);
+  auto* list = view->gameObject().AddComponent<engine::RecyclingListView>();
+  list->rowHeight(kRatingRowHeight);
+  list->spacing(8);
+  list->rowTemplate(engine::Template(std::string(kRatingRowTemplate)));
+  return list;
+}
+
+// The calls tab: the token header with its purchase or its empty stand-in,
+// the call header with the section, the time left and the table button; the
+// content with the top, history and match tabs; the no-call block; the table
+// overlay with the lists by points.
 void BuildCalls(engine::GameObject& calls) {
   auto* view = calls.AddComponent<LeagueCallsView>();
   engine::RectTransform* header = Top(calls, "TokensHeader", {1000, 140}, {0, 0});
   view->_blockHeader = &header->gameObject();
   Text(header->gameObject(), "TokensTitle", {400, 60}, {-280, 0}, "league.call.tokens", kSmallFont, kDim);
   view->_tokens = Text(header->gameObject(), "Tokens", {300, 60}, {100, 0});
+  view->_buyTokens = ButtonAt(header->gameObject(), "BuyTokens", {}, {90, 70}, {400, 0});
+  if (engine::GameObject* label = view->_buyTokens->gameObject().Find("Label")) {
+    label->GetComponent<engine::Label>()->text("+");
+  }
   engine::RectTransform* tokenLine = Top(header->gameObject(), "TokenTimerLine", {1000, 60}, {0, -70});
   view->_timerTokenLine = &tokenLine->gameObject();
   view->_timerToken = PageWidgets::AddLabel(tokenLine->gameObject(), "Text", "", kSmallFont, kDim);
@@ -238,12 +275,65 @@ void BuildCalls(engine::GameObject& calls) {
       &Text(calls, "TokensHeaderEmpty", {1000, 60}, {0, 0}, "league.call.notInCall", kSmallFont, kDim)->gameObject();
   engine::RectTransform* full = Top(calls, "CallHeader", {1000, 80}, {0, -150});
   view->_blockFullHeader = &full->gameObject();
-  view->_section = Text(full->gameObject(), "Section", {480, 60}, {-250, 0});
-  view->_timerWeek = Text(full->gameObject(), "Timer", {480, 60}, {250, 0}, {}, kSmallFont, kDim);
-  view->_blockContent = &Top(calls, "Content", {1000, 1000}, {0, -250})->gameObject();
+  view->_section = Text(full->gameObject(), "Section", {400, 60}, {-300, 0});
+  view->_timerWeek = Text(full->gameObject(), "Timer", {300, 60}, {50, 0}, {}, kSmallFont, kDim);
+  view->_openTable = ButtonAt(full->gameObject(), "OpenTable", "league.call.table", {260, 70}, {370, 0});
+
+  engine::GameObject& content = Top(calls, "Content", {1000, 1050}, {0, -250})->gameObject();
+  view->_blockContent = &content;
+  auto* tabs = content.AddComponent<engine::ToggleGroup>();
+  const std::pair<engine::Handle<engine::Toggle>*, std::pair<const char*, const char*>> toggles[] = {
+      {&view->_toggleToLeaders, {"ToggleLeaders", "league.call.tabs.teams"}},
+      {&view->_toggleToClubs, {"ToggleClubs", "league.call.tabs.leagues"}},
+      {&view->_toggleToHistory, {"ToggleHistory", "league.call.tabs.history"}},
+      {&view->_toggleToMatch, {"ToggleMatch", "league.call.tabs.match"}}};
+  float x = -375;
+  for (const auto& [field, names] : toggles) {
+    engine::Toggle* toggle = Tab(content, names.first, names.second, x, tabs);
+    engine::RectTransform::Of(&toggle->gameObject())->anchoredPosition({x, 0});
+    *field = toggle;
+    x += 250;
+  }
+  view->_toggleToLeaders->isOn(true);
+  view->_toggleToMatch->gameObject().SetActive(false);
+  engine::GameObject& top = Top(content, "ScrollTop", {kRowListWidth, 950}, {0, -100})->gameObject();
+  view->_blockScrollTop = &top;
+  view->_topLeaders = &Text(top, "HeaderLeaders", {1000, 50}, {0, 0}, "league.call.topTeams", kSmallFont, kDim)
+                           ->gameObject();
+  view->_topClubs = &Text(top, "HeaderClubs", {1000, 50}, {0, 0}, "league.call.topLeagues", kSmallFont, kDim)
+                         ->gameObject();
+  view->_topClubs->SetActive(false);
+  view->_topList = RatingList(top, "TopList", 60, 880);
+  engine::GameObject& history = Top(content, "ScrollHistory", {1000, 950}, {0, -100})->gameObject();
+  view->_blockScrollHistory = &history;
+  view->_historyContainer = ScrollColumn(history, "History", {0, 0}, {1000, 950});
+  view->_historyEmpty =
+      &Text(history, "HistoryEmpty", {1000, 60}, {0, -20}, "league.call.noHistory", kSmallFont, kDim)->gameObject();
+  view->_historyTemplate = engine::Template(std::string(kHistoryRowTemplate));
+  history.SetActive(false);
+
   view->_blockNoWar =
       &Text(calls, "NoCall", {1000, 70}, {0, -250}, "league.call.over", kFont, kDim)->gameObject();
   view->_blockNoWar->SetActive(false);
+
+  // The table overlay over the whole tab.
+  engine::GameObject& table = Top(calls, "Table", {1040, 1300}, {0, 0})->gameObject();
+  table.AddComponent<engine::Image>()->color(kBackground);
+  view->_tableGo = &table;
+  auto* tableTabs = table.AddComponent<engine::ToggleGroup>();
+  view->_tableTabLeague = Tab(table, "TabLeagues", "league.call.tabs.leagues", -250, tableTabs);
+  engine::RectTransform::Of(&view->_tableTabLeague->gameObject())->anchoredPosition({-250, -20});
+  view->_tableTabTeam = Tab(table, "TabTeams", "league.call.tabs.teams", 0, tableTabs);
+  engine::RectTransform::Of(&view->_tableTabTeam->gameObject())->anchoredPosition({0, -20});
+  view->_tableTabLeague->isOn(true);
+  view->_tableClose = ButtonAt(table, "Close", "game.common.closebutton", {220, 90}, {380, -20});
+  view->_tableHeaderLeague =
+      &Text(table, "HeaderLeagues", {1000, 50}, {0, -130}, "league.call.tablePoints", kSmallFont, kDim)->gameObject();
+  view->_tableHeaderTeam =
+      &Text(table, "HeaderTeams", {1000, 50}, {0, -130}, "league.call.tablePoints", kSmallFont, kDim)->gameObject();
+  view->_tableList = RatingList(table, "TableList", 190, 1100);
+  table.SetActive(false);
+
   view->_spinner = &Top(calls, "Spinner", {80, 80}, {0, -600})->gameObject();
   view->_spinner->AddComponent<engine::Image>()->color(kButton);
   view->_spinner->SetActive(false);

@@ -88,7 +88,8 @@ class PeerServer::Impl {
         routes_(options_.fixtureFolder, options_.overlayFolder, clock_),
         hub_(options_.fixtureFolder, options_.overlayFolder),
         match_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder),
-        season3x3_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder) {
+        season3x3_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder),
+        leagueCall_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder, Season3X3Script::LeagueCall()) {
     hub_.Clock(clock_);
   }
 
@@ -204,6 +205,7 @@ class PeerServer::Impl {
           if (!scripted) {
             match_.Answered(path, answer.status);
             season3x3_.Answered(path, answer.status);
+            leagueCall_.Answered(path, answer.status);
           }
           pushPowers = !scripted && answer.status >= 200 && answer.status <= 299 && ChangesTeamPower(path);
           if (signIn && answer.status >= 200 && answer.status <= 299) {
@@ -284,6 +286,7 @@ class PeerServer::Impl {
   HubPeer hub_;
   MatchScript match_;
   Season3X3Script season3x3_;
+  Season3X3Script leagueCall_;
   asio::io_context io_;
   tcp::acceptor acceptor_{io_};
   asio::ssl::context tls_{asio::ssl::context::tls_server};

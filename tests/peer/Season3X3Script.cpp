@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -15,8 +16,6 @@ namespace {
 namespace json = boost::json;
 
 constexpr auto kWatchStep = std::chrono::milliseconds(10);
-constexpr const char* kBegin = "Begin3X3MatchMessage";
-constexpr const char* kComplete = "Complete3X3MatchMessage";
 
 std::int64_t Stamp(const json::object& record, const char* key) {
   const json::value* value = record.if_contains(key);
@@ -26,8 +25,9 @@ std::int64_t Stamp(const json::object& record, const char* key) {
 }  // namespace
 
 Season3X3Script::Season3X3Script(HubPeer& hub, std::shared_ptr<const PeerClock> clock,
-                                 std::filesystem::path fixtureFolder, std::filesystem::path overlayFolder)
-    : hub_(hub),
+                                 std::filesystem::path fixtureFolder, std::filesystem::path overlayFolder, Mode mode)
+    : mode_(std::move(mode)),
+      hub_(hub),
       clock_(std::move(clock)),
       fixtureFolder_(std::move(fixtureFolder)),
       overlayFolder_(std::move(overlayFolder)),
@@ -41,7 +41,7 @@ Season3X3Script::~Season3X3Script() {
 std::optional<std::string> Season3X3Script::Arguments(const std::string& target) const {
   for (const auto* folder : {&overlayFolder_, &fixtureFolder_}) {
     if (folder->empty()) continue;
-    std::ifstream in(*folder / "Season" / "Pushes" / (target + ".json"), std::ios::binary);
+    std::ifstream in(*folder / mode_.folder / "Pushes" / (target + ".json"), std::ios::binary);
     if (!in) continue;
     std::stringstream text;
     text << in.rdbuf();
@@ -53,10 +53,10 @@ std::optional<std::string> Season3X3Script::Arguments(const std::string& target)
 void Season3X3Script::Answered(const std::string& path, int status) {
   if (status < 200 || status > 299) return;
   const std::string route = !path.empty() && path.front() == '/' ? path.substr(1) : path;
-  if (route != "Season/AttackTeam") return;
-  const std::optional<std::string> arguments = Arguments(kBegin);
+  if (route != mode_.route) return;
+  const std::optional<std::string> arguments = Arguments(mode_.begin);
   if (!arguments) {
-    engine::Log::Warning("3x3 script: no Season/Pushes/{}.json; no match is played", kBegin);
+    engine::Log::Warning("{} script: no {}/Pushes/{}.json; no match is played", mode_.name, mode_.folder, mode_.begin);
     return;
   }
   const std::int64_t now = clock_->Now();
@@ -72,7 +72,7 @@ void Season3X3Script::Answered(const std::string& path, int status) {
     attackedAt_ = now;
     endAt_ = shootout ? Stamp(record, "EndBullits") : Stamp(record, "EndBattleTime");
   }
-  hub_.Push(kBegin, stamped);
+  hub_.Push(mode_.begin, stamped);
 }
 
 bool Season3X3Script::Running() const {
@@ -97,9 +97,12 @@ void Season3X3Script::Step() {
     attackedAt = attackedAt_;
   }
   if (clock_->Now() < due) return;
-  const std::optional<std::string> arguments = Arguments(kComplete);
-  if (arguments && !hub_.Push(kComplete, PeerClock::Stamp(*arguments, attackedAt))) return;
-  if (!arguments) engine::Log::Warning("3x3 script: no Season/Pushes/{}.json; the match ends here", kComplete);
+  const std::optional<std::string> arguments = Arguments(mode_.complete);
+  if (arguments && !hub_.Push(mode_.complete, PeerClock::Stamp(*arguments, attackedAt))) return;
+  if (!arguments) {
+    engine::Log::Warning("{} script: no {}/Pushes/{}.json; the match ends here", mode_.name, mode_.folder,
+                         mode_.complete);
+  }
   std::lock_guard lock(mutex_);
   running_ = false;
 }

@@ -13,12 +13,19 @@
 #include "competitions/leagues/LeagueCallsView.h"
 #include "competitions/leagues/LeaguePage.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/fakes/FakeAnalyticsService.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/competitions/LeagueController.h"
 #include "game/team/TeamController.h"
+#include "home/footer/HelpButton.h"
 #include "home/main/MainScreen.h"
+#include "matches/attack/AttackTeamPopup.h"
+#include "matches/renderers/MatchBattleHistoryItemRenderer.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
@@ -119,6 +126,11 @@ class LeaguePageTest : public ::testing::Test {
   LeagueController& Leagues() { return *client.Root()->GetController<LeagueController>(); }
   std::string ClubName() { return client.Root()->GetController<TeamController>()->TeamData()->TeamInfo().Name(); }
   static bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+  static bool Shown(const engine::GameObject& object) { return object.activeInHierarchy(); }
+  template <class T>
+  static bool Shown(const engine::Handle<T>& part) {
+    return part && part->gameObject().activeInHierarchy();
+  }
 
   hockey_test::ShellHarness client;
   LeaguePage* page = nullptr;
@@ -720,6 +732,190 @@ TEST_F(LeagueCallsTest, AClubOutsideTheCallSeesTheEmptyHeaderAndItsTokenMessages
   client.Driver().Step(30);
   EXPECT_EQ(Leagues().UserLeague()->CallTokens, held);
   EXPECT_EQ(Calls(), 1u);
+}
+
+// The rating rows the recycling list `list` shows, top to bottom.
+std::vector<Tamvire::Game::Views::Renderers::RatingItemRenderer*> ListRows(engine::RecyclingListView& list) {
+  std::vector<Tamvire::Game::Views::Renderers::RatingItemRenderer*> rows;
+  for (int i = 0; i < list.RowCount(); ++i) {
+    engine::GameObject* row = list.RowAt(i);
+    if (row == nullptr) break;
+    rows.push_back(row->GetComponent<Tamvire::Game::Views::Renderers::RatingItemRenderer>());
+  }
+  return rows;
+}
+
+std::vector<std::string> Names(engine::RecyclingListView& list) {
+  std::vector<std::string> names;
+  for (auto* row : ListRows(list)) names.push_back(row != nullptr && row->_teamName ? row->_teamName->text() : "?");
+  return names;
+}
+
+TEST_F(LeagueCallsTest, TheListsTheTableAndTheHistory) {
+  LeagueCallsView& calls = OpenCalls();
+  ASSERT_TRUE(client.StepUntil([&] { return Names(*calls._topList).size() == 4u; }, 100));
+  EXPECT_EQ(Names(*calls._topList),
+            (std::vector<std::string>{"Fjord Wolves", "Ice Wolves", "Bay Sharks", "Quay Ravens"}))
+      << "the teams by call rating";
+  EXPECT_TRUE(Shown(calls._topLeaders));
+  EXPECT_FALSE(calls._toggleToMatch->gameObject().activeSelf()) << "no running match";
+
+  Click(calls._toggleToClubs);
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(calls._topClubs); }, 50));
+  client.Driver().Step(3);
+  EXPECT_FALSE(Shown(calls._topLeaders));
+  EXPECT_EQ(Names(*calls._topList),
+            (std::vector<std::string>{"[PL] Polar Lights", "[NS] North Stars", "[HG] Harbour Guild"}))
+      << "the leagues by rating";
+
+  // The table: leagues by points first, equal points would stay in rating order.
+  Click(calls._openTable);
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(calls._tableGo); }, 50));
+  client.Driver().Step(3);
+  EXPECT_TRUE(Shown(calls._tableHeaderLeague));
+  EXPECT_EQ(Names(*calls._tableList),
+            (std::vector<std::string>{"[HG] Harbour Guild", "[NS] North Stars", "[PL] Polar Lights"}));
+  EXPECT_EQ(ListRows(*calls._tableList).front()->_fpower->text(), "15") << "the points replace the rating";
+  Click(calls._tableTabTeam);
+  client.Driver().Step(3);
+  EXPECT_TRUE(Shown(calls._tableHeaderTeam));
+  EXPECT_EQ(Names(*calls._tableList),
+            (std::vector<std::string>{"Quay Ravens", "Ice Wolves", "Bay Sharks", "Fjord Wolves"}));
+  Click(calls._tableClose);
+  EXPECT_FALSE(Shown(calls._tableGo));
+
+  // The history: the scenario's three matches, then a failed read shows the empty mark.
+  Click(calls._toggleToHistory);
+  ASSERT_TRUE(client.StepUntilRequested("League/GetMatchesHistory"));
+  ASSERT_TRUE(client.StepUntil([&] { return calls._historyContainer->gameObject().childCount() == 3; }, 200));
+  EXPECT_FALSE(Shown(calls._historyEmpty));
+  EXPECT_FALSE(Shown(calls._blockScrollTop));
+  auto* second = calls._historyContainer->gameObject().GetChild(1)->GetComponent<
+      Tamvire::Game::Views::Renderers::MatchBattleHistoryItemRenderer>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->_teamName->text(), engine::EscapeRichText("Quay <b>Ravens</b>")) << "the rival's name is escaped";
+  Click(calls._toggleToLeaders);
+  client.Peer().Route("League/GetMatchesHistory", peer::ScriptedAnswer::Json(500, ""));
+  Click(calls._toggleToHistory);
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(calls._historyEmpty); }, 200));
+  client.Driver().Step(2);
+  EXPECT_EQ(calls._historyContainer->gameObject().childCount(), 0);
+}
+
+TEST_F(LeagueCallsTest, BuyingTokensShortOfGoldGoesToTheShopAndOtherwiseBuys) {
+  LeagueCallsView& calls = OpenCalls();
+  auto* team = client.Root()->GetController<TeamController>()->TeamData();
+  team->gold(0);
+  Click(calls._buyTokens);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::OlympPayTokentsPopup; }, 100));
+  BasePopup* popup = FrontPopup();
+  for (const auto& holder : popup->_basePopupControls.holders) {
+    const std::string& name = holder->gameObject().name();
+    const bool call = name == "Token LCall" || name == "Token LCall s";
+    const bool other = name == "TokensGreen" || name == "Token G" || name == "TokensGray" || name == "Token BW";
+    if (call) EXPECT_TRUE(holder->gameObject().activeSelf()) << name;
+    if (other) EXPECT_FALSE(holder->gameObject().activeSelf()) << name;
+  }
+  Confirm(PopupType::OlympPayTokentsPopup);
+  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Shop; }, 200));
+  EXPECT_TRUE(client.Peer().Requests("League/BuyCallTokens").empty());
+
+  PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Leagues);
+  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Leagues; }, 200));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_toggleBattle->interactable(); }, 400));
+  Click(page->_toggleCalls);
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(calls._buyTokens->gameObject()) && !Shown(calls._spinner); }, 400));
+  team->gold(1000);
+  Click(calls._buyTokens);
+  Confirm(PopupType::OlympPayTokentsPopup);
+  ASSERT_TRUE(client.StepUntilRequested("League/BuyCallTokens"));
+  EXPECT_EQ(client.Peer().Requests("League/BuyCallTokens").front().body, "1") << "one more than held";
+  ASSERT_TRUE(client.StepUntil([&] { return calls._tokens->text() == "5/5"; }, 200)) << "the answer's count";
+}
+
+// The attack from the card of a top-list club, the pushed match on the live
+// page and its result.
+TEST_F(LeagueCallsTest, AnAttackFromTheTopListPlaysThePushedMatchAndShowsItsResult) {
+  LeagueCallsView& calls = OpenCalls();
+  auto analytics = std::make_shared<engine::FakeAnalyticsService>();
+  engine::PlatformServices::Analytics(analytics);
+  ASSERT_TRUE(client.StepUntil([&] { return ListRows(*calls._topList).size() == 4u; }, 100));
+  client.Driver().Step(30);
+  Click(ListRows(*calls._topList).front()->gameObject());
+  using Tamvire::Game::Popups::AttackTeamPopup;
+  AttackTeamPopup* card = nullptr;
+  ASSERT_TRUE(client.StepUntil([&] {
+    card = dynamic_cast<AttackTeamPopup*>(FrontPopup());
+    return card != nullptr && Shown(card->_callAttack);
+  }, 600));
+  Click(card->_callAttack);
+  ASSERT_TRUE(client.StepUntilRequested("League/AttackTeamOnCall"));
+  EXPECT_EQ(client.Peer().Requests("League/AttackTeamOnCall").front().body, "\"4d000000-0000-4000-8000-000000000031\"");
+  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Match; }, 400)) << "the attacker watches";
+  ASSERT_NE(calls.RunningMatch(), nullptr);
+  EXPECT_TRUE(calls._toggleToMatch->gameObject().activeSelf());
+
+  // The live page closes itself at the match's end and shows the league
+  // page again, whose own read follows.
+  const std::size_t leagueReads = client.Peer().Requests("League/GetLeague").size();
+  client.Peer().Clock().Set(client.Peer().Clock().Now() + 200);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::MatchWinLoosePopup; }, 600));
+  BasePopup* result = FrontPopup();
+  EXPECT_EQ(result->_basePopupControls.winTextField->text(), "3 : 2\xD0\x91");
+  ASSERT_FALSE(result->_basePopupControls.controls.empty());
+  EXPECT_EQ(result->_basePopupControls.controls.front()->_label->text(), "1462 (+12)");
+  EXPECT_EQ(calls.RunningMatch(), nullptr);
+  EXPECT_FALSE(calls._toggleToMatch->gameObject().activeSelf());
+  client.Driver().Step(40);
+  EXPECT_TRUE(client.Root()->GetController<TeamController>()->NeedUpdateTeamInfo());
+  EXPECT_TRUE(Leagues().NeedUpdateMatchHistory);
+  bool reported = false;
+  for (const auto& [name, parameters] : analytics->events) {
+    if (name != "Call-Match") continue;
+    reported = true;
+    EXPECT_EQ(parameters, (engine::AnalyticsParameters{{"IsWin", "1"}, {"IsBullites", "1"}}));
+  }
+  EXPECT_TRUE(reported);
+  Confirm(PopupType::MatchWinLoosePopup);
+  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Leagues; }, 200));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_toggleCalls->isOn() && Shown(calls._topLeaders); }, 400));
+  // The page's own read on being shown again keeps the calls tab.
+  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("League/GetLeague").size() > leagueReads; }, 400));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_toggleBattle->interactable(); }, 400));
+  client.Driver().Step(5);
+  EXPECT_TRUE(Shown(page->_blockIlgCalls));
+  EXPECT_FALSE(Shown(page->_blockIlgBattle));
+}
+
+// A defender keeps its tab, and a lost result without ratings leaves the
+// rating text empty.
+TEST_F(LeagueCallsTest, TheDefenderStaysAndALossWithoutRatingsShowsNoRating) {
+  LeagueCallsView& calls = OpenCalls();
+  ASSERT_TRUE(client.Peer().Hub().Push("BeginCallMatchMessage", R"([{"Id": "3c1d0003-0000-4000-8000-0000000000c2",
+    "State": 1, "Players": [{"UserId": "4d000000-0000-4000-8000-000000000031"},
+    {"UserId": "5d6e7f80-91a2-4b3c-8d4e-5f60718293a4"}]}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return calls.RunningMatch() != nullptr; }, 200));
+  EXPECT_TRUE(Shown(calls._toggleToMatch->gameObject()));
+  ASSERT_TRUE(client.StepUntilRequested("Account/current-time"));
+  EXPECT_EQ(Selected(), NavigationPageTypes::Leagues);
+  ASSERT_TRUE(client.Peer().Hub().Push("CompleteCallMatchMessage", R"([{"FirstPlayerId": "4d000000-0000-4000-8000-000000000031",
+    "SecondPlayerId": "5d6e7f80-91a2-4b3c-8d4e-5f60718293a4", "IsFirstPlayerWin": true, "IsSecondPlayerWIn": false,
+    "FirstPlayerGoals": 4, "SecondPlayerGoals": 1, "IsBullites": false}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::MatchWinLoosePopup; }, 200));
+  BasePopup* result = FrontPopup();
+  EXPECT_EQ(result->_basePopupControls.loseTextField->text(), "1 : 4");
+  ASSERT_FALSE(result->_basePopupControls.controls.empty());
+  EXPECT_EQ(result->_basePopupControls.controls.front()->_label->text(), "");
+  EXPECT_FALSE(Shown(calls._toggleToMatch->gameObject()));
+}
+
+TEST_F(LeaguePageCaptain, TheBattleHelpButtonGetsTheRestoreMinutesAndTheTokenCap) {
+  OpenPage();
+  auto* help = page->_helpButton->GetComponent<Tamvire::Game::Views::HelpButton>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->_title, LeaguePage::BattleHelpTitleKey);
+  EXPECT_EQ(help->FormatArgs(), LeaguePage::BattleHelpArgs());
+  EXPECT_EQ(help->FormatArgs().size(), 2u);
 }
 
 class LeagueCallOver : public LeagueCallsTest {
