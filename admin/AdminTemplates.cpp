@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "admin/elections/ElectionsPopup.h"
+#include "admin/elections/ElectionsTemplates.h"
 #include "data/json/Fields.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shell/popups/PopupsManager.h"
@@ -42,6 +43,7 @@ void AdminTemplates::Register() {
   Tamvire::Game::Popups::RegisterPopupTemplate(PopupType::ElectionsPopup, Popups::ElectionsPopup::Build);
   OpenScreenRegistry::RegisterWithFixture<ElectionsSample>(ScreenName::Popup(PopupType::ElectionsPopup),
                                                            "Admin/ElectionsPopup", OpenSample);
+  Elections::ElectionsTemplates::Register();
 }
 
 }  // namespace Tamvire::Game::Views

@@ -89,6 +89,9 @@
 #include "social/chat/ChatMessageMenu.h"
 #include "social/private/PrivateMessagesPage.h"
 #include "admin/AdminTemplates.h"
+#include "admin/elections/ModeratorRatingItemRenderer.h"
+#include "account/popups/SmsPopup.h"
+#include "shell/popups/PopupsManager.h"
 #include "game/social/AgentController.h"
 #include "game/social/ChatController.h"
 #include "game/social/PrivateMessagesController.h"
@@ -288,6 +291,18 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Renderers::RatingItemRenderer::SetShowEnemyCard([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);
   });
+  // A like of a moderator without a confirmed e-mail address opens the e-mail popup.
+  Tamvire::Game::Views::Elections::ModeratorRatingItemRenderer::SetOpenEmailPopup(
+      [](Tamvire::Game::Account::SmsPopupMode mode) {
+        auto* manager = Tamvire::Game::Popups::PopupsManager::Instance();
+        auto* popup = manager != nullptr ? dynamic_cast<Tamvire::Game::Account::SmsPopup*>(
+                                               manager->AddPopup(Tamvire::Game::PopupType::SmsPopup, true, true, false))
+                                         : nullptr;
+        if (popup == nullptr) return;
+        Tamvire::Game::Controllers::IGameRoot* root = Tamvire::Game::GameRoot::Instance();
+        auto* team = root != nullptr ? root->GetController<TeamController>() : nullptr;
+        popup->SetData(mode, team != nullptr ? std::optional(team->EmailModel()) : std::nullopt);
+      });
   Tamvire::Game::Views::TrainingsTemplates::Register();
   Tamvire::Game::Views::DevelopmentTemplates::Register();
   Tamvire::Game::Views::HomePageTemplate::Register();

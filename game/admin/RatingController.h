@@ -71,6 +71,10 @@ class RatingController final : public IGameController, public ICheckMessages, pu
   enum class RatingType { USER = 0, MODER = 1 };
 
   static constexpr std::string_view OnVoteListUpdatedEvent = "RatingController.OnVoteListUpdatedEvent";
+  // A candidate or moderator row was tapped; the payload is its ElectionTeam.
+  // The key is the leaderboard rows' one: the bus delivers to handlers of
+  // exactly this payload type, so the rating page's handlers stay apart.
+  static constexpr std::string_view OnLeaderItemSelectedEvent = "LeaderBoardItemRenderer.OnLeaderItemSelectedEvent";
 
   void Initialize(IGameRoot* root) override;
   void Reset() override {}

@@ -17,6 +17,7 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "social/chat/ChatPage.h"
+#include "social/rating/RatingsNavBar.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/sound/SoundManager.h"
@@ -98,6 +99,8 @@ void ChatMessageMenu::AnswerToTeam() {
 void ChatMessageMenu::GoToModersRating() {
   HideMenu();
   if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(NavigationPageTypes::Moderators);
+  // The moderators' list is the ratings bar's third tab.
+  if (auto* bar = Tamvire::Game::Views::Pages::RatingsNavBar::Instance()) bar->SelectTab(ModeratorsTab);
 }
 
 void ChatMessageMenu::Alert(std::string_view key) {

@@ -31,6 +31,8 @@ class ChatMessageMenu final : public engine::Component {
   static constexpr std::string_view UnavailableAlert = "game.main.chat.moderation.unavailable";
   static constexpr std::string_view LockedAnnouncement = "game.common.chat.chatlockedforteam";
   static constexpr float AnnouncementDelay = 2;
+  // The ratings bar's tab of the moderators' list, counted from 1.
+  static constexpr int ModeratorsTab = 3;
   static constexpr int LockSeconds[4] = {900, 3600, 18000, 604800};
 
   static ChatMessageMenu* Instance() { return _instance.Get(); }

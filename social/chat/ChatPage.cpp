@@ -16,6 +16,7 @@
 #include "engine/ui/Screen.h"
 #include "game/admin/GSAdminController.h"
 #include "game/social/ChatController.h"
+#include "game/social/PrivateMessagesController.h"
 #include "net/realtime/hub/WSChat.h"
 #include "progression/pages/TutorialTasksPage.h"
 #include "shell/navigation/PageNavigatorManager.h"
@@ -89,6 +90,8 @@ void ChatPage::Awake() {
   bus.Add(ChatController::UpdateChatHistory, this, &ChatPage::ResetChatHistoryEvent);
   bus.Add(ChatController::UpdateChatHistoryFull, this, &ChatPage::OnFullUpdate);
   bus.Add(GSAdminController::ChatAvailableEvent, this, &ChatPage::OnChatAvailable);
+  bus.Add(Controllers::PrivateMessagesController::ReceiveNewMessage, this, &ChatPage::OnPrivateMessageFrom);
+  bus.Add(Controllers::PrivateMessagesController::UpdateAvailableMessages, this, &ChatPage::UpdatePrivateIndicator);
   _listening = true;
 
   if (chatWindow) chatWindow->SetActive(false);
@@ -133,6 +136,9 @@ void ChatPage::OnDestroy() {
     bus.Remove(ChatController::UpdateChatHistory, this, &ChatPage::ResetChatHistoryEvent);
     bus.Remove(ChatController::UpdateChatHistoryFull, this, &ChatPage::OnFullUpdate);
     bus.Remove(GSAdminController::ChatAvailableEvent, this, &ChatPage::OnChatAvailable);
+    bus.Remove(Controllers::PrivateMessagesController::ReceiveNewMessage, this, &ChatPage::OnPrivateMessageFrom);
+    bus.Remove(Controllers::PrivateMessagesController::UpdateAvailableMessages, this,
+               &ChatPage::UpdatePrivateIndicator);
     _listening = false;
   }
   if (_instance.Get() == this) _instance = {};
@@ -148,7 +154,16 @@ void ChatPage::ShowView(TypeChat kind) {
   OnChatAvailable();
 }
 
+void ChatPage::UpdatePrivateIndicator() {
+  Controllers::IGameRoot* root = GameRoot::Instance();
+  auto* privates = root != nullptr ? root->GetController<Controllers::PrivateMessagesController>() : nullptr;
+  if (indicatorNewMessages) indicatorNewMessages->SetActive(privates != nullptr && privates->IsAvailableNewMessages());
+}
+
+void ChatPage::OnPrivateMessageFrom(const engine::Guid&) { UpdatePrivateIndicator(); }
+
 void ChatPage::OnShow() {
+  UpdatePrivateIndicator();
   if (chatWindow) chatWindow->SetActive(true);
   ShowView(TypeChat::Common);
   FillMessages(TypeChat::Common, false, true);

@@ -118,6 +118,9 @@ class ChatPage final : public engine::Component, public Navigation::IPageChangeH
   engine::Handle<engine::GameObject> chatWindow;
   engine::Handle<engine::GameObject> compactChat;
   engine::Handle<engine::GameObject> chatShadow;
+  // The private messages tab's unread mark: shown while a private chat
+  // has new messages.
+  engine::Handle<engine::GameObject> indicatorNewMessages;
   // The parent of the message menu; bubble clicks give points in it.
   engine::Handle<engine::RectTransform> _menuHolder;
   engine::Handle<engine::GameObject> sendMsgChatBox;
@@ -158,6 +161,8 @@ class ChatPage final : public engine::Component, public Navigation::IPageChangeH
   void OnFillCapPartySilent();
   void ResetChatHistoryEvent();
   void SetSecondsTick(bool on);
+  void UpdatePrivateIndicator();
+  void OnPrivateMessageFrom(const engine::Guid& sender);
 
   static inline engine::Handle<ChatPage> _instance;
   Controllers::ChatController* _chatController = nullptr;

@@ -188,6 +188,27 @@ void ChatTemplates::BuildChatPage(engine::GameObject& root) {
   PageRoot(root, NavigationPageTypes::Chat);
   Header(root, "game.chat.title");
   auto* page = root.AddComponent<ChatPage>();
+  // The private messages tab on the header's right, with its unread mark.
+  if (engine::GameObject* header = root.Find("Header")) {
+    engine::Button* privates =
+        PageWidgets::AddButton(*header, "PrivateMessagesTab", "", S::SmallFontSize, S::Button, S::Text);
+    auto* privatesRect = engine::RectTransform::Of(&privates->gameObject());
+    privatesRect->anchorMin({1, 0.5f});
+    privatesRect->anchorMax({1, 0.5f});
+    privatesRect->pivot({1, 0.5f});
+    privatesRect->sizeDelta({260, 80});
+    privatesRect->anchoredPosition({-20, 0});
+    if (engine::GameObject* label = privates->gameObject().Find("Label")) {
+      Localize(label->GetComponent<engine::Label>(), "game.main.privatemessages.tab.chats");
+    }
+    privates->gameObject().AddComponent<Navigation::NavigateToPage>()->SetPage(NavigationPageTypes::PrivateMessages);
+    engine::RectTransform* dot = Place(privates->gameObject(), "NewMessages", {1, 1}, {28, 28}, {6, 6});
+    auto* dotImage = dot->gameObject().AddComponent<engine::Image>();
+    dotImage->color(S::Dot);
+    dotImage->raycastTarget(false);
+    dot->gameObject().SetActive(false);
+    page->indicatorNewMessages = &dot->gameObject();
+  }
   // The main chat view: the list and the input row; its showing is the view's.
   engine::RectTransform* window = engine::RectTransform::Create("ChatWindow", &root);
   window->Stretch();

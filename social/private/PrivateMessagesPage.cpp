@@ -10,7 +10,11 @@
 #include "engine/log/Log.h"
 #include "engine/text/TextFormat.h"
 #include "engine/types/DateTime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RichText.h"
 #include "game/social/PrivateMessagesController.h"
 #include "shell/navigation/BasePage.h"
@@ -19,7 +23,9 @@
 #include "shell/root/GameRoot.h"
 #include "shell/settings/UISettings.h"
 #include "social/chat/ChatMessageRenderer.h"
+#include "social/chat/ChatPage.h"
 #include "social/chat/ChatStyle.h"
+#include "social/private/PrivateLogo.h"
 #include "social/private/PrivateMessageTexts.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -60,6 +66,7 @@ void Navigate(NavigationPageTypes page) {
 void PrivateChatItemRenderer::SetData(const PrivateChatModel& model) {
   userId_ = model.User.UserId();
   Write(teamName, engine::EscapeRichText(model.User.Name()));
+  PrivateLogo::Draw(teamLogo.Get(), model.User.Logo(), model.User.LogoColor(), model.User.LogoSaturation());
   if (_online) _online->color(model.User.IsOnline() ? engine::Color{0.3f, 0.9f, 0.3f, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1});
   UpdateView(model);
 }
@@ -75,6 +82,7 @@ void BlackListItemRenderer::SetData(const BrelloqDraskel::Data::DataModels::Blac
   userId_ = model.Id;
   if (backImage) backImage->enabled(isActiveBack);
   Write(teamName, engine::EscapeRichText(model.Name));
+  PrivateLogo::Draw(teamLogo.Get(), model.LogoId, model.LogoColor, model.LogoSaturation);
 }
 
 // ---------------------------------------------------------------- page
@@ -282,6 +290,7 @@ void PrivateMessagesPage::OpenChat(const EnemyTeamDto& m) {
     if (noMessages) noMessages->SetActive(true);
   }
   Write(teamName, engine::EscapeRichText(m.Name));
+  PrivateLogo::Draw(logoTeam.Get(), m.LogoId.value_or(0), m.LogoColor.value_or(0), m.LogoSaturation.value_or(0));
   _controller->SetCurrentChat(m.Id);
   MarkRead(m.Id);
 }
@@ -477,8 +486,47 @@ void PrivateMessagesPage::OpenKeyboard() {
   keyboard = engine::ScreenKeyboard::Open(pendingText, options);
 }
 
+engine::RectTransform* PrivateMessagesPage::ChatViewport() const {
+  if (!scrollChat || scrollChat->gameObject().parent() == nullptr) return nullptr;
+  return engine::RectTransform::Of(scrollChat->gameObject().parent());
+}
+
+void PrivateMessagesPage::LiftAboveKeyboard() {
+  engine::RectTransform* viewport = ChatViewport();
+  const int k = Chat::ChatPage::GetKeyboardSize();
+  const float screenHeight = static_cast<float>(engine::Screen::height());
+  if (viewport == nullptr || k == 0 || screenHeight <= 0) return;
+  viewport->offsetMin({viewport->offsetMin().x, 0});
+  engine::Canvas::ForceUpdateCanvases();
+  engine::Canvas* canvas = viewport->gameObject().GetComponentInParent<engine::Canvas>();
+  if (canvas != nullptr && canvas->rootCanvas() != nullptr) canvas = canvas->rootCanvas();
+  const engine::Rect screenRect = Chat::ChatPage::GetScreenRect(*viewport, canvas);
+  float childHeight = 0;
+  if (canvas != nullptr && canvas->gameObject().childCount() > 0) {
+    if (auto* child = engine::RectTransform::Of(canvas->gameObject().GetChild(0))) childHeight = child->rect().height;
+  }
+  const float lift =
+      Chat::ChatPage::KeyboardLift(static_cast<float>(k), screenHeight, screenRect.y + screenRect.height, childHeight);
+  viewport->offsetMin({viewport->offsetMin().x, lift});
+}
+
+void PrivateMessagesPage::DropFromKeyboard() {
+  engine::RectTransform* viewport = ChatViewport();
+  if (viewport == nullptr || viewport->offsetMin().y == 0) return;
+  viewport->offsetMin({viewport->offsetMin().x, 0});
+  engine::Canvas::ForceUpdateCanvases();
+  if (auto* scroll = viewport->gameObject().GetComponent<engine::ScrollRect>()) scroll->verticalNormalizedPosition(0);
+  engine::Canvas::ForceUpdateCanvases();
+}
+
 void PrivateMessagesPage::Update() {
-  if (!keyboard || !ChatOpen()) return;
+  // The open chat's messages stand above a shown keyboard and drop back,
+  // scrolled to the newest, once it has gone.
+  if (!keyboard) {
+    DropFromKeyboard();
+    return;
+  }
+  if (!ChatOpen()) return;
   if (keyboard->Active() && engine::ScreenKeyboard::Current() == keyboard) {
     for (const engine::InputEvent& e : engine::Input::FrameEvents()) {
       if (e.kind == engine::InputEvent::Kind::Text) engine::ScreenKeyboard::TypeText(e.text);
@@ -495,6 +543,8 @@ void PrivateMessagesPage::Update() {
     Send(text);
   } else if (status == engine::KeyboardStatus::Canceled || status == engine::KeyboardStatus::LostFocus) {
     keyboard.reset();
+  } else {
+    LiftAboveKeyboard();
   }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/social/PrivateChatModel.h"
 #include "shell/navigation/IPageNavigator.h"
+#include "toolkit/effects/LogoImage.h"
 
 namespace Tamvire::Game::Controllers {
 class PrivateMessagesController;
@@ -36,6 +37,7 @@ class PrivateChatItemRenderer final : public engine::Component {
   const engine::Guid& UserId() const { return userId_; }
 
   engine::Handle<engine::Image> _online;
+  engine::Handle<UI::Components::LogoImage> teamLogo;
   engine::Handle<engine::Label> teamName;
   engine::Handle<engine::Label> messageText;
   engine::Handle<engine::GameObject> indicatorMessage;
@@ -56,6 +58,7 @@ class BlackListItemRenderer final : public engine::Component {
   bool IsObjectForUser(const engine::Guid& userId) const { return userId_ == userId; }
 
   engine::Handle<engine::Image> backImage;
+  engine::Handle<UI::Components::LogoImage> teamLogo;
   engine::Handle<engine::Label> teamName;
   engine::Handle<engine::Button> buttonRemoveFromList;
 
@@ -111,6 +114,7 @@ class PrivateMessagesPage final : public engine::Component, public Navigation::I
   engine::Handle<engine::GameObject> noMessages;
   engine::Handle<engine::RectTransform> scrollChat;
   engine::Handle<engine::Label> teamName;
+  engine::Handle<UI::Components::LogoImage> logoTeam;
   engine::Handle<engine::Button> closeChatButton;
   engine::Handle<engine::Button> buttonOpenKeyboard;
   engine::Handle<engine::Button> tabChats;
@@ -124,11 +128,16 @@ class PrivateMessagesPage final : public engine::Component, public Navigation::I
   std::shared_ptr<engine::ScreenKeyboard> keyboard;
   // A text the hub did not take, offered again by the next keyboard.
   std::string pendingText;
+  // The open chat's message viewport, which a shown keyboard lifts.
+  engine::RectTransform* ChatViewport() const;
 
  protected:
   void Awake() override;
   void Start() override;
   void Update() override;
+  // The chat view's keyboard lift, measured as the public chat measures it.
+  void LiftAboveKeyboard();
+  void DropFromKeyboard();
   void OnDestroy() override;
 
  private:

@@ -13,6 +13,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "toolkit/effects/HSVShaderTuner.h"
+#include "toolkit/effects/LogoImage.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/PopupTemplates.h"
@@ -68,6 +70,19 @@ engine::Button* Button(engine::GameObject& parent, std::string name, std::string
   return button;
 }
 
+// A club logo `size` square at `position` from `anchor`, with its
+// colour-shift tuner.
+UI::Components::LogoImage* Logo(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position,
+                                float size) {
+  engine::RectTransform* holder = Place(parent, "Logo", anchor, {size, size}, position);
+  engine::RectTransform* image = engine::RectTransform::Create("Image", &holder->gameObject());
+  image->Stretch();
+  auto* logo = image->gameObject().AddComponent<UI::Components::LogoImage>();
+  logo->raycastTarget(false);
+  image->gameObject().AddComponent<UI::Components::HSVShaderTuner>()->source = logo;
+  return logo;
+}
+
 // A vertical scroll list filling `parent` between `top` and `bottom`;
 // returns its content.
 engine::RectTransform* List(engine::GameObject& parent, std::string name, float top, float bottom) {
@@ -108,7 +123,8 @@ void BuildChatRow(engine::GameObject& root) {
   root.AddComponent<engine::Image>()->color(S::Panel);
   auto* row = root.AddComponent<PrivateChatItemRenderer>();
   row->_online = Place(root, "Online", {0, 1}, {30, 30}, {20, -25})->gameObject().AddComponent<engine::Image>();
-  row->teamName = Text(root, "TeamName", {0, 1}, {600, 60}, {70, -10}, S::FontSize, S::Name);
+  row->teamLogo = Logo(root, {0, 1}, {70, -5}, 70);
+  row->teamName = Text(root, "TeamName", {0, 1}, {600, 60}, {150, -10}, S::FontSize, S::Name);
   row->messageText = Text(root, "Message", {0, 1}, {760, 60}, {20, -75}, S::SmallFontSize, S::Text);
   engine::RectTransform* dot = Place(root, "Unread", {1, 1}, {30, 30}, {-20, -20});
   dot->gameObject().AddComponent<engine::Image>()->color(S::Dot);
@@ -127,7 +143,8 @@ void BuildBlackListRow(engine::GameObject& root) {
   auto* row = root.AddComponent<BlackListItemRenderer>();
   row->backImage = root.AddComponent<engine::Image>();
   row->backImage->color(S::Panel);
-  row->teamName = Text(root, "TeamName", {0, 0.5f}, {600, 80}, {30, 0}, S::FontSize, S::Text);
+  row->teamLogo = Logo(root, {0, 0.5f}, {30, 0}, 90);
+  row->teamName = Text(root, "TeamName", {0, 0.5f}, {600, 80}, {140, 0}, S::FontSize, S::Text);
   row->buttonRemoveFromList =
       Button(root, "Remove", "game.main.privatemessages.row.unblock", {1, 0.5f}, {260, 80}, {-20, 0});
 }
@@ -155,7 +172,8 @@ void BuildPrivateMessagesPage(engine::GameObject& root) {
   chat->offsetMax({0, -kTop});
   chat->gameObject().AddComponent<engine::Image>()->color(S::Background);
   page->chat = &chat->gameObject();
-  page->teamName = Text(chat->gameObject(), "TeamName", {0.5f, 1}, {700, 90}, {0, -5}, S::FontSize, S::Name);
+  page->teamName = Text(chat->gameObject(), "TeamName", {0.5f, 1}, {600, 90}, {50, -5}, S::FontSize, S::Name);
+  page->logoTeam = Logo(chat->gameObject(), {0.5f, 1}, {-300, -5}, 90);
   page->closeChatButton = Button(chat->gameObject(), "Close", "game.common.closebutton", {0, 1}, {200, 90}, {20, -5});
   page->scrollChat = List(chat->gameObject(), "Messages", 110, S::InputHeight);
   engine::Label* empty = Localized(Text(chat->gameObject(), "NoMessages", {0.5f, 0.5f}, {900, 100}, {0, 0},

@@ -12,6 +12,7 @@
 #include "social/chat/ChatMessageMenu.h"
 #include "social/chat/ChatMessageRenderer.h"
 #include "social/chat/ChatPage.h"
+#include "social/rating/RatingsNavBar.h"
 #include "tests/social/SocialClientTest.h"
 #include "toolkit/events/EventsManager.h"
 
@@ -87,6 +88,18 @@ TEST_F(ChatMessageMenuTest, ABubbleOpensTheMenuAndTheAnswerPrefillsTheName) {
   Click(Entry("Answer"));
   EXPECT_FALSE(MenuShown());
   EXPECT_EQ(ChatPage::Instance()->textLabel, name + ", ");
+}
+
+TEST_F(ChatMessageMenuTest, TheModeratorsEntryOpensTheModeratorsListOnTheRatingsBar) {
+  OpenMenuOnABubble();
+  Click(Entry("Moderators"));
+  EXPECT_FALSE(MenuShown());
+  ASSERT_TRUE(Run([] { return Shown() == NavigationPageTypes::Moderators; }, 120));
+  auto* bar = Tamvire::Game::Views::Pages::RatingsNavBar::Instance();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->tabs.size(), 3u);
+  EXPECT_TRUE(bar->tabs[2]->isOn()) << "the third tab, the moderators' list";
+  EXPECT_FALSE(bar->tabs[1]->isOn());
 }
 
 TEST_F(ChatMessageMenuTest, AnAdministratorsLockEndsUnavailableWithoutAnnouncement) {

@@ -8,6 +8,7 @@
 #include "engine/types/Guid.h"
 #include "game/social/PrivateMessagesController.h"
 #include "shell/root/GameRoot.h"
+#include "social/chat/ChatPage.h"
 #include "tests/social/SocialClientTest.h"
 #include "toolkit/events/EventsManager.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 using Tamvire::Game::Controllers::PrivateMessagesController;
 using Bus = ZRTools::EventsSystem::EventsManager;
+using Tamvire::Game::Views::Chat::ChatPage;
 
 const engine::Guid kBears = engine::Guid::Parse("1a2b0021-0000-4000-8000-000000000021");
 const engine::Guid kStranger = engine::Guid::Parse("1a2b0029-0000-4000-8000-000000000029");
@@ -56,6 +58,15 @@ class PrivateMessagesLiveTest : public SocialClientTest {
 
 TEST_F(PrivateMessagesLiveTest, PushesReachTheChatsAndASendGoesOutOverTheHub) {
   ASSERT_TRUE(Live([] { return Controller().IsAvailableNewMessages(); })) << "the scenario's push after the handshake";
+
+  // The chat page's private messages tab carries the unread mark and opens the page.
+  Goto(NavigationPageTypes::Chat);
+  ASSERT_TRUE(Run([] { return ChatPage::Instance() != nullptr && Shown() == NavigationPageTypes::Chat; }));
+  ChatPage& chatPage = *ChatPage::Instance();
+  ASSERT_TRUE(chatPage.indicatorNewMessages);
+  ASSERT_TRUE(Run([&] { return chatPage.indicatorNewMessages->activeInHierarchy(); }, 120));
+  Click(*chatPage.indicatorNewMessages->parent());
+  ASSERT_TRUE(Run([] { return Shown() == NavigationPageTypes::PrivateMessages; }, 120));
 
   // An unknown companion: the list is asked again, then the news is raised.
   client.Driver().AdvanceRealTime(2.5);

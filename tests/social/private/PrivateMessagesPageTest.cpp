@@ -15,6 +15,7 @@
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "social/chat/ChatMessageRenderer.h"
 #include "social/private/PrivateMessagesPage.h"
+#include "shell/settings/GameSettings.h"
 #include "tests/social/SocialClientTest.h"
 #include "toolkit/events/EventsManager.h"
 
@@ -112,6 +113,14 @@ TEST_F(PrivateMessagesPageTest, ListOpenSendBlacklistAndTheCardsWayBack) {
   EXPECT_EQ(RowOf(kFoxes)->teamName->PlainText(), "<b>Red</b> Foxes") << "the name shown as written";
   EXPECT_EQ(RowOf(kFoxes)->messageText->PlainText(), "[[[!--INVITE---]]]|Broken|2") << "a malformed invite is plain";
   EXPECT_EQ(RowOf(kBears)->messageText->PlainText(), "Thanks, we will think about it");
+  // The companion's logo: the colour-shift material with the record's hue and saturation.
+  auto* logo = RowOf(kFoxes)->teamLogo.Get();
+  ASSERT_NE(logo, nullptr);
+  ASSERT_TRUE(logo->material());
+  EXPECT_EQ(logo->material()->shaderName(), Tamvire::Game::Settings::GameSettings::Instance()->HsvShader());
+  ASSERT_TRUE(logo->ModifiedMaterial());
+  EXPECT_FLOAT_EQ(logo->ModifiedMaterial()->GetFloat("_Hue"), 0.7f);
+  EXPECT_FLOAT_EQ(logo->ModifiedMaterial()->GetFloat("_Saturation"), 0.4f);
 
   // A message of a listed companion moves its row to the top.
   ASSERT_TRUE(client.Peer().Hub().Push(
@@ -125,6 +134,8 @@ TEST_F(PrivateMessagesPageTest, ListOpenSendBlacklistAndTheCardsWayBack) {
   Click(RowOf(kBears)->buttonOpenChat->gameObject());
   ASSERT_TRUE(client.StepUntilRequested("Chat/GetPrivateChatHistoryMessages"));
   ASSERT_TRUE(Run([] { return Bubbles().size() == 2; }));
+  ASSERT_TRUE(Page().logoTeam && Page().logoTeam->ModifiedMaterial());
+  EXPECT_FLOAT_EQ(Page().logoTeam->ModifiedMaterial()->GetFloat("_Hue"), 0.2f) << "the open chat's header logo";
   EXPECT_TRUE(Page().ChatOpen());
   EXPECT_FALSE(Page().privateChatsScrollObj->activeSelf());
   EXPECT_EQ(Bubbles()[0]->_message->PlainText(), "Invitation to the party Northern Lights");
@@ -136,6 +147,11 @@ TEST_F(PrivateMessagesPageTest, ListOpenSendBlacklistAndTheCardsWayBack) {
   EXPECT_NE(Sent().front().find("\"hello\""), std::string::npos);
   ASSERT_TRUE(Run([] { return Bubbles().size() == 3; }));
   EXPECT_EQ(Bubbles().back()->_message->PlainText(), "hello");
+  // A viewport still lifted once the keyboard has gone drops back.
+  engine::RectTransform* viewport = Page().ChatViewport();
+  ASSERT_NE(viewport, nullptr);
+  viewport->offsetMin({viewport->offsetMin().x, 300});
+  ASSERT_TRUE(Run([&] { return viewport->offsetMin().y == 0; }, 30));
 
   // Blacklisting asks first, then the request names the companion.
   Click(Page().closeChatButton->gameObject());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "admin/elections/ElectionsPopup.h"
+#include "admin/elections/ModeratorsRatingPage.h"
 #include "data/json/ValueRecord.h"
 #include "engine/ui/RichText.h"
 #include "game/admin/RatingController.h"
@@ -75,7 +76,13 @@ TEST_F(ElectionsPopupTest, VotingNewsOpensOnlyOnTheChatAndRatingPagesAndLeadsToT
   auto* begin = Shown().front();
   Click(begin->_basePopupControls.yesButton->gameObject());
   ASSERT_TRUE(Run([] { return Shown().size() == 1; }, 300));
-  EXPECT_TRUE(Controller().ShowVotingImmidiate) << "the begin's button asks for the candidates at once";
+  // The begin's button asks the moderators page for the candidates at once;
+  // the page takes the request when its rating arrives.
+  ASSERT_TRUE(Run([] {
+    auto* page = Tamvire::Game::Views::Elections::ModeratorsRatingPage::Instance();
+    return page != nullptr && page->VotingShown();
+  }, 300));
+  EXPECT_FALSE(Controller().ShowVotingImmidiate);
   ElectionsPopup* end = Shown().front();
   ASSERT_TRUE(Run([&] { return end->_winners && end->_winners->gameObject().activeInHierarchy(); }, 300));
   EXPECT_EQ(end->_winners->text(), "Polar Bears\n" + engine::EscapeRichText("<b>Red</b> Foxes"));
