@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ScreenOpenStep.h"
+#include "app/composition/ClientComposition.h"
+#include "common/renderers/RatingItemRenderer.h"
+#include "competitions/leagues/InviteItemRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
+#include "game/party/CaptainPartyController.h"
+#include "game/team/TeamController.h"
+#include "party/captain/CaptainPartyPage.h"
+#include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/BasePopup.h"
+#include "shell/popups/PopupsManager.h"
+#include "shell/root/GameRoot.h"
+#include "shell/scenes/OpenScreenRegistry.h"
+#include "tests/harness/ShellHarness.h"
+#include "toolkit/events/EventsManager.h"
+#include "toolkit/locale/LocaleManager.h"
+
+// The captain party page in the signed-in client against the stand-in
+// server, opened as --open does and driven by pointer events.
+namespace captain_party_test {
+namespace {
+
+using Tamvire::Game::NavigationPageTypes;
+using Tamvire::Game::ScreenName;
+using Tamvire::Game::Controllers::CaptainPartyController;
+using Tamvire::Game::Navigation::PageNavigatorManager;
+using Tamvire::Game::Popups::BasePopup;
+using Tamvire::Game::Popups::PopupsManager;
+using Tamvire::Game::Views::Pages::CaptainPartyPage;
+using Tamvire::Game::Views::Renderers::InviteItemRenderer;
+using Tamvire::Game::Views::Renderers::RatingItemRenderer;
+
+std::string Text(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
+
+class CaptainPartyPageTest : public ::testing::Test {
+ protected:
+  explicit CaptainPartyPageTest(std::string scenario) : client(Options(std::move(scenario))) {
+    engine::UiSystem::Install();
+    app::ClientComposition::RegisterTemplates();
+  }
+  static hockey_test::HarnessOptions Options(std::string scenario) {
+    hockey_test::HarnessOptions options;
+    options.composition = std::make_shared<app::ClientComposition>();
+    options.scenario = std::move(scenario);
+    return options;
+  }
+  // Signs in and opens the page, then waits for the page's own load.
+  void Open() {
+    ASSERT_TRUE(client.StartSignedIn());
+    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+    client.Peer().ClearRequests();
+    app::ScreenOpenStep step(ScreenName::Page(NavigationPageTypes::PartyCaptains));
+    ASSERT_TRUE(client.StepUntil([&step] {
+      step.AfterFrame();
+      return !step.Pending();
+    }, 400));
+    ASSERT_EQ(step.state(), app::ScreenOpenStep::State::Shown) << step.Error();
+    page = CaptainPartyPage::Instance();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetParty"));
+    ASSERT_TRUE(client.StepUntil([] { return !CaptainPartyPage::LoopLockIsLoading; }, 400)) << "the load answered";
+    client.Driver().Step(5);
+  }
+  void Click(const engine::GameObject& object) {
+    ASSERT_TRUE(object.activeInHierarchy()) << object.name() << " is not shown";
+    client.Driver().Step(20);
+    const engine::Vector2 at = engine::RectTransform::Of(&object)->WorldRect().center();
+    engine::Input::FeedPointerDown(at);
+    client.Driver().Step(1);
+    engine::Input::FeedPointerUp(at);
+    client.Driver().Step(2);
+  }
+  template <class T>
+  void Click(const engine::Handle<T>& part) {
+    ASSERT_TRUE(part);
+    Click(part->gameObject());
+  }
+  void ConfirmYes() {
+    ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+    ASSERT_TRUE(client.StepUntil(
+        [&] { return FrontPopup()->_basePopupControls.yesButton->gameObject().activeInHierarchy(); }, 100));
+    Click(FrontPopup()->_basePopupControls.yesButton->gameObject());
+  }
+  static std::vector<InviteItemRenderer*> Rows(engine::RectTransform& list) {
+    std::vector<InviteItemRenderer*> rows;
+    for (int i = 0; i < list.gameObject().childCount(); ++i) {
+      engine::GameObject* child = list.gameObject().GetChild(i);
+      if (child == nullptr || !child->activeSelf()) continue;
+      if (auto* row = child->GetComponent<InviteItemRenderer>()) rows.push_back(row);
+    }
+    return rows;
+  }
+  BasePopup* FrontPopup() const {
+    PopupsManager* popups = PopupsManager::Instance();
+    return popups != nullptr && !popups->Stack().empty() ? dynamic_cast<BasePopup*>(popups->Stack().front()) : nullptr;
+  }
+  static NavigationPageTypes Selected() { return PageNavigatorManager::Instance()->SelectedPage(); }
+  static CaptainPartyController& Controller() {
+    return *Tamvire::Game::GameRoot::Instance()->GetController<CaptainPartyController>();
+  }
+  bool TeamTabShown() const {
+    return page->_toggleTeam->isOn() && page->_blockInpTeam->activeSelf() && !page->_blockInpMission->activeSelf();
+  }
+
+  hockey_test::ShellHarness client;
+  CaptainPartyPage* page = nullptr;
+};
+
+class CapPartyNone : public CaptainPartyPageTest {
+ protected:
+  CapPartyNone() : CaptainPartyPageTest("cap-party-none") {}
+};
+
+TEST_F(CapPartyNone, TheInvitationsShowAndAnAcceptedOneLandsOnTheTeamTab) {
+  Open();
+  EXPECT_EQ(Selected(), NavigationPageTypes::PartyCaptains);
+  ASSERT_TRUE(page->_blockNotInParty->activeSelf());
+  EXPECT_FALSE(page->_blockInParty->activeSelf());
+  auto rows = Rows(*page->_nipInvitesContent);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1]->_name->text(), engine::EscapeRichText("Polar <b>Lights</b>")) << "another party's name";
+  EXPECT_FALSE(page->_nipNoInvites->activeSelf());
+  EXPECT_TRUE(page->_mainButtonNotifierTab->activeSelf()) << "invitations wait";
+
+  client.Peer().ClearRequests();
+  Click(rows[0]->_accept);
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/AcceptInvite"));
+  EXPECT_EQ(client.Peer().Requests("CaptainParty/AcceptInvite").front().body,
+            "\"c3000000-0000-4000-8000-000000000011\"");
+  ASSERT_TRUE(client.StepUntil([&] { return page->_blockInParty->activeSelf(); }, 400));
+  EXPECT_FALSE(page->_blockNotInParty->activeSelf());
+  EXPECT_TRUE(TeamTabShown());
+  EXPECT_EQ(page->_inpPartyName->text(), "Ice Captains");
+  EXPECT_EQ(page->_inpPartyCount->text(), "1/6");
+  EXPECT_FALSE(page->_mainButtonNotifierTab->activeSelf()) << "accepting clears the invitation marks";
+  EXPECT_TRUE(page->_players[0]->_blockFull->activeSelf()) << "the team is drawn";
+  EXPECT_EQ(page->_players[0]->_teamName->text(), "Ice Wolves");
+  EXPECT_TRUE(page->_players[1]->_blockEmpty->activeSelf());
+}
+
+TEST_F(CapPartyNone, ATypedNameCreatesTheParty) {
+  Open();
+  page->_nipNewPartyName->text("Crew \"One\"");
+  client.Peer().ClearRequests();
+  Click(page->_nipCreateParty);
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/CreateParty"));
+  EXPECT_EQ(client.Peer().Requests("CaptainParty/CreateParty").front().body, R"("Crew \"One\"")")
+      << "sent as typed, encoded by the request";
+  ASSERT_TRUE(client.StepUntil([&] { return page->_blockInParty->activeSelf(); }, 400));
+  EXPECT_TRUE(TeamTabShown());
+}
+
+class CapPartyMission : public CaptainPartyPageTest {
+ protected:
+  CapPartyMission() : CaptainPartyPageTest("cap-party-mission") {}
+};
+
+TEST_F(CapPartyMission, TheHeaderTheInvitationsCountsAndTheMaterialPush) {
+  Open();
+  ASSERT_TRUE(page->_blockInParty->activeSelf());
+  EXPECT_EQ(page->_inpPartyName->text(), "Ice Captains");
+  EXPECT_EQ(page->_inpPartyCount->text(), "6/6");
+  EXPECT_EQ(page->_inpCurrency->_label->text(), "12");
+  EXPECT_TRUE(page->_mainButtonNotifierActive->activeSelf()) << "a mission runs";
+  EXPECT_EQ(page->_tournamentLoc->text(), Text(CaptainPartyPage::LocTabMissions));
+  EXPECT_TRUE(TeamTabShown());
+  for (const auto& card : page->_players) {
+    EXPECT_FALSE(card->_btnSwap->gameObject().activeSelf()) << "no swap while a mission runs";
+  }
+
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("UpdateCurrencies"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_inpCurrency->_label->text() == "77"; }, 400));
+  auto* teams = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::TeamController>();
+  EXPECT_EQ(teams->TeamData()->material(), 77) << "written to the team too";
+
+  ASSERT_TRUE(page->_inpInvitesBtn->gameObject().activeSelf()) << "the user leads";
+  Click(page->_inpInvitesBtn);
+  ASSERT_TRUE(page->_blockInvites->activeSelf());
+  auto& locale = ZRTools::Localization::LocaleManager::Instance();
+  EXPECT_EQ(page->_inpInvitesParticipantsCount->text(), locale.GetText("party.invites.participantsCount", {6, 6}));
+  EXPECT_EQ(page->_inpInvitesFree->text(), locale.GetText("leagues.invites.freeCount", {0}));
+  EXPECT_TRUE(page->_inpNoInvites->activeSelf());
+  Click(page->_invitesBack);
+  EXPECT_TRUE(page->_blockInParty->activeSelf());
+  EXPECT_TRUE(TeamTabShown()) << "back keeps the open tab";
+}
+
+TEST_F(CapPartyMission, TheWeekTabMarksTheOwnPartyAndSettingsExitGoesHome) {
+  Open();
+  client.Peer().ClearRequests();
+  Click(page->_toggleLeaders);
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetLeaderboardV2"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_weekLeadersTable->RowCount() == 10; }, 400));
+  EXPECT_TRUE(page->_blockInpWeek->activeSelf());
+  EXPECT_FALSE(page->_blockInpTeam->activeSelf());
+  EXPECT_EQ(page->_weekLeadersCaptainsTable->RowCount(), 10);
+  EXPECT_FALSE(page->_weekLeadersCaptainsEmpty->activeSelf());
+  EXPECT_EQ(page->_weekLocal->text(), Text(CaptainPartyPage::LocWeekLeaders));
+  client.Driver().Step(5);
+  engine::GameObject* own = page->_weekLeadersTable->RowAt(3);
+  ASSERT_NE(own, nullptr);
+  auto* row = own->GetComponent<RatingItemRenderer>();
+  ASSERT_TRUE(row->CaptainsParty().has_value());
+  EXPECT_EQ(row->CaptainsParty()->Name, "Ice Captains");
+  EXPECT_TRUE(row->_selection->enabled()) << "the own party is marked";
+  auto* other = page->_weekLeadersTable->RowAt(0)->GetComponent<RatingItemRenderer>();
+  EXPECT_FALSE(other->_selection->enabled());
+
+  // An empty captains' list shows its note.
+  client.Peer().Route("CaptainParty/GetLeaderboardV2",
+                      peer::ScriptedAnswer::Json(200, R"({"Parties": [], "Captains": []})"));
+  Click(page->_toggleTeam);
+  Click(page->_toggleLeaders);
+  ASSERT_TRUE(client.StepUntil([&] { return page->_weekLeadersCaptainsEmpty->activeSelf(); }, 400));
+
+  Click(page->_inpSettingsBtn);
+  ASSERT_TRUE(page->_blockSettings->activeSelf());
+  Click(page->_settingsExit);
+  ConfirmYes();
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/Exit"));
+  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Home; }, 400));
+  EXPECT_EQ(Controller().CaptainParty, nullptr);
+}
+
+TEST_F(CapPartyMission, AFailedEntryLoadGivesTheTabsBack) {
+  ASSERT_TRUE(client.StartSignedIn());
+  ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+  client.Peer().Route("CaptainParty/GetParty", peer::ScriptedAnswer::BadRequest({{"", {"whatever"}}}));
+  PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::PartyCaptains);
+  page = CaptainPartyPage::Instance();
+  ASSERT_NE(page, nullptr);
+  page->GoHere();
+  EXPECT_TRUE(CaptainPartyPage::LoopLockIsLoading);
+  EXPECT_FALSE(page->_toggleMission->interactable());
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetParty"));
+  ASSERT_TRUE(client.StepUntil([] { return !CaptainPartyPage::LoopLockIsLoading; }, 400));
+  EXPECT_TRUE(page->_toggleMission->interactable());
+  EXPECT_TRUE(page->_blockInParty->activeSelf()) << "the sign-in's record stays on show";
+}
+
+class CapPartyList : public CaptainPartyPageTest {
+ protected:
+  CapPartyList() : CaptainPartyPageTest("cap-party-list") {}
+};
+
+TEST_F(CapPartyList, TheLeaderSwapsCardZeroWithCardThree) {
+  Open();
+  ASSERT_TRUE(TeamTabShown());
+  auto& cards = page->_players;
+  ASSERT_EQ(cards.size(), 6u);
+  EXPECT_EQ(cards[0]->_slotRole->text(), Text("jqw.players.state.GoalKeeper"));
+  EXPECT_EQ(page->_avgLvlForm->text(), "20");
+  ASSERT_TRUE(cards[0]->_btnSwap->gameObject().activeSelf());
+
+  client.Peer().ClearRequests();
+  Click(cards[0]->_btnSwap);
+  EXPECT_TRUE(cards[0]->_cancelCastlingButton->gameObject().activeSelf());
+  EXPECT_FALSE(cards[3]->_btnSwap->gameObject().activeSelf());
+  EXPECT_TRUE(cards[3]->IsSwapMode());
+  EXPECT_EQ(page->SwapSlotA(), 0);
+  Click(cards[3]->gameObject());
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/Swap"));
+  const auto swaps = client.Peer().Requests("CaptainParty/Swap");
+  ASSERT_EQ(swaps.size(), 1u);
+  EXPECT_EQ(swaps.front().body, R"({"slotA":0,"slotB":3})");
+  ASSERT_TRUE(client.StepUntil([&] { return !page->SwapSlotA().has_value(); }, 400));
+  EXPECT_TRUE(cards[0]->_blockEmpty->activeSelf()) << "the answer left seat 0 empty";
+  EXPECT_EQ(cards[3]->_teamName->text(), "Ice Wolves");
+  EXPECT_FALSE(cards[3]->IsSwapMode());
+  EXPECT_TRUE(cards[3]->_btnSwap->gameObject().activeSelf()) << "every card is back to normal";
+}
+
+TEST_F(CapPartyList, CancelAndAThirdPickClearTheSwap) {
+  Open();
+  auto& bus = ZRTools::EventsSystem::EventsManager::Instance();
+  Click(page->_players[1]->_btnSwap);
+  ASSERT_EQ(page->SwapSlotA(), 1);
+  ASSERT_TRUE(page->_players[1]->_cancelCastlingButton->gameObject().activeInHierarchy());
+  Click(page->_players[1]->_cancelCastlingButton);
+  EXPECT_FALSE(page->SwapSlotA().has_value());
+  EXPECT_FALSE(page->_players[2]->IsSwapMode());
+  EXPECT_TRUE(page->_players[1]->_btnSwap->gameObject().activeSelf());
+
+  // A pick while the request is under way drops the selection at once.
+  client.Peer().ClearRequests();
+  bus.Call<int>(CaptainPartyPage::EvtStartSwap, 1);
+  bus.Call<int>(CaptainPartyPage::EvtStartSwap, 2);
+  EXPECT_EQ(page->SwapSlotB(), 2);
+  bus.Call<int>(CaptainPartyPage::EvtStartSwap, 4);
+  EXPECT_FALSE(page->SwapSlotA().has_value());
+  EXPECT_FALSE(page->SwapSlotB().has_value());
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/Swap"));
+  EXPECT_EQ(client.Peer().Requests("CaptainParty/Swap").size(), 1u);
+}
+
+TEST_F(CapPartyList, AFailedSwapStillRedrawsTheField) {
+  Open();
+  client.Peer().Route("CaptainParty/Swap", peer::ScriptedAnswer::BadRequest({{"", {"mission_is_run_swap"}}}));
+  Click(page->_players[0]->_btnSwap);
+  Click(page->_players[3]->gameObject());
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/Swap"));
+  ASSERT_TRUE(client.StepUntil([&] { return !page->SwapSlotA().has_value(); }, 400));
+  EXPECT_FALSE(page->_players[3]->IsSwapMode());
+  EXPECT_EQ(page->_players[0]->_teamName->text(), "Ice Wolves") << "the members stand as they were";
+}
+
+}  // namespace
+}  // namespace captain_party_test
