@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/VisualEffectsManager.h"
 #include "common/renderers/RatingCaptainItemRenderer.h"
 #include "common/renderers/RatingItemRenderer.h"
 #include "competitions/leagues/InviteItemRenderer.h"
@@ -14,7 +15,9 @@
 #include "engine/core/Time.h"
 #include "engine/events/Delegate.h"
 #include "engine/log/Log.h"
+#include "engine/text/TextCase.h"
 #include "engine/text/TextFormat.h"
+#include "engine/core/Resources.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RichText.h"
@@ -34,6 +37,7 @@
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/extensions/ExtensionMethods.h"
 #include "toolkit/locale/LocaleManager.h"
+#include "toolkit/sound/SoundManager.h"
 #include "toolkit/timer/GameTimer.h"
 
 namespace Tamvire::Game::Views::Pages {
@@ -130,6 +134,7 @@ void CaptainPartyPage::Awake() {
   }
   if (_inpInvitesBtn) _inpInvitesBtn->onClick().AddListener([this] { FillPartyInvites(); });
   if (_settingsExit) _settingsExit->onClick().AddListener([this] { ExcludeFromParty(); });
+  if (_matchClose) _matchClose->onClick().AddListener([this] { SetActive(_matchPopup, false); });
   if (_settingsBack) _settingsBack->onClick().AddListener([this] { FillInPartyOnClose(); });
   if (_invitesBack) _invitesBack->onClick().AddListener([this] { FillInPartyOnClose(); });
   if (_toggleTeam) _toggleTeam->onValueChanged().AddListener([this](bool on) { OnTeamToggle(on); });
@@ -174,6 +179,7 @@ void CaptainPartyPage::Awake() {
   auto& bus = EventsManager::Instance();
   bus.Add(InviteItemRenderer::CapPartyAcceptEvent, this, &CaptainPartyPage::AcceptInvite);
   bus.Add(InviteItemRenderer::CapPartyDeclineEvent, this, &CaptainPartyPage::DeclineInvite);
+  bus.Add(EvtSelectMission, this, &CaptainPartyPage::OnSelectMission);
   bus.Add(EvtShowPartyPopup, this, &CaptainPartyPage::OnShowPopup);
   bus.Add(EvtShowPartyCupPopup, this, &CaptainPartyPage::OnShowCupPopup);
   bus.Add(CaptainPlayerFieldCard::EvtStartSwap, this, &CaptainPartyPage::OnSwapSelected);
@@ -208,6 +214,7 @@ void CaptainPartyPage::OnDestroy() {
   auto& bus = EventsManager::Instance();
   bus.Remove(InviteItemRenderer::CapPartyAcceptEvent, this, &CaptainPartyPage::AcceptInvite);
   bus.Remove(InviteItemRenderer::CapPartyDeclineEvent, this, &CaptainPartyPage::DeclineInvite);
+  bus.Remove(EvtSelectMission, this, &CaptainPartyPage::OnSelectMission);
   bus.Remove(EvtShowPartyPopup, this, &CaptainPartyPage::OnShowPopup);
   bus.Remove(EvtShowPartyCupPopup, this, &CaptainPartyPage::OnShowCupPopup);
   bus.Remove(CaptainPlayerFieldCard::EvtStartSwap, this, &CaptainPartyPage::OnSwapSelected);
@@ -350,6 +357,7 @@ void CaptainPartyPage::ShowTab(engine::GameObject* block, bool weekTimer) {
     if (*tab) (*tab)->SetActive(tab->Get() == block);
   }
   SetActive(_weekTimerBlock, weekTimer);
+  SetActive(_matchPopup, false);
 }
 
 void CaptainPartyPage::OnTeamToggle(bool on) {
@@ -396,8 +404,257 @@ void CaptainPartyPage::FillMissions() {
     SetActive(_weekTimerBlock, false);
     return;
   }
-  SetActive(_blockSelected, party->MissionId.has_value());
-  SetActive(_blockNotSelected, !party->MissionId.has_value());
+  if (party->MissionId) {
+    FillSelectedMission();
+  } else {
+    FillMissionsList();
+  }
+}
+
+namespace {
+
+// Makes rows from `name` under `content` until there are `count`, shows the
+// first `count` and hides the rest.
+template <class T>
+void Rows(std::vector<engine::Handle<T>>& rows, engine::RectTransform* content, std::string_view name, std::size_t count) {
+  while (rows.size() < count && content != nullptr) {
+    engine::Handle<T> made = engine::Resources::Instantiate<T>(name, &content->gameObject());
+    if (!made) break;
+    rows.push_back(made);
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i]) rows[i]->gameObject().SetActive(i < count);
+  }
+}
+
+}  // namespace
+
+void CaptainPartyPage::FillMissionsList() {
+  const auto* party = Party();
+  SetActive(_blockNotSelected, true);
+  SetActive(_blockSelected, false);
+  const std::size_t count = party->AllMissions ? party->AllMissions->size() : 0;
+  Rows(_notselMissionsCache, _missionsContent.Get(), MissionTemplate, count);
+  for (std::size_t i = 0; i < count && i < _notselMissionsCache.size(); ++i) {
+    if (_notselMissionsCache[i]) _notselMissionsCache[i]->SetDataList((*party->AllMissions)[i], party->AverageLevel);
+  }
+}
+
+std::vector<CaptainPartyPage::CaptainPartyMemberDto> CaptainPartyPage::OrderedMembers(const CaptainPartyDto& party) {
+  std::vector<CaptainPartyMemberDto> members;
+  if (party.Members) members = *party.Members;
+  // Most goals first; equal goals by team name, compared as ordinal text.
+  std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
+    const int goalsA = Renderers::CaptainPartyMemberRenderer::Goals(a);
+    const int goalsB = Renderers::CaptainPartyMemberRenderer::Goals(b);
+    if (goalsA != goalsB) return goalsA > goalsB;
+    return a.TeamName < b.TeamName;
+  });
+  return members;
+}
+
+void CaptainPartyPage::FillSelectedMission() {
+  const auto* party = Party();
+  if (party == nullptr) return;
+  const Renderers::CaptainMissionRenderer::CaptainPartyMissionDto* mission = nullptr;
+  if (party->MissionId && party->AllMissions) {
+    for (const auto& candidate : *party->AllMissions) {
+      if (candidate.Id == *party->MissionId) mission = &candidate;
+    }
+  }
+  SetNotifActive();
+  if (mission == nullptr) {
+    // A running mission the party does not list: the list stays on show.
+    engine::Log::Warning("CaptainPartyPage: the running mission is not among the party's missions");
+    FillMissionsList();
+    return;
+  }
+  SetActive(_blockNotSelected, false);
+  SetActive(_blockSelected, true);
+  if (_selectedMission) _selectedMission->SetDataSelected(*mission, party->MissionEnd.value_or(party->EndAt));
+  const std::vector<CaptainPartyMemberDto> members = OrderedMembers(*party);
+  Rows(_missionMembers, _missionMembersContent.Get(), MemberTemplate, members.size());
+  int total = 0;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    total += Renderers::CaptainPartyMemberRenderer::Goals(members[i]);
+    if (i < _missionMembers.size() && _missionMembers[i]) _missionMembers[i]->SetData(members[i], this);
+  }
+  auto& locale = LocaleManager::Instance();
+  if (_selTotalGoals) _selTotalGoals->text(locale.GetText("captain.party.totalGoals", {engine::FormatArg(total)}));
+  if (_selRewardsBonus) {
+    _selRewardsBonus->text(
+        locale.GetText("captain.party.bonusRwd", {engine::FormatArg(mission->RewardFactorPerGoal * total)}));
+  }
+}
+
+void CaptainPartyPage::OnSelectMission(int missionId) {
+  if (Party() == nullptr || !_controller) return;
+  if (!IsLeader()) {
+    // Only the leader takes a mission; nothing is sent.
+    Controllers::PartyController::ShowAlert("party.errors.not_leader");
+    return;
+  }
+  engine::Handle<CaptainPartyPage> self(this);
+  Confirm("captain.party.confirm.takeMission", [self, missionId] {
+    if (!self || !self->_controller) return;
+    self->_controller->SelectMission(missionId, [self] {
+      if (self) self->FillMissions();
+    });
+  }, false);
+}
+
+void CaptainPartyPage::ShowMatches(std::optional<engine::Guid> userId) {
+  if (!userId) userId = _lastUserId;
+  if (!userId) return;
+  _lastUserId = userId;
+  const auto* party = Party();
+  if (party == nullptr || !party->Members) return;
+  const CaptainPartyMemberDto* member = nullptr;
+  for (const auto& candidate : *party->Members) {
+    if (candidate.UserId == userId) member = &candidate;
+  }
+  const Renderers::CaptainMissionRenderer::CaptainPartyMissionDto* mission = nullptr;
+  if (party->MissionId && party->AllMissions) {
+    for (const auto& candidate : *party->AllMissions) {
+      if (candidate.Id == *party->MissionId) mission = &candidate;
+    }
+  }
+  if (member == nullptr || mission == nullptr) return;
+  SetActive(_matchPopup, true);
+  if (_matchName) {
+    _matchName->text(LocaleManager::Instance().GetText("captain.party.matches.title",
+                                                       {engine::FormatArg(engine::EscapeRichText(member->TeamName))}));
+  }
+  const bool isMe = GameData::IsMyUserId(*userId);
+  // One row per bot the mission has.
+  const std::size_t bots = mission->PowerOfBots ? mission->PowerOfBots->size() : 0;
+  Rows(_matchEnemies, _matchEnemiesContent.Get(), EnemyTemplate, bots);
+  for (std::size_t i = 0; i < bots && i < _matchEnemies.size(); ++i) {
+    const Renderers::CapPartyEnemyRenderer::CaptainPartyResult* result = nullptr;
+    if (member->Results) {
+      for (const auto& candidate : *member->Results) {
+        if (candidate.BotId == static_cast<int>(i)) result = &candidate;
+      }
+    }
+    if (_matchEnemies[i]) {
+      _matchEnemies[i]->SetData((*mission->PowerOfBots)[i], static_cast<int>(i) + 1, result, this, isMe);
+    }
+  }
+}
+
+void CaptainPartyPage::PlayMatch(int botId, const Renderers::AnimButton* animButton) {
+  if (_animButton || animButton == nullptr || _teamController == nullptr || !_controller) return;
+  const Renderers::AnimButton button = *animButton;
+  engine::Handle<CaptainPartyPage> self(this);
+  _teamController->UpdateEnergy(EnergyPerMatch, [self, botId, button] {
+    if (!self || self->_animButton) return;
+    if (!self->_teamController->CanBuyForEnergy(EnergyPerMatch)) {
+      auto* popups = Game::Popups::PopupsManager::Instance();
+      if (Game::Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::NotEnoughEnergy) : nullptr) {
+        popup->SetTitle("game.main.popup.title.notenoughenergy").HideButtons(true, false);
+      }
+      return;
+    }
+    self->_animButton = button;
+    if (button._animMask) self->_flyFrom = button._animMask->WorldRect().center();
+    self->StartAnim(MatchSeconds, true);
+    self->_controller->Play(botId, [self](std::shared_ptr<Network::Data::DataModels::Party::CaptainPartyMatchInfo> info) {
+      if (self) self->OnMatchAnswer(std::move(info));
+    });
+  });
+}
+
+void CaptainPartyPage::StartAnim(float duration, bool fromFull) {
+  if (!_animButton) return;
+  const Renderers::AnimButton& button = *_animButton;
+  if (button._playButtonGo) button._playButtonGo->SetActive(false);
+  if (button._animGo) button._animGo->SetActive(true);
+  engine::RectTransform* mask = button._animMask.Get();
+  if (mask != nullptr && fromFull) mask->sizeDelta({MaskWidth, mask->sizeDelta().y});
+  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->LockControlls();
+  engine::Handle<CaptainPartyPage> self(this);
+  const auto done = [self, fromFull] {
+    if (self) self->StopAnim(fromFull);
+  };
+  if (mask == nullptr) {
+    engine::Timers::After(duration, done);
+    return;
+  }
+  engine::TweenManager::Instance().Kill(mask->Id());
+  engine::TweenProperty<float, engine::RectTransform>(
+      mask, [](engine::RectTransform& r) { return r.sizeDelta().x; },
+      [](engine::RectTransform& r, const float& w) { r.sizeDelta({w, r.sizeDelta().y}); }, 0.0F, duration)
+      ->SetEase(engine::Ease::Linear)
+      .OnComplete(done);
+}
+
+void CaptainPartyPage::StopAnim(bool enablePlay) {
+  if (!_animButton) return;
+  const Renderers::AnimButton button = *_animButton;
+  _animButton.reset();
+  if (enablePlay && button._playButtonGo) button._playButtonGo->SetActive(true);
+  if (button._animGo) button._animGo->SetActive(false);
+  if (engine::RectTransform* mask = button._animMask.Get()) {
+    mask->sizeDelta({MaskWidth, mask->sizeDelta().y});
+    engine::TweenManager::Instance().Kill(mask->Id());
+  }
+  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->UnLockControlls(0);
+}
+
+void CaptainPartyPage::OnMatchAnswer(std::shared_ptr<Network::Data::DataModels::Party::CaptainPartyMatchInfo> info) {
+  if (!info) return;
+  // The bar closes within a second; an answer after it ran out skips that.
+  StartAnim(ButtonFillDuration, false);
+  engine::Handle<CaptainPartyPage> self(this);
+  engine::Timers::After(ResultDelay, [self, info] {
+    if (!self) return;
+    self->FillSelectedMission();
+    self->ShowMatches(std::nullopt);
+    self->ShowResultPopup(*info);
+  });
+}
+
+void CaptainPartyPage::ShowResultPopup(const Network::Data::DataModels::Party::CaptainPartyMatchInfo& info) {
+  auto* popups = Game::Popups::PopupsManager::Instance();
+  Game::Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::MatchWinLoosePopup, true, true) : nullptr;
+  if (popup == nullptr) return;
+  struct Holder {
+    std::string_view name;
+    bool on;
+  };
+  const std::string score =
+      engine::TextFormat::Format("{0} : {1}{2}", info.Goals, info.GoalsPassed, std::string(info.IsBullites ? "Б" : ""))
+          .text;
+  auto& locale = LocaleManager::Instance();
+  if (info.IsWin) {
+    if (auto* sounds = ZRTools::SoundManager::SoundManager::Instance()) sounds->OnPlaySFX("battlewinner");
+    popup->SetTitle(engine::TextCase::ToUpper(locale.GetText("game.main.matchcompletepopup.wintitle")), false);
+    for (const Holder& holder :
+         {Holder{"FullBackWin", true}, Holder{"FullBackLoose", false}, Holder{"BackWin", true},
+          Holder{"BackLoose", false}, Holder{"Bullites1", false}, Holder{"Bullites2", false},
+          Holder{"Bullites3", false}, Holder{"WinMatchIcon", false}, Holder{"WinRatingIcon", true},
+          Holder{"LoseMatchIcon", false}, Holder{"LoseRatingIcon", true}, Holder{"Rays", false},
+          Holder{"Rating1", false}}) {
+      popup->SetHolderVisibility(holder.name, holder.on);
+    }
+    popup->SetWinText(score, false);
+    if (auto* effects = VisualEffectsManager::Instance()) {
+      VisualEffectsManager::RewardData reward;
+      reward.CaptainExp = info.Exp.value_or(0);
+      effects->FlyRewards(_flyFrom, reward, true);
+    }
+  } else {
+    popup->SetTitle(engine::TextCase::ToUpper(locale.GetText("game.main.matchcompletepopup.loosetitle")), false);
+    for (const Holder& holder :
+         {Holder{"PenaltyBox", true}, Holder{"FullBackWin", false}, Holder{"FullBackLoose", true},
+          Holder{"BackWin", false}, Holder{"BackLoose", true}, Holder{"Bullites1G", false},
+          Holder{"Bullites2G", false}, Holder{"Bullites3G", false}, Holder{"WinMatchIcon", false},
+          Holder{"WinRatingIcon", true}, Holder{"LoseMatchIcon", false}, Holder{"LoseRatingIcon", true},
+          Holder{"Rays", false}, Holder{"Rating2", false}}) {
+      popup->SetHolderVisibility(holder.name, holder.on);
+    }
+    popup->SetLoseText(score, false);
+  }
 }
 
 void CaptainPartyPage::FillLeaders() {

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "matches/season/ExpiryBackoff.h"
+#include "party/captain/CaptainPartyRows.h"
 #include "party/captain/CaptainPlayerFieldCard.h"
 #include "toolkit/widgets/TextIconControl.h"
 
@@ -88,6 +89,23 @@ class CaptainPartyPage final : public engine::Component {
   // The cup view's week is over: back to the missions.
   void SwitchFromRegularka();
   void FillTeam();
+  void FillMissions();
+  // The bots of a member (none: the member shown last).
+  void ShowMatches(std::optional<engine::Guid> userId);
+  // Plays a bot of the signed-in member; a tap while a match runs does nothing.
+  void PlayMatch(int botId, const Renderers::AnimButton* animButton);
+  bool MatchPlaying() const { return _animButton.has_value(); }
+  static constexpr int EnergyPerMatch = 25;
+  static constexpr float MaskWidth = 142.43f;
+  static constexpr float MatchSeconds = 6;
+  static constexpr float ButtonFillDuration = 1;
+  static constexpr float ResultDelay = 1;
+  // The row templates the missions tab makes its cards and rows from.
+  static constexpr std::string_view MissionTemplate = "Party/CaptainMission";
+  static constexpr std::string_view MemberTemplate = "Party/CaptainMember";
+  static constexpr std::string_view EnemyTemplate = "Party/CaptainEnemy";
+  // The members in the selected mission's order: goals, then team name.
+  static std::vector<CaptainPartyMemberDto> OrderedMembers(const CaptainPartyDto& party);
   // The page's own party load is under way.
   static inline bool LoopLockIsLoading = false;
   // The signed-in club's party material (the team model's).
@@ -166,6 +184,18 @@ class CaptainPartyPage final : public engine::Component {
   engine::Handle<engine::GameObject> _regularkaView;
   engine::Handle<engine::GameObject> _blockNotSelected;
   engine::Handle<engine::GameObject> _blockSelected;
+  engine::Handle<engine::RectTransform> _missionsContent;
+  engine::Handle<Renderers::CaptainMissionRenderer> _selectedMission;
+  engine::Handle<engine::RectTransform> _missionMembersContent;
+  engine::Handle<engine::Label> _selTotalGoals;
+  engine::Handle<engine::Label> _selRewardsBonus;
+  engine::Handle<engine::GameObject> _matchPopup;
+  engine::Handle<engine::Label> _matchName;
+  engine::Handle<engine::RectTransform> _matchEnemiesContent;
+  engine::Handle<engine::Button> _matchClose;
+  std::vector<engine::Handle<Renderers::CaptainMissionRenderer>> _notselMissionsCache;
+  std::vector<engine::Handle<Renderers::CaptainPartyMemberRenderer>> _missionMembers;
+  std::vector<engine::Handle<Renderers::CapPartyEnemyRenderer>> _matchEnemies;
 
  protected:
   void Awake() override;
@@ -177,7 +207,13 @@ class CaptainPartyPage final : public engine::Component {
   void FillInPartyInner(bool keepTab);
   void FillPartyInvites();
   void FillInviteList(engine::RectTransform* list, engine::GameObject* empty, bool incoming);
-  void FillMissions();
+  void FillMissionsList();
+  void FillSelectedMission();
+  void OnSelectMission(int missionId);
+  void StartAnim(float duration, bool fromFull);
+  void StopAnim(bool enablePlay);
+  void OnMatchAnswer(std::shared_ptr<Network::Data::DataModels::Party::CaptainPartyMatchInfo> info);
+  void ShowResultPopup(const Network::Data::DataModels::Party::CaptainPartyMatchInfo& info);
   void FillLeaders();
   void FillWeekLeaders();
   void OnTeamToggle(bool on);
@@ -224,6 +260,9 @@ class CaptainPartyPage final : public engine::Component {
   bool _subscribed = false;
   Views::ExpiryBackoff _weekBackoff;
   Views::ExpiryBackoff _roleBackoff;
+  std::optional<engine::Guid> _lastUserId;
+  std::optional<Renderers::AnimButton> _animButton;
+  engine::Vector2 _flyFrom{};
 };
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "party/captain/CaptainPartyPage.h"
 #include "party/captain/CaptainPartyRewardsInfoPopup.h"
+#include "party/captain/CaptainPartyRows.h"
 #include "party/captain/CaptainPartyTemplates.h"
 #include "party/captain/CaptainPlayerFieldCard.h"
 #include "shell/navigation/BasePage.h"
@@ -194,6 +196,78 @@ CaptainPlayerFieldCard* FieldCard(engine::GameObject& parent, int slot) {
   return card;
 }
 
+engine::LayoutElement* Height(engine::GameObject& object, float height) {
+  auto* element = object.AddComponent<engine::LayoutElement>();
+  element->preferredHeight(height);
+  element->preferredWidth(960);
+  return element;
+}
+
+void BuildMission(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->sizeDelta({960, 200});
+  Height(root, 200);
+  root.AddComponent<engine::Image>()->color(kPanel);
+  auto* card = root.AddComponent<Renderers::CaptainMissionRenderer>();
+  engine::RectTransform* levels = Top(root, "Levels", {300, 60}, {-320, -10});
+  card->_colorLevels = engine::Handle<engine::Image>(levels->gameObject().AddComponent<engine::Image>());
+  card->_avgLevels = PageWidgets::AddLabel(levels->gameObject(), "Text", "", kSmallFont, kText);
+  card->_powers = Text(root, "Powers", {300, 60}, {0, -10}, kSmallFont);
+  card->_timer = Text(root, "Timer", {300, 60}, {320, -10}, kSmallFont, kDim);
+  card->_info = Text(root, "Info", {900, 60}, {0, -80}, kSmallFont);
+  card->_goLock = Mark(root, "Lock");
+  card->_rewardsBtn = ButtonAt(root, "Rewards", "captain.party.rewards", {300, 60}, {0, -140});
+}
+
+void BuildMember(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->sizeDelta({960, 120});
+  Height(root, 120);
+  auto* row = root.AddComponent<Renderers::CaptainPartyMemberRenderer>();
+  row->_selection = engine::Handle<engine::Image>(root.AddComponent<engine::Image>());
+  row->_selection->color(kPanel);
+  row->_playerRenderer = engine::Resources::Instantiate<Renderers::PlayerRenderer>(
+      Renderers::TeamRenderersStyle::PlayerRendererTemplate, &Top(root, "Face", {100, 110}, {-420, -5})->gameObject());
+  row->_name = Text(root, "Name", {380, 50}, {-130, -10}, kSmallFont);
+  row->_goals = Text(root, "Goals", {120, 50}, {130, -10}, kSmallFont);
+  row->_matches = Text(root, "Matches", {380, 44}, {-130, -65}, kSmallFont, kDim);
+  engine::Button* play = ButtonAt(root, "Play", "captain.party.play", {200, 80}, {360, -20});
+  row->_btnPlay = play;
+  row->_goPlay = engine::Handle<engine::GameObject>(&play->gameObject());
+  engine::Button* details = ButtonAt(root, "Details", "captain.party.details", {200, 80}, {360, -20});
+  row->_btnDetails = details;
+  row->_goDetails = engine::Handle<engine::GameObject>(&details->gameObject());
+}
+
+void BuildEnemy(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->sizeDelta({960, 100});
+  Height(root, 100);
+  root.AddComponent<engine::Image>()->color(kPanel);
+  auto* row = root.AddComponent<Renderers::CapPartyEnemyRenderer>();
+  row->_name = Text(root, "Name", {300, 50}, {-300, -25}, kSmallFont);
+  row->_power = Text(root, "Power", {200, 50}, {-40, -25}, kSmallFont, kDim);
+  engine::Label* score = Text(root, "Score", {200, 60}, {300, -20}, kFont);
+  row->_score = score;
+  row->_goScore = engine::Handle<engine::GameObject>(score->gameObject().parent());
+  // The play block: the button, and the fill the match animation shrinks.
+  engine::RectTransform* block = Top(root, "PlayBlock", {CaptainPartyPage::MaskWidth, 80}, {300, -10});
+  row->_goPlay = engine::Handle<engine::GameObject>(&block->gameObject());
+  engine::Button* play = ButtonAt(block->gameObject(), "Play", "captain.party.play", {CaptainPartyPage::MaskWidth, 80}, {0, 0});
+  row->_play = play;
+  engine::RectTransform* anim = Top(block->gameObject(), "Anim", {CaptainPartyPage::MaskWidth, 80}, {0, 0});
+  engine::RectTransform* mask = engine::RectTransform::Create("Mask", &anim->gameObject());
+  mask->anchorMin({0, 0});
+  mask->anchorMax({0, 1});
+  mask->pivot({0, 0.5f});
+  mask->sizeDelta({CaptainPartyPage::MaskWidth, 0});
+  mask->gameObject().AddComponent<engine::Image>()->color(kToggleOn);
+  anim->gameObject().SetActive(false);
+  row->_animButton._animMask = engine::Handle<engine::RectTransform>(mask);
+  row->_animButton._playButtonGo = engine::Handle<engine::GameObject>(&play->gameObject());
+  row->_animButton._animGo = engine::Handle<engine::GameObject>(&anim->gameObject());
+}
+
 void Build(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->Stretch();
@@ -284,8 +358,25 @@ void Build(engine::GameObject& root) {
   page->_blockInpMission = engine::Handle<engine::GameObject>(missions);
   page->_roleOfDay = engine::Resources::Instantiate<Popups::CaptainPartyRewardsInfoPopup>(
       Popups::CaptainPartyTemplates::RolesOfDayTemplate, &Top(*missions, "RolesOfDay", {1000, 100}, {0, 0})->gameObject());
-  page->_blockNotSelected = engine::Handle<engine::GameObject>(&Top(*missions, "List", {1040, 1100}, {0, -110})->gameObject());
-  page->_blockSelected = engine::Handle<engine::GameObject>(&Top(*missions, "Selected", {1040, 1100}, {0, -110})->gameObject());
+  engine::GameObject* list = &Top(*missions, "List", {1040, 1100}, {0, -110})->gameObject();
+  page->_blockNotSelected = engine::Handle<engine::GameObject>(list);
+  page->_missionsContent = Column(*list, "Content", {0, 0}, 1100);
+  engine::GameObject* selected = &Top(*missions, "Selected", {1040, 1100}, {0, -110})->gameObject();
+  page->_blockSelected = engine::Handle<engine::GameObject>(selected);
+  page->_selectedMission = engine::Resources::Instantiate<Renderers::CaptainMissionRenderer>(
+      CaptainPartyPage::MissionTemplate, &Top(*selected, "Mission", {1000, 220}, {0, 0})->gameObject());
+  page->_selTotalGoals = Text(*selected, "TotalGoals", {480, 50}, {-250, -230}, kSmallFont);
+  page->_selRewardsBonus = Text(*selected, "RewardsBonus", {480, 50}, {250, -230}, kSmallFont);
+  page->_missionMembersContent = Column(*selected, "Members", {0, -290}, 800);
+  selected->SetActive(false);
+  // The matches popup over the tab: a member's bots.
+  engine::RectTransform* matches = Top(*missions, "Matches", {1000, 1100}, {0, -110});
+  matches->gameObject().AddComponent<engine::Image>()->color(kBackground);
+  page->_matchPopup = engine::Handle<engine::GameObject>(&matches->gameObject());
+  page->_matchName = Text(matches->gameObject(), "Title", {700, 60}, {-130, -10});
+  page->_matchEnemiesContent = Column(matches->gameObject(), "Bots", {0, -90}, 880);
+  page->_matchClose = ButtonAt(matches->gameObject(), "Close", "game.common.closebutton", {220, 70}, {380, -5});
+  matches->gameObject().SetActive(false);
   page->_regularkaView = engine::Handle<engine::GameObject>(&Top(*missions, "Cup", {1040, 1200}, {0, 0})->gameObject());
   page->_regularkaView->SetActive(false);
 
@@ -327,6 +418,9 @@ void Build(engine::GameObject& root) {
 }  // namespace
 
 void CaptainPartyPageTemplate::Register() {
+  engine::Resources::RegisterTemplate(std::string(CaptainPartyPage::MissionTemplate), BuildMission);
+  engine::Resources::RegisterTemplate(std::string(CaptainPartyPage::MemberTemplate), BuildMember);
+  engine::Resources::RegisterTemplate(std::string(CaptainPartyPage::EnemyTemplate), BuildEnemy);
   engine::Resources::RegisterTemplate("Pages/PartyCaptains", Build);
   ShellScenes::AddMainPage(NavigationPageTypes::PartyCaptains);
   // No home button leads here yet: the page is entered through the navigator.

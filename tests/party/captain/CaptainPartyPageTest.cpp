@@ -16,10 +16,14 @@
 #include "game/party/CaptainPartyController.h"
 #include "game/team/TeamController.h"
 #include "party/captain/CaptainPartyPage.h"
+#include "party/captain/CaptainPartyRows.h"
+#include "engine/core/Resources.h"
+#include "engine/text/TextCase.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
+#include "shell/settings/UISettings.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/events/EventsManager.h"
@@ -312,6 +316,145 @@ TEST_F(CapPartyList, AFailedSwapStillRedrawsTheField) {
   ASSERT_TRUE(client.StepUntil([&] { return !page->SwapSlotA().has_value(); }, 400));
   EXPECT_FALSE(page->_players[3]->IsSwapMode());
   EXPECT_EQ(page->_players[0]->_teamName->text(), "Ice Wolves") << "the members stand as they were";
+}
+
+TEST_F(CapPartyList, TheLeaderTakesAMissionAfterConfirming) {
+  Open();
+  Click(page->_toggleMission);
+  ASSERT_TRUE(page->_blockNotSelected->activeSelf());
+  ASSERT_EQ(page->_notselMissionsCache.size(), 2u);
+  EXPECT_FALSE(page->_notselMissionsCache[0]->Locked());
+  EXPECT_TRUE(page->_notselMissionsCache[1]->Locked()) << "levels 40-60 against the party's 20";
+  EXPECT_TRUE(page->_notselMissionsCache[1]->_goLock->activeSelf());
+  EXPECT_EQ(page->_notselMissionsCache[0]->_timer->text(), "02:00:00");
+  EXPECT_EQ(page->_notselMissionsCache[0]->_powers->text(), "1200-1800");
+  EXPECT_TRUE(page->_weekTimerBlock->activeSelf());
+
+  client.Peer().ClearRequests();
+  Click(page->_notselMissionsCache[1]->gameObject());
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(), Text("captain.party.confirm.takeMission"));
+  ConfirmYes();
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/SelectMission"));
+  EXPECT_EQ(client.Peer().Requests("CaptainParty/SelectMission").front().body, "3");
+  ASSERT_TRUE(client.StepUntil([&] { return page->_blockSelected->activeSelf(); }, 400));
+  EXPECT_FALSE(page->_blockNotSelected->activeSelf());
+  EXPECT_TRUE(page->_mainButtonNotifierActive->activeSelf());
+}
+
+class CapPartyMember : public CaptainPartyPageTest {
+ protected:
+  CapPartyMember() : CaptainPartyPageTest("cap-party-member") {}
+};
+
+TEST_F(CapPartyMember, AMissionTapByAMemberIsRefusedWithoutARequest) {
+  Open();
+  EXPECT_FALSE(page->_inpInvitesBtn->gameObject().activeSelf());
+  EXPECT_FALSE(page->_players[0]->_btnSwap->gameObject().activeSelf()) << "only the leader swaps";
+  Click(page->_toggleMission);
+  client.Peer().ClearRequests();
+  Click(page->_notselMissionsCache[0]->gameObject());
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(), Text("party.errors.not_leader"));
+  client.Driver().Step(30);
+  EXPECT_TRUE(client.Peer().Requests("CaptainParty/SelectMission").empty());
+}
+
+TEST_F(CapPartyMission, TheSelectedMissionOrdersTheMembersAndPlaysAnOwnBot) {
+  Open();
+  Click(page->_toggleMission);
+  ASSERT_TRUE(page->_blockSelected->activeSelf());
+  ASSERT_GE(page->_missionMembers.size(), 6u);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < 6; ++i) names.push_back(page->_missionMembers[i]->_name->text());
+  EXPECT_EQ(names, (std::vector<std::string>{"Ice Wolves", "Club 1", "Club 2", "Club 3", "Club 4", "Club 5"}))
+      << "by goals (5, 4, 1, 0, 0, 0), then by name";
+  auto& locale = ZRTools::Localization::LocaleManager::Instance();
+  EXPECT_EQ(page->_selTotalGoals->text(), locale.GetText("captain.party.totalGoals", {10}));
+  EXPECT_EQ(page->_selRewardsBonus->text(), locale.GetText("captain.party.bonusRwd", {10.0}));
+  EXPECT_EQ(page->_missionMembers[0]->_matches->text(), locale.GetText("captain.party.memberMatches", {2, 15}));
+  EXPECT_TRUE(page->_missionMembers[0]->_goPlay->activeSelf());
+  EXPECT_TRUE(page->_missionMembers[1]->_goDetails->activeSelf());
+
+  // Another member's bots: results and "-", no play.
+  Click(page->_missionMembers[2]->_btnDetails);
+  ASSERT_TRUE(page->_matchPopup->activeSelf());
+  ASSERT_EQ(page->_matchEnemies.size(), 3u);
+  EXPECT_EQ(page->_matchEnemies[0]->_score->text(), "-");
+  EXPECT_FALSE(page->_matchEnemies[0]->_goPlay->activeSelf());
+  EXPECT_EQ(page->_matchEnemies[2]->_score->text(), "1:3");
+  Click(page->_matchClose);
+  ASSERT_FALSE(page->_matchPopup->activeSelf());
+
+  Click(page->_missionMembers[0]->_btnPlay);
+  ASSERT_TRUE(page->_matchPopup->activeSelf());
+  EXPECT_EQ(page->_matchName->text(), ZRTools::Localization::LocaleManager::Instance().GetText("captain.party.matches.title", {std::string("Ice Wolves")}));
+  EXPECT_EQ(page->_matchEnemies[0]->_score->text(), "3:1");
+  EXPECT_EQ(page->_matchEnemies[1]->_score->text(), "2:2Б");
+  ASSERT_TRUE(page->_matchEnemies[2]->_goPlay->activeSelf());
+  client.Peer().ClearRequests();
+  Click(page->_matchEnemies[2]->_play);
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/PlayMatch"));
+  EXPECT_EQ(client.Peer().Requests("CaptainParty/PlayMatch").front().body, "2");
+  EXPECT_TRUE(page->MatchPlaying());
+  EXPECT_TRUE(PageNavigatorManager::Instance()->IsLocked()) << "navigation waits for the match";
+  EXPECT_TRUE(page->_matchEnemies[2]->_animButton._animGo->activeSelf());
+  // A second tap during the match sends nothing more.
+  page->PlayMatch(0, &page->_matchEnemies[0]->_animButton);
+  ASSERT_TRUE(client.StepUntil([&] {
+    return FrontPopup() != nullptr && FrontPopup()->Type() == Tamvire::Game::PopupType::MatchWinLoosePopup;
+  }, 600));
+  EXPECT_EQ(client.Peer().Requests("CaptainParty/PlayMatch").size(), 1u);
+  EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(),
+            engine::TextCase::ToUpper(Text("game.main.matchcompletepopup.wintitle")));
+  EXPECT_FALSE(page->MatchPlaying());
+  EXPECT_FALSE(PageNavigatorManager::Instance()->IsLocked());
+  EXPECT_EQ(page->_matchEnemies[2]->_score->text(), "3:1") << "the popup reopened with the new result";
+}
+
+// The rows on their own, from their templates.
+class CaptainRows : public CaptainPartyPageTest {
+ protected:
+  CaptainRows() : CaptainPartyPageTest("cap-party-mission") {}
+};
+
+TEST_F(CaptainRows, LocksDurationsAndScores) {
+  using Mission = Tamvire::Game::Views::Renderers::CaptainMissionRenderer;
+  using Enemy = Tamvire::Game::Views::Renderers::CapPartyEnemyRenderer;
+  auto card = engine::Resources::Instantiate<Mission>(CaptainPartyPage::MissionTemplate);
+  ASSERT_TRUE(card);
+  Mission::CaptainPartyMissionDto mission;
+  mission.AvgCapLevelMin = 6;
+  mission.AvgCapLevelMax = 10;
+  mission.DurationMinutes = 1440;
+  struct Case {
+    int level;
+    bool locked;
+  };
+  for (const Case& c : {Case{5, true}, Case{6, false}, Case{10, false}, Case{11, true}}) {
+    card->SetDataList(mission, c.level);
+    EXPECT_EQ(card->Locked(), c.locked) << c.level;
+    EXPECT_EQ(card->_colorLevels->color(), c.locked ? Mission::ColorUnavailable : Mission::ColorAvailable) << c.level;
+  }
+  EXPECT_EQ(card->_timer->text(), "1.00:00:00");
+  EXPECT_EQ(card->_powers->text(), "-") << "no bots: no range";
+
+  auto row = engine::Resources::Instantiate<Enemy>(CaptainPartyPage::EnemyTemplate);
+  ASSERT_TRUE(row);
+  Enemy::CaptainPartyResult draw{0, 2, 2, false};
+  row->SetData(1000, 1, &draw, nullptr, true);
+  EXPECT_EQ(row->_score->text(), "2:2");
+  EXPECT_EQ(row->_score->color(), Tamvire::Game::UISettings::redBonusColot.ToColor()) << "a draw is no win";
+  Enemy::CaptainPartyResult shootout{1, 3, 2, true};
+  row->SetData(1000, 2, &shootout, nullptr, true);
+  EXPECT_EQ(row->_score->text(), "3:2Б");
+  EXPECT_EQ(row->_score->color(), Tamvire::Game::UISettings::GreenTextColor.ToColor());
+  row->SetData(1000, 3, nullptr, nullptr, false);
+  EXPECT_EQ(row->_score->text(), "-");
+  EXPECT_FALSE(row->_goPlay->activeSelf());
+  row->SetData(1000, 3, nullptr, nullptr, true);
+  EXPECT_TRUE(row->_goPlay->activeSelf());
+  EXPECT_EQ(row->BotId(), 2);
 }
 
 }  // namespace
