@@ -175,7 +175,7 @@ CaptainPlayerFieldCard* FieldCard(engine::GameObject& parent, int slot) {
   engine::GameObject* full = &Top(c, "Full", {320, 330}, {0, -60})->gameObject();
   card->_blockFull = engine::Handle<engine::GameObject>(full);
   card->_faceRenderer = engine::Resources::Instantiate<Renderers::PlayerRenderer>(
-      Renderers::TeamRenderersStyle::PlayerRendererTemplate, &Top(*full, "Face", {180, 190}, {0, 0})->gameObject());
+      Renderers::TeamRenderersStyle::PlayerRendererTemplate, &Top(*full, "Face", {180, 190}, {0, -95})->gameObject());
   card->_teamName = Text(*full, "TeamName", {300, 44}, {0, -196}, kSmallFont);
   card->_power = Text(*full, "Power", {300, 44}, {0, -240}, kSmallFont, kDim);
   engine::Label* empty = Text(c, "Empty", {300, 120}, {0, -140}, 60, kDim);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "party/captain/CaptainPartyPage.h"
 #include "party/captain/CaptainPartyRows.h"
 #include "engine/core/Resources.h"
+#include "data/json/Json.h"
 #include "engine/text/TextCase.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
@@ -28,6 +30,7 @@
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
+#include "toolkit/timer/GameTimer.h"
 
 // The captain party page in the signed-in client against the stand-in
 // server, opened as --open does and driven by pointer events.
@@ -342,6 +345,63 @@ TEST_F(CapPartyList, TheLeaderTakesAMissionAfterConfirming) {
   EXPECT_TRUE(page->_mainButtonNotifierActive->activeSelf());
 }
 
+TEST_F(CapPartyList, SwapPermissionAndCupMarkTables) {
+  Open();
+  using CupState = Network::Data::ResultModels::Dtos::RegularCupState;
+  using Week = Network::Data::DataModels::Party::CaptainPartyCupWeekDto;
+  using Cup = Network::Data::DataModels::Party::CaptainPartyCupDto;
+  using Participant = Network::Data::DataModels::Party::CaptainPartyCupParticipant;
+  const auto base = *Controller().CaptainParty;
+  // Today's cup lists Club 2, a member of the party; yesterday's lists nobody of it.
+  Week week;
+  week.CurrentDay = 2;
+  week.Cups = std::make_shared<std::vector<Cup>>(2);
+  (*week.Cups)[0].Day = 2;
+  (*week.Cups)[1].Day = 1;
+  Participant listed;
+  listed.MemberUsers = std::make_shared<std::vector<Participant::Member>>(1);
+  (*listed.MemberUsers)[0].UserId = *(*base.Members)[2].UserId;
+  (*week.Cups)[0].Participants = std::make_shared<std::vector<Participant>>(1, listed);
+  struct Case {
+    const char* name;
+    bool leader;
+    bool mission;
+    std::optional<CupState> state;
+    bool withWeek;
+    bool canSwap;
+  };
+  for (const Case& c : {Case{"leader", true, false, std::nullopt, true, true},
+                        Case{"not the leader", false, false, std::nullopt, true, false},
+                        Case{"mission running", true, true, std::nullopt, true, false},
+                        Case{"registration, a member in today's cup", true, false, CupState::Registration, true, false},
+                        Case{"cups running, a member in today's cup", true, false, CupState::CupsRunning, true, false},
+                        Case{"registration, no week held", true, false, CupState::Registration, false, true},
+                        Case{"finished", true, false, CupState::Finished, true, true}}) {
+    auto party = base;
+    party.Members = std::make_shared<std::vector<CaptainPartyPage::CaptainPartyMemberDto>>(*base.Members);
+    (*party.Members)[0].IsLeader = c.leader;
+    if (c.mission) party.MissionId = 2;
+    party.RegularState = c.state;
+    EXPECT_EQ(CaptainPartyPage::CanSwap(party, c.withWeek ? &week : nullptr), c.canSwap) << c.name;
+  }
+
+  struct Mark {
+    std::optional<CupState> state;
+    bool named;
+    bool on;
+  };
+  for (const Mark& m : {Mark{std::nullopt, true, false}, Mark{CupState::WaitRegistration, true, false},
+                        Mark{CupState::Registration, true, true}, Mark{CupState::Registration, false, false},
+                        Mark{CupState::CupsRunning, false, true}, Mark{CupState::Finished, true, false}}) {
+    auto party = base;
+    party.RegularState = m.state;
+    if (!m.named) party.Name.clear();
+    EXPECT_EQ(CaptainPartyPage::CupMarksOn(&party), m.on)
+        << (m.state ? static_cast<int>(*m.state) : 0) << " named " << m.named;
+  }
+  EXPECT_FALSE(CaptainPartyPage::CupMarksOn(nullptr));
+}
+
 class CapPartyMember : public CaptainPartyPageTest {
  protected:
   CapPartyMember() : CaptainPartyPageTest("cap-party-member") {}
@@ -410,6 +470,25 @@ TEST_F(CapPartyMission, TheSelectedMissionOrdersTheMembersAndPlaysAnOwnBot) {
   EXPECT_FALSE(page->MatchPlaying());
   EXPECT_FALSE(PageNavigatorManager::Instance()->IsLocked());
   EXPECT_EQ(page->_matchEnemies[2]->_score->text(), "3:1") << "the popup reopened with the new result";
+}
+
+// A week end far beyond the countdown's bound reads 0 and reloads once at
+// once, then on the back-off while the answers keep it there.
+TEST_F(CapPartyMission, AFarWeekEndReloadsOnceThenBacksOff) {
+  Open();
+  const engine::DateTime farEnd = engine::DateTime::FromUnixTimeSeconds(4102444800);  // 2100-01-01
+  auto party = *Controller().CaptainParty;
+  party.EndAt = farEnd;
+  const std::string far = data::json::Serialize(party);
+  client.Peer().Route("CaptainParty/GetParty", peer::ScriptedAnswer::Json(200, far));
+  Click(page->_toggleMission);
+  client.Peer().ClearRequests();
+  Controller().CaptainParty->EndAt = farEnd;
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetParty"));
+  EXPECT_EQ(page->_weekTimer->text(), GameTimer::GetGameTimeStringLong(0));
+  const std::int64_t first = GameTimer::TimeStamp();
+  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("CaptainParty/GetParty").size() == 2u; }, 900));
+  EXPECT_GE(GameTimer::TimeStamp() - first, 2) << "the second reload waits for the back-off";
 }
 
 // The rows on their own, from their templates.
