@@ -468,8 +468,45 @@ TEST_F(CapPartyMission, TheSelectedMissionOrdersTheMembersAndPlaysAnOwnBot) {
   EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(),
             engine::TextCase::ToUpper(Text("game.main.matchcompletepopup.wintitle")));
   EXPECT_FALSE(page->MatchPlaying());
-  EXPECT_FALSE(PageNavigatorManager::Instance()->IsLocked());
+  EXPECT_TRUE(client.StepUntil([] { return !PageNavigatorManager::Instance()->IsLocked(); }, 20));
   EXPECT_EQ(page->_matchEnemies[2]->_score->text(), "3:1") << "the popup reopened with the new result";
+}
+
+TEST_F(CapPartyMission, AShootOutLossAFailureAndALateAnswer) {
+  Open();
+  Click(page->_toggleMission);
+  Click(page->_missionMembers[0]->_btnPlay);
+  ASSERT_TRUE(page->_matchEnemies[2]->_goPlay->activeSelf());
+  auto& bot = *page->_matchEnemies[2];
+  const auto popupShown = [&] {
+    return FrontPopup() != nullptr && FrontPopup()->Type() == Tamvire::Game::PopupType::MatchWinLoosePopup;
+  };
+
+  // A refused match: the controller's alert, and the button back once the bar ran out.
+  client.Peer().Script("CaptainParty/PlayMatch", {peer::ScriptedAnswer::BadRequest({{"", {"whatever"}}})});
+  Click(bot._play);
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/PlayMatch"));
+  ASSERT_TRUE(page->MatchPlaying());
+  ASSERT_TRUE(client.StepUntil([&] { return !page->MatchPlaying(); }, 900));
+  EXPECT_TRUE(bot._animButton._playButtonGo->activeSelf());
+  EXPECT_TRUE(client.StepUntil([] { return !PageNavigatorManager::Instance()->IsLocked(); }, 20));
+  EXPECT_FALSE(popupShown());
+  PopupsManager::Instance()->RemovePopup(Tamvire::Game::PopupType::AlertPopup, true);
+
+  // An answer after the bar ran out still shows its popup: a shoot-out loss.
+  peer::ScriptedAnswer late = peer::ScriptedAnswer::Json(
+      200, R"({"IsWin": false, "Goals": 2, "GoalsPassed": 3, "IsBullites": true, "Exp": null})");
+  late.hold = "late";
+  client.Peer().Script("CaptainParty/PlayMatch", {late});
+  client.Peer().ClearRequests();
+  Click(bot._play);
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/PlayMatch"));
+  ASSERT_TRUE(client.StepUntil([&] { return !page->MatchPlaying(); }, 900)) << "the bar runs out first";
+  client.Peer().Release("late");
+  ASSERT_TRUE(client.StepUntil(popupShown, 600));
+  EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(),
+            engine::TextCase::ToUpper(Text("game.main.matchcompletepopup.loosetitle")));
+  EXPECT_EQ(bot._score->text(), "2:3Б");
 }
 
 // A week end far beyond the countdown's bound reads 0 and reloads once at
