@@ -345,6 +345,38 @@ TEST_F(CapPartyList, TheLeaderTakesAMissionAfterConfirming) {
   EXPECT_TRUE(page->_mainButtonNotifierActive->activeSelf());
 }
 
+TEST_F(CapPartyList, TheChatTabThePartyCardAndTheHubsMessages) {
+  Open();
+  client.Peer().ClearRequests();
+  Click(page->_toggleChat);
+  ASSERT_TRUE(client.StepUntilRequested("Chat/GetCapPartyChatHistory"));
+  EXPECT_TRUE(page->_blockInpChat->activeSelf());
+  EXPECT_FALSE(page->_weekTimerBlock->activeSelf());
+
+  // A party row's card: the other party's record in popup 165.
+  ZRTools::EventsSystem::EventsManager::Instance().Call<engine::Guid>(
+      CaptainPartyPage::EvtShowPartyPopup, engine::Guid::Parse("c2000000-0000-4000-8000-000000000002"));
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetOtherParty"));
+  EXPECT_EQ(client.Peer().Requests("CaptainParty/GetOtherParty").front().body, "\"c2000000-0000-4000-8000-000000000002\"");
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  EXPECT_EQ(FrontPopup()->Type(), Tamvire::Game::PopupType::CaptainPartyInfoPopup);
+  PopupsManager::Instance()->RemovePopup(Tamvire::Game::PopupType::CaptainPartyInfoPopup, true);
+
+  // The party changed on the server: the page reloads it.
+  client.Peer().ClearRequests();
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("CaptainPartyUpdate"));
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetParty"));
+
+  // A cup registration while the team tab is open cancels a half-built swap.
+  Click(page->_toggleTeam);
+  Click(page->_players[0]->_btnSwap);
+  ASSERT_EQ(page->SwapSlotA(), 0);
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("NewRegularCupCapParticipant"));
+  ASSERT_TRUE(client.StepUntil([&] { return !page->SwapSlotA().has_value(); }, 400));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_players[0]->_btnSwap->gameObject().activeSelf(); }, 100));
+  EXPECT_FALSE(page->_players[0]->_cancelCastlingButton->gameObject().activeSelf());
+}
+
 TEST_F(CapPartyList, SwapPermissionAndCupMarkTables) {
   Open();
   using CupState = Network::Data::ResultModels::Dtos::RegularCupState;
