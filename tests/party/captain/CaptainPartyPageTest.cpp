@@ -17,6 +17,7 @@
 #include "game/party/CaptainPartyController.h"
 #include "game/team/TeamController.h"
 #include "party/captain/CaptainPartyPage.h"
+#include "party/page/PartyPage.h"
 #include "party/captain/CaptainPartyRows.h"
 #include "engine/core/Resources.h"
 #include "data/json/Json.h"
@@ -253,6 +254,32 @@ TEST_F(CapPartyMission, AFailedEntryLoadGivesTheTabsBack) {
   ASSERT_TRUE(client.StepUntil([] { return !CaptainPartyPage::LoopLockIsLoading; }, 400));
   EXPECT_TRUE(page->_toggleMission->interactable());
   EXPECT_TRUE(page->_blockInParty->activeSelf()) << "the sign-in's record stays on show";
+}
+
+// The user went on to the plain party page, which is loading: the captain
+// page's answer leaves its tabs locked and does not pull the user back.
+TEST_F(CapPartyMission, AnAnswerAfterMovingToTheLoadingPartyPageLeavesTheTabsLocked) {
+  Open();
+  peer::ScriptedAnswer held = peer::ScriptedAnswer::Json(
+      200, data::json::Serialize(*Controller().CaptainParty));
+  held.hold = "party";
+  client.Peer().Script("CaptainParty/GetParty", {held});
+  client.Peer().ClearRequests();
+  page->GoHere();
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetParty"));
+  PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Party);
+  Tamvire::Game::Views::Pages::PartyPage::LoopLockIsLoading = true;
+  client.Peer().Release("party");
+  ASSERT_TRUE(client.StepUntil([] { return !CaptainPartyPage::LoopLockIsLoading; }, 400));
+  client.Driver().Step(5);
+  Tamvire::Game::Views::Pages::PartyPage::LoopLockIsLoading = false;
+  EXPECT_EQ(Selected(), NavigationPageTypes::Party);
+  EXPECT_FALSE(page->_toggleTeam->interactable());
+  // The next entry gives them back and opens the team tab.
+  page->GoHere();
+  ASSERT_TRUE(client.StepUntil([&] { return page->_toggleTeam->interactable() && !CaptainPartyPage::LoopLockIsLoading; }, 400));
+  EXPECT_EQ(Selected(), NavigationPageTypes::PartyCaptains);
+  EXPECT_TRUE(TeamTabShown());
 }
 
 class CapPartyList : public CaptainPartyPageTest {
