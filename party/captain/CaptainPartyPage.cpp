@@ -471,7 +471,8 @@ void CaptainPartyPage::FillSelectedMission() {
   }
   SetActive(_blockNotSelected, false);
   SetActive(_blockSelected, true);
-  if (_selectedMission) _selectedMission->SetDataSelected(*mission, party->MissionEnd.value_or(party->EndAt));
+  // Without an end the countdown reads 0 and asks for fresh data on the back-off.
+  if (_selectedMission) _selectedMission->SetDataSelected(*mission, party->MissionEnd.value_or(engine::DateTime{}));
   const std::vector<CaptainPartyMemberDto> members = OrderedMembers(*party);
   Rows(_missionMembers, _missionMembersContent.Get(), MemberTemplate, members.size());
   int total = 0;
