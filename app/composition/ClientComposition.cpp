@@ -85,6 +85,7 @@
 #include "common/renderers/RatingItemRenderer.h"
 #include "party/findunion/FindUnionTemplates.h"
 #include "party/page/PartyPageTemplate.h"
+#include "party/captain/CaptainPartyPageTemplate.h"
 #include "social/SocialTemplates.h"
 #include "social/chat/ChatMessageMenu.h"
 #include "social/private/PrivateMessagesPage.h"
@@ -278,6 +279,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Pages::SocialTemplates::Register();
   Tamvire::Game::Views::Pages::FindUnionTemplates::Register();
   Tamvire::Game::Views::Pages::PartyPageTemplate::Register();
+  Tamvire::Game::Views::Pages::CaptainPartyPageTemplate::Register();
   Tamvire::Game::Views::AdminTemplates::Register();
   // The chat message menu opens the sender's card through the main screen.
   Tamvire::Game::Views::Chat::ChatMessageMenu::SetShowEnemyCard([](const engine::Guid& userId) {

@@ -204,12 +204,16 @@ void CaptainPartyController::SetRewards(const RewardList& list) {
 
 // Party operations.
 
-void CaptainPartyController::LoadParty(Callback callback) {
-  KVServerRequests::CapPartyGet(
-      WhileAlive(*this, [this, callback = std::move(callback)](Result<Ptr<CaptainPartyDto>> result) {
-        if (!Handle(Operation::LoadParty, result)) return;
+void CaptainPartyController::LoadParty(Callback callback, Callback failed) {
+  KVServerRequests::CapPartyGet(WhileAlive(
+      *this, [this, callback = std::move(callback), failed = std::move(failed)](Result<Ptr<CaptainPartyDto>> result) {
+        if (!Handle(Operation::LoadParty, result)) {
+          Run(failed);
+          return;
+        }
         if (!result.Data) {
           engine::Log::Warning("CaptainPartyController: the party answer is empty; nothing applied");
+          Run(failed);
           return;
         }
         ReplaceParty(result.Data);

@@ -65,7 +65,8 @@ class CaptainPartyController final : public IGameController, public engine::Life
   // The first 60 values become Rewards, the next 90 RewardsWeek.
   void SetRewards(const RewardList& list);
 
-  void LoadParty(Callback callback);
+  // `failed` runs instead of `callback` when the load fails or answers nothing.
+  void LoadParty(Callback callback, Callback failed = {});
   void LoadPartyLeaders(Callback callback);
   void CreateParty(const std::string& partyName, Callback callback);
   void AcceptInvite(const engine::Guid& inviteId, Callback callback);
