@@ -31,8 +31,11 @@ constexpr float kStar = 36;
 void StarRow(engine::GameObject& parent, std::vector<engine::Handle<engine::Image>>& images) {
   engine::GameObject& holder = W::Fill(parent, "Stars")->gameObject();
   for (int i = 0; i < R::StarCount; ++i) {
-    images.emplace_back(W::Picture(holder, "Star" + std::to_string(i), kCentre, {kStar, kStar},
-                                   {(static_cast<float>(i) - 2) * kStar * 1.2f, 0}, {1, 1, 1, 1}));
+    engine::Image* star = W::Picture(holder, "Star" + std::to_string(i), kCentre, {kStar, kStar},
+                                     {(static_cast<float>(i) - 2) * kStar * 1.2f, 0}, {1, 1, 1, 1});
+    // Drawn over the header and the rows, which take the presses.
+    star->raycastTarget(false);
+    images.emplace_back(star);
   }
 }
 
@@ -45,6 +48,7 @@ StarsDropDown* Levels(engine::GameObject& panel) {
   StarRow(rect->gameObject(), stars->_starsSelected);
   stars->_label = W::Text(rect->gameObject(), "Any", kCentre, kRowSize, {0, 0});
   stars->_arrow = W::Picture(rect->gameObject(), "Arrow", {1, 0.5f}, {30, 30}, {-10, 0}, W::MarkerColor);
+  stars->_arrow->raycastTarget(false);
   engine::RectTransform* content = W::Place(rect->gameObject(), "List", kBottom, {kRowSize.x, 0}, {0, 0});
   content->pivot(kTop);
   auto* column = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
@@ -78,11 +82,13 @@ void BuildSlot(engine::GameObject& root) {
   slot->_button = root.AddComponent<engine::Button>();
   slot->_button->targetGraphic(image);
   slot->_background = W::Picture(root, "Frame", kLeft, {110, 130}, {10, 0}, {1, 1, 1, 1});
+  slot->_background->raycastTarget(false);
   slot->_countText = W::Text(slot->_background->gameObject(), "Count", kCentre, {110, 60}, {0, 0});
   slot->_roleText = W::Text(root, "Role", kLeft, {560, 60}, {140, 25});
   for (int i = 0; i < 5; ++i) {
     slot->_stars[i] = W::Picture(root, "Star" + std::to_string(i), kLeft, {kStar, kStar},
                                  {140.0f + 45.0f * i, -35}, {1, 1, 1, 1});
+    slot->_stars[i]->raycastTarget(false);
   }
 }
 

@@ -15,7 +15,6 @@
 #include "game/team/TeamController.h"
 #include "shell/controllers/IGameRoot.h"
 #include "shell/navigation/PageNavigatorManager.h"
-#include "shell/navigation/SwipePages.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/UISettings.h"
 #include "team/renderers/PlayerInCollectionRenderer.h"
@@ -23,6 +22,7 @@
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/widgets/StarsDropDown.h"
+#include "toolkit/widgets/StarsDropDownItem.h"
 
 namespace Tamvire::Game::Views {
 
@@ -272,11 +272,12 @@ namespace Tamvire::Game::Views {
 PlatinumStudyView* PlatinumStudyView::Instance() {
   engine::Handle<PlatinumStudyView>& view = InstanceHandle();
   if (view) return view.Get();
-  // Over the main pages, which the study hides while it is open.
+  // Over the main pages and the tab bar, under the popups: beside the page
+  // container, so the navigator hiding the team page leaves the study shown.
   engine::GameObject* host = nullptr;
-  if (Navigation::SwipePages* pages = Navigation::SwipePages::Instance()) host = pages->gameObject().parent();
-  if (host == nullptr) {
-    if (Pages::EPSPage* page = Pages::EPSPage::Instance()) host = &page->gameObject();
+  if (Pages::EPSPage* page = Pages::EPSPage::Instance()) {
+    engine::GameObject* pages = page->gameObject().parent();
+    host = pages != nullptr && pages->parent() != nullptr ? pages->parent() : &page->gameObject();
   }
   if (host == nullptr) return nullptr;
   view = engine::Resources::Instantiate<PlatinumStudyView>(TemplateName, host);
@@ -360,6 +361,13 @@ void PlatinumStudyView::Open(SlotPlayer pm, const Levels* meta, bool fromSmallPo
   _targetLevel = offered.front();
   if (_levels) {
     _levels->CreateList(offered.front(), offered.back(), _playerTeamModel->Rarity() == Rarity::Excellence);
+    // The list holds every level of the range; a gap in the table is not offered.
+    if (_levels->_content) {
+      for (engine::GameObject* row : _levels->_content->gameObject().Children()) {
+        const auto* item = row->GetComponent<StarsDropDownItem>();
+        if (item != nullptr && _meta.find(item->Value()) == _meta.end()) engine::Destroy(row);
+      }
+    }
   }
   FillSlots();
 }
@@ -389,6 +397,7 @@ void PlatinumStudyView::FillSlots() {
       auto object = engine::Instantiate(_slotTemplate, _slotContainer.Get());
       StudySlot* slot = object ? object->GetComponent<StudySlot>() : nullptr;
       if (slot == nullptr) continue;
+      object->SetActive(true);
       slot->Setup(*this, static_cast<int>(_slots.size()), meta, _playerTeamModel->Role());
       _slots.push_back(slot);
     }
