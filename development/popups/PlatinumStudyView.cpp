@@ -351,6 +351,7 @@ void PlatinumStudyView::Open(SlotPlayer pm, const Levels* meta, bool fromSmallPo
   // Only the levels the table holds are offered; a card at the top level
   // has none and cannot be studied.
   const std::vector<int> offered = Plan::Offered(_meta, current);
+  if (_levels) _levels->gameObject().SetActive(!offered.empty());
   if (offered.empty()) {
     engine::Log::Warning("PlatinumStudyView: no study level above {} in the table; the study is disabled", current);
     _targetLevel = current;
@@ -392,6 +393,10 @@ void PlatinumStudyView::FillSlots() {
   const int current = _playerTeamModel->PlatinumStudy().value_or(0);
   const Plan::Plan plan = Plan::For(_meta, current, _targetLevel);
   _priceSum = plan.price;
+  if (!plan.complete) {
+    engine::Log::Warning("PlatinumStudyView: the study table lacks a level between {} and {}; only the levels it holds count",
+                         current, _targetLevel);
+  }
   if (_slotContainer) {
     for (const auto& meta : plan.slots) {
       auto object = engine::Instantiate(_slotTemplate, _slotContainer.Get());
@@ -538,11 +543,13 @@ void PlatinumStudyView::Autofill() {
   const int maxRating = _autofill ? _autofill->MaxRating : 0;
   const std::set<Role> excluded = _autofill ? _autofill->ExcludedRoles : std::set<Role>{};
   const bool priority = _autofill && _autofill->IsPriority();
+  // The pass starts from empty slots; the picks of earlier slots of this
+  // pass are then no longer candidates of the later ones.
+  for (StudySlot* slot : _slots) {
+    if (slot != nullptr) slot->SelectedIds.clear();
+  }
   for (StudySlot* slot : _slots) {
     if (slot == nullptr) continue;
-    // Earlier slots of this pass already hold their picks, so they are no
-    // longer candidates here.
-    slot->SelectedIds.clear();
     std::vector<engine::Guid> ids;
     for (const SlotPlayer& card : Plan::AutofillPick(CandidatesFor(slot->SlotId), slot->Meta(), maxRating, excluded,
                                                      priority)) {

@@ -197,6 +197,35 @@ TEST_F(PlatinumStudyViewTest, LevelsMergeTheirSlotsPriceAndEffect) {
   for (const StudySlot* slot : view.Slots()) EXPECT_TRUE(slot->SelectedIds.empty());
 }
 
+TEST_F(PlatinumStudyViewTest, ATableWithoutHigherLevelsOffersNoStudy) {
+  PlatinumStudyView& view = OpenStudy();
+  const auto* table = Tamvire::Game::Views::Renderers::EcheloneFieldMenuRenderer::GetStudyMeta(*Studied());
+  ASSERT_NE(table, nullptr);
+  // The card at study 3 against a table that ends at 3, and one with a gap at 2.
+  PlatinumStudyView::Levels top(table->begin(), table->find(4));
+  auto atThree = EPSController::FindPlayer(Squad().CollectionList, engine::Guid::Parse(Card(3)));
+  ASSERT_NE(atThree, nullptr);
+  view.Open(atThree, &top, false);
+  client.Driver().Step(2);
+  EXPECT_TRUE(view.Slots().empty());
+  EXPECT_FALSE(view._levels->gameObject().activeSelf());
+  EXPECT_FALSE(StudyEnabled(view));
+
+  PlatinumStudyView::Levels gap = *table;
+  gap.erase(2);
+  view.Open(Studied(), &gap, false);
+  client.Driver().Step(2);
+  EXPECT_TRUE(view._levels->gameObject().activeSelf());
+  EXPECT_EQ(view.TargetLevel(), 3) << "the first level the table holds";
+  std::vector<int> offered;
+  for (engine::GameObject* row : view._levels->_content->gameObject().Children()) {
+    if (const auto* item = row->GetComponent<StarsDropDownItem>(); item != nullptr && !row->IsDestroyed()) {
+      offered.push_back(item->Value());
+    }
+  }
+  EXPECT_EQ(offered, (std::vector<int>{3, 4, 5}));
+}
+
 TEST_F(PlatinumStudyViewTest, SlotsOfferOnlyFittingCardsChosenNowhereElse) {
   PlatinumStudyView& view = OpenStudy();
   ChooseLevel(view, 5);
