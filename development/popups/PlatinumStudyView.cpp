@@ -112,17 +112,7 @@ void StudySlot::Setup(PlatinumStudyView& view, int id, const Slot& meta, Role st
   _meta = meta;
   SelectedIds.clear();
   UpdateCount();
-  std::string role;
-  switch (meta.Role) {
-    case Role::StudyPlayer: role = Loc("game.eps.study.role.player"); break;
-    case Role::StudyStaff: role = Loc("game.eps.study.role.staff"); break;
-    case Role::StudyAny: role = Loc("game.eps.study.role.any"); break;
-    case Role::StudyAsPlayer:
-      role = Loc("jqw.players.ampluaOnly") + Loc("jqw.players.state." + RoleName(studied));
-      break;
-    default: role = Loc("jqw.players.ampluaOnly") + Loc("jqw.players.state." + RoleName(meta.Role)); break;
-  }
-  if (_roleText) _roleText->text(role);
+  if (_roleText) _roleText->text(meta.GetRoleLocale(studied));
   if (_background) _background->color(FrameColor(meta.Rarity));
   const int study = meta.Study.value_or(0);
   const int tier = study <= 5 ? 0 : study <= 10 ? 1 : 2;

@@ -266,6 +266,19 @@ TEST_F(PlatinumStudyViewTest, SlotsOfferOnlyFittingCardsChosenNowhereElse) {
   Click(view._selectionCancel->gameObject());
   EXPECT_TRUE(view.Slots()[0]->SelectedIds.empty());
   EXPECT_FALSE(StudyEnabled(view));
+
+  // On the city page the selection event belongs to the city's own list.
+  OpenSlot(view, 0);
+  Navigator().GotoPage(NavigationPageTypes::City);
+  ASSERT_TRUE(client.StepUntil([this] { return Navigator().SelectedPage() == NavigationPageTypes::City; }, 600));
+  ZRTools::EventsSystem::EventsManager::Instance().Call(PlatinumStudyView::SelectPlayerForPlatinum,
+                                                       engine::Guid::Parse(Card(4)), true);
+  EXPECT_EQ(view._selectionTitle->text(), "Chosen 0 of 2");
+  Navigator().GotoPage(NavigationPageTypes::EPS);
+  ASSERT_TRUE(client.StepUntil([this] { return Navigator().SelectedPage() == NavigationPageTypes::EPS; }, 600));
+  ZRTools::EventsSystem::EventsManager::Instance().Call(PlatinumStudyView::SelectPlayerForPlatinum,
+                                                       engine::Guid::Parse(Card(4)), true);
+  EXPECT_EQ(view._selectionTitle->text(), "Chosen 1 of 2");
 }
 
 TEST_F(PlatinumStudyViewTest, AutofillFollowsItsLimitRolesAndPriority) {
