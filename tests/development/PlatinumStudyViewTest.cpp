@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
+#include "game/matches/SeasonController.h"
 #include "game/team/EPSController.h"
 #include "game/team/TeamController.h"
 #include "shell/navigation/PageNavigatorManager.h"
@@ -401,6 +402,44 @@ TEST_F(PlatinumStudyViewTest, StaffStudyGoesByRole) {
     ASSERT_TRUE(client.StepUntil([&view] { return !view.gameObject().activeSelf(); }, 600));
     client.Peer().ClearRequests();
   }
+}
+
+TEST_F(PlatinumStudyViewTest, ASeasonCardStudiesFromTheSeasonSquadWithoutAGoldCheck) {
+  auto* season = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::SeasonController>();
+  ASSERT_NE(season, nullptr);
+  bool loaded = false;
+  season->GetSeasonData(false, true, false, true, [&loaded] { loaded = true; });
+  ASSERT_TRUE(client.StepUntil([&loaded] { return loaded; }, 600));
+  ASSERT_TRUE(season->ModelSimple() && season->ModelSimple()->Players);
+  std::shared_ptr<Network::Data::Interfaces::ISlotPlayer> card;
+  for (const auto& dto : *season->ModelSimple()->Players) {
+    if (dto->Id.ToString() == "c1000000-0000-4000-8000-000000000201") {
+      card = std::make_shared<Tamvire::Game::Models::EPS::PlayerTeamModel>(dto);
+    }
+  }
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->IsSeason());
+  Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::TeamController>()->AddGold(0, 0, false);
+  const auto& open = Tamvire::Game::Views::Renderers::EcheloneFieldMenuRenderer::InstalledStudyView();
+  ASSERT_TRUE(open);
+  open(card, Tamvire::Game::Views::Renderers::EcheloneFieldMenuRenderer::GetStudyMeta(*card), false);
+  PlatinumStudyView& view = *PlatinumStudyView::Instance();
+  client.Driver().Step(2);
+  EXPECT_FALSE(view._price->gameObject().activeSelf()) << "no price for a season card";
+  ASSERT_EQ(SlotRows(view), std::vector<std::string>{"16 1 -"});
+  // The season squad's violets without a slot, not the club's collection.
+  OpenSlot(view, 0);
+  EXPECT_EQ(CandidateIds(view),
+            (std::vector<std::string>{"c1000000-0000-4000-8000-000000000203", "c1000000-0000-4000-8000-000000000202"}));
+  Click(view._selectionCancel->gameObject());
+  Click(OpenAutofill(view)._fill->gameObject());
+  ASSERT_TRUE(StudyEnabled(view));
+  Click(view._studyButton->gameObject());
+  ASSERT_TRUE(client.StepUntilRequested("Club/StudyPlatinum-s"));
+  const auto sent = client.Peer().Requests("Club/StudyPlatinum-s");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].body,
+            "{\"platinumId\":\"c1000000-0000-4000-8000-000000000201\",\"level\":2,\"listIds\":[\"c1000000-0000-4000-8000-000000000202\"]}");
 }
 
 }  // namespace
