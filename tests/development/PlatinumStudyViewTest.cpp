@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "game/team/EPSController.h"
 #include "game/team/TeamController.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "team/cards/PlayerCardView.h"
 #include "team/renderers/EcheloneFieldMenuRenderer.h"
@@ -349,11 +351,26 @@ TEST_F(PlatinumStudyViewTest, StudySendsTheChoiceAndClosesOnTheRedrawnCard) {
   team->AddGold(1000, 0, false);
   Navigator().GotoPage(NavigationPageTypes::EPS);
   client.Driver().Step(3);
+  // The stand-in refuses the first study: the view stays with its choice.
   Click(view._studyButton->gameObject());
   ASSERT_TRUE(client.StepUntilRequested("Club/StudyPlatinum"));
+  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(20)));
+  EXPECT_TRUE(view.gameObject().activeSelf());
+  EXPECT_EQ(Ids(view.Slots()[0]->SelectedIds), (std::vector<std::string>{Card(6), Card(4)}));
+  EXPECT_TRUE(StudyEnabled(view));
+  ASSERT_NE(Studied(), nullptr);
+  EXPECT_EQ(Studied()->PlatinumStudy(), 1);
+  while (auto* popup = Tamvire::Game::Popups::PopupsManager::Instance()->GetCurrentPopup()) {
+    Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(popup, true);
+    client.Driver().Step(3);
+  }
+
+  Click(view._studyButton->gameObject());
+  ASSERT_TRUE(client.StepUntil([this] { return client.Peer().Requests("Club/StudyPlatinum").size() == 2; }, 600));
   const auto sent = client.Peer().Requests("Club/StudyPlatinum");
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].body, "{\"platinumId\":\"" + Card(1) + "\",\"level\":3,\"listIds\":[\"" + Card(6) + "\",\"" +
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].body, sent[1].body);
+  EXPECT_EQ(sent[1].body, "{\"platinumId\":\"" + Card(1) + "\",\"level\":3,\"listIds\":[\"" + Card(6) + "\",\"" +
                               Card(4) + "\",\"" + Card(2) + "\"]}");
   ASSERT_TRUE(client.StepUntil([&view] { return !view.gameObject().activeSelf(); }, 600));
   EPSPage* page = EPSPage::Instance();
