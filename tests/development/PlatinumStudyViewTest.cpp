@@ -290,6 +290,24 @@ TEST_F(PlatinumStudyViewTest, AutofillFollowsItsLimitRolesAndPriority) {
   auto& panel = OpenAutofill(view);
   EXPECT_EQ(panel._ratingValue->text(), "91+");
   EXPECT_EQ(panel._rolesText->text(), "Left defender, Goalkeeper") << "the card's own role and the goalkeeper";
+  // The limit's input takes whole numbers of 1 and more only.
+  struct Input {
+    const char* text;
+    int limit;
+    const char* shown;
+  };
+  const Input inputs[] = {{"65", 65, "65+"}, {"0", 65, "65+"}, {"", 65, "65+"}, {"91", 91, "91+"}};
+  for (const Input& input : inputs) {
+    SCOPED_TRACE(input.text);
+    Click(panel._ratingShow->gameObject());
+    panel._ratingInput->text(input.text);
+    Click(panel._ratingApply->gameObject());
+    EXPECT_EQ(panel.MaxRating, input.limit);
+    EXPECT_EQ(panel._ratingValue->text(), input.shown);
+  }
+  Click(panel._ratingShow->gameObject());
+  EXPECT_EQ(panel._ratingInput->text(), "91") << "showing the input puts the limit in";
+  Click(panel._ratingApply->gameObject());
   struct Row {
     const char* name;
     bool goalkeeperOut;
