@@ -8,10 +8,14 @@
 #include "data/records/ConsumableItemView.h"
 #include "data/records/TeamDto.h"
 #include "development/popups/DevelopmentPools.h"
+#include "engine/core/Resources.h"
+#include "engine/log/Log.h"
 #include "development/popups/ExcellenceStudyPopup.h"
 #include "development/popups/ExcellenceStudyTemplate.h"
 #include "development/popups/MeltingPopup.h"
 #include "development/popups/MeltingTemplate.h"
+#include "development/popups/PlatinumStudyTemplate.h"
+#include "development/popups/PlatinumStudyView.h"
 #include "development/popups/UpgradeConsumablePopup.h"
 #include "development/popups/UpgradeConsumableTemplate.h"
 #include "game/city/CareerController.h"
@@ -25,6 +29,7 @@
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "team/consumables/OpenUpgradeConsumablesPopup.h"
 #include "team/renderers/ConsumablesItemRenderer.h"
+#include "team/renderers/EcheloneFieldMenuRenderer.h"
 #include "team/renderers/PlayerInCollectionRenderer.h"
 #include "team/views/collection/CollectionTemplates.h"
 
@@ -91,6 +96,16 @@ void DevelopmentTemplates::Register() {
                                                                 Popups::MeltingPopup::PointsTotal};
   });
   Popups::RegisterPopupTemplate(PopupType::ExcellenceStudyPopup, Popups::ExcellenceStudyTemplate::Build);
+  engine::Resources::RegisterTemplate(std::string(PlatinumStudyView::TemplateName), PlatinumStudyTemplate::Build);
+  Renderers::EcheloneFieldMenuRenderer::SetStudyView(
+      [](const PlatinumStudyView::SlotPlayer& model, const PlatinumStudyView::Levels* levels, bool fromSmallPopup) {
+        PlatinumStudyView* view = PlatinumStudyView::Instance();
+        if (view == nullptr) {
+          engine::Log::Warning("PlatinumStudyView: no page to show the study over");
+          return;
+        }
+        view->Open(model, levels, fromSmallPopup);
+      });
   Renderers::ConsumablesItemRenderer::SetCanSelectMore([] { return Popups::UpgradeConsumablePopup::CanSelectMore; });
   CollectionTemplates::SetStaffButtonMount(
       [](engine::Button& button) { button.gameObject().AddComponent<Popups::OpenMeltingPopup>()->_button = &button; });

@@ -130,7 +130,7 @@ TEST_F(PlayerCardServerTest, LinePlayerFromTheFieldMenuIsFetchedDrawnSteppedAndC
   EXPECT_EQ(card->_playerInfoCourage->text(), "55.0");
   EXPECT_TRUE(card->_playerInfoCourage->gameObject().parent()->activeSelf());
   EXPECT_EQ(card->_equipTypeTitle->text(), "Skates");
-  EXPECT_FALSE(card->_studyPlatinum->gameObject().activeSelf()) << "study 2 is not below the table's top level 0";
+  EXPECT_TRUE(card->_studyPlatinum->gameObject().activeSelf()) << "study 2 is below the table's top level 5";
   EXPECT_FALSE(card->_upgradesExcellence->gameObject().activeSelf());
   EXPECT_FALSE(card->_captainInfo->activeSelf());
   EXPECT_TRUE(card->_nonCaptainInfo->activeSelf());

@@ -257,6 +257,7 @@ TEST_F(FieldScreensServerTest, StudyAndExcellenceTreeGoThroughPlayerDevelopment)
   ASSERT_TRUE(menu._study->gameObject().activeSelf());
 
   // Without the study screen the button only warns; with it, the screen opens for the model.
+  EcheloneFieldMenuRenderer::SetStudyView({});
   toolkit_test::LogCapture log;
   client.Click(menu._study->gameObject());
   EXPECT_EQ(log.Warnings().size(), 1u);
