@@ -84,8 +84,14 @@ void PvPPageTemplate::Build(engine::GameObject& root) {
                    {std::string(Style::HistoryTabRivalsKey), false, NavigationPageTypes::None},
                    {std::string(Style::HistoryTabSearchKey), true, NavigationPageTypes::SearchRival},
                    {std::string(Style::HistoryTabHistoryKey), false, NavigationPageTypes::MatchesHistory}};
-  // The matches button at the bar's end: the running match or the rival search.
-  auto* blocker = Components::ButtonBlocker::Create(&tabs->gameObject(), "MatchesAndRivals", {kTabsHeight, kTabsHeight});
+  // The matches button at the bar's end (beside the tabs, since the bar
+  // rebuilds every child of its own): the running match or the rival search.
+  tabs->offsetMax({-kTabsHeight, tabs->offsetMax().y});
+  auto* blocker = Components::ButtonBlocker::Create(&root, "MatchesAndRivals", {kTabsHeight, kTabsHeight});
+  auto* blockerRect = engine::RectTransform::Of(&blocker->gameObject());
+  blockerRect->anchorMin({1, 1});
+  blockerRect->anchorMax({1, 1});
+  blockerRect->anchoredPosition({-kTabsHeight / 2, -kTabsHeight / 2});
   blocker->gameObject().GetComponent<engine::Image>()->color(Style::Button);
   auto* go = blocker->gameObject().AddComponent<engine::Button>();
   go->targetGraphic(blocker->gameObject().GetComponent<engine::Image>());
