@@ -24,6 +24,8 @@
 #include "game/matches/AttackTeamModel.h"
 #include "game/matches/MatchBattleController.h"
 #include "game/team/TeamController.h"
+#include "matches/older/AreaPage.h"
+#include "matches/pages/MainPages.h"
 #include "shell/navigation/InnerPageNavigation.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/IPopup.h"
@@ -311,7 +313,110 @@ void TournamentsPage::OnExitClicked() {
 void TournamentsPage::OnAreaClicked() {
   // The rink view shows the current match of a started cup only.
   if (!currentModelCup || currentModelCup->State != TournamentBattleStates::Started) return;
-  engine::Log::Info("TournamentsPage: the rink view of an older cup match is not drawn in this client");
+  ShowArea(currentModelCup);
+}
+
+std::string TournamentsPage::CalendarScore(const Models::TournamentResultObject& match, const engine::Guid& me) {
+  const bool first = match.NumberPlayer1 == me;
+  const int own = first ? match.GoalsPlayer1 : match.GoalsPlayer2;
+  const int other = first ? match.GoalsPlayer2 : match.GoalsPlayer1;
+  return std::to_string(own) + ":" + std::to_string(other) + (match.IsBullites ? "B" : "");
+}
+
+void TournamentsPage::ShowArea(const std::shared_ptr<TournamentBattleModel>& cup) {
+  if (!cup || cup->State != TournamentBattleStates::Started || !cup->FullResultsBattles || !cup->Players) return;
+  const int round = cup->Steps - 1;
+  const Models::TournamentFullResultBattles& full = *cup->FullResultsBattles;
+  if (round < 0 || static_cast<std::size_t>(round) >= full.OtherInfo.BattleInfo.size()) return;
+  const Models::TournamentFullBattleInfo* match = nullptr;
+  for (const auto& info : full.OtherInfo.BattleInfo[static_cast<std::size_t>(round)]) {
+    if (info.IsMe()) match = &info;
+  }
+  if (match == nullptr) return;
+  const Models::TournamentUserModel* first = nullptr;
+  const Models::TournamentUserModel* second = nullptr;
+  for (const auto& player : *cup->Players) {
+    if (player.UserId == match->Player1) first = &player;
+    if (player.UserId == match->Player2) second = &player;
+  }
+  if (first == nullptr || second == nullptr) {
+    engine::Log::Warning("TournamentsPage: the current match names a club the cup does not hold");
+    return;
+  }
+  const bool meFirst = match->IsMePlayer1();
+  const engine::Guid& me = meFirst ? match->Player1 : match->Player2;
+  AreaPage::Opening opening;
+  opening.events = std::make_shared<AreaPage::Events>();
+  for (const auto& list : full.VisualAreaGoals) {
+    bool mine = false;
+    for (const auto& event : list) mine = mine || event.PlayerId() == me;
+    if (mine) {
+      *opening.events = list;
+      break;
+    }
+  }
+  opening.scores = match->GoalsTime;
+  if (static_cast<std::size_t>(round) < full.EndPeriods.size()) opening.endPeriods = full.EndPeriods[round];
+  opening.sizeRealTime = cup->PeriodTimeReal;
+  opening.sizeVisual = cup->PeriodTimeVisual;
+  opening.isMeAttacker = meFirst;
+  opening.isBullites = false;
+  opening.isBullitesAfterAll = match->IsBullites;
+  opening.isCup = true;
+  opening.callbackClose = [] { GoTo(NavigationPageTypes::Tournament); };
+  currentModelCup = cup;
+  if (MainPages::FindOrAdd(NavigationPageTypes::Area, "Pages/Area") == nullptr) return;
+  if (AreaPage* area = AreaPage::Instance()) {
+    area->OpenAreaPage(meFirst ? *first : *second, meFirst ? *second : *first, std::move(opening));
+  }
+}
+
+void TournamentsPage::ShowEffective() {
+  if (_controller == nullptr) return;
+  engine::Handle<TournamentsPage> self(this);
+  _controller->GetOnlyEffective([self] {
+    if (!self || self->_controller == nullptr) return;
+    SetActive(self->minEffectiveObject, true);
+    const int minimum = GameData::GSConstData().MinEffectiveCup();
+    const float current = self->_controller->CurrentEffective();
+    const bool below = current < static_cast<float>(minimum);
+    std::string text = std::to_string(minimum);
+    if (below) text += " " + Colored("(" + std::to_string(static_cast<int>(current)) + ")", Color32{228, 152, 42, 255});
+    Write(self->minEffectiveCup, text);
+    if (self->buttonAdsEffective) self->buttonAdsEffective->gameObject().SetActive(below);
+  });
+}
+
+void TournamentsPage::ShowCalendar(const TournamentBattleModel& cup) {
+  RemoveRows(calendarResults);
+  if (!calendarResults || !cup.Players) return;
+  const Models::TournamentUserModel* mine = nullptr;
+  for (const auto& player : *cup.Players) {
+    if (IsMyId(player.UserId)) mine = &player;
+  }
+  if (mine == nullptr) return;
+  for (std::size_t round = 0; round < mine->Opponents.size(); ++round) {
+    const engine::Guid& opponentId = mine->Opponents[round];
+    const Models::TournamentUserModel* opponent = nullptr;
+    for (const auto& player : *cup.Players) {
+      if (player.UserId == opponentId) opponent = &player;
+    }
+    if (opponent == nullptr) continue;
+    Models::TournamentResultObject result;
+    std::string score;
+    if (round < cup.ResultsBattles.size()) {
+      for (const auto& match : cup.ResultsBattles[round]) {
+        if (match.IsOur(mine->UserId, opponentId)) {
+          result = match;
+          score = CalendarScore(match, mine->UserId);
+        }
+      }
+    }
+    const bool current = static_cast<int>(round) == cup.Steps - 1 && cup.State == TournamentBattleStates::Started;
+    auto row = engine::Resources::Instantiate<Renderers::CupTeamItemRendererCalendar>("Cups/CalendarRow",
+                                                                                     &calendarResults->gameObject());
+    if (row) row->SetModel(*opponent, static_cast<int>(round), current, score, result, *mine);
+  }
 }
 
 void TournamentsPage::OnSecondsTick() {
@@ -384,6 +489,7 @@ void TournamentsPage::ShowCupsList(bool fullRebuild) {
   }
   if (navBar) navBar->ShowButton(2, true);
   engine::Log::Info("Tournaments list length - {}", shown);
+  ShowEffective();
 }
 
 void TournamentsPage::ShowWaitingRoom(const TournamentBattleModel& cup) {
@@ -429,6 +535,7 @@ void TournamentsPage::ShowResults(const TournamentBattleModel& cup) {
       if (row) row->SetModel(player, cup.State != TournamentBattleStates::Started, cup.MaxPlayers == 16);
     }
   }
+  ShowCalendar(cup);
 }
 
 void TournamentsPage::ShowPastCup(const TournamentResultData& record) {
@@ -487,6 +594,13 @@ void TournamentsPage::OnCupStarted() {
 void TournamentsPage::OnCupRoundComplete() {
   _delayedCallCupRound.Cancel();
   UpdateCupsState();
+  // A cup that ended while its rink view is shown goes back to the cups page.
+  const std::shared_ptr<TournamentBattleModel> cup = _controller != nullptr ? _controller->CurrentPlayCup() : nullptr;
+  if (cup && Selected() == NavigationPageTypes::Area &&
+      (cup->State == TournamentBattleStates::Complete || cup->State == TournamentBattleStates::Expired ||
+       cup->State == TournamentBattleStates::Finished)) {
+    GoTo(NavigationPageTypes::Tournament);
+  }
 }
 
 void TournamentsPage::OnCupExpired() {

@@ -81,6 +81,10 @@ class TournamentsPage final : public engine::Component, public Navigation::IPage
   // popup could open.
   static bool ShowNotice(const std::string& cupName, std::string_view textKey, int mode, std::string_view buttonKey);
 
+  // A calendar step's score, the user's goals first: "{0}:{1}", "{0}:{1}B"
+  // after a shoot-out.
+  static std::string CalendarScore(const Models::TournamentResultObject& match, const engine::Guid& me);
+
   void OnPageChanged(NavigationPageTypes selected, NavigationPageTypes prev) override;
 
   // The page's tab bar: cups (Tournament), create (CreateTournament), history.
@@ -146,6 +150,10 @@ class TournamentsPage final : public engine::Component, public Navigation::IPage
   void ShowWaitingRoom(const TournamentBattleModel& cup);
   void ShowResults(const TournamentBattleModel& cup);
   void ShowPastCup(const TournamentResultData& record);
+  void ShowCalendar(const TournamentBattleModel& cup);
+  void ShowEffective();
+  // The rink view of the user's match in the current round of a started cup.
+  void ShowArea(const std::shared_ptr<TournamentBattleModel>& cup);
   void Notify(std::string_view textKey, int mode, std::string_view buttonKey, std::string_view sound);
 
   // Bus handlers.

@@ -266,6 +266,13 @@ TEST_F(TournamentsPageTest, HistoryRowDateAndTimeAreBothLocalAndAFinalNeedsFourR
   EXPECT_FALSE(TournamentsPage::IsWin(RoundResults(3, {final})));
   EXPECT_FALSE(TournamentsPage::IsWin(RoundResults(4))) << "an empty final";
   EXPECT_TRUE(TournamentsPage::IsWin(RoundResults(4, {final})));
+  // The calendar's score puts the user's goals first, "B" after a shoot-out.
+  final.IsBullites = true;
+  EXPECT_EQ(TournamentsPage::CalendarScore(final, GameData::UserID()), "3:1B");
+  final.IsBullites = false;
+  final.NumberPlayer2 = final.NumberPlayer1;
+  final.NumberPlayer1 = engine::Guid::NewGuid();
+  EXPECT_EQ(TournamentsPage::CalendarScore(final, GameData::UserID()), "1:3");
   EXPECT_EQ(TournamentsPage::ConvertTime(30, 60, 1800), 900);
   EXPECT_EQ(TournamentsPage::ConvertTime(1, 7, 10), 1) << "rounded toward zero";
 }
