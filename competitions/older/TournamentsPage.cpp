@@ -1,5 +1,6 @@
 #include "competitions/older/TournamentsPage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -424,12 +425,90 @@ void TournamentsPage::OnSecondsTick() {
   if (!cup || Selected() != NavigationPageTypes::Tournament) return;
   if (cup->State == TournamentBattleStates::Selection || cup->State == TournamentBattleStates::Idle) {
     Write(idleTimer, GameTimer::GetGameTimeString(GameTimer::TimeLeftSeconds(cup->EndExpiryTime)));
+  } else if (cup->State == TournamentBattleStates::Started || cup->State == TournamentBattleStates::Complete ||
+             cup->State == TournamentBattleStates::Expired) {
+    UpdateScore(*cup);
+  }
+}
+
+const Models::TournamentFullBattleInfo* TournamentsPage::CurrentMatch(const TournamentBattleModel& cup) {
+  if (!cup.FullResultsBattles) return nullptr;
+  const int round = cup.Steps - 1;
+  const auto& rounds = cup.FullResultsBattles->OtherInfo.BattleInfo;
+  if (round < 0 || static_cast<std::size_t>(round) >= rounds.size()) return nullptr;
+  for (const auto& info : rounds[static_cast<std::size_t>(round)]) {
+    if (info.IsMe()) return &info;
+  }
+  return nullptr;
+}
+
+void TournamentsPage::UpdateScore(const TournamentBattleModel& cup) {
+  const Models::TournamentFullBattleInfo* match = CurrentMatch(cup);
+  if (match == nullptr) return;
+  std::string mine = "0";
+  std::string rival = "0";
+  const std::int64_t now = GameTimer::TimeStamp();
+  const bool meFirst = match->IsMePlayer1();
+  for (const Models::ScoreModel& goal : match->GoalsTime) {
+    if (goal._showTime > now) continue;
+    mine = meFirst ? goal._attacker : goal._attacked;
+    rival = meFirst ? goal._attacked : goal._attacker;
+  }
+  for (const auto* label : {&tableScoreMine, &calendarScoreMine}) {
+    if (*label && (*label)->text() != mine) (*label)->text(mine);
+  }
+  for (const auto* label : {&tableScoreRival, &calendarScoreRival}) {
+    if (*label && (*label)->text() != rival) (*label)->text(rival);
+  }
+}
+
+void TournamentsPage::UpdateLiveMatch(const TournamentBattleModel& cup) {
+  if (!cup.FullResultsBattles) return;
+  const int round = cup.Steps - 1;
+  const auto& ends = cup.FullResultsBattles->EndPeriods;
+  if (round < 0 || static_cast<std::size_t>(round) >= ends.size()) return;
+  const std::vector<std::int64_t>& periods = ends[static_cast<std::size_t>(round)];
+  const std::int64_t now = GameTimer::TimeStamp();
+  const LocaleManager& locale = LocaleManager::Instance();
+  std::size_t running = periods.size();
+  for (std::size_t i = 0; i < periods.size(); ++i) {
+    if (periods[i] > now) {
+      running = i;
+      break;
+    }
+  }
+  if (running < 3) {
+    const std::string period = locale.GetText("game.main.matchpage.period") + " " + std::to_string(running + 1);
+    Write(tablePeriod, period);
+    Write(calendarPeriod, period);
+    // 180 real seconds before the third period's end are shown as 90 minutes.
+    const double left = periods.size() > 2 ? static_cast<double>(periods[2] - now) : 0;
+    const int shown = std::max(0, 5400 - ConvertTime(left, 180, 5400));
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", shown / 60, shown % 60);
+    Write(tableClock, clock);
+    Write(calendarClock, clock);
+    return;
+  }
+  const Models::TournamentFullBattleInfo* match = CurrentMatch(cup);
+  if (running == 3 && match != nullptr && match->IsBullites) {
+    Write(tablePeriod, locale.GetText("game.main.matchpage.bullitesmoved"));
+    Write(calendarPeriod, locale.GetText("game.main.matchpage.bullitesmoved"));
+    return;
+  }
+  // The round is over: its display ends a little later.
+  if (!_delayedCallCupRound.IsActive()) {
+    engine::Handle<TournamentsPage> self(this);
+    _delayedCallCupRound = engine::Timers::After(RoundEndDelay, [self] {
+      if (self) self->OnCupRoundComplete();
+    });
   }
 }
 
 void TournamentsPage::Update() {
   // The live display needs a started cup on the results box.
   if (!currentModelCup || currentModelCup->State != TournamentBattleStates::Started) return;
+  UpdateLiveMatch(*currentModelCup);
 }
 
 void TournamentsPage::UpdateCupsState() {
@@ -517,6 +596,7 @@ void TournamentsPage::ShowResults(const TournamentBattleModel& cup) {
   if (Selected() != NavigationPageTypes::Tournament) return;
   SetActive(tournamentGridBox, true);
   ShowTable();
+  if (cup.State == TournamentBattleStates::Started && _controller != nullptr) currentModelCup = _controller->CurrentPlayCup();
   const LocaleManager& locale = LocaleManager::Instance();
   const std::string name = engine::EscapeRichText(cup.GetName());
   const engine::FormatArg nameArg[] = {name};

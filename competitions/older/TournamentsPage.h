@@ -120,6 +120,15 @@ class TournamentsPage final : public engine::Component, public Navigation::IPage
   engine::Handle<engine::Button> closeCreateCalendar;
   engine::Handle<engine::Button> areaButtonTable;
   engine::Handle<engine::Button> areaButtonCalendar;
+  // The current match of each view: the two score texts, period and clock.
+  engine::Handle<engine::Label> tableScoreMine;
+  engine::Handle<engine::Label> tableScoreRival;
+  engine::Handle<engine::Label> calendarScoreMine;
+  engine::Handle<engine::Label> calendarScoreRival;
+  engine::Handle<engine::Label> tablePeriod;
+  engine::Handle<engine::Label> calendarPeriod;
+  engine::Handle<engine::Label> tableClock;
+  engine::Handle<engine::Label> calendarClock;
   engine::Handle<engine::RectTransform> historyContent;
   engine::Handle<engine::Label> historyPageTitle;
 
@@ -152,6 +161,10 @@ class TournamentsPage final : public engine::Component, public Navigation::IPage
   void ShowPastCup(const TournamentResultData& record);
   void ShowCalendar(const TournamentBattleModel& cup);
   void ShowEffective();
+  // The user's match in the cup's current round, or none.
+  static const Models::TournamentFullBattleInfo* CurrentMatch(const TournamentBattleModel& cup);
+  void UpdateScore(const TournamentBattleModel& cup);
+  void UpdateLiveMatch(const TournamentBattleModel& cup);
   // The rink view of the user's match in the current round of a started cup.
   void ShowArea(const std::shared_ptr<TournamentBattleModel>& cup);
   void Notify(std::string_view textKey, int mode, std::string_view buttonKey, std::string_view sound);

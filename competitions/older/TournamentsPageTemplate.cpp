@@ -153,6 +153,10 @@ struct ResultsView {
   engine::Button* closeHistory = nullptr;
   engine::Button* closeCreate = nullptr;
   engine::Button* area = nullptr;
+  engine::Label* scoreMine = nullptr;
+  engine::Label* scoreRival = nullptr;
+  engine::Label* period = nullptr;
+  engine::Label* clock = nullptr;
 };
 
 ResultsView BuildResultsView(engine::GameObject& parent, std::string name, std::string_view switchLabel) {
@@ -168,6 +172,11 @@ ResultsView BuildResultsView(engine::GameObject& parent, std::string name, std::
   view.closeHistory = ButtonAt(*view.root, "CloseHistory", {1, 0}, {-140, 60}, "x");
   view.closeCreate = ButtonAt(*view.root, "CloseCreate", {1, 0}, {-380, 60}, "<");
   view.area = ButtonAt(*view.root, "Area", {0.5f, 0}, {0, 160}, ">");
+  view.scoreMine = TextAt(*view.root, "ScoreMine", {0.3f, 1}, {0, -200}, {120, 50});
+  view.scoreRival = TextAt(*view.root, "ScoreRival", {0.7f, 1}, {0, -200}, {120, 50});
+  view.period = TextAt(*view.root, "Period", {0.5f, 1}, {0, -200}, {260, 50});
+  view.clock = TextAt(*view.root, "Clock", {0.5f, 1}, {0, -240}, {200, 40});
+  view.results->offsetMax({0, -270});
   return view;
 }
 
@@ -252,6 +261,14 @@ void Build(engine::GameObject& root) {
   page->closeCreateCalendar = calendar.closeCreate;
   page->areaButtonTable = table.area;
   page->areaButtonCalendar = calendar.area;
+  page->tableScoreMine = table.scoreMine;
+  page->tableScoreRival = table.scoreRival;
+  page->calendarScoreMine = calendar.scoreMine;
+  page->calendarScoreRival = calendar.scoreRival;
+  page->tablePeriod = table.period;
+  page->calendarPeriod = calendar.period;
+  page->tableClock = table.clock;
+  page->calendarClock = calendar.clock;
   page->historyContent = historyList;
   page->historyPageTitle = historyTitle;
 }

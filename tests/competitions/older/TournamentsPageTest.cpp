@@ -25,6 +25,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/competitions/TournamentBattleController.h"
 #include "game/matches/AttackTeamModel.h"
+#include "toolkit/timer/GameTimer.h"
 #include "shell/navigation/InnerPageNavigation.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
@@ -275,6 +276,51 @@ TEST_F(TournamentsPageTest, HistoryRowDateAndTimeAreBothLocalAndAFinalNeedsFourR
   EXPECT_EQ(TournamentsPage::CalendarScore(final, GameData::UserID()), "1:3");
   EXPECT_EQ(TournamentsPage::ConvertTime(30, 60, 1800), 900);
   EXPECT_EQ(TournamentsPage::ConvertTime(1, 7, 10), 1) << "rounded toward zero";
+}
+
+TEST_F(TournamentsPageTest, AStartedCupShowsItsStandingsAndTheUsersMatchLive) {
+  TournamentsPage* page = OpenHistory();
+  ASSERT_NE(page, nullptr);
+  const std::int64_t now = GameTimer::TimeStamp();
+  TournamentUserModel me;
+  me.UserId = GameData::UserID();
+  TournamentUserModel rival;
+  rival.UserId = engine::Guid::NewGuid();
+  me.Opponents = {rival.UserId};
+  auto cup = Cup(TournamentBattleStates::Started, 8);
+  cup->Steps = 1;
+  cup->TotalSteps = 7;
+  cup->Players = std::make_shared<std::vector<TournamentUserModel>>(std::vector<TournamentUserModel>{me, rival});
+  Tamvire::Game::Models::TournamentResultObject match;
+  match.NumberPlayer1 = rival.UserId;
+  match.NumberPlayer2 = me.UserId;
+  match.GoalsPlayer1 = 1;
+  match.GoalsPlayer2 = 2;
+  cup->ResultsBattles = {{match}};
+  cup->FullResultsBattles = std::make_shared<Tamvire::Game::Models::TournamentFullResultBattles>();
+  Tamvire::Game::Models::TournamentFullBattleInfo info;
+  info.Player1 = rival.UserId;
+  info.Player2 = me.UserId;
+  info.GoalsTime = {{"1", "0", now - 20}, {"1", "2", now - 5}, {"1", "3", now + 500}};
+  cup->FullResultsBattles->OtherInfo.BattleInfo = {{info}};
+  cup->FullResultsBattles->EndPeriods = {{now + 30, now + 90, now + 150}};
+  Cups().CurrentPlayCup(cup);
+
+  PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Tournament);
+  client.Driver().Step(2);
+  EventsManager::Instance().Call(TournamentBattleController::CupRoundCompleteEvent);
+  client.Driver().Step(2);
+  EXPECT_TRUE(page->tournamentGridBox->activeSelf());
+  EXPECT_EQ(page->tableResults->gameObject().childCount(), 2) << "one standings row per participant";
+  EXPECT_EQ(page->calendarResults->gameObject().childCount(), 1) << "one calendar step per opponent";
+  EXPECT_EQ(page->CurrentModelCup(), cup);
+  ASSERT_TRUE(client.StepUntil([&] { return page->tableScoreMine->text() == "2"; }, 200));
+  EXPECT_EQ(page->tableScoreRival->text(), "1") << "the last goal shown so far, own side first";
+  EXPECT_EQ(page->calendarScoreMine->text(), "2");
+  // The per-frame period and clock run only while the page object is shown,
+  // and page 8 is the live cups' page: here they stay as they are.
+  EXPECT_EQ(page->tablePeriod->text(), "");
+  Cups().CurrentPlayCup(nullptr);
 }
 
 TEST_F(TournamentsPageTest, CupNoticeOpensFromTheStandInsCupWithItsEscapedName) {
