@@ -92,7 +92,12 @@ void CreateCupPage::OnEnable() {
     createButton->onClick().AddListener(engine::MakeDelegate(this, &CreateCupPage::OnCreatePressed));
     createButton->interactable(false);
   }
-  if (auto* popups = Popups::PopupsManager::Instance()) popups->SetPreloadDelaySeconds(0);
+  // Pages are built active with the scene: only a showing of the form itself
+  // asks for the preloader at once.
+  auto* pages = Navigation::PageNavigatorManager::Instance();
+  if (pages != nullptr && pages->SelectedPage() == NavigationPageTypes::CreateTournament) {
+    if (auto* popups = Popups::PopupsManager::Instance()) popups->SetPreloadDelaySeconds(0);
+  }
   if (goldCurrencyButton) goldCurrencyButton->onValueChanged().AddListener(engine::MakeDelegate(this, &CreateCupPage::OnGoldToggled));
   if (moneyCurrencyButton) moneyCurrencyButton->onValueChanged().AddListener(engine::MakeDelegate(this, &CreateCupPage::OnCoinsToggled));
   if (priceFeeSlider) priceFeeSlider->onValueChanged().AddListener(engine::MakeDelegate(this, &CreateCupPage::OnFeeChanged));
