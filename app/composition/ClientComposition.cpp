@@ -31,6 +31,7 @@
 #include "competitions/regular/RegularTemplates.h"
 #include "competitions/older/CreateCupPage.h"
 #include "competitions/older/TournamentRulesPage.h"
+#include "competitions/older/TournamentsPageTemplate.h"
 #include "game/competitions/TournamentBattleController.h"
 #include "game/competitions/TourneyController.h"
 #include "game/development/ExcellenceUpgradesController.h"
@@ -45,6 +46,7 @@
 #include "game/matches/SeasonController.h"
 #include "matches/attack/AttackTeamPopupTemplate.h"
 #include "matches/coach/CoachPopupTemplates.h"
+#include "matches/older/BotBattlePageTemplate.h"
 #include "matches/older/AreaPageTemplate.h"
 #include "matches/older/PvPPageTemplate.h"
 #include "matches/pages/PvpMatchPage.h"
@@ -225,6 +227,7 @@ void ClientComposition::RegisterTemplates() {
   Tamvire::Game::Views::Popups::CaptainPartyTemplates::Register();
   Tamvire::Game::Views::Pages::TournamentRulesPage::Register();
   Tamvire::Game::Views::Pages::CreateCupPage::Register();
+  Tamvire::Game::Views::Pages::TournamentsPageTemplate::Register();
   Tamvire::Game::Popups::LeagueTemplates::Register();
   Tamvire::Game::Views::Pages::LeaguePage::SetTeamNameChanged([] {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->UpdateTeamName();
@@ -243,6 +246,7 @@ void ClientComposition::RegisterTemplates() {
   });
   Tamvire::Game::Views::Pages::AreaPageTemplate::Register();
   Tamvire::Game::Views::Pages::PvPPageTemplate::Register();
+  Tamvire::Game::Views::Pages::BotBattlePageTemplate::Register();
   Tamvire::Game::Views::Pages::Page3X3Template::Register();
   Tamvire::Game::Views::Pages::PvpMatchPage::SetShowRival([](const engine::Guid& userId) {
     if (auto* main = Tamvire::Game::Views::MainScreen::Instance()) main->ShowEnemyPlayerInfo(userId);

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/text/TextCase.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/competitions/TournamentBattleController.h"
 #include "game/team/TeamController.h"
+#include "shell/analytics/AnalyticsManager.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
@@ -90,6 +92,12 @@ void CreateCupPage::OnEnable() {
     createButton->onClick().AddListener(engine::MakeDelegate(this, &CreateCupPage::OnCreatePressed));
     createButton->interactable(false);
   }
+  // Pages are built active with the scene: only a showing of the form itself
+  // asks for the preloader at once.
+  auto* pages = Navigation::PageNavigatorManager::Instance();
+  if (pages != nullptr && pages->SelectedPage() == NavigationPageTypes::CreateTournament) {
+    if (auto* popups = Popups::PopupsManager::Instance()) popups->SetPreloadDelaySeconds(0);
+  }
   if (goldCurrencyButton) goldCurrencyButton->onValueChanged().AddListener(engine::MakeDelegate(this, &CreateCupPage::OnGoldToggled));
   if (moneyCurrencyButton) moneyCurrencyButton->onValueChanged().AddListener(engine::MakeDelegate(this, &CreateCupPage::OnCoinsToggled));
   if (priceFeeSlider) priceFeeSlider->onValueChanged().AddListener(engine::MakeDelegate(this, &CreateCupPage::OnFeeChanged));
@@ -117,6 +125,7 @@ void CreateCupPage::SettingsLoaded() {
   OnFeeChanged(1);
   if (minLevelLabel) minLevelLabel->text("n/a");
   if (maxLevelLabel) maxLevelLabel->text("n/a");
+  if (dropDownMinLevel) dropDownMinLevel->ClearOptions();
   if (moneyCurrencyButton) moneyCurrencyButton->SetIsOnWithoutNotify(true);
   if (goldCurrencyButton) goldCurrencyButton->SetIsOnWithoutNotify(false);
   ShowPrize();
@@ -221,9 +230,11 @@ void CreateCupPage::CreateAfterEnergy() {
     return;
   }
   if (cups_ == nullptr) return;
+  if (auto* popups = Popups::PopupsManager::Instance()) popups->SetPreloadDelaySeconds(0);
   // The controller takes the cup and never calls back in this client.
   cups_->CreateNewCup(_newCupModel, [] {
     if (auto* pages = Navigation::PageNavigatorManager::Instance()) pages->GotoPage(NavigationPageTypes::Tournament);
+    Analytics::AnalyticsManager::CreateCup();
   });
 }
 

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class Dropdown;
 class GameObject;
 class Image;
 class InputField;
@@ -20,6 +21,10 @@ class Slider;
 class Toggle;
 class ToggleGroup;
 }  // namespace engine
+
+namespace Tamvire::Game::Navigation {
+class InnerPageNavigation;
+}
 
 namespace Tamvire::Game::Controllers {
 class TeamController;
@@ -52,6 +57,11 @@ class CreateCupPage final : public engine::Component {
   engine::Handle<engine::Label> timerPanel;
   engine::Handle<engine::Label> minLevelLabel;
   engine::Handle<engine::Label> maxLevelLabel;
+  // The level range is not offered: the minimum list is emptied, the maximum unused.
+  engine::Handle<engine::Dropdown> dropDownMinLevel;
+  engine::Handle<engine::Dropdown> dropDownMaxLevel;
+  // The older cups' tab bar: cups, create (this page) and history.
+  engine::Handle<Navigation::InnerPageNavigation> navBar;
   engine::Handle<engine::Button> createButton;
   engine::Handle<engine::Toggle> goldCurrencyButton;
   engine::Handle<engine::Toggle> moneyCurrencyButton;

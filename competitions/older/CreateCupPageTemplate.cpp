@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "shell/navigation/BasePage.h"
+#include "shell/navigation/InnerPageNavigation.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/ShellScenes.h"
 #include "toolkit/locale/UITextLocalizator.h"
@@ -25,6 +27,8 @@ namespace {
 constexpr float kFont = 30;
 constexpr float kRow = 70;
 constexpr float kWidth = 900;
+constexpr float kTabsHeight = 100;
+constexpr std::string_view kTabTemplate = "Matches/HistoryTab";
 const engine::Color kBackground{0.07f, 0.09f, 0.14f, 1.0f};
 const engine::Color kPanel{0.11f, 0.14f, 0.21f, 1.0f};
 const engine::Color kButton{0.2f, 0.36f, 0.62f, 1.0f};
@@ -80,8 +84,27 @@ void Build(engine::GameObject& root) {
   rect->Stretch();
   PageWidgets::AddBackground(root, kBackground);
   root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::CreateTournament;
+  // The tab bar wakes before the form, which only keeps it.
+  engine::RectTransform* tabs = Top(root, "Tabs", {0, kTabsHeight}, {0, 0});
+  tabs->anchorMin({0, 1});
+  tabs->anchorMax({1, 1});
+  auto* tabsLayout = tabs->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+  tabsLayout->childControlWidth(true);
+  tabsLayout->childControlHeight(true);
+  tabsLayout->childForceExpandWidth(true);
+  tabsLayout->childForceExpandHeight(true);
+  tabs->gameObject().AddComponent<engine::ToggleGroup>();
+  auto* bar = tabs->gameObject().AddComponent<Navigation::InnerPageNavigation>();
+  const engine::Template tab{std::string(kTabTemplate)};
+  bar->toggleButtonPrefab = tab;
+  bar->fakeButtonPrefab = tab;
+  bar->spacerPrefab = tab;
+  bar->provider = {{"game.main.tournament.navbutton.cups", false, NavigationPageTypes::Tournament},
+                   {"game.main.tournament.navbutton.create", true, NavigationPageTypes::CreateTournament},
+                   {"game.main.tournament.navbutton.history", false, NavigationPageTypes::TournamentHistory}};
   auto* page = root.AddComponent<CreateCupPage>();
-  float y = -30;
+  page->navBar = bar;
+  float y = -30 - kTabsHeight;
   const auto next = [&y] { return y -= kRow + 20; };
 
   engine::RectTransform* name = Top(root, "CupName", {kWidth, kRow}, {0, y});
@@ -125,6 +148,17 @@ void Build(engine::GameObject& root) {
 
   page->minLevelLabel = Text(root, "MinLevel", {kWidth / 2, kRow}, {-kWidth / 4, next()});
   page->maxLevelLabel = Text(root, "MaxLevel", {kWidth / 2, kRow}, {kWidth / 4, y});
+  const auto levelList = [&root](std::string name, float x, float top) {
+    engine::RectTransform* rect = Top(root, std::move(name), {kWidth / 2 - 10, kRow}, {x, top});
+    auto* image = rect->gameObject().AddComponent<engine::Image>();
+    image->color(kPanel);
+    auto* dropdown = rect->gameObject().AddComponent<engine::Dropdown>();
+    dropdown->targetGraphic(image);
+    dropdown->captionText(PageWidgets::AddLabel(rect->gameObject(), "Label", "", kFont, kText));
+    return dropdown;
+  };
+  page->dropDownMinLevel = levelList("MinLevelList", -kWidth / 4, next());
+  page->dropDownMaxLevel = levelList("MaxLevelList", kWidth / 4, y);
 
   engine::Button* create = PageWidgets::AddButton(root, "CreateButton", "", kFont, kButton, kText);
   auto* createRect = engine::RectTransform::Of(&create->gameObject());

@@ -1,6 +1,7 @@
 #include "matches/older/PvPPage.h"
 
 #include <string>
+#include <utility>
 
 #include "data/enums/DataEnums.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,11 @@
 #include "engine/log/Log.h"
 #include "game/matches/MatchBattleController.h"
 #include "matches/views/MatchResultPopup.h"
+#include "engine/core/Timers.h"
+#include "progression/tutorial/TutorialManagers.h"
+#include "shell/popups/PopupsManager.h"
+#include "shell/session/GameData.h"
+#include "toolkit/sound/SoundManager.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/IPopup.h"
@@ -43,6 +49,32 @@ const char* StateName(MatchBattleStates state) {
   return "Unknown";
 }
 
+PvPPage::Tutorial& InstalledTutorial() {
+  static PvPPage::Tutorial tutorial;
+  return tutorial;
+}
+
+PvPPage::Tutorial ClientTutorial() {
+  return {[](std::function<void(int)> callback) { ::Tamvire::Game::Tutorial::TutorialManagerV2::LoadStep(callback); },
+          [](int step) { ::Tamvire::Game::Tutorial::TutorialManagerV2::SaveStep(step); }, [] { return GameData::IsTutorialPassed(); },
+          [] { GameData::IsTutorialPassed(true); }};
+}
+
+const PvPPage::Tutorial& CurrentTutorial() {
+  static const PvPPage::Tutorial client = ClientTutorial();
+  const PvPPage::Tutorial& installed = InstalledTutorial();
+  return installed.loadStep ? installed : client;
+}
+
+void GoTo(NavigationPageTypes page) {
+  if (Navigation::IPageNavigator* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(page);
+}
+
+Popups::IPopup* Open(PopupType type) {
+  auto* popups = Popups::PopupsManager::Instance();
+  return popups != nullptr ? popups->AddPopup(type) : nullptr;
+}
+
 NavigationPageTypes Selected() {
   Navigation::IPageNavigator* navigator = Navigation::PageNavigatorManager::Instance();
   return navigator != nullptr ? navigator->SelectedPage() : NavigationPageTypes::None;
@@ -62,6 +94,12 @@ void PvPPage::Awake() {
   bus.Add(MatchBattleController::MatchYouWinnerEvent, this, &PvPPage::OnMatchWinHandler);
   bus.Add(MatchBattleController::MatchYouLooseEvent, this, &PvPPage::OnMatchLooseHandler);
   bus.Add(ChangeBattleStateEvent, this, &PvPPage::ChangeBattleState);
+  bus.Add(MatchBattleController::MatchStartedEvent, this, &PvPPage::OnMatchStarted);
+  bus.Add(MatchBattleController::MatchYouChallengedEvent, this, &PvPPage::OnChallenged);
+  bus.Add(MatchBattleController::MatchCanceledEvent, this, &PvPPage::OnMatchCanceled);
+  bus.Add(MatchBattleController::BattleWinEvent, this, &PvPPage::OnBattleWin);
+  bus.Add(EnemyTeamAttackEvent, this, &PvPPage::OnEnemyTeamAttack);
+  bus.Add(MatchBattleController::MatchAttackCountWarn, this, &PvPPage::OnAttackCountWarn);
   if (_battleTimer) _battleTimer->text("");
 }
 
@@ -86,6 +124,12 @@ void PvPPage::OnDestroy() {
   bus.Remove(MatchBattleController::MatchYouWinnerEvent, this, &PvPPage::OnMatchWinHandler);
   bus.Remove(MatchBattleController::MatchYouLooseEvent, this, &PvPPage::OnMatchLooseHandler);
   bus.Remove(ChangeBattleStateEvent, this, &PvPPage::ChangeBattleState);
+  bus.Remove(MatchBattleController::MatchStartedEvent, this, &PvPPage::OnMatchStarted);
+  bus.Remove(MatchBattleController::MatchYouChallengedEvent, this, &PvPPage::OnChallenged);
+  bus.Remove(MatchBattleController::MatchCanceledEvent, this, &PvPPage::OnMatchCanceled);
+  bus.Remove(MatchBattleController::BattleWinEvent, this, &PvPPage::OnBattleWin);
+  bus.Remove(EnemyTeamAttackEvent, this, &PvPPage::OnEnemyTeamAttack);
+  bus.Remove(MatchBattleController::MatchAttackCountWarn, this, &PvPPage::OnAttackCountWarn);
 }
 
 bool PvPPage::OnMatchesPages(bool withArea) {
@@ -190,11 +234,107 @@ void PvPPage::OnMatchLooseHandler(std::shared_ptr<CompleteMatchResultModel> resu
 }
 
 void PvPPage::AfterResult() {
+  CheckFirstWin();
   if (!OnMatchesPages(true)) return;
   if (Navigation::IPageNavigator* navigator = Navigation::PageNavigatorManager::Instance()) {
     navigator->GotoPage(NavigationPageTypes::Home);
   }
   if (_battleController != nullptr) _battleController->GetMatchInfo({}, true, false);
+}
+
+void PvPPage::SetTutorial(Tutorial tutorial) { InstalledTutorial() = std::move(tutorial); }
+
+void PvPPage::CheckFirstWin() {
+  const Tutorial& tutorial = CurrentTutorial();
+  if (!tutorial.loadStep) return;
+  tutorial.loadStep([](int step) {
+    const Tutorial& current = CurrentTutorial();
+    if (step < FirstWinStepFrom || step > FirstWinStepTo) return;
+    if (current.isPassed && current.isPassed()) return;
+    if (current.markPassed) current.markPassed();
+    engine::Timers::After(FirstWinDelay, [] {
+      Open(PopupType::FirstMatchWinPopup);
+      const Tutorial& later = CurrentTutorial();
+      if (later.saveStep) later.saveStep(FirstWinSavedStep);
+      EventsManager::Instance().Call(EventUpdateTempCampaign);
+    });
+  });
+}
+
+void PvPPage::OnMatchStarted() {
+  if (Popups::IPopup* popup = Open(PopupType::MatchStartedNotificationPopup)) {
+    popup->SetCallbacks([] { GoTo(NavigationPageTypes::Matches); });
+  }
+}
+
+void PvPPage::OnChallenged(std::shared_ptr<Models::MatchPlayerModel> rival) {
+  Popups::IPopup* popup = Open(PopupType::MatchChallengeNotificationPopup);
+  if (popup == nullptr) return;
+  if (rival) popup->SetData(*rival);
+  popup->SetCallbacks([] { GoTo(NavigationPageTypes::Matches); });
+}
+
+void PvPPage::OnMatchCanceled() {
+  Popups::IPopup* popup = Open(PopupType::MatchCanceledPopup);
+  if (popup == nullptr) return;
+  const bool onMatches = Selected() == NavigationPageTypes::Matches;
+  engine::Handle<PvPPage> self(this);
+  popup->SetCallbacks([] { GoTo(NavigationPageTypes::Matches); },
+                      [self, onMatches] {
+                        if (onMatches && self) self->OnShow();
+                      });
+}
+
+void PvPPage::OnBattleWin(int) {
+  if (Popups::IPopup* popup = Open(PopupType::BattleWinnerPopup)) {
+    popup->SetCallbacks([] { GoTo(NavigationPageTypes::Rewards); });
+  }
+}
+
+void PvPPage::OnEnemyTeamAttack(engine::Guid userId) { Attack(userId, false); }
+
+void PvPPage::OnAttackCountWarn(engine::Guid userId) {
+  Popups::IPopup* popup = Open(PopupType::WarnCountAttacksPopup);
+  if (popup == nullptr) return;
+  engine::Handle<PvPPage> self(this);
+  popup->SetCallbacks([self, userId] {
+    if (self) self->Attack(userId, true);
+  });
+}
+
+void PvPPage::Attack(const engine::Guid& userId, bool isAcceptRules) {
+  Controllers::IGameRoot* root = GameRoot::Instance();
+  auto* team = root != nullptr ? root->GetController<Controllers::TeamController>() : nullptr;
+  if (team == nullptr || _battleController == nullptr) return;
+  // The cost comes from the selection model, which this client never
+  // creates: without it the attack costs nothing to check.
+  const Models::MatchSelectionModel* selection = _battleController->MatchSelectionModel();
+  const int cost = selection != nullptr ? selection->EnergyCost() : 0;
+  engine::Handle<PvPPage> self(this);
+  team->UpdateEnergy(cost, [self, team, cost, userId, isAcceptRules] {
+    if (!self || self->_battleController == nullptr) return;
+    if (!team->CanBuyForEnergy(cost)) {
+      if (Popups::IPopup* popup = Open(PopupType::NotEnoughEnergy)) {
+        popup->SetTitle("game.main.popup.title.notenoughenergy").HideButtons(true, false);
+      }
+      return;
+    }
+    self->_battleController->AttackTeam(userId, isAcceptRules, [self](bool success) {
+      if (!self || self->_battleController == nullptr) return;
+      if (success) {
+        if (auto* sounds = ZRTools::SoundManager::SoundManager::Instance()) sounds->OnPlaySFX(ChallengedSound);
+        if (Selected() == NavigationPageTypes::Matches) {
+          self->ChangeBattleState();
+        } else {
+          GoTo(NavigationPageTypes::Matches);
+        }
+        return;
+      }
+      self->_battleController->GetMatchInfo([self] {
+        if (self) self->ChangeBattleState();
+      }, true, false);
+    });
+  });
 }
 
 }  // namespace Tamvire::Game::Views::Pages

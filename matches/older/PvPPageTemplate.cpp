@@ -4,7 +4,9 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Toggle.h"
+#include "matches/older/NavigateToMatchesAndRivals.h"
 #include "matches/older/PvPPage.h"
+#include "toolkit/widgets/ButtonBlocker.h"
 #include "matches/pages/MainPages.h"
 #include "matches/pages/MatchStyle.h"
 #include "matches/renderers/EnemyItemRenderer.h"
@@ -82,6 +84,19 @@ void PvPPageTemplate::Build(engine::GameObject& root) {
                    {std::string(Style::HistoryTabRivalsKey), false, NavigationPageTypes::None},
                    {std::string(Style::HistoryTabSearchKey), true, NavigationPageTypes::SearchRival},
                    {std::string(Style::HistoryTabHistoryKey), false, NavigationPageTypes::MatchesHistory}};
+  // The matches button at the bar's end (beside the tabs, since the bar
+  // rebuilds every child of its own): the running match or the rival search.
+  tabs->offsetMax({-kTabsHeight, tabs->offsetMax().y});
+  auto* blocker = Components::ButtonBlocker::Create(&root, "MatchesAndRivals", {kTabsHeight, kTabsHeight});
+  auto* blockerRect = engine::RectTransform::Of(&blocker->gameObject());
+  blockerRect->anchorMin({1, 1});
+  blockerRect->anchorMax({1, 1});
+  blockerRect->anchoredPosition({-kTabsHeight / 2, -kTabsHeight / 2});
+  blocker->gameObject().GetComponent<engine::Image>()->color(Style::Button);
+  auto* go = blocker->gameObject().AddComponent<engine::Button>();
+  go->targetGraphic(blocker->gameObject().GetComponent<engine::Image>());
+  Parts::Text(Parts::Fill(blocker->gameObject(), "Label"), Style::LineFontSize, TextAnchor::MiddleCenter)->text("⚔");
+  blocker->gameObject().AddComponent<Components::NavigateToMatchesAndRivals>()->_button = go;
 
   auto* page = root.AddComponent<PvPPage>();
   page->_contentRoot = &contentRoot->gameObject();

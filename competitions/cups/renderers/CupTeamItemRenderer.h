@@ -21,6 +21,10 @@ namespace Tamvire::Game::UI::Components {
 class LogoImage;
 }
 
+namespace Tamvire::Game::Models {
+struct TournamentUserModel;
+}
+
 namespace Tamvire::Game::Views::Renderers {
 
 // One club (or captains' party) in a cup's standings: place, name, wins,
@@ -63,6 +67,11 @@ class CupTeamItemRenderer : public engine::Component, public engine::IPointerCli
   void SetModel(const CaptainPartyCupParticipant& model, int position, const CaptainPartyCupWeekDto& week, int roomN);
   // A captains' cup party without its week: no attendance, no logo.
   void SetModel(const CaptainPartyCupParticipant& model, int position);
+  // The older player cups' participant: these rows draw nothing for it (the
+  // older cups page never holds a cup to show).
+  void SetModel(const Models::TournamentUserModel&, bool /*isEndBattle*/, bool /*isCup16*/) {}
+  void SetModel(const Models::TournamentUserModel&, bool /*isEndBattle*/) {}
+  void InvertSelection(bool) {}
   // History rows show no attendance and ignore taps.
   CupTeamItemRenderer& SetHistoryMode(bool isHistory);
   bool IsHistoryMode() const { return _isHistory; }

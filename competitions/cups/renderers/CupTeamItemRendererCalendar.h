@@ -19,6 +19,11 @@ namespace Tamvire::Game::UI::Components {
 class LogoImage;
 }
 
+namespace Tamvire::Game::Models {
+struct TournamentResultObject;
+struct TournamentUserModel;
+}  // namespace Tamvire::Game::Models
+
 namespace Tamvire::Game::Views::Renderers {
 
 // One step of the live cup's calendar: the step, the opponent with its logo
@@ -39,6 +44,12 @@ class CupTeamItemRendererCalendar : public engine::Component, public engine::IPo
 
   void SetModel(const TournamentParticipant& model, int position, bool isSpinner, const std::string& score);
   const std::optional<TournamentParticipant>& Model() const { return _model; }
+  // A step of an older player cup (its opponent, place, spinner, score, the
+  // step's result and the user's own entry): nothing reaches this call, so
+  // the row keeps what it shows.
+  void SetModel(const Models::TournamentUserModel&, int /*position*/, bool /*isSpinner*/, const std::string& /*score*/,
+                const Models::TournamentResultObject&, const Models::TournamentUserModel& /*infoMe*/) {}
+  void InvertSelection(bool) {}
 
   void OnPointerClick(engine::PointerEventData* eventData) override;
 

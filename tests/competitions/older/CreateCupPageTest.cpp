@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/competitions/TournamentBattleController.h"
 #include "game/competitions/TourneyController.h"
+#include "shell/navigation/InnerPageNavigation.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 #include "tests/harness/ShellHarness.h"
@@ -100,8 +102,15 @@ class CreateCupPageTest : public ::testing::Test {
 };
 
 TEST_F(CreateCupPageTest, WithoutSettingsTheFormStaysEmptyAndCannotCreate) {
+  PopupsManager::Instance()->SetPreloadDelaySeconds(2);
   CreateCupPage* page = Open();
   ASSERT_NE(page, nullptr);
+  EXPECT_FLOAT_EQ(PopupsManager::Instance()->PreloadDelaySeconds(), 0) << "the settings ask shows the preloader at once";
+  // The older cups' tab bar, with this page's tab on.
+  ASSERT_TRUE(page->navBar);
+  engine::GameObject* createTab = page->navBar->gameObject().Find("button_2");
+  ASSERT_NE(createTab, nullptr);
+  EXPECT_TRUE(createTab->GetComponent<engine::Toggle>()->isOn());
   EXPECT_FALSE(page->createButton->interactable());
   EXPECT_TRUE(page->PlayerSelectorToggles().empty());
   EXPECT_EQ(page->NewCupModel(), nullptr);
@@ -125,6 +134,8 @@ TEST_F(CreateCupPageTest, WithSettingsTheStepsDeriveFeePrizeAndRefuseShortEnergy
   CreateCupPage* page = Open();
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->PlayerSelectorToggles().size(), 2u);
+  EXPECT_TRUE(page->dropDownMinLevel->options().empty()) << "the level range is not offered";
+  EXPECT_EQ(page->minLevelLabel->text(), "n/a");
   auto label = [](const engine::Handle<engine::Toggle>& toggle) {
     auto* text = toggle->gameObject().GetComponentInChildren<engine::Label>(true);
     return text != nullptr ? text->text() : std::string("<none>");
