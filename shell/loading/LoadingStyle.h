@@ -23,7 +23,10 @@ struct LoadingStyle {
   static constexpr engine::Color Shade{0.05f, 0.08f, 0.15f, 1};
   static constexpr std::string_view LoadingKey = "game.common.loading";
   static constexpr float LoadingFontSize = 40;
-  static constexpr float LabelBottomInset = 300;
+  // Where the sign-in overlay draws its own "Loading..." (PreloaderStyle):
+  // while both are up the two texts lie on each other and read as one,
+  // clear of the overlay's spinner above them.
+  static constexpr float LabelBottomInset = 260;
   static constexpr float LabelHeight = 60;
   static constexpr engine::Vector2 ProgressSize{720, 28};
   static constexpr float ProgressBottomInset = 220;
