@@ -6,6 +6,7 @@
 #include "competitions/cups/CupsStyle.h"
 #include "competitions/cups/history/CupHistoryItemRenderer.h"
 #include "competitions/cups/history/CupHistoryView.h"
+#include "competitions/cups/history/TournamentNotificationPopupPanelStyleChanger.h"
 #include "competitions/cups/live/NewCupsPage.h"
 #include "competitions/cups/pages/CupPreparePage.h"
 #include "competitions/cups/pages/CupsRoomPage.h"
@@ -357,6 +358,15 @@ void CupsPagesTemplate::BuildResultPopup(engine::GameObject& root) {
     holder->gameObject().SetActive(false);
     popup->_basePopupControls.holders.emplace_back(holder);
   }
+  // The cup notifications' panel style: the close button's colours, no complete button.
+  auto* style = panel->AddComponent<TournamentNotificationPopupPanelStyleChanger>();
+  style->_popup = popup;
+  if (auto no = popup->_basePopupControls.noButton) {
+    style->_closeButton = no->gameObject().GetComponent<engine::Image>();
+    style->_closeButtonText = no->gameObject().GetComponentInChildren<engine::Label>(true);
+  }
+  style->_closeButtonColor = Style::Button;
+  style->_closeButtonTextColor = Style::Text;
 }
 
 void CupsPagesTemplate::Register() {

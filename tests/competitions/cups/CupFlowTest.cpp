@@ -257,5 +257,106 @@ TEST_F(CupFlowTest, OneCurrentCupRefreshIsInFlightAtATime) {
   ASSERT_TRUE(Run([&] { return !cups->RefreshInFlight(); }, 300));
 }
 
+
+// Each failed request ends in its reaction; the retry and break buttons send what they name.
+TEST_F(CupFlowTest, ErrorCodesEndInTheirReactions) {
+  struct Row {
+    const char* route;
+    const char* code;
+    bool popup;
+    PopupType type;
+    const char* title;
+    const char* yes;
+    const char* no;
+    const char* yesSends;  // after a press on the yes button; empty: nothing pressed
+    bool leavesLobby;
+    bool refreshes;  // asks for the current cup
+  };
+  const Row rows[] = {
+      {"Tournaments/FindTournament", "not_enough_media_power", true, PopupType::NotEnoughFansCoinsPopup,
+       "Your club's power does not fit this room", "<hidden>", nullptr, "", false, false},
+      {"Tournaments/FindTournament", "server_busy", true, PopupType::AlertPopup, "Network error", "REPEAT", "CLOSE",
+       "", true, false},
+      {"Tournaments/FindTournament", "cup_already_exist", false, PopupType::None, "", "", nullptr, "", true, true},
+      {"Tournaments/PlaySingleTournamentQueued", "wrong_queue", true, PopupType::AlertPopup,
+       "Another queue is running", "Stop the queue", "Close", "Tournaments/BreakTournamentQueued", true, false},
+      {"Tournaments/PlaySingleTournamentQueued", "not_enough_coins", true, PopupType::AlertPopup,
+       "Not enough solo tokens", "<hidden>", "CLOSE", "", true, false},
+      {"Tournaments/PlaySingleTournamentQueued", "server_busy", true, PopupType::AlertPopup, "Network error",
+       "REPEAT", "CLOSE", "Tournaments/PlaySingleTournamentQueued", true, true},
+  };
+  OpenCupRooms();
+  auto label = [&](bool yes) -> std::string {
+    auto* popup = dynamic_cast<BasePopup*>(Front());
+    if (!popup) return "<no popup>";
+    auto button = yes ? popup->_basePopupControls.yesButton : popup->_basePopupControls.noButton;
+    if (!button || !button->gameObject().activeSelf()) return "<hidden>";
+    return Text(button->gameObject().GetComponentInChildren<engine::Label>(true));
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.route) + " " + row.code);
+    client.Peer().Route(row.route, peer::ScriptedAnswer::BadRequest({{"", {row.code}}}));
+    client.Peer().ClearRequests();
+    if (std::string(row.route) == "Tournaments/FindTournament") {
+      Click(Card(6)->gameObject());
+      ASSERT_TRUE(RunUntilSent(row.route));
+    } else {
+      ZRTools::EventsSystem::EventsManager::Instance().Call(CupsRoomPage::PlaySoloRoomQueueEvent, 9);
+      ASSERT_TRUE(RunUntilSent(row.route));
+      EXPECT_EQ(client.Peer().Requests(row.route).front().body, R"({"roomNumber":0,"queue":9})");
+    }
+    ASSERT_TRUE(Run([&] { return !CupsRoomPage::IsInSearch(); }, 300));
+    RunSeconds(1);
+    if (row.popup) {
+      ASSERT_NE(Front(), nullptr);
+      EXPECT_EQ(Front()->Type(), row.type);
+      auto* popup = dynamic_cast<BasePopup*>(Front());
+      ASSERT_NE(popup, nullptr);
+      EXPECT_EQ(Text(popup->_basePopupControls.title.Get()), row.title);
+      EXPECT_EQ(label(true), row.yes);
+      if (row.no) {
+        EXPECT_EQ(label(false), row.no);
+      }
+    } else {
+      EXPECT_EQ(Front(), nullptr);
+    }
+    EXPECT_EQ(!cups->_lobby->activeSelf(), row.leavesLobby);
+    EXPECT_EQ(!client.Peer().Requests("Tournaments/GetCurrentTournament").empty(), row.refreshes);
+    if (*row.yesSends) {
+      client.Peer().ClearRequests();
+      Click(dynamic_cast<BasePopup*>(Front())->_basePopupControls.yesButton->gameObject());
+      ASSERT_TRUE(RunUntilSent(row.yesSends)) << row.yesSends;
+      ASSERT_TRUE(Run([&] { return client.Answered(); }, 600));
+      RunSeconds(0.5);
+    }
+    client.Peer().Script(row.route, {});
+    while (Front()) Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(Front(), true);
+    RunSeconds(0.5);
+    if (cups->_lobby->activeSelf()) {
+      Click(cups->_lobbyCancel->gameObject());
+      ASSERT_TRUE(RunUntilSent("Tournaments/CancelSearchingTournament"));
+      ASSERT_TRUE(Run([&] { return !cups->_lobby->activeSelf(); }, 300));
+    }
+    ASSERT_TRUE(Run([&] { return !Tamvire::Game::Popups::PopupsManager::Instance()->PreloaderShowing(); }, 600));
+    RunSeconds(0.5);
+  }
+}
+
+// A solo start with fewer tokens than the room asks sends nothing.
+TEST_F(CupFlowTest, ASoloStartWithoutTokensOnlyExplains) {
+  OpenCupRooms();
+  Click(cups->_soloTab->gameObject());
+  RunSeconds(0.5);
+  EXPECT_TRUE(cups->_soloTokens->activeSelf());
+  Click(Card(6)->gameObject());
+  ASSERT_TRUE(Run([&] { return Front() != nullptr; }, 300));
+  auto* popup = dynamic_cast<BasePopup*>(Front());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Text(popup->_basePopupControls.title.Get()), "Not enough solo tokens");
+  EXPECT_FALSE(CupsRoomPage::IsInSearch());
+  RunSeconds(1);
+  EXPECT_TRUE(client.Peer().Requests("Tournaments/PlaySingleTournament").empty());
+}
+
 }  // namespace
 }  // namespace competitions_test
