@@ -96,6 +96,9 @@ void CupsRoomPage::Awake() {
   if (_onlineTab) _onlineTab->onValueChanged().AddListener([this](bool on) { SwitchToOnline(on); });
   if (_soloTab) _soloTab->onValueChanged().AddListener([this](bool on) { SwitchToSolo(on); });
   if (_historyTab) _historyTab->onValueChanged().AddListener([this](bool on) { SwitchToHistory(on); });
+  // The page wakes with the main scene, hidden: a cup under way is asked for
+  // now, so the live view holds it from the start.
+  OnGameUnpaused();
 }
 
 void CupsRoomPage::Subscribe() {
@@ -138,7 +141,6 @@ void CupsRoomPage::Start() {
     }
     if (prepare_->_closeTacticButton) prepare_->_closeTacticButton->onClick().AddListener([this] { CloseTacticView(); });
   }
-  OnGameUnpaused();
 }
 
 void CupsRoomPage::OnDestroy() {

@@ -14,6 +14,8 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/fakes/FakeAnalyticsService.h"
 #include "engine/ui/Button.h"
+#include "team/renderers/EcheloneRenderer.h"
+#include "team/renderers/EchelonePlayerRenderer.h"
 #include "engine/ui/Label.h"
 #include "shell/popups/BasePopup.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
@@ -356,6 +358,96 @@ TEST_F(CupFlowTest, ASoloStartWithoutTokensOnlyExplains) {
   EXPECT_FALSE(CupsRoomPage::IsInSearch());
   RunSeconds(1);
   EXPECT_TRUE(client.Peer().Requests("Tournaments/PlaySingleTournament").empty());
+}
+
+
+// The preparation's tactic and replacement requests, each answered with the
+// whole cup: the power follows the answer.
+TEST_F(CupFlowTest, TheTacticAndAReplacementAreAnsweredWithTheWholeCup) {
+  OpenCupRooms();
+  Click(Card(6)->gameObject());
+  ASSERT_TRUE(RunUntilSent("Tournaments/FindTournament"));
+  ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::CupPrepare; }));
+  auto* prepare = cups->Prepare();
+  RunSeconds(0.5);
+  Click(prepare->_prepareTacticButton->gameObject());
+  ASSERT_TRUE(prepare->_tacticsView->activeSelf());
+  Click(*prepare->_tacticsView->Find("Tactic_t2"));
+  ASSERT_TRUE(RunUntilSent("Tournaments/SetTempTactic"));
+  const std::string id = cups->FollowedCup()->Id.ToString();
+  EXPECT_EQ(client.Peer().Requests("Tournaments/SetTempTactic").front().body,
+            R"({"tournamentId":")" + id + R"(","tacticId":"t2"})");
+  ASSERT_TRUE(Run([&] { return Text(prepare->_prepareFootballPower) == "830"; }, 300));
+  EXPECT_FALSE(prepare->_tacticsView->activeSelf());
+  EXPECT_EQ(cups->Tactic(), "t2");
+
+  // A replacement: the swap starts from a line player and ends on a reserve player.
+  ASSERT_NE(prepare->echelonRenderer, nullptr);
+  ASSERT_FALSE(prepare->ReserveCards.empty());
+  auto& bus = ZRTools::EventsSystem::EventsManager::Instance();
+  const auto line = prepare->echelonRenderer->_playerRenderers[0]->Model();
+  const auto reserve = prepare->ReserveCards[0]->Model();
+  ASSERT_TRUE(line && reserve);
+  bus.Call(CupsRoomPage::ShowPlayerReplaceEvent, line->Role(), line->Id());
+  EXPECT_TRUE(cups->IsCastling());
+  bus.Call(CupsRoomPage::SelectPlayerForChange, line);
+  RunSeconds(0.3);
+  EXPECT_TRUE(client.Peer().Requests("Tournaments/TempReplacement").empty()) << "the target itself sends nothing";
+  bus.Call(CupsRoomPage::ShowPlayerReplaceEvent, line->Role(), line->Id());
+  bus.Call(CupsRoomPage::SelectPlayerForChange, reserve);
+  ASSERT_TRUE(RunUntilSent("Tournaments/TempReplacement"));
+  EXPECT_EQ(client.Peer().Requests("Tournaments/TempReplacement").front().body,
+            R"({"tournamentId":")" + id + R"(","newPlayerId":")" + reserve->Id().ToString() +
+                R"(","oldPlayerId":")" + line->Id().ToString() + R"("})");
+  ASSERT_TRUE(Run([&] { return Text(prepare->_prepareFootballPower) == "805"; }, 300));
+  EXPECT_FALSE(cups->IsCastling());
+}
+
+// A current cup whose step ends in a second is not followed; with more left it is.
+TEST_F(CupFlowTest, ACurrentCupIsFollowedOnlyWithTwoSecondsOrMoreToItsStepEnd) {
+  ASSERT_TRUE(client.AwaitAnswers());
+  auto cup = [](int left) {
+    return R"({"Id":"4c2d0001-0000-4000-8000-0000000000f1","State":1,"Steps":1,"EndStepTime":"@now+)" +
+           std::to_string(left) + R"(","Participants":[]})";
+  };
+  client.Peer().Route("Tournaments/GetCurrentTournament", peer::ScriptedAnswer::Json(200, cup(1)));
+  OpenCupRooms();
+  Settle();
+  RunSeconds(0.5);
+  EXPECT_EQ(cups->FollowedCup(), nullptr);
+  EXPECT_EQ(Shown(), NavigationPageTypes::CupRooms);
+  client.Peer().Route("Tournaments/GetCurrentTournament", peer::ScriptedAnswer::Json(200, cup(3)));
+  ZRTools::EventsSystem::EventsManager::Instance().Call("gameUnpaused");
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Tournament; }, 300));
+  ASSERT_NE(cups->FollowedCup(), nullptr);
+  EXPECT_EQ(live->Cup(), cups->FollowedCup());
+}
+
+}  // namespace
+
+// Start-up with a cup in its second step: the live view holds it, and the
+// home bar's cups button shows it running.
+class CupRunningScenarioTest : public matches_test::RoomsClientTest {
+ protected:
+  CupRunningScenarioTest() : RoomsClientTest("cup-running") {}
+};
+
+namespace {
+
+TEST_F(CupRunningScenarioTest, StartUpResumesTheRunningCupInTheLiveView) {
+  auto* live = NewCupsPage::Instance();
+  ASSERT_NE(live, nullptr);
+  ASSERT_TRUE(Run([&] { return live->Cup() != nullptr; }, 600));
+  EXPECT_EQ(live->Cup()->Steps, 2);
+  EXPECT_EQ(Shown(), NavigationPageTypes::Home) << "away from the cup pages nothing moves";
+  auto* bar = engine::GameObject::FindObjectOfType<Tamvire::Game::Views::MainHomeNavBar>(false);
+  ASSERT_NE(bar, nullptr);
+  Click(*bar->gameObject().Find("CupsButton"));
+  ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Tournament; }, 120));
+  RunSeconds(1, 0.1);
+  EXPECT_TRUE(live->_battleInfo->activeSelf());
+  EXPECT_EQ(Text(live->_leftName), "Ice Wolves");
+  EXPECT_EQ(Text(live->_period), "Period 3");
 }
 
 }  // namespace
