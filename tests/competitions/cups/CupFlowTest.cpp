@@ -13,6 +13,7 @@
 #include "competitions/cups/renderers/CupTeamItemRendererCalendar.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/fakes/FakeAnalyticsService.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "team/renderers/EcheloneRenderer.h"
 #include "team/renderers/EchelonePlayerRenderer.h"
@@ -421,6 +422,27 @@ TEST_F(CupFlowTest, ACurrentCupIsFollowedOnlyWithTwoSecondsOrMoreToItsStepEnd) {
   ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Tournament; }, 300));
   ASSERT_NE(cups->FollowedCup(), nullptr);
   EXPECT_EQ(live->Cup(), cups->FollowedCup());
+}
+
+// The search's timing is the match rooms' own: the request R + 0.5 s after
+// the join's hub step, the give-up 45 + R s after it; then the cancel.
+TEST_F(CupFlowTest, TheFindRequestFollowsTheDrawnDelayAndTheSearchGivesUpAfterwards) {
+  OpenCupRooms();
+  client.Peer().Route("Tournaments/FindTournament", peer::ScriptedAnswer::Json(200, "null"));
+  const float joined = engine::Time::realtimeSinceStartup();
+  Click(Card(6)->gameObject());
+  ASSERT_TRUE(RunUntilSent("Tournaments/FindTournament"));
+  const float sent = engine::Time::realtimeSinceStartup() - joined;
+  EXPECT_GE(sent, 5.5f);
+  EXPECT_LE(sent, 10.6f);
+  ASSERT_TRUE(cups->GiveUpTime().has_value());
+  const float r = sent - 0.5f;
+  EXPECT_LE(*cups->GiveUpTime() - joined, 45 + r + 0.02f);
+  EXPECT_GE(*cups->GiveUpTime() - joined, 45 + r - 0.5f);
+  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Tournaments/CancelSearchingTournament").empty(); }, 3000, 0.1));
+  EXPECT_NEAR(engine::Time::realtimeSinceStartup() - joined, 45 + r, 1.2f);
+  EXPECT_TRUE(Run([&] { return !cups->_lobby->activeInHierarchy(); }, 300)) << "the lobby leaves on the reply";
+  EXPECT_FALSE(CupsRoomPage::IsInSearch());
 }
 
 }  // namespace
