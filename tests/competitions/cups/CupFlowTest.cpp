@@ -298,6 +298,10 @@ TEST_F(CupFlowTest, ErrorCodesEndInTheirReactions) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.route) + " " + row.code);
+    // Nothing of the previous row is still under way (a refresh in flight
+    // would hold back the one this row looks for).
+    Settle();
+    ASSERT_FALSE(cups->RefreshInFlight());
     client.Peer().Route(row.route, peer::ScriptedAnswer::BadRequest({{"", {row.code}}}));
     client.Peer().ClearRequests();
     if (std::string(row.route) == "Tournaments/FindTournament") {
@@ -324,7 +328,12 @@ TEST_F(CupFlowTest, ErrorCodesEndInTheirReactions) {
       EXPECT_EQ(Front(), nullptr);
     }
     EXPECT_EQ(!cups->_lobby->activeSelf(), row.leavesLobby);
-    EXPECT_EQ(!client.Peer().Requests("Tournaments/GetCurrentTournament").empty(), row.refreshes);
+    if (row.refreshes) {
+      EXPECT_TRUE(RunUntilSent("Tournaments/GetCurrentTournament"));
+    } else {
+      Settle();
+      EXPECT_TRUE(client.Peer().Requests("Tournaments/GetCurrentTournament").empty());
+    }
     if (*row.yesSends) {
       client.Peer().ClearRequests();
       Click(dynamic_cast<BasePopup*>(Front())->_basePopupControls.yesButton->gameObject());
