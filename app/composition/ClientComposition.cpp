@@ -37,6 +37,7 @@
 #include "game/development/ExcellenceUpgradesController.h"
 #include "game/development/TrainingsController.h"
 #include "competitions/cups/renderers/CupRowsTemplate.h"
+#include "competitions/cups/pages/CupsPagesTemplate.h"
 #include "competitions/leagues/LeaguePage.h"
 #include "competitions/leagues/LeagueTemplates.h"
 #include "competitions/cups/renderers/CupTeamItemRenderer.h"
@@ -223,6 +224,7 @@ void ClientComposition::RegisterTemplates() {
   });
   Tamvire::Game::Views::Pages::PvpRoomPageTemplate::Register();
   Tamvire::Game::Views::Renderers::CupRowsTemplate::Register();
+  Tamvire::Game::Views::Pages::CupsPagesTemplate::Register();
   Tamvire::Game::Views::RegularTemplates::Register();
   Tamvire::Game::Views::Popups::CaptainPartyTemplates::Register();
   Tamvire::Game::Views::Pages::TournamentRulesPage::Register();

@@ -13,6 +13,12 @@ struct CupsStyle {
   static constexpr std::string_view TeamRowTemplate = "Cups/TeamRow";
   static constexpr std::string_view CalendarRowTemplate = "Cups/CalendarRow";
   static constexpr std::string_view ClickSound = "click";
+  static constexpr std::string_view HistoryRowTemplate = "Cups/HistoryRow";
+  static constexpr std::string_view SlotCardTemplate = "Team/EchelonePlayerRenderer";
+  static constexpr std::string_view RinkTemplate = "Pages/Match";
+  // The live view's calendar rows (one per step) and standings rows.
+  static constexpr int CalendarRows = 4;
+  static constexpr int StandingsRows = 16;
 
   // Goals scored and conceded in the standings.
   static constexpr ZRTools::Utils::Color32 Green{54, 224, 69, 255};

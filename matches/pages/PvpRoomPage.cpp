@@ -44,24 +44,16 @@ engine::Handle<PvpRoomPage>& InstanceHandle() {
   return instance;
 }
 
-bool HasCode(const std::vector<std::string>& codes, std::string_view code) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
+bool HasCode(const std::vector<std::string>& codes, std::string_view code) { return RoomSearch::HasCode(codes, code); }
 
-// The error codes of a failed reply: the strings of every list of its error
-// map, whatever the key, since the rooms' answers may file a code under any.
 template <typename Reply>
 std::vector<std::string> CodesOf(const Reply& reply) {
-  std::vector<std::string> codes;
-  for (const auto& [key, list] : reply.ErrorMessages()) codes.insert(codes.end(), list.begin(), list.end());
-  return codes;
+  return RoomSearch::CodesOf(reply);
 }
 
 Popups::PopupsManager* Popups() { return Popups::PopupsManager::Instance(); }
 
-void ReloadGame() { GameRoot::ReloadGame(false); }
-
-bool HubConnected() { return WSChat::State() == Network::Hub::HubConnectionState::Connected; }
+void ReloadGame() { RoomSearch::ReloadGame(); }
 
 // A bus handler owned by the page: skipped once the page is destroyed, so a
 // page of an earlier scene (a reload) never handles an event again.
@@ -87,6 +79,21 @@ void PvpRoomPage::Awake() {
   }
   if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->AddPageChangeHandler(this);
   EchelonsFieldHost::SetRoom(NavigationPageTypes::MatchPrepare, this);
+  RoomSearch::Layout layout;
+  layout.roomsBlock = _roomsBlock;
+  layout.roomsContainer = _roomsContainer;
+  layout.roomsScroll = _roomsScroll;
+  layout.roomTemplate = &_roomTemplate;
+  layout.onlineTab = _onlineTab;
+  layout.soloTab = _soloTab;
+  layout.tabs = _tabs;
+  layout.soloTokens = _soloTokens;
+  layout.lobby = _lobby;
+  layout.lobbyRenderer = _lobbyRenderer;
+  layout.lobbyReference = _lobbyReference;
+  layout.lobbySpinner = _lobbySpinner;
+  layout.mainCloseOverlay = _mainCloseOverlay;
+  search_.Bind(*this, layout, false);
   Subscribe();
   if (_roomsContainer) {
     for (engine::GameObject* child : _roomsContainer->gameObject().Children()) engine::Destroy(child);
@@ -144,8 +151,7 @@ void PvpRoomPage::OnDestroy() {
   hub.OnBeginMatchMessage.Remove(engine::MakeDelegate(this, &PvpRoomPage::WSChatOnBeginMatchMessage));
   hub.OnDisconnected.Remove(engine::MakeDelegate(this, &PvpRoomPage::WSChatOnOnDisconnected));
   GameTimer::OnSecondsChanged().Remove(engine::MakeDelegate(this, &PvpRoomPage::OnTikTak));
-  _delayJoinTween.Cancel();
-  hubWait_.Cancel();
+  search_.Release();
   EchelonsFieldHost::ClearRoom(NavigationPageTypes::MatchPrepare, this);
   if (InstanceHandle().Get() == this) InstanceHandle() = {};
 }
@@ -172,200 +178,23 @@ void PvpRoomPage::OnPageChanged(NavigationPageTypes selected, NavigationPageType
     _match.reset();
   }
   CheckCurrentMatch(true);
-  PlayAnim();
+  search_.PlayAnim();
   LoadRooms();
 }
 
 void PvpRoomPage::LoadRooms() {
-  const bool background = !_rooms.empty();
+  const bool background = !search_.Cards().empty();
   Requests::PvpGetRoomsList(
       [handle = engine::Handle<PvpRoomPage>(this)](const auto& reply) {
         if (!handle || !reply.IsSuccess() || !reply.Data) return;
-        handle->FillRooms(*reply.Data);
+        handle->search_.FillRooms(*reply.Data, handle->_team);
       },
       background);
 }
 
-void PvpRoomPage::FillRooms(const std::vector<BattleRoomDto>& rooms) {
-  _roomDtos = rooms;
-  const bool first = _roomsAnim.empty();
-  if (_rooms.empty() && _roomsContainer) {
-    for (engine::GameObject* child : _roomsContainer->gameObject().Children()) engine::Destroy(child);
-    _roomsAnim.clear();
-  }
-  const bool reuse = _rooms.size() == rooms.size();
-  if (!reuse) {
-    for (RoomRenderer* card : _rooms) engine::Destroy(&card->gameObject());
-    _rooms.clear();
-    _roomsAnim.clear();
-  }
-  int position = 0;
-  for (int i = static_cast<int>(rooms.size()) - 1; i >= 0; --i, ++position) {
-    RoomRenderer* card = nullptr;
-    if (reuse) {
-      card = _rooms[static_cast<std::size_t>(i)];
-      card->gameObject().SetAsLastSibling();
-    } else if (_roomsContainer) {
-      engine::GameObject* copy = engine::Instantiate(_roomTemplate, &_roomsContainer->gameObject()).Get();
-      card = copy ? copy->GetComponent<RoomRenderer>() : nullptr;
-      if (!card) continue;
-      _rooms.insert(_rooms.begin(), card);
-      _roomsAnim.insert(_roomsAnim.begin(), nullptr);
-    }
-    if (!card) continue;
-    card->SetData(rooms[static_cast<std::size_t>(i)], false, _team);
-    if (first) {
-      card->gameObject().localScale({0, 0, 1});
-      engine::TweenPtr appear = engine::TweenScale(&card->gameObject(), {1, 1, 1}, Style::RoomAppearSeconds);
-      appear->SetDelay(Style::RoomAppearStagger * static_cast<float>(position));
-    }
-  }
-  if (_onlineTab && _onlineTab->isOn()) {
-    SwitchToOnline(true);
-  } else if (_soloTab && _soloTab->isOn()) {
-    SwitchToSolo(true);
-  } else if (_onlineTab) {
-    _onlineTab->isOn(true);
-    SwitchToOnline(true);
-  }
-  engine::Timers::After(0.2f, [this] { ScrollToAvailable(); }, engine::TimeKind::Scaled, gameObject().Id());
-}
+void PvpRoomPage::SwitchToOnline(bool on) { search_.SwitchToOnline(on); }
 
-void PvpRoomPage::ScrollToAvailable() {
-  std::optional<int> smallestMax;
-  for (const BattleRoomDto& room : _roomDtos) {
-    if (room.MaxMediaPower) smallestMax = std::min(smallestMax.value_or(*room.MaxMediaPower), *room.MaxMediaPower);
-  }
-  if (smallestMax && RoomRenderer::ClubPower(_team) < *smallestMax) return;
-  if (!_roomsScroll || !_roomsContainer) return;
-  for (engine::GameObject* child : _roomsContainer->gameObject().Children()) {
-    auto* card = child->GetComponent<RoomRenderer>();
-    if (!card || !card->IsAvailableVal()) continue;
-    auto* view = engine::RectTransform::Of(&_roomsScroll->gameObject());
-    auto* content = _roomsContainer;
-    const float overflow = content->rect().height - view->rect().height;
-    if (overflow <= 0) return;
-    const float centre = -engine::RectTransform::Of(child)->anchoredPosition().y;
-    const float target = std::clamp(centre - view->rect().height / 2, 0.0f, overflow);
-    _roomsScroll->verticalNormalizedPosition(1 - target / overflow);
-    return;
-  }
-}
-
-void PvpRoomPage::PlayAnim() {
-  for (std::size_t i = 0; i < _rooms.size(); ++i) {
-    engine::GameObject& card = _rooms[i]->gameObject();
-    card.localScale({0, 0, 1});
-    engine::TweenScale(&card, {1, 1, 1}, Style::RoomAppearSeconds)->SetDelay(Style::RoomAppearStagger * static_cast<float>(i));
-  }
-}
-
-void PvpRoomPage::SwitchToOnline(bool on) {
-  if (!on || _rooms.empty()) return;
-  for (RoomRenderer* card : _rooms) card->SwitchToOnline();
-  if (_soloTokens) _soloTokens->SetActive(false);
-  if (auto* list = _roomsScroll ? engine::RectTransform::Of(&_roomsScroll->gameObject()) : nullptr) {
-    list->anchoredPosition({0, 0});
-    list->sizeDelta({list->sizeDelta().x, 0});
-  }
-  PlayAnim();
-}
-
-void PvpRoomPage::SwitchToSolo(bool on) {
-  if (!on || _rooms.empty()) return;
-  for (RoomRenderer* card : _rooms) card->SwitchToSolo();
-  if (_soloTokens) _soloTokens->SetActive(true);
-  if (auto* list = _roomsScroll ? engine::RectTransform::Of(&_roomsScroll->gameObject()) : nullptr) {
-    list->anchoredPosition({0, -Style::SoloListShift});
-    list->sizeDelta({list->sizeDelta().x, -Style::SoloListShift});
-  }
-  PlayAnim();
-}
-
-void PvpRoomPage::AnimateJoinLobby(RoomRenderer* card) {
-  _srcRoomRenderer = card;
-  if (_lobbyRenderer && card) {
-    _lobbyRenderer->SetData(card->Data(), false, _team);
-    auto* lobby = engine::RectTransform::Of(&_lobbyRenderer->gameObject());
-    auto* source = engine::RectTransform::Of(&card->gameObject());
-    lobby->pivot({0.5f, 1});
-    lobby->sizeDelta(source->rect().size());
-    lobby->gameObject().position(source->gameObject().position());
-    if (_lobbyReference) {
-      engine::TweenSizeDelta(lobby, {lobby->sizeDelta().x, _lobbyReference->rect().height}, 0.5f);
-      engine::TweenMoveY(&lobby->gameObject(), _lobbyReference->gameObject().position().y, 0.4f);
-    }
-  }
-  if (_roomsBlock) _roomsBlock->SetActive(false);
-  if (_tabs) _tabs->SetActive(false);
-  if (_lobby) _lobby->SetActive(true);
-  if (_mainCloseOverlay) _mainCloseOverlay->SetActive(true);
-  if (_lobbySpinner) {
-    if (spinner_) spinner_->Kill();
-    spinner_ = engine::TweenShakeRotation(_lobbySpinner, 3, {0, 0, 90}, 2, 20);
-    spinner_->SetLoops(-1, engine::LoopType::Yoyo);
-  }
-}
-
-void PvpRoomPage::StopSpinner() {
-  if (spinner_) spinner_->Kill();
-  spinner_ = nullptr;
-}
-
-void PvpRoomPage::AnimateLeaveLobby() {
-  if (_roomsBlock) _roomsBlock->SetActive(true);
-  if (_tabs) _tabs->SetActive(true);
-  RoomRenderer* source = _srcRoomRenderer;
-  if (!source && _roomsContainer) {
-    for (engine::GameObject* child : _roomsContainer->gameObject().Children()) {
-      if ((source = child->GetComponent<RoomRenderer>())) break;
-    }
-  }
-  auto hide = [this] {
-    if (_lobby) _lobby->SetActive(false);
-    if (_mainCloseOverlay) _mainCloseOverlay->SetActive(false);
-    _srcRoomRenderer = nullptr;
-    StopSpinner();
-  };
-  if (!source || !_lobbyRenderer) {
-    hide();
-    return;
-  }
-  auto* lobby = engine::RectTransform::Of(&_lobbyRenderer->gameObject());
-  engine::TweenPivot(lobby, {0.5f, 0.5f}, 0.4f);
-  engine::TweenSizeDelta(lobby, engine::RectTransform::Of(&source->gameObject())->rect().size(), 0.5f);
-  engine::TweenMoveY(&lobby->gameObject(), source->gameObject().position().y, 0.4f)->OnComplete(hide);
-}
-
-const PvpRoomPage::BattleRoomDto* PvpRoomPage::FindRoom(int roomNumber) const {
-  for (const BattleRoomDto& room : _roomDtos) {
-    if (room.RoomNumber == roomNumber) return &room;
-  }
-  return nullptr;
-}
-
-void PvpRoomPage::NotEnoughMediaPopup() {
-  if (auto* popups = Popups()) {
-    if (auto* popup = popups->AddPopup(PopupType::NotEnoughFansCoinsPopup)) {
-      popup->SetTitle("jqw.popup.title.notEnoughMedia").HideButtons(true, false);
-    }
-  }
-}
-
-void PvpRoomPage::NetworkErrorAlert(bool withRetry, std::function<void()> retry) {
-  auto* popups = Popups();
-  auto* popup = popups ? popups->AddPopup(PopupType::AlertPopup) : nullptr;
-  if (!popup) return;
-  popup->SetTitle("jqw.popups.rooms.networkError");
-  if (withRetry) {
-    popup->SetButtonLabels("game.popups.sms.buttons.repeat", "game.common.closebutton").SetCallbacks(
-        [retry = std::move(retry)] {
-          if (retry) retry();
-        });
-  } else {
-    popup->SetButtonLabels({}, "game.common.closebutton").HideButtons(true, false);
-  }
-}
+void PvpRoomPage::SwitchToSolo(bool on) { search_.SwitchToSolo(on); }
 
 void PvpRoomPage::BreakQueueAlert(std::string_view titleKey, bool upperCase) {
   auto* popups = Popups();
@@ -373,17 +202,17 @@ void PvpRoomPage::BreakQueueAlert(std::string_view titleKey, bool upperCase) {
   if (!popup) return;
   popup->SetTitle(titleKey)
       .SetButtonLabels("battle.solo.break_queue", "game.common.closebutton", upperCase)
-      .SetCallbacks([this] {
-        Requests::BreakMatchesQueue([this](const auto& reply) {
-          if (!reply.IsSuccess()) NetworkErrorAlert(false, {});
+      .SetCallbacks([] {
+        Requests::BreakMatchesQueue([](const auto& reply) {
+          if (!reply.IsSuccess()) RoomSearch::NetworkErrorAlert(false, {});
         });
       });
 }
 
 void PvpRoomPage::OnJoinRoom(int roomNumber, RoomRenderer* card) {
-  const BattleRoomDto* room = FindRoom(roomNumber);
+  const BattleRoomDto* room = search_.FindRoom(roomNumber);
   if (!room || !RoomRenderer::InBand(*room, RoomRenderer::ClubPower(_team))) {
-    NotEnoughMediaPopup();
+    RoomSearch::NotEnoughMediaPopup();
     return;
   }
   if (!_team) return;
@@ -400,32 +229,13 @@ void PvpRoomPage::OnJoinRoomAfterEnergy(int roomNumber, RoomRenderer* card) {
   IsInSearch(true);
   // Until the hub is up the search's own deadline is unknown, so the latest
   // one it can have holds: a hub that never returns still ends the search.
-  _leaveRoomDelay = engine::Time::realtimeSinceStartup() + GiveUpAfter + SearchDelayMax;
-  AnimateJoinLobby(card);
-  WhenHubConnected([this, roomNumber] { OnJoinRoomInternal(roomNumber); });
-}
-
-void PvpRoomPage::WhenHubConnected(std::function<void()> action) {
-  hubWait_.Cancel();
-  if (HubConnected()) {
-    action();
-    return;
-  }
-  WSChat::StartConnect(
-      [this, handle = engine::Handle<PvpRoomPage>(this), action = std::move(action), search = searchNumber_] {
-        // A search given up while the hub was away sends nothing more.
-        if (!handle || search != searchNumber_) return;
-        hubWait_ = engine::Timers::After(HubRestartWait, action, engine::TimeKind::Scaled, gameObject().Id());
-      },
-      {});
+  search_.HoldLatestGiveUp();
+  search_.AnimateJoinLobby(card, _team);
+  search_.WhenHubConnected([this, roomNumber] { OnJoinRoomInternal(roomNumber); });
 }
 
 void PvpRoomPage::OnJoinRoomInternal(int roomNumber) {
-  const float r = engine::Random::Range(SearchDelayMin, SearchDelayMax);
-  _delayJoinTween.Cancel();
-  _delayJoinTween = engine::Timers::After(r + SearchSendAfter, [this, roomNumber] { OnFindRivals(roomNumber); },
-                                          engine::TimeKind::Scaled, gameObject().Id());
-  _leaveRoomDelay = engine::Time::realtimeSinceStartup() + GiveUpAfter + r;
+  search_.ScheduleSearch([this, roomNumber] { OnFindRivals(roomNumber); });
   Requests::GetTimestamp();
 }
 
@@ -439,39 +249,36 @@ void PvpRoomPage::OnFindRivals(int roomNumber) {
     if (HasCode(codes, "user_not_connected_to_the_hub")) {
       ReloadGame();
     } else if (HasCode(codes, "not_enough_media_power")) {
-      NotEnoughMediaPopup();
+      RoomSearch::NotEnoughMediaPopup();
     } else if (HasCode(codes, "already_queue")) {
       // The running match (preparing or not) goes straight to the match begin.
       CheckCurrentMatch(false, [this](const std::shared_ptr<Match>& match) { WSChatOnBeginMatchMessage(match); });
     } else if (HasCode(codes, "match_already_exist")) {
       CheckCurrentMatch(false, [this](const std::shared_ptr<Match>& match) { _match = match; });
-      AnimateLeaveLobby();
+      search_.AnimateLeaveLobby();
     } else {
-      AnimateLeaveLobby();
-      RoomRenderer* card = _srcRoomRenderer;
-      NetworkErrorAlert(true, [this, roomNumber, card] { OnJoinRoom(roomNumber, card); });
+      RoomRenderer* card = search_.SourceCard();
+      search_.AnimateLeaveLobby();
+      RoomSearch::NetworkErrorAlert(true, [this, roomNumber, card] { OnJoinRoom(roomNumber, card); });
     }
   });
 }
 
 void PvpRoomPage::OnCancelSearching() {
-  ++searchNumber_;
   IsInSearch(false);
-  _leaveRoomDelay.reset();
-  _delayJoinTween.Cancel();
-  hubWait_.Cancel();
+  search_.StopSearch();
   Requests::PvpCancelSearchingMatch([this, handle = engine::Handle<PvpRoomPage>(this)](const auto& reply) {
     if (!handle) return;
-    AnimateLeaveLobby();
+    search_.AnimateLeaveLobby();
     if (!reply.IsSuccess() && HasCode(CodesOf(reply), "user_not_connected_to_the_hub")) ReloadGame();
   });
 }
 
 void PvpRoomPage::OnPlaySoloRoom(int roomNumber, RoomRenderer* card) {
   (void)card;
-  const BattleRoomDto* room = FindRoom(roomNumber);
+  const BattleRoomDto* room = search_.FindRoom(roomNumber);
   if (!room || !RoomRenderer::InBand(*room, RoomRenderer::ClubPower(_team))) {
-    NotEnoughMediaPopup();
+    RoomSearch::NotEnoughMediaPopup();
     return;
   }
   int tokens = 0;
@@ -480,14 +287,10 @@ void PvpRoomPage::OnPlaySoloRoom(int roomNumber, RoomRenderer* card) {
     tokens = view.CurrentSingleModeTokens + view.CurrentSingleModeTokensPayed;
   }
   if (room->SingleMatchCost && tokens >= *room->SingleMatchCost) {
-    WhenHubConnected([this, roomNumber] { OnPlayRoomInternal(roomNumber); });
+    search_.WhenHubConnected([this, roomNumber] { OnPlayRoomInternal(roomNumber); });
     return;
   }
-  if (auto* popups = Popups()) {
-    if (auto* popup = popups->AddPopup(PopupType::AlertPopup)) {
-      popup->SetTitle("battle.solo.no_tokens").SetButtonLabels({}, "game.common.closebutton").HideButtons(true, false);
-    }
-  }
+  RoomSearch::NotEnoughTokensPopup();
 }
 
 void PvpRoomPage::OnPlayRoomInternal(int roomNumber) {
@@ -501,7 +304,7 @@ void PvpRoomPage::OnPlayRoomInternal(int roomNumber) {
     if (HasCode(codes, "user_not_connected_to_the_hub")) {
       ReloadGame();
     } else if (HasCode(codes, "not_enough_media_power")) {
-      NotEnoughMediaPopup();
+      RoomSearch::NotEnoughMediaPopup();
     } else if (HasCode(codes, "match_already_exist")) {
       CheckCurrentMatch(false, [this](const std::shared_ptr<Match>& match) {
         if (!match) return;
@@ -512,13 +315,13 @@ void PvpRoomPage::OnPlayRoomInternal(int roomNumber) {
       BreakQueueAlert("battle.solo.wrong_queue2", true);
     } else {
       CheckCurrentMatch(true);
-      NetworkErrorAlert(true, [this, roomNumber] { OnPlaySoloRoom(roomNumber, nullptr); });
+      RoomSearch::NetworkErrorAlert(true, [this, roomNumber] { OnPlaySoloRoom(roomNumber, nullptr); });
     }
   });
 }
 
 void PvpRoomPage::OnPlaySoloRoomQueue(int count) {
-  WhenHubConnected([this, count] {
+  search_.WhenHubConnected([this, count] {
     Requests::GetTimestamp();
     Requests::PvpSinglePlayMatch(0, count, [this, count, handle = engine::Handle<PvpRoomPage>(this)](const auto& reply) {
       if (!handle) return;
@@ -531,20 +334,16 @@ void PvpRoomPage::OnPlaySoloRoomQueue(int count) {
       if (HasCode(codes, "user_not_connected_to_the_hub")) {
         ReloadGame();
       } else if (HasCode(codes, "not_enough_media_power")) {
-        NotEnoughMediaPopup();
+        RoomSearch::NotEnoughMediaPopup();
       } else if (HasCode(codes, "not_enough_coins")) {
-        if (auto* popups = Popups()) {
-          if (auto* popup = popups->AddPopup(PopupType::AlertPopup)) {
-            popup->SetTitle("battle.solo.no_tokens").SetButtonLabels({}, "game.common.closebutton").HideButtons(true, false);
-          }
-        }
+        RoomSearch::NotEnoughTokensPopup();
       } else if (HasCode(codes, "wrong_queue")) {
         BreakQueueAlert("battle.solo.wrong_queue", false);
       } else if (HasCode(codes, "match_already_exist")) {
         CheckCurrentMatch(false, [this](const std::shared_ptr<Match>& match) { _match = match; });
       } else {
         CheckCurrentMatch(true);
-        NetworkErrorAlert(true, [this, count] { OnPlaySoloRoomQueue(count); });
+        RoomSearch::NetworkErrorAlert(true, [this, count] { OnPlaySoloRoomQueue(count); });
       }
     });
   });
@@ -562,7 +361,7 @@ void PvpRoomPage::CheckCurrentMatch(bool background, std::function<void(const st
         if (!reply.Data) return;
         // A match about to end (or without an end: 0 counts as past) is not
         // re-entered, whatever its state.
-        if (GameTimer::TimeLeftSeconds(reply.Data->EndBattleTime) < 2) return;
+        if (!RoomSearch::Followable(reply.Data->EndBattleTime)) return;
         HoldAndReenter(reply.Data);
       },
       background);
@@ -589,13 +388,13 @@ void PvpRoomPage::Reenter() {
 
 void PvpRoomPage::WSChatOnBeginMatchPreparingMessage(std::shared_ptr<Match> match) {
   if (!match) return;
-  if (_leaveRoomDelay && _epsController) _tactic = _epsController->Tactic.Id;
-  _leaveRoomDelay.reset();
+  if (search_.GiveUpTime() && _epsController) _tactic = _epsController->Tactic.Id;
+  search_.ClearGiveUp();
   _match = std::move(match);
   if (_mainCloseOverlay) _mainCloseOverlay->SetActive(false);
   if (_mainCloseOverlayDark) _mainCloseOverlayDark->SetActive(false);
   if (_lobby) _lobby->SetActive(false);
-  StopSpinner();
+  search_.StopSpinner();
   if (_tabs) _tabs->SetActive(true);
   if (ShownPage() == NavigationPageTypes::Matches) {
     if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(NavigationPageTypes::MatchPrepare);
@@ -606,7 +405,7 @@ void PvpRoomPage::WSChatOnBeginMatchPreparingMessage(std::shared_ptr<Match> matc
 void PvpRoomPage::WSChatOnBeginMatchMessage(std::shared_ptr<Match> match) {
   if (!match) return;
   _match = std::move(match);
-  _leaveRoomDelay.reset();
+  search_.ClearGiveUp();
   CloseTacticView();
   if (_tabs) _tabs->SetActive(true);
   const NavigationPageTypes shown = ShownPage();

@@ -14,6 +14,7 @@
 #include "engine/core/Timers.h"
 #include "engine/tween/Tween.h"
 #include "engine/types/Guid.h"
+#include "matches/rooms/RoomSearch.h"
 #include "shell/navigation/IPageNavigator.h"
 #include "team/captain/PressGuard.h"
 #include "team/views/EchelonsFieldHost.h"
@@ -67,8 +68,9 @@ class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHand
   static constexpr std::string_view ShowPlayerReplaceEvent = "PvpRoomPage.ShowPlayerReplaceEvent";
   static constexpr std::string_view SelectPlayerForChange = "PvpRoomPage.SelectPlayerForChange";
   // The search's fixed parts: R is drawn uniformly from [SearchDelayMin, SearchDelayMax].
-  static constexpr float SearchDelayMin = 5, SearchDelayMax = 10, SearchSendAfter = 0.5f, GiveUpAfter = 45;
-  static constexpr float HubRestartWait = 2.5f;
+  static constexpr float SearchDelayMin = RoomSearch::SearchDelayMin, SearchDelayMax = RoomSearch::SearchDelayMax,
+                         SearchSendAfter = RoomSearch::SearchSendAfter, GiveUpAfter = RoomSearch::GiveUpAfter;
+  static constexpr float HubRestartWait = RoomSearch::HubRestartWait;
 
   static PvpRoomPage* Instance();
   // A join, solo or queue request is under way; the popup manager keeps new popups hidden.
@@ -126,9 +128,9 @@ class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHand
   static std::string ScoreText(const CompleteMatchResultModel& result, bool win);
 
   const std::shared_ptr<Match>& HeldMatch() const { return _match; }
-  const std::vector<BattleRoomDto>& Rooms() const { return _roomDtos; }
-  const std::vector<Renderers::RoomRenderer*>& RoomCards() const { return _rooms; }
-  std::optional<float> GiveUpTime() const { return _leaveRoomDelay; }
+  const std::vector<BattleRoomDto>& Rooms() const { return search_.Rooms(); }
+  const std::vector<Renderers::RoomRenderer*>& RoomCards() const { return search_.Cards(); }
+  std::optional<float> GiveUpTime() const { return search_.GiveUpTime(); }
   const std::string& TemporaryTactic() const { return _tactic; }
   MatchPreparePage* Prepare() const { return prepare_; }
 
@@ -140,15 +142,7 @@ class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHand
  private:
   void Subscribe();
   void LoadRooms();
-  void FillRooms(const std::vector<BattleRoomDto>& rooms);
-  void PlayAnim();
-  void ScrollToAvailable();
-  void AnimateJoinLobby(Renderers::RoomRenderer* card);
-  void AnimateLeaveLobby();
-  void StopSpinner();
-  const BattleRoomDto* FindRoom(int roomNumber) const;
   void OnJoinRoomAfterEnergy(int roomNumber, Renderers::RoomRenderer* card);
-  void WhenHubConnected(std::function<void()> action);
   void OnJoinRoomInternal(int roomNumber);
   void OnFindRivals(int roomNumber);
   void OnPlayRoomInternal(int roomNumber);
@@ -163,22 +157,14 @@ class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHand
   void AnimatePowerChange(double power);
   void FillReserveList(const std::vector<std::shared_ptr<ISlotPlayer>>& players);
   void ShowResult(std::shared_ptr<CompleteMatchResultModel> result, bool win);
-  void NetworkErrorAlert(bool withRetry, std::function<void()> retry);
-  void NotEnoughMediaPopup();
   void BreakQueueAlert(std::string_view titleKey, bool upperCase);
   NavigationPageTypes ShownPage() const;
   const JQW::Application::Managers::DTOs::Battles::Participant* Viewer() const;
 
-  std::vector<BattleRoomDto> _roomDtos;
-  std::vector<Renderers::RoomRenderer*> _rooms;
-  std::vector<engine::TweenPtr> _roomsAnim;
-  Renderers::RoomRenderer* _srcRoomRenderer = nullptr;
+  // The room list, the lobby and the search's timing, shared with the cup rooms.
+  RoomSearch search_;
   std::shared_ptr<Match> _match;
   std::string _tactic;
-  std::optional<float> _leaveRoomDelay;
-  engine::DelayedCall _delayJoinTween;
-  engine::DelayedCall hubWait_;
-  engine::TweenPtr spinner_;
   Controllers::TeamController* _team = nullptr;
   Controllers::EPSController* _epsController = nullptr;
   MatchPreparePage* prepare_ = nullptr;
@@ -191,8 +177,6 @@ class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHand
   engine::Guid _castlingTargetId;
   engine::Guid _justChangedId;
   engine::Guid _justCastleId;
-  // Counts cancelled searches, so a hub that connects after one starts nothing.
-  int searchNumber_ = 0;
 };
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -87,10 +87,7 @@ void PvpRoomPage::EnterPreparation() {
 }
 
 void PvpRoomPage::OnTikTak() {
-  if (_leaveRoomDelay && engine::Time::realtimeSinceStartup() >= *_leaveRoomDelay) {
-    _leaveRoomDelay.reset();
-    OnCancelSearching();
-  }
+  if (search_.GiveUpDue()) OnCancelSearching();
   if (!_match) return;
   if (_match->State == MatchState::Preparing) {
     const std::int64_t left = GameTimer::TimeLeftSeconds(_match->StartTime);

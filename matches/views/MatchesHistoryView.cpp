@@ -16,11 +16,7 @@ using Requests = Assets::Scripts::Network::KVServerRequests;
 }  // namespace
 
 std::vector<MatchesHistoryView::MatchHistoryDto> MatchesHistoryView::Ordered(std::vector<MatchHistoryDto> entries) {
-  std::stable_sort(entries.begin(), entries.end(), [](const MatchHistoryDto& a, const MatchHistoryDto& b) {
-    if (a.StartTime && b.StartTime) return *b.StartTime < *a.StartTime;
-    return a.StartTime.has_value() && !b.StartTime.has_value();
-  });
-  return entries;
+  return OrderedByStart(std::move(entries));
 }
 
 void MatchesHistoryView::Awake() { Clear(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <vector>
 
 #include "data/records/matches/MatchHistoryDto.h"
@@ -29,6 +31,15 @@ class MatchesHistoryView : public engine::Component {
 
   // By StartTime descending; entries without one last; equal keys keep their order.
   static std::vector<MatchHistoryDto> Ordered(std::vector<MatchHistoryDto> entries);
+  // The same rule for any history record with an optional StartTime (the cup history's too).
+  template <class Record>
+  static std::vector<Record> OrderedByStart(std::vector<Record> entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const Record& a, const Record& b) {
+      if (a.StartTime && b.StartTime) return *b.StartTime < *a.StartTime;
+      return a.StartTime.has_value() && !b.StartTime.has_value();
+    });
+    return entries;
+  }
   static void BuildRow(engine::GameObject& root);
   std::vector<MatchBattleHistoryItemRenderer*> Rows() const;
 

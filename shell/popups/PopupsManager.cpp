@@ -9,7 +9,7 @@
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/AnimatedPopup.h"
-#include "shell/popups/CupsRoomPage.h"
+#include "shell/popups/CupRoomSearch.h"
 #include "shell/popups/MatchRoomSearch.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/sound/SoundManager.h"
@@ -27,7 +27,7 @@ bool ShopPageSelected() {
   return navigator != nullptr && navigator->SelectedPage() == NavigationPageTypes::Shop;
 }
 
-bool RoomSearchActive() { return MatchRoomSearch::Active() || CupsRoomPage::IsInSearch(); }
+bool RoomSearchActive() { return MatchRoomSearch::Active() || CupRoomSearch::Active(); }
 
 AnimatedPopup* AnimationOf(IPopup& popup) { return popup.PopupObject().GetComponent<AnimatedPopup>(); }
 

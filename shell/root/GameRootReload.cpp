@@ -8,7 +8,7 @@
 #include "engine/util/Random.h"
 #include "shell/loading/JqwIntroMusic.h"
 #include "shell/loading/ProlongLoadingScreen.h"
-#include "shell/popups/CupsRoomPage.h"
+#include "shell/popups/CupRoomSearch.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/popups/MatchRoomSearch.h"
 #include "shell/root/GameHub.h"
@@ -100,7 +100,7 @@ void GameRoot::FinishReload() {
   // The room pages go with the scene; their search flags must not hold the
   // next game's popups back.
   Popups::MatchRoomSearch::Active(false);
-  Popups::CupsRoomPage::IsInSearch(false);
+  Popups::CupRoomSearch::Active(false);
   isGameStarted_ = false;
   isMainLoadedFull_ = false;
 

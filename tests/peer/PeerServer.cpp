@@ -89,7 +89,8 @@ class PeerServer::Impl {
         hub_(options_.fixtureFolder, options_.overlayFolder),
         match_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder),
         season3x3_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder),
-        leagueCall_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder, Season3X3Script::LeagueCall()) {
+        leagueCall_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder, Season3X3Script::LeagueCall()),
+        cup_(hub_, clock_, options_.fixtureFolder, options_.overlayFolder) {
     hub_.Clock(clock_);
   }
 
@@ -201,11 +202,13 @@ class PeerServer::Impl {
           // A route the test scripted answers from its script and starts no match.
           const bool scripted = routes_.HasScript(path);
           std::optional<ScriptedAnswer> played = scripted ? std::nullopt : match_.Answer(path);
+          if (!scripted && !played) played = cup_.Answer(path, request.body());
           answer = played ? std::move(*played) : routes_.NextAnswer(path, request.body());
           if (!scripted) {
             match_.Answered(path, answer.status);
             season3x3_.Answered(path, answer.status);
             leagueCall_.Answered(path, answer.status);
+            cup_.Answered(path, answer.status);
           }
           pushPowers = !scripted && answer.status >= 200 && answer.status <= 299 && ChangesTeamPower(path);
           if (signIn && answer.status >= 200 && answer.status <= 299) {
@@ -287,6 +290,7 @@ class PeerServer::Impl {
   MatchScript match_;
   Season3X3Script season3x3_;
   Season3X3Script leagueCall_;
+  CupScript cup_;
   asio::io_context io_;
   tcp::acceptor acceptor_{io_};
   asio::ssl::context tls_{asio::ssl::context::tls_server};
@@ -340,5 +344,7 @@ HubPeer& PeerServer::Hub() { return impl_->hub_; }
 PeerClock& PeerServer::Clock() { return *impl_->clock_; }
 
 MatchScript& PeerServer::Match() { return impl_->match_; }
+
+CupScript& PeerServer::Cup() { return impl_->cup_; }
 
 }  // namespace peer

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/peer/HubPeer.h"
+#include "tests/peer/CupScript.h"
 #include "tests/peer/MatchScript.h"
 #include "tests/peer/Season3X3Script.h"
 
@@ -120,6 +121,8 @@ class PeerServer {
   PeerClock& Clock();
   // The match flow the match routes start (see MatchScript).
   MatchScript& Match();
+  // The live cup flow the cup routes start (see CupScript).
+  CupScript& Cup();
 
   class Impl;
 

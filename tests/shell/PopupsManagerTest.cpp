@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/popups/CupsRoomPage.h"
+#include "shell/popups/CupRoomSearch.h"
 #include "tests/shell/PopupsFixture.h"
 
 namespace shell_test {
@@ -98,11 +98,11 @@ TEST(PopupsManagerTest, StackAndShowRules) {
        {}, {}, -1, {}, {"added", "removed AlertPopup", "last"}},
       {"a room search holds new popups back; setting it shows the front",
        [](PopupsFixture& f) {
-         Tamvire::Game::Popups::CupsRoomPage::IsInSearch(true);
+         Tamvire::Game::Popups::CupRoomSearch::Active(true);
          auto* a = f.manager->AddPopup(PopupType::AlertPopup);
          EXPECT_FALSE(a->PopupObject().activeSelf());
-         Tamvire::Game::Popups::CupsRoomPage::IsInSearch(true);
-         Tamvire::Game::Popups::CupsRoomPage::IsInSearch(false);
+         Tamvire::Game::Popups::CupRoomSearch::Active(true);
+         Tamvire::Game::Popups::CupRoomSearch::Active(false);
          return std::vector<IPopup*>{a};
        },
        {0}, {0}, 0, {}, {"added"}},

@@ -1,11 +1,11 @@
-#include "shell/popups/CupsRoomPage.h"
+#include "shell/popups/CupRoomSearch.h"
 
 #include "shell/popups/PopupsManager.h"
 
 namespace Tamvire::Game::Popups {
 
-void CupsRoomPage::IsInSearch(bool value) {
-  inSearch_ = value;
+void CupRoomSearch::Active(bool value) {
+  active_ = value;
   if (value) {
     if (auto* manager = PopupsManager::Instance()) manager->RemovePopup(static_cast<IPopup*>(nullptr));
   }
