@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "admin/elections/ElectionsPopup.h"
+#include "admin/panel/AdminPanel.h"
 #include "admin/player/AdminPlayerInfo.h"
 #include "data/records/admin/AdminSearchUserDto.h"
 #include "game/admin/GSAdminController.h"
@@ -71,6 +72,11 @@ void AdminTemplates::Register() {
   // anything is shown.
   OpenScreenRegistry::RegisterWithFixture<Network::Admin::AdminSearchUserDto>(
       ScreenName::Popup(PopupType::AdminPlayerInfo), "Admin/SearchUserById", OpenPlayerCard);
+  Tamvire::Game::Popups::RegisterPopupTemplate(PopupType::AdminPanel, Popups::AdminPanel::Build);
+  OpenScreenRegistry::Register(ScreenName::Popup(PopupType::AdminPanel), [](const OpenScreenRegistry::Done& done) {
+    if (std::string refusal = Refusal(); !refusal.empty()) return done(refusal);
+    done(OpenScreenRegistry::OpenPopup(PopupType::AdminPanel));
+  });
 }
 
 }  // namespace Tamvire::Game::Views

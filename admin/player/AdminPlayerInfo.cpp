@@ -4,14 +4,15 @@
 #include <charconv>
 #include <utility>
 
+#include "admin/AdminWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/text/TextFormat.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
-#include "engine/text/Utf8.h"
 #include "game/admin/AdminAlerts.h"
 #include "game/admin/AdminGateway.h"
 #include "shell/pages/PageWidgets.h"
@@ -30,43 +31,22 @@ AdminPlayerInfo* AdminPlayerInfo::Instance = nullptr;
 
 namespace {
 
-constexpr float kFont = 26;
-constexpr float kRow = 56;
-constexpr engine::Color kText{1, 1, 1, 1};
-constexpr engine::Color kField{0.16f, 0.16f, 0.22f, 1};
-constexpr engine::Color kPress{0.2f, 0.45f, 0.7f, 1};
+constexpr float kRow = Admin::AdminWidgets::Row;
+
+using Admin::AdminWidgets;
 
 engine::RectTransform* Place(engine::GameObject& parent, std::string name, float x, float y, float w, float h) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0, 1});
-  rect->anchorMax({0, 1});
-  rect->pivot({0, 1});
-  rect->sizeDelta({w, h});
-  rect->anchoredPosition({x, -y});
-  return rect;
+  return AdminWidgets::Place(parent, std::move(name), x, y, w, h);
 }
-
 engine::Label* Text(engine::GameObject& parent, std::string name, float x, float y, float w, float h = kRow - 6) {
-  engine::RectTransform* rect = Place(parent, std::move(name), x, y, w, h);
-  engine::Label* label = PageWidgets::AddLabel(rect->gameObject(), "Text", "", kFont, kText);
-  label->alignment(engine::TextAnchor::MiddleLeft);
-  return label;
+  return AdminWidgets::Text(parent, std::move(name), x, y, w, h);
 }
-
 engine::InputField* Input(engine::GameObject& parent, std::string name, float x, float y, float w) {
-  engine::RectTransform* rect = Place(parent, std::move(name), x, y, w, kRow - 6);
-  rect->gameObject().AddComponent<engine::Image>()->color(kField);
-  auto* field = rect->gameObject().AddComponent<engine::InputField>();
-  field->textComponent(PageWidgets::AddLabel(rect->gameObject(), "Text", "", kFont, kText));
-  return field;
+  return AdminWidgets::Input(parent, std::move(name), x, y, w);
 }
-
 engine::Button* Press(engine::GameObject& parent, std::string name, std::string_view label, float x, float y,
                       float w) {
-  engine::RectTransform* rect = Place(parent, name, x, y, w, kRow - 6);
-  engine::Button* button = PageWidgets::AddButton(rect->gameObject(), std::move(name), label, kFont, kPress, kText);
-  engine::RectTransform::Of(&button->gameObject())->Stretch();
-  return button;
+  return AdminWidgets::Press(parent, std::move(name), label, x, y, w);
 }
 
 std::string Number(const std::optional<int>& value) { return value ? std::to_string(*value) : std::string(); }
