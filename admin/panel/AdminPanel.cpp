@@ -142,7 +142,7 @@ void AdminPanel::ShowResults(const std::vector<Dto>& results, bool party) {
     const bool shown = i < _results.size();
     _rows[i]->gameObject().SetActive(shown);
     if (!shown) continue;
-    if (auto* label = _rows[i]->gameObject().GetComponentInChildren<engine::Label>()) {
+    if (auto* label = _rows[i]->gameObject().GetComponentInChildren<engine::Label>(true)) {
       label->text(engine::EscapeRichText(_results[i].TeamName));
     }
   }
@@ -268,7 +268,7 @@ void AdminPanel::Build(engine::GameObject& root) {
 
   y += 6 * AdminWidgets::Row;
   engine::Button* maintenance = AdminWidgets::Press(root, "_btnMaintenance", "", 10, y, 500);
-  panel->_maintenanceLabel = maintenance->gameObject().GetComponentInChildren<engine::Label>();
+  panel->_maintenanceLabel = maintenance->gameObject().GetComponentInChildren<engine::Label>(true);
   bind(maintenance, [](AdminPanel& p) { p.OnMaintenance(); });
   y += AdminWidgets::Row;
   panel->_btnStartRush = AdminWidgets::Press(root, "_btnStartRush", "Запуск челленджа", 10, y, 255);
