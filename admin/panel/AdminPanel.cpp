@@ -14,6 +14,9 @@
 #include "game/admin/AdminAlerts.h"
 #include "game/admin/AdminGateway.h"
 #include "game/admin/GSAdminController.h"
+#include "game/matches/SeasonController.h"
+#include "game/progression/DailyTasksController.h"
+#include "game/progression/QuestsController.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
@@ -96,6 +99,26 @@ std::optional<Network::Admin::AdminCompensationRequest> AdminPanel::PrepareData(
 
 void AdminPanel::Start() {
   LabelMaintenance();
+  // The events already under way when the panel starts cannot be started
+  // again; the buttons stay so until the panel closes.
+  const auto block = [](const engine::Handle<engine::Button>& button, std::string_view text) {
+    if (!button) return;
+    button->interactable(false);
+    if (auto* label = button->gameObject().GetComponentInChildren<engine::Label>(true)) label->text(std::string(text));
+  };
+  if (auto* root = GameRoot::Instance()) {
+    auto* tasks = root->GetController<Controllers::DailyTasksController>();
+    if (tasks != nullptr && tasks->Model() && tasks->Model()->IsRushActive) block(_btnStartRush, "Челлендж уже запущен");
+    auto* season = root->GetController<Controllers::SeasonController>();
+    if (season != nullptr && (season->ModelSimple() || season->Model3X3())) {
+      block(_btnStartSeason, "СЕЗОН уже запущен");
+      block(_btnStart3X3, "СЕЗОН уже запущен");
+    }
+    auto* quests = root->GetController<Controllers::QuestsController>();
+    if (quests != nullptr && quests->CurrentDataUserQuest() && quests->CurrentDataUserQuest()->FussEndTIme) {
+      block(_btnStartFuss, "Лихорадка уже запущена");
+    }
+  }
   engine::Handle<AdminPanel> self(this);
   AdminGateway::GetUsersCount([self](const AdminResult<int>& result) {
     if (!self || !self->_usersCount) return;

@@ -6,9 +6,12 @@
 
 #include "admin/panel/AdminPanel.h"
 #include "admin/player/AdminPlayerInfo.h"
+#include "data/records/SignInResultModel.h"
 #include "engine/types/DateTime.h"
 #include "game/admin/AdminGateway.h"
 #include "game/admin/GSAdminController.h"
+#include "game/progression/DailyTasksController.h"
+#include "game/progression/QuestsController.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
@@ -202,6 +205,51 @@ TEST_F(AdminPanelTest, SearchRenameAndCompensationSendWhatTheFormHolds) {
     }
   }
   engine::DateTime::SetZone({});
+}
+
+}  // namespace
+}  // namespace admin_test
+
+namespace admin_test {
+namespace {
+
+// An administrator signed in while a fuss and a rush run.
+class AdminPanelEventsTest : public social_test::SocialClientTest {
+ protected:
+  AdminPanelEventsTest() : SocialClientTest("admin") {}
+};
+
+TEST_F(AdminPanelEventsTest, EventsUnderWayCannotBeStartedAgain) {
+  BrelloqDraskel::Data::ResultModels::SignInResultModel result;
+  result.ConfigurationInfo = std::make_shared<std::vector<BrelloqDraskel::Data::InfoModels::ConfigurationInfoModel>>();
+  BrelloqDraskel::Data::InfoModels::ConfigurationInfoModel entry;
+  entry.Key = "isAdmin";
+  entry.Value = "1";
+  result.ConfigurationInfo->push_back(entry);
+  auto* root = Tamvire::Game::GameRoot::Instance();
+  root->GetController<GSAdminController>()->ReadConfiguration(result);
+  auto* tasks = root->GetController<Tamvire::Game::Controllers::DailyTasksController>();
+  auto* quests = root->GetController<Tamvire::Game::Controllers::QuestsController>();
+  // The rush and the fuss as their controllers hold them once under way.
+  ASSERT_TRUE(Run([&] { return tasks->Model() && quests->CurrentDataUserQuest(); }, 300));
+  tasks->Model()->IsRushActive = true;
+  quests->CurrentDataUserQuest()->FussEndTIme = engine::DateTime::UtcNow().AddHours(5);
+  std::string outcome = "pending";
+  OpenScreenRegistry::Open(ScreenName::Popup(PopupType::AdminPanel), [&](const std::string& e) { outcome = e; });
+  ASSERT_TRUE(Run([&] { return outcome != "pending"; }));
+  ASSERT_EQ(outcome, "");
+  AdminPanel* panel = AdminPanel::Instance;
+  ASSERT_TRUE(Run([&] { return !panel->_btnStartRush->interactable(); }, 60));
+  const auto label = [](const engine::Handle<engine::Button>& b) {
+    return b->gameObject().GetComponentInChildren<engine::Label>(true)->text();
+  };
+  EXPECT_EQ(label(panel->_btnStartRush), "Челлендж уже запущен");
+  EXPECT_FALSE(panel->_btnStartFuss->interactable());
+  EXPECT_EQ(label(panel->_btnStartFuss), "Лихорадка уже запущена");
+  // The rush ending while the panel is open leaves the button as it is.
+  tasks->Model()->IsRushActive = false;
+  RunSeconds(0.5);
+  EXPECT_FALSE(panel->_btnStartRush->interactable());
 }
 
 }  // namespace
