@@ -7,6 +7,7 @@
 
 #include "admin/AdminWidgets.h"
 #include "admin/player/AdminPlayerInfo.h"
+#include "engine/core/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/text/Utf8.h"
 #include "engine/text/TextFormat.h"
@@ -335,6 +336,11 @@ void AdminPanel::Build(engine::GameObject& root) {
 
   y += 2 * AdminWidgets::Row + 10;
   panel->_json = AdminWidgets::Input(root, "_json", 10, y, 780);
+  if (const auto settings = engine::Resources::LoadText(SettingsResource)) {
+    panel->_json->text(*settings);
+  } else {
+    engine::Log::Warning("AdminPanel: no settings text \"admin/game\" among the assets");
+  }
   bind(AdminWidgets::Press(root, "_btnSaveSettings", "Сохранить JSON", 800, y, 250), [](AdminPanel& p) {
     AdminGateway::SaveServerChanges(p._json ? p._json->text() : std::string(), [](const AdminResult<bool>& r) {
       ShowOutcome(r, "JSON успешно обновлен");

@@ -25,6 +25,8 @@ class AdminPanel final : public Tamvire::Game::Popups::BasePopup {
   using Dto = Network::Admin::AdminSearchUserDto;
 
   static constexpr std::string_view MaintenanceEvent = "maintenance";
+  // The resource text the settings input starts with.
+  static constexpr std::string_view SettingsResource = "admin/game";
   static constexpr int TopCount = 14;
   static constexpr std::size_t SearchRows = 8;
   static constexpr std::size_t PartyRows = 5;
