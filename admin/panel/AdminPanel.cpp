@@ -8,8 +8,10 @@
 #include "admin/AdminWidgets.h"
 #include "admin/player/AdminPlayerInfo.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Timers.h"
 #include "engine/log/Log.h"
 #include "engine/text/Utf8.h"
+#include "engine/text/TextCase.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/RichText.h"
 #include "game/admin/AdminAlerts.h"
@@ -239,6 +241,64 @@ void AdminPanel::Compensation(bool justCount) {
   });
 }
 
+std::optional<Network::Admin::AdminCreatePromocodeRequest> AdminPanel::PromoRequest() const {
+  Network::Admin::AdminCreatePromocodeRequest request;
+  request.Name = _pcName ? _pcName->text() : std::string();
+  request.Body = engine::TextCase::ToUpper(_pcCode ? _pcCode->text() : std::string());
+  request.MoneyGift = Whole(_pcMoney).value_or(0);
+  request.GoldGift = Whole(_pcGold).value_or(0);
+  request.AvailablePeriod = Whole(_pcDur).value_or(1);
+  request.StartDate = ParseLocal(_pcFrom ? _pcFrom->text() : std::string());
+  request.ExpiredDate = ParseLocal(_pcTo ? _pcTo->text() : std::string());
+  if (!request.StartDate || !request.ExpiredDate) return std::nullopt;
+  return request;
+}
+
+void AdminPanel::CreatePromoCode() {
+  const auto request = PromoRequest();
+  if (!request) return;
+  AdminGateway::CreatePromocode(*request, [](const AdminResult<bool>& r) {
+    if (r.Unavailable()) return AdminAlerts::Unavailable();
+    AdminAlerts::Show(r.Ok() ? std::string("Промокод успешно создан")
+                             : engine::TextFormat::Format("Произошла ошибка при создании промокода: {0}", r.response).text);
+  });
+}
+
+void AdminPanel::PromoStats() {
+  // The money-and-gold statistics look the code up as typed.
+  AdminGateway::GetPromocodeSats(_pcCode ? _pcCode->text() : std::string(),
+                                 [](const AdminResult<Network::Admin::AdminPromocodeUsageStatisticsDto>& r) {
+                                   if (r.Unavailable()) return AdminAlerts::Unavailable();
+                                   if (!r.Ok() || !r.value) return;
+                                   const auto& s = *r.value;
+                                   const auto count = [](const std::optional<int>& v) {
+                                     return v ? std::to_string(*v) : std::string();
+                                   };
+                                   AdminAlerts::Show("Промокод: " + engine::EscapeRichText(s.Body) + "\nID: " +
+                                                     count(s.Id) + "\nName: " + engine::EscapeRichText(s.Name) +
+                                                     "\nАктиваций: " + count(s.ActivationsCount));
+                                 });
+}
+
+void AdminPanel::ClearPromoCodes() {
+  const engine::TimeSpan offset = engine::DateTime::UtcOffsetAt(engine::DateTime::UtcNow());
+  const std::string zone =
+      engine::TextFormat::Format("UTC{0}{1:00}:{2:00}", offset.TotalMinutes() >= 0 ? "+" : "-",
+                                 std::abs(offset.Hours()), std::abs(offset.Minutes()))
+          .text;
+  const engine::DateTime today = engine::DateTime::Today();
+  const std::string from = engine::TextFormat::Format("{0:dd.MM.yyyy} 00:00", today).text;
+  if (_pcName) _pcName->text("");
+  if (_pcCode) _pcCode->text("");
+  if (_pcMoney) _pcMoney->text("0");
+  if (_pcGold) _pcGold->text("0");
+  if (_pcZone) _pcZone->text(zone);
+  if (_pcFrom) _pcFrom->text(from);
+  if (_pcTo) _pcTo->text(engine::TextFormat::Format("{0:dd.MM.yyyy} 23:59", today).text);
+  if (_compZone) _compZone->text(zone);
+  if (_compFrom) _compFrom->text(from);
+}
+
 void AdminPanel::Build(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->Stretch();
@@ -358,11 +418,23 @@ void AdminPanel::Build(engine::GameObject& root) {
        [](AdminPanel& p) { p.Compensation(true); });
   bind(AdminWidgets::Press(root, "_compApply", "Начислить", 795, y, 255), [](AdminPanel& p) { p.Compensation(false); });
 
-  // The form's defaults: the zone's offset and today 00:00.
-  const engine::TimeSpan offset = engine::DateTime::UtcOffsetAt(engine::DateTime::UtcNow());
-  panel->_compZone->text(engine::TextFormat::Format("UTC{0}", offset.TotalMinutes() >= 0 ? "+" : "-").text +
-                         engine::TextFormat::Format("{0:00}:{1:00}", std::abs(offset.Hours()), std::abs(offset.Minutes())).text);
-  panel->_compFrom->text(engine::TextFormat::Format("{0:dd.MM.yyyy} 00:00", engine::DateTime::Today()).text);
+  y += AdminWidgets::Row + 10;
+  panel->_pcName = AdminWidgets::Input(root, "_pcName", 10, y, 250);
+  panel->_pcCode = AdminWidgets::Input(root, "_pcCode", 270, y, 250);
+  panel->_pcMoney = AdminWidgets::Input(root, "_pcMoney", 530, y, 170);
+  panel->_pcGold = AdminWidgets::Input(root, "_pcGold", 710, y, 170);
+  panel->_pcDur = AdminWidgets::Input(root, "_pcDur", 890, y, 160);
+  y += AdminWidgets::Row;
+  panel->_pcZone = AdminWidgets::Text(root, "_pcZone", 10, y, 150);
+  panel->_pcFrom = AdminWidgets::Input(root, "_pcFrom", 170, y, 290);
+  panel->_pcTo = AdminWidgets::Input(root, "_pcTo", 470, y, 290);
+  bind(AdminWidgets::Press(root, "_pcCreate", "Создать", 770, y, 135), [](AdminPanel& p) { p.CreatePromoCode(); });
+  bind(AdminWidgets::Press(root, "_pcStats", "Стат.", 915, y, 135), [](AdminPanel& p) { p.PromoStats(); });
+
+  // The forms' defaults half a second after waking, on unscaled time.
+  engine::Timers::After(0.5f, [self] {
+    if (self) self->ClearPromoCodes();
+  }, engine::TimeKind::Unscaled, panel->Id());
 
   Bus::Instance().Add(MaintenanceEvent, panel, &AdminPanel::LabelMaintenance);
   panel->_listening = true;

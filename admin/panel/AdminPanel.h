@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/records/admin/AdminCompensationRequest.h"
+#include "data/records/admin/AdminPromocodeRecords.h"
 #include "data/records/admin/AdminSearchUserDto.h"
 #include "engine/core/Handle.h"
 #include "engine/types/DateTime.h"
@@ -41,6 +42,10 @@ class AdminPanel final : public Tamvire::Game::Popups::BasePopup {
   // parse refuses the whole request (the reason in `error`).
   std::optional<Network::Admin::AdminCompensationRequest> PrepareData(bool justCount, std::string& error) const;
 
+  // The money-and-gold code of the form: money and gold 0 and the period 1
+  // when no whole number; nothing when a date does not parse.
+  std::optional<Network::Admin::AdminCreatePromocodeRequest> PromoRequest() const;
+
   void Search(bool party);
   void SearchByIdInner(const Dto& dto);
   void ShowRenameParty(const Dto& dto);
@@ -50,6 +55,8 @@ class AdminPanel final : public Tamvire::Game::Popups::BasePopup {
 
   engine::Handle<engine::Label> _usersCount, _renameId, _maintenanceLabel, _compZone;
   engine::Handle<engine::InputField> _teamName, _renameInput, _json, _compGold, _compMoney, _compFrom, _compTo;
+  engine::Handle<engine::InputField> _pcName, _pcCode, _pcMoney, _pcGold, _pcDur, _pcFrom, _pcTo;
+  engine::Handle<engine::Label> _pcZone;
   engine::Handle<engine::GameObject> _lookUpGo, _blockRename;
   engine::Handle<engine::Button> _renameBtn, _btnStartRush, _btnStartSeason, _btnStart3X3, _btnStartFuss;
   std::vector<engine::Handle<engine::Button>> _rows;
@@ -63,6 +70,10 @@ class AdminPanel final : public Tamvire::Game::Popups::BasePopup {
   void ShowResults(const std::vector<Dto>& results, bool party);
   void OnMaintenance();
   void Compensation(bool justCount);
+  void CreatePromoCode();
+  void PromoStats();
+  // Today 00:00 to 23:59 and the zone for the date fields.
+  void ClearPromoCodes();
 
   std::vector<Dto> _results;
   bool _resultsAreParties = false;

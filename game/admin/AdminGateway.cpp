@@ -127,6 +127,16 @@ void AdminGateway::AddCompensations(const Network::Admin::AdminCompensationReque
                                     std::function<void(AdminResult<int>)> done) {
   Call<int>("AdminAddCompensations", data::json::Serialize(request), std::move(done));
 }
+void AdminGateway::CreatePromocode(const Network::Admin::AdminCreatePromocodeRequest& request,
+                                   std::function<void(AdminResult<bool>)> done) {
+  Call<bool>("AdminCreatePromocode", data::json::Serialize(request), std::move(done));
+}
+void AdminGateway::GetPromocodeSats(
+    const std::string& promocodeBody,
+    std::function<void(AdminResult<Network::Admin::AdminPromocodeUsageStatisticsDto>)> done) {
+  Call<Network::Admin::AdminPromocodeUsageStatisticsDto>(
+      "AdminGetPromocodeSats", AdminArguments().Add("promocodeBody", promocodeBody).Text(), std::move(done));
+}
 void AdminGateway::LockChat(const engine::Guid& teamId, int seconds, bool deleteMessages,
                             std::function<void(AdminResult<bool>)> done) {
   Call<bool>("AdminLockChat",

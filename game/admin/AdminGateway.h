@@ -15,6 +15,7 @@
 #include "data/records/TeamParts.h"
 #include "data/records/admin/AdminChangeCurrencyRequest.h"
 #include "data/records/admin/AdminCompensationRequest.h"
+#include "data/records/admin/AdminPromocodeRecords.h"
 #include "data/records/admin/AdminSearchUserDto.h"
 #include "engine/types/Guid.h"
 
@@ -105,6 +106,10 @@ class AdminGateway {
   static void SaveServerChanges(const std::string& configText, std::function<void(AdminResult<bool>)> done);
   static void AddCompensations(const Network::Admin::AdminCompensationRequest& request,
                                std::function<void(AdminResult<int>)> done);
+  static void CreatePromocode(const Network::Admin::AdminCreatePromocodeRequest& request,
+                              std::function<void(AdminResult<bool>)> done);
+  static void GetPromocodeSats(const std::string& promocodeBody,
+                               std::function<void(AdminResult<Network::Admin::AdminPromocodeUsageStatisticsDto>)> done);
   // The chat moderation of the chat page.
   static void LockChat(const engine::Guid& teamId, int seconds, bool deleteMessages,
                        std::function<void(AdminResult<bool>)> done);

@@ -49,6 +49,8 @@ class AdminPanelTest : public social_test::SocialClientTest {
       return nullptr;
     }
     if (!Run([] { return OpenScreenRegistry::IsShown(ScreenName::Popup(PopupType::AdminPanel)); })) return nullptr;
+    // The forms take their defaults half a second after the panel wakes.
+    RunSeconds(0.6);
     return AdminPanel::Instance;
   }
   static engine::GameObject* FindDeep(engine::GameObject& object, std::string_view name) {
@@ -205,6 +207,41 @@ TEST_F(AdminPanelTest, SearchRenameAndCompensationSendWhatTheFormHolds) {
     }
   }
   engine::DateTime::SetZone({});
+}
+
+TEST_F(AdminPanelTest, MoneyAndGoldCodesAreUpperCasedAndLookedUpAsTyped) {
+  auto gateway = std::make_shared<RecordingAdminGateway>();
+  AdminGateway::Install(gateway);
+  AdminPanel* panel = OpenPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->_pcMoney->text(), "0");
+  EXPECT_EQ(panel->_pcFrom->text().substr(10), " 00:00");
+  EXPECT_EQ(panel->_pcTo->text().substr(10), " 23:59");
+  gateway->calls.clear();
+
+  panel->_pcName->text("Winter");
+  panel->_pcCode->text("winter26");
+  panel->_pcMoney->text("");
+  panel->_pcGold->text("x");
+  Press(*panel, "_pcCreate");
+  ASSERT_EQ(gateway->calls.size(), 1u);
+  EXPECT_EQ(gateway->calls[0].operation, "AdminCreatePromocode");
+  const auto args = gateway->Arguments(0);
+  EXPECT_EQ(args.GetString("Name"), "Winter");
+  EXPECT_EQ(args.GetString("Body"), "WINTER26");
+  EXPECT_EQ(args.GetInt("MoneyGift"), 0);
+  EXPECT_EQ(args.GetInt("GoldGift"), 0);
+  EXPECT_EQ(args.GetInt("AvailablePeriod"), 1);
+  EXPECT_FALSE(args.Get("StartDate").IsNull());
+
+  Press(*panel, "_pcStats");
+  ASSERT_EQ(gateway->calls.size(), 2u);
+  EXPECT_EQ(gateway->calls[1].operation, "AdminGetPromocodeSats");
+  EXPECT_EQ(gateway->Arguments(1).GetString("promocodeBody"), "winter26") << "the statistics use the code as typed";
+
+  panel->_pcTo->text("tomorrow");
+  Press(*panel, "_pcCreate");
+  EXPECT_EQ(gateway->calls.size(), 2u) << "a date that does not parse stops the creation";
 }
 
 }  // namespace
