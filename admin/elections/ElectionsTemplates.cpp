@@ -29,6 +29,7 @@
 #include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "shell/scenes/ShellScenes.h"
+#include "social/rating/RatingTemplates.h"
 #include "social/rating/RatingsNavBar.h"
 #include "toolkit/effects/HSVShaderTuner.h"
 #include "toolkit/effects/LogoImage.h"
@@ -73,22 +74,6 @@ engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector
 void Localize(engine::Label* label, std::string_view key) {
   if (label == nullptr) return;
   label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
-}
-
-engine::Toggle* Tab(engine::GameObject& parent, std::string name, std::string_view key, float x,
-                    engine::ToggleGroup* group) {
-  engine::RectTransform* rect = Place(parent, std::move(name), {x, 0.5f}, {330, S::TabHeight - 20});
-  rect->gameObject().AddComponent<engine::Image>()->color(S::Panel);
-  auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
-  engine::RectTransform* mark = engine::RectTransform::Create("On", &rect->gameObject());
-  mark->Stretch();
-  auto* markImage = mark->gameObject().AddComponent<engine::Image>();
-  markImage->color(S::ToggleOn);
-  markImage->raycastTarget(false);
-  toggle->graphic(markImage);
-  Localize(PageWidgets::AddLabel(rect->gameObject(), "Text", "", S::SmallFontSize, S::Text), key);
-  toggle->group(group);
-  return toggle;
 }
 
 // A row's club logo: the colour-shift picture over a holder.
@@ -184,9 +169,12 @@ void BuildPage(engine::GameObject& root) {
   // The ratings tab bar: the ratings page, the candidates, the moderators.
   engine::RectTransform* tabs = Band(root, "NavBarRatings", S::HeaderHeight, S::TabHeight);
   auto* group = tabs->gameObject().AddComponent<engine::ToggleGroup>();
-  engine::Toggle* ratings = Tab(tabs->gameObject(), "RatingsTab", "game.rating.title", 1.0f / 6, group);
-  engine::Toggle* candidates = Tab(tabs->gameObject(), "CandidatesTab", "game.main.rating.votingButton", 0.5f, group);
-  engine::Toggle* moderators = Tab(tabs->gameObject(), "ModeratorsTab", "game.rating.moderators", 5.0f / 6, group);
+  engine::Toggle* ratings = Pages::RatingTemplates::AddTab(tabs->gameObject(), "RatingsTab",
+                                                           "game.rating.title", 1.0f / 6, 1.0f / 3, group);
+  engine::Toggle* candidates = Pages::RatingTemplates::AddTab(
+      tabs->gameObject(), "CandidatesTab", "game.main.rating.votingButton", 0.5f, 1.0f / 3, group);
+  engine::Toggle* moderators = Pages::RatingTemplates::AddTab(
+      tabs->gameObject(), "ModeratorsTab", "game.rating.moderators", 5.0f / 6, 1.0f / 3, group);
   moderators->SetIsOnWithoutNotify(true);
   GoesTo(ratings, NavigationPageTypes::Rating);
   auto* bar = tabs->gameObject().AddComponent<Pages::RatingsNavBar>();

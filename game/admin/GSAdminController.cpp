@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "game/admin/AdminGateway.h"
 #include "toolkit/events/EventsManager.h"
 
 namespace Tamvire::Game::Controllers {
@@ -27,22 +28,39 @@ bool GSAdminController::Guard(std::string_view refusal, const ModerationCallback
   return true;
 }
 
-void GSAdminController::LockChatForPlayer(const engine::Guid&, int, bool, ModerationCallback callback) {
+namespace {
+
+// Done on a server success; a failure or a call no server serves reports
+// that nothing changed.
+std::function<void(AdminResult<bool>)> Answer(GSAdminController::ModerationCallback callback) {
+  return [callback = std::move(callback)](const AdminResult<bool>& result) {
+    if (!callback) return;
+    if (result.Ok()) {
+      callback(GSAdminController::ModerationResult::Done);
+    } else if (result.Unavailable()) {
+      callback(GSAdminController::ModerationResult::Unavailable);
+    } else {
+      callback(GSAdminController::ModerationResult::Failed);
+    }
+  };
+}
+
+}  // namespace
+
+void GSAdminController::LockChatForPlayer(const engine::Guid& teamName, int lockChatSeconds, bool delMsgs,
+                                          ModerationCallback callback) {
   if (!Guard("Wrong operation!, Only Moderator or Admin can lock chat for teams!", callback)) return;
-  engine::Log::Warning("GSAdminController: the chat lock has no server operation; nothing was sent");
-  if (callback) callback(ModerationResult::Unavailable);
+  AdminGateway::LockChat(teamName, lockChatSeconds, delMsgs, Answer(std::move(callback)));
 }
 
-void GSAdminController::BanPlayer(const engine::Guid&, ModerationCallback callback) {
+void GSAdminController::BanPlayer(const engine::Guid& teamName, ModerationCallback callback) {
   if (!Guard("Wrong operation!, Only Moderator can BAN teams!", callback)) return;
-  engine::Log::Warning("GSAdminController: the ban has no server operation; nothing was sent");
-  if (callback) callback(ModerationResult::Unavailable);
+  AdminGateway::BanChatUser(teamName, Answer(std::move(callback)));
 }
 
-void GSAdminController::RemoveChatMessage(std::int64_t, ModerationCallback callback) {
+void GSAdminController::RemoveChatMessage(std::int64_t messageId, ModerationCallback callback) {
   if (!Guard("Wrong operation!, Only Moderator can remove chat messages!", callback)) return;
-  engine::Log::Warning("GSAdminController: the message removal has no server operation; nothing was sent");
-  if (callback) callback(ModerationResult::Unavailable);
+  AdminGateway::DeleteChatMessage(messageId, Answer(std::move(callback)));
 }
 
 }  // namespace Tamvire::Game::Controllers

@@ -10,16 +10,16 @@
 
 namespace Tamvire::Game::Controllers {
 
-// Stands in for the controller of the administration tools until that
-// feature is built. It keeps the administrator and maintenance flags that
+// The controller of the administration tools. It keeps the administrator and maintenance flags that
 // the server constants hand it at every sign-in, the technical-works flag
 // the hub sets, the player's own chat availability, and the guarded
 // moderation operations the chat page calls.
 class GSAdminController final : public ControllerStandIn {
  public:
-  // The answer of a moderation operation. None of them reaches a server yet,
-  // so an administrator's call answers Unavailable, never success.
-  enum class ModerationResult { Done, Denied, Unavailable };
+  // The answer of a moderation operation: Done on the server's success,
+  // Denied without the administrator flag, Failed on the server's failure,
+  // Unavailable when no server serves the call (the default gateway).
+  enum class ModerationResult { Done, Denied, Failed, Unavailable };
   using ModerationCallback = std::function<void(ModerationResult)>;
 
   static constexpr std::string_view ChatAvailableEvent = "GSAdminController.chatAvailable";
@@ -56,9 +56,9 @@ class GSAdminController final : public ControllerStandIn {
   void SetChatLocked(std::int64_t endTime);
 
   // The moderation operations. Each checks the administrator flag first:
-  // without it the call answers Denied and logs why. With it, the call
-  // answers Unavailable, since the client has no server operation for it;
-  // nothing is sent. Never throws.
+  // without it the call answers Denied and logs why. With it, the call goes
+  // through the AdminGateway, whose default answers Unavailable on the next
+  // frame and sends nothing. Never throws.
   void LockChatForPlayer(const engine::Guid& teamName, int lockChatSeconds, bool delMsgs,
                          ModerationCallback callback);
   void BanPlayer(const engine::Guid& teamName, ModerationCallback callback);

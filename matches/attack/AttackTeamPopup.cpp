@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/admin/AdminAlerts.h"
+#include "game/admin/AdminGateway.h"
 #include "game/admin/GSAdminController.h"
 #include "game/competitions/LeagueController.h"
 #include "engine/core/GameObject.h"
@@ -249,13 +251,32 @@ void AttackTeamPopup::OnShowUserAdminPage() {
       engine::Timers::After(AdminShownSeconds, [self] {
         if (self) self->_isShown = false;
       }, engine::TimeKind::Unscaled, Id());
-      // The look-up by id sends nothing in this client, so nothing opens.
-      if (_record) Requests::AdminSearchUserById(_record->Id, {});
+      if (_record) OpenAdminCard(_record->Id);
     }
   } else {
     _clickCount = 0;
   }
   _lastClickTime = now;
+}
+
+void AttackTeamPopup::OpenAdminCard(const engine::Guid& teamId) {
+  using Controllers::AdminGateway;
+  AdminGateway::SearchUserById(teamId, [teamId](Controllers::AdminResult<AdminGateway::Search> result) {
+    if (result.Unavailable()) {
+      Controllers::AdminAlerts::Unavailable();
+      return;
+    }
+    if (!result.Ok() || !result.value || result.value->empty()) {
+      engine::Log::Warning("AttackTeamPopup: the administration look-up found no user");
+      return;
+    }
+    Network::Admin::AdminSearchUserDto user = result.value->front();
+    user.Id = teamId;
+    auto* popups = Tamvire::Game::Popups::PopupsManager::Instance();
+    if (auto* popup = popups != nullptr ? popups->AddPopup(PopupType::AdminPlayerInfo) : nullptr) {
+      popup->SetData(std::move(user));
+    }
+  });
 }
 
 bool AttackTeamPopup::PressAllowed() {

@@ -154,6 +154,9 @@ class AttackTeamPopup final : public BasePopup {
   const ::UserLeagueDto* OwnLeague() const;
   // False for a press within PressGuardSeconds of real time of the last one.
   bool PressAllowed();
+  // Looks the team up through the administration gateway and opens the
+  // admin player card with the first record found.
+  static void OpenAdminCard(const engine::Guid& teamId);
 
   std::shared_ptr<Record> _record;
   Controllers::GSAdminController* _admins = nullptr;

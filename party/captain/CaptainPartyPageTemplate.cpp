@@ -178,7 +178,7 @@ CaptainPlayerFieldCard* FieldCard(engine::GameObject& parent, int slot) {
       Renderers::TeamRenderersStyle::PlayerRendererTemplate, &Top(*full, "Face", {180, 190}, {0, -95})->gameObject());
   card->_teamName = Text(*full, "TeamName", {300, 44}, {0, -196}, kSmallFont);
   card->_power = Text(*full, "Power", {300, 44}, {0, -240}, kSmallFont, kDim);
-  engine::Label* empty = Text(c, "Empty", {300, 120}, {0, -140}, 60, kDim);
+  engine::Label* empty = Text(c, "Empty", {300, 120}, {0, -140}, 60, kBackground);
   empty->text("+");
   card->_blockEmpty = engine::Handle<engine::GameObject>(empty->gameObject().parent());
   card->_btnSwap = ButtonAt(c, "Swap", "captain.party.swap", {150, 60}, {-80, -330});

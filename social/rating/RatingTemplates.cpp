@@ -101,22 +101,6 @@ void Localize(engine::Label* label, std::string_view key) {
   label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
 }
 
-engine::Toggle* Tab(engine::GameObject& parent, std::string name, std::string_view key, float x, float width,
-                    engine::ToggleGroup* group) {
-  engine::RectTransform* rect = Place(parent, std::move(name), {x, 0.5f}, {width, S::TabHeight - 20});
-  rect->gameObject().AddComponent<engine::Image>()->color(S::Panel);
-  auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
-  engine::RectTransform* mark = engine::RectTransform::Create("On", &rect->gameObject());
-  mark->Stretch();
-  auto* markImage = mark->gameObject().AddComponent<engine::Image>();
-  markImage->color(S::ToggleOn);
-  markImage->raycastTarget(false);
-  toggle->graphic(markImage);
-  Localize(PageWidgets::AddLabel(rect->gameObject(), "Text", "", S::SmallFontSize, S::Text), key);
-  toggle->group(group);
-  return toggle;
-}
-
 engine::RecyclingListView* List(engine::GameObject& parent, std::string name, float top, std::string_view row) {
   engine::RectTransform* view = Below(parent, std::move(name), top);
   view->gameObject().AddComponent<engine::RectMask2D>();
@@ -166,6 +150,29 @@ engine::Image* Selection(engine::GameObject& root) {
 }
 
 }  // namespace
+
+engine::Toggle* RatingTemplates::AddTab(engine::GameObject& bar, std::string name, std::string_view key,
+                                        float centre, float width, engine::ToggleGroup* group) {
+  // A gap between neighbours, so no two tabs take the same pointer.
+  constexpr float kGap = 10;
+  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &bar);
+  rect->anchorMin({centre - width / 2, 0.5f});
+  rect->anchorMax({centre + width / 2, 0.5f});
+  rect->pivot({0.5f, 0.5f});
+  rect->sizeDelta({-kGap, S::TabHeight - 20});
+  rect->anchoredPosition({0, 0});
+  rect->gameObject().AddComponent<engine::Image>()->color(S::Panel);
+  auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
+  engine::RectTransform* mark = engine::RectTransform::Create("On", &rect->gameObject());
+  mark->Stretch();
+  auto* markImage = mark->gameObject().AddComponent<engine::Image>();
+  markImage->color(S::ToggleOn);
+  markImage->raycastTarget(false);
+  toggle->graphic(markImage);
+  Localize(PageWidgets::AddLabel(rect->gameObject(), "Text", "", S::SmallFontSize, S::Text), key);
+  toggle->group(group);
+  return toggle;
+}
 
 void RatingTemplates::BuildRow(engine::GameObject& root) {
   Row(root);
@@ -232,9 +239,12 @@ void RatingTemplates::BuildPage(engine::GameObject& root) {
 
   engine::RectTransform* tabs = Band(root, "Tabs", S::HeaderHeight, S::TabHeight);
   auto* group = tabs->gameObject().AddComponent<engine::ToggleGroup>();
-  engine::Toggle* teams = Tab(tabs->gameObject(), "TeamsToggle", "game.rating.teams", 1.0f / 6, 330, group);
-  engine::Toggle* clubs = Tab(tabs->gameObject(), "LeaguesToggle", "game.rating.leagues", 0.5f, 330, group);
-  engine::Toggle* captains = Tab(tabs->gameObject(), "CaptainsToggle", "game.rating.captains", 5.0f / 6, 330, group);
+  engine::Toggle* teams = RatingTemplates::AddTab(tabs->gameObject(), "TeamsToggle", "game.rating.teams",
+                                                  1.0f / 6, 1.0f / 3, group);
+  engine::Toggle* clubs = RatingTemplates::AddTab(tabs->gameObject(), "LeaguesToggle", "game.rating.leagues",
+                                                  0.5f, 1.0f / 3, group);
+  engine::Toggle* captains = RatingTemplates::AddTab(tabs->gameObject(), "CaptainsToggle",
+                                                     "game.rating.captains", 5.0f / 6, 1.0f / 3, group);
   teams->SetIsOnWithoutNotify(true);
 
   const float bodyTop = S::HeaderHeight + S::TabHeight;
@@ -283,8 +293,10 @@ void RatingTemplates::BuildPage(engine::GameObject& root) {
   engine::RectTransform* caps = Below(b, "TopCaptains", 0);
   engine::RectTransform* capsTools = Band(caps->gameObject(), "Tools", 0, S::ToolsHeight);
   auto* capsGroup = capsTools->gameObject().AddComponent<engine::ToggleGroup>();
-  engine::Toggle* capsExp = Tab(capsTools->gameObject(), "ExpToggle", "game.rating.experience", 0.25f, 480, capsGroup);
-  engine::Toggle* capsPower = Tab(capsTools->gameObject(), "PowerToggle", "game.rating.power", 0.75f, 480, capsGroup);
+  engine::Toggle* capsExp = RatingTemplates::AddTab(capsTools->gameObject(), "ExpToggle",
+                                                    "game.rating.experience", 0.25f, 0.5f, capsGroup);
+  engine::Toggle* capsPower = RatingTemplates::AddTab(capsTools->gameObject(), "PowerToggle",
+                                                      "game.rating.power", 0.75f, 0.5f, capsGroup);
   capsExp->SetIsOnWithoutNotify(true);
   engine::RecyclingListView* capsList = List(caps->gameObject(), "List", S::ToolsHeight, S::CaptainRowTemplate);
   caps->gameObject().SetActive(false);

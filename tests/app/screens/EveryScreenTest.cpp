@@ -65,8 +65,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"Page:Matches", "overlap", "Tabs/OnlineTab"},
     {"Page:Rating", "contrast", "Media/Text"},
     {"Page:Rating", "contrast", "Search/Placeholder"},
-    {"Page:Rating", "overlap", "Tabs/LeaguesToggle"},
-    {"Page:Rating", "overlap", "Tabs/TeamsToggle"},
     {"Page:Season", "contrast", "PlayerRenderer/Role"},
     {"Page:Season", "overlap", "Header/OpenPackButton"},
     {"Page:Season", "small", "PlayerRenderer/Role"},

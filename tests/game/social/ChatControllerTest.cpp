@@ -303,6 +303,8 @@ TEST_F(ChatControllerTest, ModerationIsRefusedWithoutTheRightAndUnavailableWithI
     EXPECT_NO_THROW(admin.BanPlayer(team, keep));
     EXPECT_NO_THROW(admin.RemoveChatMessage(9000000020, keep));
     EXPECT_NO_THROW(admin.LockChatForPlayer(team, 900, true, {}));
+    // A refusal answers at once; the gateway's unavailable answer comes on the next frame.
+    EXPECT_TRUE(client.StepUntil([&] { return answers.size() == 3; }, 10));
     EXPECT_EQ(answers, (std::vector<R>(3, expected)));
   }
   EXPECT_EQ(announced, 0);

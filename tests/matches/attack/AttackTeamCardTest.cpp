@@ -18,6 +18,7 @@
 #include "matches/attack/AttackTeamTexts.h"
 #include "shell/popups/PopupTemplates.h"
 #include "team/renderers/TeamRendererTemplates.h"
+#include "tests/admin/RecordingAdminGateway.h"
 
 namespace matches_test {
 namespace {
@@ -232,6 +233,10 @@ TEST_F(AttackTeamPopupTest, NoCaptainOrAFacelessOneShowsTheNoCaptainView) {
 }
 
 TEST_F(AttackTeamPopupTest, TheSixthQuickAdminTapOpensTheShortcutForTwoSeconds) {
+  // The shortcut looks the team up through the administration gateway.
+  auto gateway = std::make_shared<admin_test::RecordingAdminGateway>();
+  Tamvire::Game::Controllers::AdminGateway::Install(gateway);
+  card->SetData(Record(R"({"t": "Bears", "Id": "1a2b0043-0000-4000-8000-000000000043"})"));
   const auto tap = [&](double gap) {
     driver.Step(1, gap);
     card->OnShowUserAdminPage();
@@ -241,10 +246,17 @@ TEST_F(AttackTeamPopupTest, TheSixthQuickAdminTapOpensTheShortcutForTwoSeconds) 
   tap(0.5);
   for (int i = 0; i < 4; ++i) tap(0.1);
   EXPECT_FALSE(card->IsShown()) << "a slow tap starts the series again";
+  EXPECT_TRUE(gateway->calls.empty());
   tap(0.1);
   EXPECT_TRUE(card->IsShown());
+  ASSERT_EQ(gateway->calls.size(), 1u);
+  EXPECT_EQ(gateway->calls[0].operation, "AdminSearchUserById");
+  EXPECT_EQ(gateway->Arguments(0).GetString("id"), "1a2b0043-0000-4000-8000-000000000043");
+  EXPECT_NO_THROW(gateway->Answer(0, Tamvire::Game::Controllers::AdminStatus::Unavailable));
   tap(0.1);
   EXPECT_TRUE(card->IsShown());
+  EXPECT_EQ(gateway->calls.size(), 1u);
+  Tamvire::Game::Controllers::AdminGateway::Install(nullptr);
   driver.Step(1, 2.1);
   driver.Step(1, 0.05);
   EXPECT_FALSE(card->IsShown());
