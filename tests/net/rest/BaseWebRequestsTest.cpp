@@ -160,7 +160,9 @@ TEST_F(BaseWebRequestsTest, RefusedOrDroppedConnectionsEndInAMadeUp500WithNoBody
   EXPECT_FALSE(result->IsBadRequest());
   EXPECT_TRUE(result->ErrorMessages().empty());
   const std::string all = log.All();
-  EXPECT_NE(all.find("ResultCode = InternalServerError\r\n================STACK TRACE"), std::string::npos);
+  // The made-up status, then why no answer came (the transport's own words).
+  EXPECT_NE(all.find("ResultCode = InternalServerError\r\nNoAnswer = "), std::string::npos);
+  EXPECT_NE(all.find("\r\n================STACK TRACE"), std::string::npos);
   EXPECT_EQ(all.find("ResponseContent = "), std::string::npos);
   EXPECT_EQ(all.find("RequestContent = "), std::string::npos);
 }
