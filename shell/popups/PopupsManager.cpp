@@ -223,7 +223,7 @@ void PopupsManager::ShowFront() {
 }
 
 IPopup* PopupsManager::GetCurrentPopup() const {
-  return _popupsList.empty() ? nullptr : _popupsList.back().Get();
+  return _popupsList.empty() ? nullptr : _popupsList.front().Get();
 }
 
 std::vector<IPopup*> PopupsManager::Stack() const {

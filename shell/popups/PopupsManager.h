@@ -38,7 +38,7 @@ class PopupsManager : public engine::Component {
   void RemovePopup(IPopup* popup, bool instant = false);
   // Removes the first popup of that type in the stack, if any.
   void RemovePopup(PopupType type, bool instant = false);
-  // The most recently queued popup (the back of the stack), or none.
+  // The popup in front (the one shown; a popup shown on top goes there), or none.
   IPopup* GetCurrentPopup() const;
   bool HasActivePopups() const { return _hasActivePopups; }
   // The popups of the stack, front first.

@@ -72,7 +72,8 @@ TEST(PopupsManagerTest, StackAndShowRules) {
          auto* d = f.manager->AddPopup(PopupType::AlertPopup, true, true, true);
          return std::vector<IPopup*>{a, c, d};
        },
-       {2, 0, 1}, {0}, 1, {"popup"}, {"added"}},
+       // The current popup is the one in front, where an on-top popup goes.
+       {2, 0, 1}, {0}, 2, {"popup"}, {"added"}},
       {"without close on apply the yes button leaves the popup open",
        [](PopupsFixture& f) {
          auto* a = f.manager->AddPopup(PopupType::AlertPopup, false, false);
