@@ -98,7 +98,8 @@ class LeaguePageTest : public ::testing::Test {
     return popups != nullptr && !popups->Stack().empty() ? dynamic_cast<BasePopup*>(popups->Stack().front()) : nullptr;
   }
   void Confirm(PopupType type) {
-    ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == type; }, 100))
+    // Bounded by real time: on a loaded machine the press's reply can take many quick frames.
+    ASSERT_TRUE(client.StepUntilWithin([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == type; }))
         << "front: " << (FrontPopup() != nullptr ? static_cast<int>(FrontPopup()->Type()) : -1) << " of "
         << PopupsManager::Instance()->Stack().size();
     BasePopup* confirm = FrontPopup();
@@ -272,7 +273,7 @@ TEST_F(LeaguePageCaptain, TheCaptainAssignsAnAssistantAndLeavesThroughTheConfirm
                             R"("Invites":[],"Teams":[]})"));
   Click(page->_settingsExitBtn);
   Confirm(PopupType::LeaguesConfirmPopup);
-  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Home; }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([] { return Selected() == NavigationPageTypes::Home; }));
   EXPECT_EQ(client.Peer().Requests("League/ExcludeFromLeague").front().body,
             Quoted("5d6e7f80-91a2-4b3c-8d4e-5f60718293a4"));
   EXPECT_EQ(ClubName(), "Ice Wolves");
