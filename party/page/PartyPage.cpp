@@ -170,7 +170,8 @@ void PartyPage::FillMissions() {
     _missionCards[i]->gameObject().SetActive(i < count);
     if (i < count) _missionCards[i]->SetData((*party.AllMissions)[i], party);
   }
-  // A selected mission missing from the offered ones hides the running block.
+  // A selected mission missing from the offered ones hides the running block
+  // with its card.
   const Renderers::PartyMissionRenderer::MissionDto* running = nullptr;
   if (party.MissionId && party.AllMissions) {
     for (const auto& mission : *party.AllMissions) {
@@ -178,6 +179,10 @@ void PartyPage::FillMissions() {
     }
   }
   SetActive(_selectedBlock, running != nullptr);
+  if (running != nullptr && _selectedCard) {
+    _selectedCard->gameObject().SetActive(true);
+    _selectedCard->SetData(*running, party, true);
+  }
   std::vector<Renderers::PartyMemberProgress::PartyMemberDto> members;
   if (running != nullptr && party.Members) members = *party.Members;
   // The members in user id order (the id's text), an absent id first.

@@ -27,8 +27,8 @@ namespace Tamvire::Game::Views::Pages {
 // party controller and redrawn on its "Party.UI" and "Party.UIInvites".
 // A "Party.Popup" opens another party's information popup. The missions
 // offered show as cards the leader selects, a running one its members'
-// progress; the selected mission's card, the week, talent and chat tabs are
-// not built yet.
+// progress under the mission's card with its countdown; the week, talent
+// and chat tabs are not built yet.
 class PartyPage final : public engine::Component {
  public:
   static constexpr std::string_view MembersFormat = "{0}/3";
@@ -65,8 +65,9 @@ class PartyPage final : public engine::Component {
   // The missions offered while none is selected, one card each.
   engine::Handle<engine::GameObject> _missionsBlock;
   std::vector<engine::Handle<Renderers::PartyMissionRenderer>> _missionCards;
-  // The running mission: a progress row per member, in user id order.
+  // The running mission: its card, a progress row per member in user id order.
   engine::Handle<engine::GameObject> _selectedBlock;
+  engine::Handle<Renderers::PartyMissionRenderer> _selectedCard;
   std::vector<engine::Handle<Renderers::PartyMemberProgress>> _memberRows;
   engine::Handle<engine::GameObject> _invitesBlock;
   engine::Handle<engine::RectTransform> _sentList;

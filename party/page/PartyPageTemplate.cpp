@@ -87,6 +87,38 @@ engine::Handle<engine::GameObject> Empty(engine::GameObject& parent, std::string
   return engine::Handle<engine::GameObject>(label->gameObject().parent());
 }
 
+// A mission card: tapped as a whole, with its help button; the task lines
+// sit in the offered form's block, a running mark in the selected form's.
+Renderers::PartyMissionRenderer* MissionCard(engine::GameObject& parent, std::string name, float y) {
+  engine::RectTransform* cardRect = Top(parent, std::move(name), {1000, 260}, {0, y});
+  cardRect->gameObject().AddComponent<engine::Image>()->color(kPanel);
+  auto* card = cardRect->gameObject().AddComponent<Renderers::PartyMissionRenderer>();
+  card->_select = cardRect->gameObject().AddComponent<engine::Button>();
+  engine::GameObject& c = cardRect->gameObject();
+  card->_name = Text(c, "Name", {520, 60}, {-220, -10});
+  card->_duration = Text(c, "Duration", {300, 60}, {250, -10}, kSmallFont, kDim);
+  card->_help = ButtonAt(c, "Help", "party.help", {90, 70}, {440, -5});
+  card->_points = Text(c, "Points", {300, 50}, {-330, -80}, kSmallFont);
+  card->_experience = Text(c, "Experience", {300, 50}, {0, -80}, kSmallFont);
+  card->_randomRewards = Text(c, "RandomRewards", {300, 50}, {330, -80}, kSmallFont);
+  card->_material = Text(c, "Material", {600, 50}, {-180, -140}, kSmallFont);
+  engine::RectTransform* tasks = Top(c, "Tasks", {1000, 50}, {0, -200});
+  card->_tasksBlock = engine::Handle<engine::GameObject>(&tasks->gameObject());
+  for (int t = 0; t < kTaskLines; ++t) {
+    engine::Label* line = Text(tasks->gameObject(), "Task" + std::to_string(t), {480, 44},
+                               {-250 + 500.0f * static_cast<float>(t), 0}, kSmallFont, kDim);
+    auto* task = line->gameObject().parent()->AddComponent<Renderers::PartyMissionTaskRenderer>();
+    task->_name = line;
+    card->_tasks.emplace_back(task);
+  }
+  engine::Label* running = Text(c, "Running", {900, 50}, {0, -200}, kSmallFont, kDim);
+  Localize(running, "party.mission.running");
+  card->_selectedBlock = engine::Handle<engine::GameObject>(running->gameObject().parent());
+  running->gameObject().parent()->SetActive(false);
+  cardRect->gameObject().SetActive(false);
+  return card;
+}
+
 void Build(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->Stretch();
@@ -124,35 +156,17 @@ void Build(engine::GameObject& root) {
   engine::RectTransform* missions = Top(*member, "Missions", {1000, 1100}, {0, -350});
   page->_missionsBlock = engine::Handle<engine::GameObject>(&missions->gameObject());
   for (int i = 0; i < kMissionCards; ++i) {
-    engine::RectTransform* cardRect = Top(missions->gameObject(), "Mission" + std::to_string(i), {1000, 260},
-                                          {0, -270.0f * static_cast<float>(i)});
-    cardRect->gameObject().AddComponent<engine::Image>()->color(kPanel);
-    auto* card = cardRect->gameObject().AddComponent<Renderers::PartyMissionRenderer>();
-    card->_select = cardRect->gameObject().AddComponent<engine::Button>();
-    engine::GameObject& c = cardRect->gameObject();
-    card->_name = Text(c, "Name", {600, 60}, {-180, -10});
-    card->_duration = Text(c, "Duration", {300, 60}, {330, -10}, kSmallFont, kDim);
-    card->_points = Text(c, "Points", {300, 50}, {-330, -80}, kSmallFont);
-    card->_experience = Text(c, "Experience", {300, 50}, {0, -80}, kSmallFont);
-    card->_randomRewards = Text(c, "RandomRewards", {300, 50}, {330, -80}, kSmallFont);
-    card->_material = Text(c, "Material", {600, 50}, {-180, -140}, kSmallFont);
-    for (int t = 0; t < kTaskLines; ++t) {
-      engine::Label* line = Text(c, "Task" + std::to_string(t), {480, 44}, {-250 + 500.0f * static_cast<float>(t), -200},
-                                 kSmallFont, kDim);
-      auto* task = line->gameObject().parent()->AddComponent<Renderers::PartyMissionTaskRenderer>();
-      task->_name = line;
-      card->_tasks.emplace_back(task);
-    }
-    cardRect->gameObject().SetActive(false);
-    page->_missionCards.emplace_back(card);
+    page->_missionCards.emplace_back(MissionCard(missions->gameObject(), "Mission" + std::to_string(i),
+                                                 -270.0f * static_cast<float>(i)));
   }
 
-  // The running mission: one progress row per member.
-  engine::RectTransform* selected = Top(*member, "Selected", {1000, 600}, {0, -350});
+  // The running mission: its card with the countdown, then one progress row per member.
+  engine::RectTransform* selected = Top(*member, "Selected", {1000, 800}, {0, -350});
   page->_selectedBlock = engine::Handle<engine::GameObject>(&selected->gameObject());
+  page->_selectedCard = MissionCard(selected->gameObject(), "SelectedMission", 0);
   for (int i = 0; i < kMemberRows; ++i) {
     engine::RectTransform* rowRect = Top(selected->gameObject(), "Member" + std::to_string(i), {1000, 150},
-                                         {0, -160.0f * static_cast<float>(i)});
+                                         {0, -280.0f - 160.0f * static_cast<float>(i)});
     rowRect->gameObject().AddComponent<engine::Image>()->color(kPanel);
     auto* row = rowRect->gameObject().AddComponent<Renderers::PartyMemberProgress>();
     row->_open = rowRect->gameObject().AddComponent<engine::Button>();

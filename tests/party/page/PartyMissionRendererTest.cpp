@@ -51,5 +51,20 @@ TEST(PartyMissionFigures, TheGoalIsTheFirstCounterAboveZeroInTheTablesOrder) {
   EXPECT_EQ(PartyMissionTaskRenderer::GoalOf(task)->key, "party.campaign.requireRatingWin");
 }
 
+TEST(PartyMissionFigures, TheRewardsHelpListsTheKindsAboveZeroTwoToALine) {
+  PartyMissionRenderer::MissionDto mission;
+  mission.Money = 500;
+  mission.Gold = 0;
+  mission.SoloTokens = 3;
+  mission.CityBucks = 7;
+  mission.CityFans = -2;
+  const std::string text = PartyMissionRenderer::RewardsInfoText(mission);
+  const std::string lines = "<align=\"left\">\n\n<pos=25%><sprite name=\"money\">500<pos=50%><sprite name=\"soloToken\">3\n"
+                            "<pos=25%><sprite name=\"cityBucks\">7";
+  ASSERT_GE(text.size(), lines.size());
+  EXPECT_EQ(text.substr(0, 27), "<size=130%><align=\"center\">");
+  EXPECT_EQ(text.substr(text.size() - lines.size()), lines) << "gold at zero and negative fans left out";
+}
+
 }  // namespace
 }  // namespace party_test

@@ -6,6 +6,7 @@
 
 #include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
+#include "data/json/Json.h"
 #include "competitions/leagues/InviteItemRenderer.h"
 #include "competitions/leagues/LeagueInfoPopup.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
+#include "toolkit/timer/GameTimer.h"
 
 // The party page in the signed-in client against the stand-in server,
 // opened as --open does and driven by pointer events.
@@ -271,6 +273,54 @@ TEST_F(PartyMember, TheRunningMissionShowsEachMembersProgressInIdOrder) {
   ASSERT_TRUE(client.StepUntilRequested("Club/GetEnemyTeamDetails"));
   EXPECT_EQ(client.Peer().Requests("Club/GetEnemyTeamDetails").front().body,
             "\"3d000000-0000-4000-8000-000000000002\"");
+}
+
+TEST_F(PartyMember, TheRunningMissionsCardCountsDownAndListsItsRewards) {
+  Open();
+  ASSERT_TRUE(page->_selectedCard);
+  auto& card = *page->_selectedCard;
+  ASSERT_TRUE(card.gameObject().activeInHierarchy());
+  EXPECT_TRUE(card.IsSelected());
+  EXPECT_FALSE(card._tasksBlock->activeSelf()) << "the selected form has no task lines";
+  EXPECT_TRUE(card._selectedBlock->activeSelf());
+  EXPECT_EQ(card._name->text(), Text("party.mission.1"));
+  const auto& end = Tamvire::Game::GameRoot::Instance()->GetController<PartyController>()->Party->MissionEnd;
+  ASSERT_TRUE(end.has_value());
+  const std::int64_t left = GameTimer::TimeLeftSeconds(GameTimer::ToUnixTimeStamp(*end));
+  EXPECT_GT(left, 3000) << "the fixture's mission ends in an hour";
+  EXPECT_NE(card._duration->text(), "01:30:00") << "the remaining time, not the duration";
+  EXPECT_NE(card._duration->text(), GameTimer::GetGameTimeStringLong(0));
+
+  // A tap on the running card selects nothing; its help lists the rewards.
+  client.Peer().ClearRequests();
+  Click(card.gameObject());
+  client.StepUntil([] { return false; }, 20);
+  EXPECT_EQ(FrontPopup(), nullptr);
+  Click(card._help);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  EXPECT_EQ(FrontPopup()->Type(), Tamvire::Game::PopupType::BigAlertPopup);
+  EXPECT_NE(FrontPopup()->_basePopupControls.title->text().find("<sprite name=\"money\">500"), std::string::npos);
+  EXPECT_FALSE(FrontPopup()->_basePopupControls.yesButton->gameObject().activeSelf());
+}
+
+// A mission end far beyond the card's bound reads 0 and reloads once at
+// once, then on the back-off while the answers keep it there.
+TEST_F(PartyMember, AFarMissionEndReloadsOnceThenBacksOff) {
+  Open();
+  auto* controller = Tamvire::Game::GameRoot::Instance()->GetController<PartyController>();
+  const engine::DateTime farEnd = GameTimer::ToDateTime(GameTimer::TimeStamp() + std::int64_t{200} * 86400);
+  auto party = *controller->Party;
+  party.MissionEnd = farEnd;
+  client.Peer().Route("Party/GetParty", peer::ScriptedAnswer::Json(200, data::json::Serialize(party)));
+  client.Peer().ClearRequests();
+  controller->Party->MissionEnd = farEnd;
+  ASSERT_TRUE(client.StepUntilRequested("Party/GetParty"));
+  EXPECT_EQ(page->_selectedCard->_duration->text(), GameTimer::GetGameTimeStringLong(0));
+  const std::int64_t first = GameTimer::TimeStamp();
+  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("Party/GetParty").size() == 2u; }, 900));
+  EXPECT_GE(GameTimer::TimeStamp() - first, 2) << "the second reload waits for the back-off";
+  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("Party/GetParty").size() == 3u; }, 1500));
+  EXPECT_GE(GameTimer::TimeStamp() - first, 6) << "then 4 s more";
 }
 
 class PartyNotLeader : public PartyPageTest {
