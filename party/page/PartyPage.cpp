@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/renderers/RatingItemRenderer.h"
 #include "competitions/leagues/InviteItemRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -11,10 +12,12 @@
 #include "engine/text/TextFormat.h"
 #include "engine/ui/RichText.h"
 #include "game/party/PartyController.h"
+#include "game/social/ChatController.h"
 #include "game/team/TeamController.h"
 #include "engine/events/Delegate.h"
 #include "net/realtime/hub/WSChat.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "party/captain/CaptainPartyPage.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/IPopup.h"
 #include "shell/popups/PopupsManager.h"
@@ -38,6 +41,8 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
 
 bool Showing(const engine::Handle<engine::GameObject>& object) { return object && object->activeSelf(); }
 
+bool On(const engine::Handle<engine::Toggle>& toggle) { return toggle && toggle->isOn(); }
+
 int Material() {
   auto* root = GameRoot::Instance();
   auto* teams = root != nullptr ? root->GetController<Controllers::TeamController>() : nullptr;
@@ -48,7 +53,28 @@ int Material() {
 
 void PartyPage::Awake() {
   _instance = engine::Handle<PartyPage>(this);
-  if (auto* root = GameRoot::Instance()) _controller = root->GetController<Controllers::PartyController>();
+  if (auto* root = GameRoot::Instance()) {
+    _controller = root->GetController<Controllers::PartyController>();
+    _chatController = root->GetController<Controllers::ChatController>();
+  }
+  if (_toggleMissions) _toggleMissions->onValueChanged().AddListener([this](bool on) { OnMissionsToggle(on); });
+  if (_toggleWeek) _toggleWeek->onValueChanged().AddListener([this](bool on) { OnWeekToggle(on); });
+  if (_toggleTalents) _toggleTalents->onValueChanged().AddListener([this](bool on) { OnTalentsToggle(on); });
+  if (_toggleChat) _toggleChat->onValueChanged().AddListener([this](bool on) { OnChatToggle(on); });
+  if (_prizesHelp) _prizesHelp->onClick().AddListener([this] { ShowPrizes(); });
+  // Party rows: the place, the own party marked; a tap raises "Party.Popup".
+  if (_weekLeadersTable) {
+    _weekLeadersTable->ItemCallback([this](engine::GameObject& row, int index) {
+      if (!_controller || !_controller->PartyWeek || !_controller->PartyWeek->Leaderboard || !_controller->Party) return;
+      const auto& parties = *_controller->PartyWeek->Leaderboard;
+      if (index < 0 || index >= static_cast<int>(parties.size())) return;
+      auto* renderer = row.GetComponent<Renderers::RatingItemRenderer>();
+      if (renderer == nullptr) return;
+      const auto& entry = parties[static_cast<std::size_t>(index)];
+      renderer->SetModel(entry, index + 1, entry.Id == _controller->Party->Id);
+      if (_animateLeaders) renderer->PlayAppear(static_cast<float>(index + 2) * LeaderAppearStep);
+    });
+  }
   if (_create) {
     _create->onClick().AddListener([this] {
       if (!_controller || !_partyName) return;
@@ -98,17 +124,37 @@ void PartyPage::OnDestroy() {
   if (_instance.Get() == this) _instance = {};
 }
 
+void PartyPage::SetTogglesInteractable(bool on) {
+  for (const auto* toggle : {&_toggleMissions, &_toggleWeek, &_toggleTalents, &_toggleChat}) {
+    if (*toggle) (*toggle)->interactable(on);
+  }
+}
+
 void PartyPage::GoHere() {
   if (!_controller) return;
   if (_controller->Party) FillPage();
+  SetTogglesInteractable(false);
   LoopLockIsLoading = true;
-  // A failed load ends the loading state too, so the page stays usable.
+  engine::Handle<PartyPage> self(this);
   _controller->LoadParty(
-      [this] {
+      [self] {
         LoopLockIsLoading = false;
-        FillPage();
+        if (!self) return;
+        // The user went on to the captain party page, which is loading: its
+        // own answer draws it, and this page does not take the navigator back.
+        auto* navigator = Navigation::PageNavigatorManager::Instance();
+        if (navigator != nullptr && navigator->SelectedPage() == NavigationPageTypes::PartyCaptains &&
+            CaptainPartyPage::LoopLockIsLoading) {
+          return;
+        }
+        self->SetTogglesInteractable(true);
+        self->FillPage();
       },
-      [] { LoopLockIsLoading = false; });
+      [self] {
+        // A failed load gives the tabs back; the page keeps what it shows.
+        LoopLockIsLoading = false;
+        if (self) self->SetTogglesInteractable(true);
+      });
 }
 
 void PartyPage::FillPage() {
@@ -135,6 +181,9 @@ void PartyPage::Clear() {
   if (_invitesButton) _invitesButton->gameObject().SetActive(false);
   SetActive(_invitesBlock, false);
   SetActive(_settingsBlock, false);
+  SetActive(_missionsTab, true);
+  SetActive(_weekBlock, false);
+  SetActive(_chatBlock, false);
 }
 
 void PartyPage::FillNoParty() {
@@ -156,7 +205,91 @@ void PartyPage::FillInParty() {
   if (_membersCount) _membersCount->text(engine::TextFormat::Format(MembersFormat, members).text);
   if (_material) _material->text(std::to_string(Material()));
   if (_invitesButton) _invitesButton->gameObject().SetActive(IsLeader());
+  // The missions tab comes first; when it is already on its handler runs again.
+  if (On(_toggleMissions) || !_toggleMissions) {
+    OnMissionsToggle(true);
+  } else {
+    _toggleMissions->isOn(true);
+  }
+}
+
+void PartyPage::ShowTab(engine::GameObject* block) {
+  for (const auto* tab : {&_missionsTab, &_weekBlock, &_chatBlock}) {
+    if (*tab) (*tab)->SetActive(tab->Get() == block);
+  }
+}
+
+void PartyPage::OnMissionsToggle(bool on) {
+  if (!on) return;
+  ShowTab(_missionsTab.Get());
   FillMissions();
+}
+
+void PartyPage::OnWeekToggle(bool on) {
+  if (!on || !_controller) return;
+  ShowTab(_weekBlock.Get());
+  engine::Handle<PartyPage> self(this);
+  _controller->LoadPartyWeek([self] {
+    if (self) self->FillWeek();
+  });
+}
+
+void PartyPage::OnTalentsToggle(bool on) {
+  if (!on) return;
+  ShowTab(nullptr);
+}
+
+void PartyPage::OnChatToggle(bool on) {
+  if (!on) return;
+  ShowTab(_chatBlock.Get());
+  if (_chatController == nullptr) return;
+  _chatController->LoadPartyChatHistory([] { EventsManager::Instance().Call(FillChatSilentEvent); });
+}
+
+void PartyPage::FillWeek() {
+  if (!On(_toggleWeek) || !_controller || !_controller->PartyWeek) return;
+  const bool leaders = _controller->PartyWeek->Leaderboard != nullptr;
+  SetActive(_weekLadder, !leaders);
+  SetActive(_weekLeaders, leaders);
+  if (leaders) FillWeekLeaders();
+}
+
+void PartyPage::FillWeekLeaders() {
+  _animateLeaders = true;
+  if (_weekLeadersTable) {
+    _weekLeadersTable->RowCount(static_cast<int>(_controller->PartyWeek->Leaderboard->size()));
+    _weekLeadersTable->Refresh();
+  }
+  _animateLeaders = false;
+}
+
+std::string PartyPage::PrizesText(const std::vector<PartyWeekReward>& rewards) {
+  auto& locale = LocaleManager::Instance();
+  std::vector<PartyWeekReward> ordered = rewards;
+  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.Place < b.Place; });
+  std::string text = "<align=\"left\">" + locale.GetText("party.week.prizesLine0") + "\n";
+  int prev = 0;
+  for (const auto& reward : ordered) {
+    text += "\n";
+    if (reward.Place == prev + 1) {
+      text += locale.GetText("party.week.prizesLine1", {engine::FormatArg(reward.Place), engine::FormatArg(reward.Material)});
+    } else {
+      text += locale.GetText("party.week.prizesLine2", {engine::FormatArg(prev + 1), engine::FormatArg(reward.Material),
+                                                         engine::FormatArg(reward.Place)});
+    }
+    prev = reward.Place;
+  }
+  return text;
+}
+
+void PartyPage::ShowPrizes() {
+  if (!_controller || !_controller->PartyWeek) return;
+  std::vector<PartyWeekReward> rewards;
+  if (_controller->PartyWeek->LeaderboardRewardsMeta) rewards = *_controller->PartyWeek->LeaderboardRewardsMeta;
+  auto* popups = Game::Popups::PopupsManager::Instance();
+  Game::Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::AlertPopup) : nullptr;
+  if (popup == nullptr) return;
+  popup->SetTitle(PrizesText(rewards), false).HideButtons(true, false).SetButtonLabels({}, "game.common.closebutton", true);
 }
 
 void PartyPage::FillMissions() {
@@ -210,8 +343,8 @@ void PartyPage::OnSelect(int missionId) {
     Controllers::PartyController::ShowAlert("party.errors.not_leader");
     return;
   }
-  auto* popups = Popups::PopupsManager::Instance();
-  Popups::IPopup* confirm = popups != nullptr ? popups->AddPopup(PopupType::AlertPopup) : nullptr;
+  auto* popups = Game::Popups::PopupsManager::Instance();
+  Game::Popups::IPopup* confirm = popups != nullptr ? popups->AddPopup(PopupType::AlertPopup) : nullptr;
   if (confirm == nullptr) return;
   confirm->HideButtons(false, false)
       .SetTitle("party.confirm.takeMission")
@@ -287,8 +420,8 @@ void PartyPage::OnDecline(engine::Guid inviteId, bool byStaff) {
     cancel();
     return;
   }
-  auto* popups = Popups::PopupsManager::Instance();
-  Popups::IPopup* confirm = popups != nullptr ? popups->AddPopup(PopupType::AlertPopup, true, true, true) : nullptr;
+  auto* popups = Game::Popups::PopupsManager::Instance();
+  Game::Popups::IPopup* confirm = popups != nullptr ? popups->AddPopup(PopupType::AlertPopup, true, true, true) : nullptr;
   if (confirm == nullptr) return;
   confirm->HideButtons(false, false)
       .SetTitle("leagues.popups.cancelInvite")
@@ -299,7 +432,7 @@ void PartyPage::OnDecline(engine::Guid inviteId, bool byStaff) {
 void PartyPage::OnUi() {
   auto* navigator = Navigation::PageNavigatorManager::Instance();
   if (navigator == nullptr || navigator->SelectedPage() != NavigationPageTypes::Party) return;
-  if (Showing(_memberBlock)) {
+  if (On(_toggleMissions)) {
     Clear();
     FillPage();
   }
@@ -336,15 +469,15 @@ void PartyPage::ShowPartyPopup(engine::Guid partyId) {
       partyId, [self](KVServerRequests::Result<KVServerRequests::Ptr<Controllers::PartyController::PartyDto>> result) {
         // Failures show nothing.
         if (!self || !result.IsSuccess() || !result.Data) return;
-        auto* popups = Popups::PopupsManager::Instance();
-        Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::PartyInfoPopup) : nullptr;
+        auto* popups = Game::Popups::PopupsManager::Instance();
+        Game::Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::PartyInfoPopup) : nullptr;
         if (popup != nullptr) popup->SetData(result.Data);
       });
 }
 
 void PartyPage::ConfirmExit() {
-  auto* popups = Popups::PopupsManager::Instance();
-  Popups::IPopup* confirm = popups != nullptr ? popups->AddPopup(PopupType::AlertPopup) : nullptr;
+  auto* popups = Game::Popups::PopupsManager::Instance();
+  Game::Popups::IPopup* confirm = popups != nullptr ? popups->AddPopup(PopupType::AlertPopup) : nullptr;
   if (confirm == nullptr) return;
   confirm->HideButtons(false, false)
       .SetTitle("party.popups.confirmExit")

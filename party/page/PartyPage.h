@@ -5,16 +5,20 @@
 #include <vector>
 
 #include "data/records/UserRecords.h"
+#include "data/records/party/PartyWeekDto.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/types/Guid.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "party/page/PartyMissionRenderer.h"
 
 namespace Tamvire::Game::Controllers {
+class ChatController;
 class PartyController;
 }
 
@@ -27,14 +31,22 @@ namespace Tamvire::Game::Views::Pages {
 // party controller and redrawn on its "Party.UI" and "Party.UIInvites".
 // A "Party.Popup" opens another party's information popup. The missions
 // offered show as cards the leader selects, a running one its members'
-// progress under the mission's card with its countdown; the week, talent
-// and chat tabs are not built yet.
+// progress under the mission's card with its countdown. Four tabs switch
+// between the missions, the week (the party leaderboard with its prizes
+// text), the talent cards and the party chat.
 class PartyPage final : public engine::Component {
  public:
   static constexpr std::string_view MembersFormat = "{0}/3";
   static constexpr int MaxMembers = 3;
   // Raised by the party rows of the rating lists and the cups (a party id).
   static constexpr std::string_view PartyPopupEvent = "Party.Popup";
+  // The party chat's silent refill once its history is loaded.
+  static constexpr std::string_view FillChatSilentEvent = "ChatPage.FillPartyMessagesSilent";
+  static constexpr float LeaderAppearStep = 0.02f;
+  using PartyWeekReward = Network::Data::DataModels::Party::PartyWeekDto::PartyWeekReward;
+
+  // The week's prizes: a line per place, bands of places merged into one.
+  static std::string PrizesText(const std::vector<PartyWeekReward>& rewards);
 
   static PartyPage* Instance() { return _instance.Get(); }
   // Opens the page with fresh data: fills it from the held record at once,
@@ -62,6 +74,20 @@ class PartyPage final : public engine::Component {
   engine::Handle<engine::Label> _material;
   engine::Handle<engine::Button> _invitesButton;
   engine::Handle<engine::Button> _settingsButton;
+  // The tabs of the member state and their blocks (the talent tab's list
+  // belongs to the tab itself).
+  engine::Handle<engine::Toggle> _toggleMissions;
+  engine::Handle<engine::Toggle> _toggleWeek;
+  engine::Handle<engine::Toggle> _toggleTalents;
+  engine::Handle<engine::Toggle> _toggleChat;
+  engine::Handle<engine::GameObject> _missionsTab;
+  engine::Handle<engine::GameObject> _weekBlock;
+  engine::Handle<engine::GameObject> _chatBlock;
+  // The week: the leaderboard view with its prizes help, or the points ladder.
+  engine::Handle<engine::GameObject> _weekLeaders;
+  engine::Handle<engine::RecyclingListView> _weekLeadersTable;
+  engine::Handle<engine::Button> _prizesHelp;
+  engine::Handle<engine::GameObject> _weekLadder;
   // The missions offered while none is selected, one card each.
   engine::Handle<engine::GameObject> _missionsBlock;
   std::vector<engine::Handle<Renderers::PartyMissionRenderer>> _missionCards;
@@ -93,13 +119,24 @@ class PartyPage final : public engine::Component {
   void OnUiInvites();
   void ConfirmExit();
   void FillMissions();
+  void SetTogglesInteractable(bool on);
+  void ShowTab(engine::GameObject* block);
+  void OnMissionsToggle(bool on);
+  void OnWeekToggle(bool on);
+  void OnTalentsToggle(bool on);
+  void OnChatToggle(bool on);
+  void FillWeek();
+  void FillWeekLeaders();
+  void ShowPrizes();
   void OnSelect(int missionId);
   // The hub's currency message: the party material it carries, if any.
   void OnCurrencies(std::shared_ptr<BrelloqDraskel::Data::InfoModels::UpdateCurrenciesInfoModel> update);
 
   static inline engine::Handle<PartyPage> _instance;
   Controllers::PartyController* _controller = nullptr;
+  Controllers::ChatController* _chatController = nullptr;
   bool _subscribed = false;
+  bool _animateLeaders = false;
 };
 
 }  // namespace Tamvire::Game::Views::Pages

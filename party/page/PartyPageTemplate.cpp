@@ -9,7 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "party/page/PartyMissionRenderer.h"
 #include "party/page/PartyPage.h"
 #include "shell/navigation/BasePage.h"
@@ -33,6 +38,10 @@ constexpr engine::Color kPanel{0.15f, 0.20f, 0.29f, 1};
 constexpr engine::Color kButton{0.22f, 0.36f, 0.58f, 1};
 constexpr engine::Color kText{1, 1, 1, 1};
 constexpr engine::Color kDim{0.70f, 0.75f, 0.82f, 1};
+constexpr engine::Color kToggleOn{0.30f, 0.50f, 0.80f, 1};
+constexpr float kRowHeight = 120;
+// The rating lists' party row, registered with the rating screens.
+constexpr std::string_view kPartyRowTemplate = "Rating/Row";
 
 engine::RectTransform* Top(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
   engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
@@ -85,6 +94,38 @@ engine::Handle<engine::GameObject> Empty(engine::GameObject& parent, std::string
   engine::Label* label = Text(parent, "Empty", {900, 70}, position, kSmallFont, kDim);
   Localize(label, key);
   return engine::Handle<engine::GameObject>(label->gameObject().parent());
+}
+
+engine::Toggle* Tab(engine::GameObject& parent, std::string name, std::string_view key, float x,
+                    engine::ToggleGroup* group) {
+  engine::RectTransform* rect = Top(parent, std::move(name), {250, 90}, {x, 0});
+  rect->gameObject().AddComponent<engine::Image>()->color(kPanel);
+  auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
+  engine::RectTransform* on = engine::RectTransform::Create("On", &rect->gameObject());
+  on->Stretch();
+  auto* onImage = on->gameObject().AddComponent<engine::Image>();
+  onImage->color(kToggleOn);
+  onImage->raycastTarget(false);
+  toggle->graphic(onImage);
+  Localize(PageWidgets::AddLabel(rect->gameObject(), "Text", "", kSmallFont, kText), key);
+  toggle->group(group);
+  return toggle;
+}
+
+engine::RecyclingListView* Rows(engine::GameObject& parent, std::string name, engine::Vector2 position, float height,
+                                std::string_view row) {
+  engine::RectTransform* view = Top(parent, std::move(name), {1000, height}, position);
+  view->gameObject().AddComponent<engine::RectMask2D>();
+  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal(false);
+  engine::RectTransform* content = Top(view->gameObject(), "Content", {1000, 0}, {0, 0});
+  scroll->content(content);
+  scroll->viewport(view);
+  auto* list = view->gameObject().AddComponent<engine::RecyclingListView>();
+  list->rowHeight(kRowHeight);
+  list->spacing(6);
+  list->rowTemplate(engine::Template(std::string(row)));
+  return list;
 }
 
 // A mission card: tapped as a whole, with its help button; the task lines
@@ -152,8 +193,19 @@ void Build(engine::GameObject& root) {
   page->_invitesButton = ButtonAt(*member, "InvitesButton", "party.invites", {420, 100}, {-230, -220});
   page->_settingsButton = ButtonAt(*member, "SettingsButton", "party.settings", {420, 100}, {230, -220});
 
+  // The tabs: missions, week, talent cards, chat.
+  engine::RectTransform* tabs = Top(*member, "Tabs", {1040, 90}, {0, -330});
+  auto* group = tabs->gameObject().AddComponent<engine::ToggleGroup>();
+  page->_toggleMissions = Tab(tabs->gameObject(), "MissionsToggle", "party.tabs.missions", -390, group);
+  page->_toggleWeek = Tab(tabs->gameObject(), "WeekToggle", "party.tabs.week", -130, group);
+  page->_toggleTalents = Tab(tabs->gameObject(), "TalentsToggle", "party.tabs.talents", 130, group);
+  page->_toggleChat = Tab(tabs->gameObject(), "ChatToggle", "party.tabs.chat", 390, group);
+  page->_toggleMissions->SetIsOnWithoutNotify(true);
+
+  engine::GameObject* missionsTab = &Top(*member, "MissionsTab", {1000, 1300}, {0, -430})->gameObject();
+  page->_missionsTab = engine::Handle<engine::GameObject>(missionsTab);
   // The missions on offer: a card each, tapped as a whole.
-  engine::RectTransform* missions = Top(*member, "Missions", {1000, 1100}, {0, -350});
+  engine::RectTransform* missions = Top(*missionsTab, "Missions", {1000, 1100}, {0, 0});
   page->_missionsBlock = engine::Handle<engine::GameObject>(&missions->gameObject());
   for (int i = 0; i < kMissionCards; ++i) {
     page->_missionCards.emplace_back(MissionCard(missions->gameObject(), "Mission" + std::to_string(i),
@@ -161,7 +213,7 @@ void Build(engine::GameObject& root) {
   }
 
   // The running mission: its card with the countdown, then one progress row per member.
-  engine::RectTransform* selected = Top(*member, "Selected", {1000, 800}, {0, -350});
+  engine::RectTransform* selected = Top(*missionsTab, "Selected", {1000, 800}, {0, 0});
   page->_selectedBlock = engine::Handle<engine::GameObject>(&selected->gameObject());
   page->_selectedCard = MissionCard(selected->gameObject(), "SelectedMission", 0);
   for (int i = 0; i < kMemberRows; ++i) {
@@ -182,6 +234,25 @@ void Build(engine::GameObject& root) {
     page->_memberRows.emplace_back(row);
   }
   selected->gameObject().SetActive(false);
+
+  // The week: the party leaderboard with its prizes help, or the points ladder.
+  engine::GameObject* week = &Top(*member, "Week", {1000, 1300}, {0, -430})->gameObject();
+  page->_weekBlock = engine::Handle<engine::GameObject>(week);
+  engine::GameObject* leaders = &Top(*week, "Leaders", {1000, 1300}, {0, 0})->gameObject();
+  page->_weekLeaders = engine::Handle<engine::GameObject>(leaders);
+  Localize(Text(*leaders, "Title", {800, 60}, {-100, 0}, kSmallFont, kDim), "party.week.leaders");
+  page->_prizesHelp = ButtonAt(*leaders, "PrizesHelp", "party.help", {90, 70}, {440, 0});
+  page->_weekLeadersTable = Rows(*leaders, "Parties", {0, -80}, 1100, kPartyRowTemplate);
+  leaders->SetActive(false);
+  engine::GameObject* ladder = &Top(*week, "Ladder", {1000, 1300}, {0, 0})->gameObject();
+  page->_weekLadder = engine::Handle<engine::GameObject>(ladder);
+  ladder->SetActive(false);
+  week->SetActive(false);
+
+  // The chat: the chat page draws the party's messages.
+  engine::GameObject* chat = &Top(*member, "Chat", {1000, 1300}, {0, -430})->gameObject();
+  page->_chatBlock = engine::Handle<engine::GameObject>(chat);
+  chat->SetActive(false);
 
   // The leader's sent invitations.
   engine::GameObject* invites = Block(root, "Invitations");

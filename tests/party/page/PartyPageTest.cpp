@@ -8,6 +8,7 @@
 #include "app/composition/ClientComposition.h"
 #include "data/json/Json.h"
 #include "competitions/leagues/InviteItemRenderer.h"
+#include "common/renderers/RatingItemRenderer.h"
 #include "competitions/leagues/LeagueInfoPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
@@ -248,6 +249,7 @@ TEST_F(PartyMember, AFailedLoadEndsTheLoadingState) {
   ASSERT_TRUE(client.StepUntilRequested("Party/GetParty"));
   ASSERT_TRUE(client.StepUntil([] { return !PartyPage::LoopLockIsLoading; }, 400));
   EXPECT_TRUE(page->_noPartyBlock->activeSelf()) << "the sign-in's record stays on show";
+  EXPECT_TRUE(page->_toggleMissions->interactable()) << "the tabs are given back";
 }
 
 TEST_F(PartyMember, TheRunningMissionShowsEachMembersProgressInIdOrder) {
@@ -321,6 +323,65 @@ TEST_F(PartyMember, AFarMissionEndReloadsOnceThenBacksOff) {
   EXPECT_GE(GameTimer::TimeStamp() - first, 2) << "the second reload waits for the back-off";
   ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("Party/GetParty").size() == 3u; }, 1500));
   EXPECT_GE(GameTimer::TimeStamp() - first, 6) << "then 4 s more";
+}
+
+TEST_F(PartyMember, TheTabsSwitchBlocksAndTheWeekShowsTheLeaderboardWithItsPrizes) {
+  using Tamvire::Game::Views::Renderers::RatingItemRenderer;
+  Open();
+  EXPECT_TRUE(page->_toggleMissions->isOn());
+  EXPECT_TRUE(page->_missionsTab->activeSelf());
+  EXPECT_TRUE(page->_toggleWeek->interactable()) << "the load gave the tabs back";
+
+  client.Peer().ClearRequests();
+  Click(page->_toggleWeek);
+  ASSERT_TRUE(client.StepUntilRequested("Party/GetWeek"));
+  ASSERT_TRUE(client.StepUntil([&] { return page->_weekLeadersTable->RowCount() == 2; }, 400));
+  EXPECT_TRUE(page->_weekBlock->activeSelf());
+  EXPECT_FALSE(page->_missionsTab->activeSelf());
+  EXPECT_TRUE(page->_weekLeaders->activeSelf());
+  EXPECT_FALSE(page->_weekLadder->activeSelf());
+  client.Driver().Step(5);
+  auto* first = page->_weekLeadersTable->RowAt(0)->GetComponent<RatingItemRenderer>();
+  auto* own = page->_weekLeadersTable->RowAt(1)->GetComponent<RatingItemRenderer>();
+  ASSERT_TRUE(first->Party().has_value());
+  EXPECT_EQ(first->Party()->Name, "Polar Union");
+  EXPECT_FALSE(first->_selection->enabled());
+  EXPECT_TRUE(own->_selection->enabled()) << "the own party is marked";
+
+  // The prizes help: place 1, then the bands 2-3 and 4-10.
+  Click(page->_prizesHelp);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  const std::string prizes = FrontPopup()->_basePopupControls.title->text();
+  const auto& locale = ZRTools::Localization::LocaleManager::Instance();
+  EXPECT_NE(prizes.find(locale.GetText("party.week.prizesLine1", {1, 50})), std::string::npos) << prizes;
+  EXPECT_NE(prizes.find(locale.GetText("party.week.prizesLine2", {2, 30, 3})), std::string::npos) << prizes;
+  EXPECT_NE(prizes.find(locale.GetText("party.week.prizesLine2", {4, 10, 10})), std::string::npos) << prizes;
+  EXPECT_FALSE(FrontPopup()->_basePopupControls.yesButton->gameObject().activeSelf());
+  Click(FrontPopup()->_basePopupControls.noButton->gameObject());
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() == nullptr; }, 200));
+
+  // A row opens that party's information.
+  client.Peer().ClearRequests();
+  Click(*page->_weekLeadersTable->RowAt(0));
+  ASSERT_TRUE(client.StepUntilRequested("Party/GetOtherParty"));
+  EXPECT_EQ(client.Peer().Requests("Party/GetOtherParty").front().body, "\"3c000000-0000-4000-8000-000000000001\"");
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  EXPECT_EQ(FrontPopup()->Type(), Tamvire::Game::PopupType::PartyInfoPopup);
+  Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(FrontPopup(), true);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() == nullptr; }, 200));
+
+  // The chat tab loads the party's history; the talent tab hides the three blocks.
+  client.Peer().ClearRequests();
+  Click(page->_toggleChat);
+  ASSERT_TRUE(client.StepUntilRequested("Chat/GetPartyChatHistory"));
+  EXPECT_TRUE(page->_chatBlock->activeSelf());
+  EXPECT_FALSE(page->_weekBlock->activeSelf());
+  Click(page->_toggleTalents);
+  EXPECT_FALSE(page->_chatBlock->activeSelf());
+  EXPECT_FALSE(page->_missionsTab->activeSelf());
+  Click(page->_toggleMissions);
+  EXPECT_TRUE(page->_missionsTab->activeSelf());
+  EXPECT_TRUE(page->_selectedBlock->activeSelf());
 }
 
 class PartyNotLeader : public PartyPageTest {
