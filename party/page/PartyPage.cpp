@@ -8,6 +8,14 @@
 #include "competitions/leagues/InviteItemRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Timers.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "common/VisualEffectsManager.h"
+#include "data/records/PackDto.h"
+#include "game/team/EPSController.h"
+#include "progression/popups/OpenedStaffPackPopup.h"
+#include "progression/popups/ProgressionPopupsStyle.h"
 #include "engine/log/Log.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/RichText.h"
@@ -106,6 +114,7 @@ void PartyPage::Awake() {
   bus.Add(Controllers::PartyController::kUiInvitesEvent, this, &PartyPage::OnUiInvites);
   bus.Add(PartyPopupEvent, this, &PartyPage::ShowPartyPopup);
   bus.Add(Renderers::PartyMissionRenderer::SelectEvent, this, &PartyPage::OnSelect);
+  bus.Add(TakeRushRewardEvent, this, &PartyPage::OnTakeRushReward);
   // The team controller leaves the currency push to this page while it is shown.
   WSChat::Instance().OnUpdateCurrenciesReceived += engine::MakeDelegate(this, &PartyPage::OnCurrencies);
   _subscribed = true;
@@ -119,6 +128,13 @@ void PartyPage::OnDestroy() {
   bus.Remove(Controllers::PartyController::kUiInvitesEvent, this, &PartyPage::OnUiInvites);
   bus.Remove(PartyPopupEvent, this, &PartyPage::ShowPartyPopup);
   bus.Remove(Renderers::PartyMissionRenderer::SelectEvent, this, &PartyPage::OnSelect);
+  bus.Remove(TakeRushRewardEvent, this, &PartyPage::OnTakeRushReward);
+  if (_fillTween) _fillTween->Kill();
+  if (_awaitLanding) {
+    if (auto* effects = VisualEffectsManager::Instance()) {
+      effects->OnAllTweensComplete -= engine::MakeDelegate(this, &PartyPage::OnMaterialLanded);
+    }
+  }
   if (_subscribed) WSChat::Instance().OnUpdateCurrenciesReceived -= engine::MakeDelegate(this, &PartyPage::OnCurrencies);
   _subscribed = false;
   if (_instance.Get() == this) _instance = {};
@@ -203,7 +219,11 @@ void PartyPage::FillInParty() {
   // The party name is other players' text.
   if (_name) _name->text(engine::EscapeRichText(party.Name));
   if (_membersCount) _membersCount->text(engine::TextFormat::Format(MembersFormat, members).text);
-  if (_material) _material->text(std::to_string(Material()));
+  if (_materialCounter) {
+    _materialCounter->SetText(Material());
+  } else if (_material) {
+    _material->text(std::to_string(Material()));
+  }
   if (_invitesButton) _invitesButton->gameObject().SetActive(IsLeader());
   // The missions tab comes first; when it is already on its handler runs again.
   if (On(_toggleMissions) || !_toggleMissions) {
@@ -251,7 +271,156 @@ void PartyPage::FillWeek() {
   const bool leaders = _controller->PartyWeek->Leaderboard != nullptr;
   SetActive(_weekLadder, !leaders);
   SetActive(_weekLeaders, leaders);
-  if (leaders) FillWeekLeaders();
+  if (leaders) {
+    FillWeekLeaders();
+  } else {
+    FillLadder();
+  }
+}
+
+const Network::Data::DataModels::Party::PartyMemberDto* PartyPage::OwnMember() const {
+  if (!_controller || !_controller->Party || !_controller->Party->Members) return nullptr;
+  for (const auto& member : *_controller->Party->Members) {
+    if (member.UserId && GameData::IsMyUserId(*member.UserId)) return &member;
+  }
+  return nullptr;
+}
+
+void PartyPage::FillLadder() {
+  if (!_controller || !_controller->Party || !_controller->PartyWeek) return;
+  const auto& week = *_controller->PartyWeek;
+  const std::vector<int> levels = week.RewardLevels ? *week.RewardLevels : std::vector<int>{};
+  const int top = levels.empty() ? 0 : levels.back();
+  // Points past the top level show the top level and a full bar.
+  const int shown = std::min(_controller->Party->Points, top);
+  if (_ladderProgress) _ladderProgress->text(engine::TextFormat::Format(ProgressFormat, shown, top).text);
+  if (_ladderFill) {
+    if (_fillTween) _fillTween->Kill();
+    const float fill = top > 0 ? static_cast<float>(shown) / static_cast<float>(top) : 0.0f;
+    _fillTween = engine::TweenFillAmount(_ladderFill.Get(), fill, LadderFillSeconds);
+  }
+  for (std::size_t i = 0; i < _ladderMarks.size(); ++i) {
+    LadderMark& mark = _ladderMarks[i];
+    if (!mark.holder) continue;
+    const bool last = i + 1 == _ladderMarks.size();
+    // Marks beyond the levels have nothing to show.
+    const bool visible = last ? !levels.empty() : i + 1 < levels.size();
+    mark.holder->gameObject().SetActive(visible);
+    if (!visible) continue;
+    if (last) {
+      if (mark.points) mark.points->text(std::to_string(top));
+      continue;
+    }
+    const engine::GameObject* parent = mark.holder->gameObject().parent();
+    const engine::RectTransform* holder = parent != nullptr ? engine::RectTransform::Of(parent) : nullptr;
+    const float width = holder != nullptr ? holder->rect().width : 0.0f;
+    const engine::Vector2 at = mark.holder->anchoredPosition();
+    mark.holder->anchoredPosition({top > 0 ? width * static_cast<float>(levels[i]) / static_cast<float>(top) : 0.0f, at.y});
+    if (mark.points) mark.points->text(std::to_string(levels[i]));
+  }
+  const auto* own = OwnMember();
+  SetActive(_stage2Open, own != nullptr && own->Stage2Unlocked.value_or(false));
+  SetActive(_stage3Open, own != nullptr && own->Stage3Unlocked.value_or(false));
+  FillLadderRewards(true);
+}
+
+void PartyPage::FillLadderRewards(bool animate) {
+  if (!_controller || !_controller->Party || !_controller->PartyWeek) return;
+  const auto& week = *_controller->PartyWeek;
+  std::vector<Network::Data::ResultModels::Dtos::RushRewardDto> sorted;
+  if (week.Rewards) sorted = *week.Rewards;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+  // A row per reward: missing rows are made, surplus rows hidden.
+  const engine::Template row{std::string(Renderers::RushRewardRenderer::Template)};
+  while (_ladderRewards.size() < sorted.size() && _ladderRows) {
+    engine::Handle<engine::GameObject> made = engine::Instantiate(row, &_ladderRows->gameObject());
+    auto* renderer = made ? made->GetComponent<Renderers::RushRewardRenderer>() : nullptr;
+    if (renderer == nullptr) break;
+    _ladderRewards.emplace_back(renderer);
+  }
+  const auto* own = OwnMember();
+  const bool stage2 = own != nullptr && own->Stage2Unlocked.value_or(false);
+  const bool stage3 = own != nullptr && own->Stage3Unlocked.value_or(false);
+  const std::vector<int> levels = week.RewardLevels ? *week.RewardLevels : std::vector<int>{};
+  for (std::size_t i = 0; i < _ladderRewards.size(); ++i) {
+    if (!_ladderRewards[i]) continue;
+    engine::GameObject& object = _ladderRewards[i]->gameObject();
+    object.SetActive(i < sorted.size());
+    if (i >= sorted.size()) continue;
+    _ladderRewards[i]->SetData(sorted[i], stage2, stage3, levels, _controller->Party->Points);
+    if (!animate) continue;
+    object.localScale({0, 0, 1});
+    engine::Handle<engine::GameObject> handle(&object);
+    engine::Timers::After(static_cast<float>(i + 2) * LeaderAppearStep, [handle] {
+      if (handle) handle->localScale({1, 1, 1});
+    }, engine::TimeKind::Unscaled);
+  }
+}
+
+void PartyPage::OnMaterialLanded() {
+  if (auto* effects = VisualEffectsManager::Instance()) {
+    effects->OnAllTweensComplete -= engine::MakeDelegate(this, &PartyPage::OnMaterialLanded);
+  }
+  _awaitLanding = false;
+  if (_materialCounter) _materialCounter->AnimateValue(Material(), UI::Components::TextIconControl::kCountDuration);
+}
+
+void PartyPage::OnTakeRushReward(int rewardId, engine::Rect point) {
+  if (!_controller) return;
+  engine::Handle<PartyPage> self(this);
+  _controller->TakeReward(rewardId, [self, point](std::shared_ptr<PartyRushRewardTakenDto> result) {
+    if (!self) return;
+    if (result) self->ShowTakenReward(*result, point);
+    self->FillLadderRewards(false);
+  });
+}
+
+void PartyPage::ShowTakenReward(const PartyRushRewardTakenDto& result, engine::Rect point) {
+  using Network::Data::ResultModels::Dtos::PackDto;
+  auto* root = GameRoot::Instance();
+  auto* teams = root != nullptr ? root->GetController<Controllers::TeamController>() : nullptr;
+  auto* squad = root != nullptr ? root->GetController<Controllers::EPSController>() : nullptr;
+  if (teams != nullptr) teams->NeedUpdateTeamInfo(true);
+  if (const auto& currency = result.Currency) {
+    Network::Data::ResultModels::Dtos::RewardData reward;
+    reward.Money = currency->Money.value_or(0);
+    reward.Gold = currency->Gold.value_or(0);
+    reward.PartyMaterial = currency->PartyMaterial.value_or(0);
+    reward.CaptainExp = currency->CaptainExp.value_or(0);
+    reward.LeagueCurrency = 0;
+    auto* effects = VisualEffectsManager::Instance();
+    if (effects != nullptr && reward.PartyMaterial > 0) {
+      // Only the party material flies, to the header counter; the counter
+      // then counts up to the club's material.
+      effects->FlyRewards(point.center(), reward, _materialCounter.Get());
+      if (!_awaitLanding) {
+        effects->OnAllTweensComplete += engine::MakeDelegate(this, &PartyPage::OnMaterialLanded);
+        _awaitLanding = true;
+      }
+    } else if (effects != nullptr && (reward.Money > 0 || reward.Gold > 0 || reward.CaptainExp > 0)) {
+      effects->FlyRewards(point.center(), reward, true);
+    }
+  }
+  auto pack = std::make_shared<PackDto>(PackDto::CreateFromSeasonRewardResult(result));
+  const bool goods = (result.Cards && !result.Cards->empty()) || (result.Contracts && !result.Contracts->empty()) ||
+                     (result.Equipments && !result.Equipments->empty());
+  if (!goods && !result.Players) return;
+  if (squad != nullptr) squad->ParseBuyPackResult(*pack);
+  auto* popups = Game::Popups::PopupsManager::Instance();
+  const PopupType type = result.Players ? PopupType::OpenedStaffPackPopup : PopupType::OpenedTalentsPopup;
+  Game::Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(type) : nullptr;
+  if (popup == nullptr) return;
+  popup->SetCallbacks({}, [] {
+    EventsManager::Instance().Call(Game::Popups::ProgressionPopupsStyle::UpdateCollectionEvent, true);
+  });
+  auto* reveal = popup->As<Game::Popups::OpenedStaffPackPopup>();
+  if (reveal == nullptr) return;
+  if (result.Players) {
+    const engine::RectTransform* own = engine::RectTransform::Of(&gameObject());
+    reveal->SetData(2, own != nullptr ? engine::RectTransformUtility::GetScreenRect(*own) : engine::Rect{}, pack);
+  } else {
+    reveal->SetDataTalents(point, pack);
+  }
 }
 
 void PartyPage::FillWeekLeaders() {
@@ -455,7 +624,14 @@ void PartyPage::OnCurrencies(std::shared_ptr<BrelloqDraskel::Data::InfoModels::U
   auto* teams = root != nullptr ? root->GetController<Controllers::TeamController>() : nullptr;
   if (teams == nullptr || teams->TeamData() == nullptr) return;
   teams->TeamData()->material(*update->PartyMaterial);
-  if (_material) _material->text(std::to_string(*update->PartyMaterial));
+  // On the ladder a reward's flight is landing there; its landing counts up.
+  const bool ladder = On(_toggleWeek) && Showing(_weekBlock) && Showing(_weekLadder);
+  if (ladder) return;
+  if (_materialCounter) {
+    _materialCounter->AnimateValue(*update->PartyMaterial, UI::Components::TextIconControl::kCountDuration);
+  } else if (_material) {
+    _material->text(std::to_string(*update->PartyMaterial));
+  }
 }
 
 void PartyPage::ShowMyPopup() {

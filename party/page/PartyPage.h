@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/records/UserRecords.h"
+#include "data/records/party/PartyRushRewardTakenDto.h"
 #include "data/records/party/PartyWeekDto.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -14,8 +15,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Toggle.h"
 #include "party/page/PartyMissionRenderer.h"
+#include "progression/rush/RushRewardRenderer.h"
+#include "toolkit/widgets/TextIconControl.h"
 
 namespace Tamvire::Game::Controllers {
 class ChatController;
@@ -43,6 +49,11 @@ class PartyPage final : public engine::Component {
   // The party chat's silent refill once its history is loaded.
   static constexpr std::string_view FillChatSilentEvent = "ChatPage.FillPartyMessagesSilent";
   static constexpr float LeaderAppearStep = 0.02f;
+  static constexpr float LadderFillSeconds = 0.5f;
+  // Raised by a ladder row's take button: the reward id and the row's rectangle.
+  static constexpr std::string_view TakeRushRewardEvent = "Party.TakeRushReward";
+  static constexpr std::string_view ProgressFormat = "<b>{0}</b>/<size=27>{1}</size>";
+  using PartyRushRewardTakenDto = Network::Data::DataModels::Party::PartyRushRewardTakenDto;
   using PartyWeekReward = Network::Data::DataModels::Party::PartyWeekDto::PartyWeekReward;
 
   // The week's prizes: a line per place, bands of places merged into one.
@@ -72,6 +83,8 @@ class PartyPage final : public engine::Component {
   engine::Handle<engine::Label> _name;
   engine::Handle<engine::Label> _membersCount;
   engine::Handle<engine::Label> _material;
+  // The header's material counter around `_material`; ladder flights land on it.
+  engine::Handle<UI::Components::TextIconControl> _materialCounter;
   engine::Handle<engine::Button> _invitesButton;
   engine::Handle<engine::Button> _settingsButton;
   // The tabs of the member state and their blocks (the talent tab's list
@@ -88,6 +101,19 @@ class PartyPage final : public engine::Component {
   engine::Handle<engine::RecyclingListView> _weekLeadersTable;
   engine::Handle<engine::Button> _prizesHelp;
   engine::Handle<engine::GameObject> _weekLadder;
+  // The points ladder: progress label and bar, the level marks, the stage
+  // sections and one reward row per reward (made from the row template).
+  struct LadderMark {
+    engine::Handle<engine::RectTransform> holder;
+    engine::Handle<engine::Label> points;
+  };
+  engine::Handle<engine::Label> _ladderProgress;
+  engine::Handle<engine::Image> _ladderFill;
+  std::vector<LadderMark> _ladderMarks;
+  engine::Handle<engine::GameObject> _stage2Open;
+  engine::Handle<engine::GameObject> _stage3Open;
+  engine::Handle<engine::RectTransform> _ladderRows;
+  std::vector<engine::Handle<Renderers::RushRewardRenderer>> _ladderRewards;
   // The missions offered while none is selected, one card each.
   engine::Handle<engine::GameObject> _missionsBlock;
   std::vector<engine::Handle<Renderers::PartyMissionRenderer>> _missionCards;
@@ -128,6 +154,12 @@ class PartyPage final : public engine::Component {
   void FillWeek();
   void FillWeekLeaders();
   void ShowPrizes();
+  void FillLadder();
+  void FillLadderRewards(bool animate);
+  void OnTakeRushReward(int rewardId, engine::Rect point);
+  void OnMaterialLanded();
+  void ShowTakenReward(const PartyRushRewardTakenDto& result, engine::Rect point);
+  const Network::Data::DataModels::Party::PartyMemberDto* OwnMember() const;
   void OnSelect(int missionId);
   // The hub's currency message: the party material it carries, if any.
   void OnCurrencies(std::shared_ptr<BrelloqDraskel::Data::InfoModels::UpdateCurrenciesInfoModel> update);
@@ -137,6 +169,9 @@ class PartyPage final : public engine::Component {
   Controllers::ChatController* _chatController = nullptr;
   bool _subscribed = false;
   bool _animateLeaders = false;
+  engine::TweenPtr _fillTween;
+  // A material flight is under way; its landing counts the header up.
+  bool _awaitLanding = false;
 };
 
 }  // namespace Tamvire::Game::Views::Pages

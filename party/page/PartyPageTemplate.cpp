@@ -23,6 +23,7 @@
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "shell/scenes/ShellScenes.h"
 #include "toolkit/locale/UITextLocalizator.h"
+#include "toolkit/widgets/TextIconControl.h"
 
 namespace Tamvire::Game::Views::Pages {
 
@@ -40,6 +41,8 @@ constexpr engine::Color kText{1, 1, 1, 1};
 constexpr engine::Color kDim{0.70f, 0.75f, 0.82f, 1};
 constexpr engine::Color kToggleOn{0.30f, 0.50f, 0.80f, 1};
 constexpr float kRowHeight = 120;
+constexpr int kLadderMarks = 5;
+constexpr engine::Color kFill{0.35f, 0.75f, 0.45f, 1};
 // The rating lists' party row, registered with the rating screens.
 constexpr std::string_view kPartyRowTemplate = "Rating/Row";
 
@@ -190,6 +193,11 @@ void Build(engine::GameObject& root) {
   page->_name = Text(*member, "Name", {1000, 90}, {0, -20});
   page->_membersCount = Text(*member, "MembersCount", {300, 70}, {-300, -120}, kSmallFont, kDim);
   page->_material = Text(*member, "Material", {300, 70}, {300, -120}, kSmallFont, kDim);
+  {
+    auto* counter = page->_material->gameObject().parent()->AddComponent<UI::Components::TextIconControl>();
+    counter->_label = page->_material;
+    page->_materialCounter = counter;
+  }
   page->_invitesButton = ButtonAt(*member, "InvitesButton", "party.invites", {420, 100}, {-230, -220});
   page->_settingsButton = ButtonAt(*member, "SettingsButton", "party.settings", {420, 100}, {230, -220});
 
@@ -246,6 +254,42 @@ void Build(engine::GameObject& root) {
   leaders->SetActive(false);
   engine::GameObject* ladder = &Top(*week, "Ladder", {1000, 1300}, {0, 0})->gameObject();
   page->_weekLadder = engine::Handle<engine::GameObject>(ladder);
+  {
+    // The points ladder: the bar with its label, the level marks along it,
+    // the stage sections and the reward rows.
+    engine::RectTransform* bar = Top(*ladder, "Progress", {900, 60}, {0, 0});
+    bar->gameObject().AddComponent<engine::Image>()->color(kPanel);
+    engine::RectTransform* fill = engine::RectTransform::Create("Fill", &bar->gameObject());
+    fill->Stretch();
+    auto* fillImage = fill->gameObject().AddComponent<engine::Image>();
+    fillImage->color(kFill);
+    fillImage->type(engine::Image::Type::Filled);
+    fillImage->fillAmount(0);
+    fillImage->raycastTarget(false);
+    page->_ladderFill = fillImage;
+    page->_ladderProgress = PageWidgets::AddLabel(bar->gameObject(), "Text", "", kSmallFont, kText);
+    engine::RectTransform* marks = Top(*ladder, "Marks", {900, 44}, {0, -70});
+    for (int i = 0; i < kLadderMarks; ++i) {
+      engine::RectTransform* mark = engine::RectTransform::Create("Mark" + std::to_string(i + 1), &marks->gameObject());
+      mark->anchorMin({0, 0.5f});
+      mark->anchorMax({0, 0.5f});
+      mark->pivot({0.5f, 0.5f});
+      mark->sizeDelta({90, 44});
+      mark->anchoredPosition({900.0f * static_cast<float>(i + 1) / kLadderMarks - 45, 0});
+      page->_ladderMarks.push_back(
+          {engine::Handle<engine::RectTransform>(mark), PageWidgets::AddLabel(mark->gameObject(), "Points", "", kSmallFont, kDim)});
+      mark->gameObject().SetActive(false);
+    }
+    engine::Label* stage2 = Text(*ladder, "Stage2", {440, 50}, {-230, -130}, kSmallFont, kText);
+    Localize(stage2, "party.week.stage2");
+    page->_stage2Open = engine::Handle<engine::GameObject>(stage2->gameObject().parent());
+    page->_stage2Open->SetActive(false);
+    engine::Label* stage3 = Text(*ladder, "Stage3", {440, 50}, {230, -130}, kSmallFont, kText);
+    Localize(stage3, "party.week.stage3");
+    page->_stage3Open = engine::Handle<engine::GameObject>(stage3->gameObject().parent());
+    page->_stage3Open->SetActive(false);
+    page->_ladderRows = List(*ladder, "Rewards", {0, -200}, 1000);
+  }
   ladder->SetActive(false);
   week->SetActive(false);
 

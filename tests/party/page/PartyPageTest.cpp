@@ -18,6 +18,7 @@
 #include "game/party/PartyController.h"
 #include "game/team/TeamController.h"
 #include "party/page/PartyPage.h"
+#include "progression/rush/RushRewardRenderer.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
@@ -402,6 +403,87 @@ TEST_F(PartyNotLeader, AnotherLeaderHidesTheInvitationsButtonAndRefusesAMissionT
   EXPECT_FALSE(FrontPopup()->_basePopupControls.yesButton->gameObject().activeSelf());
   client.StepUntil([] { return false; }, 20);
   EXPECT_TRUE(client.Peer().Requests("Party/SelectMission").empty()) << "nothing is sent";
+}
+
+class PartyLadder : public PartyPageTest {
+ protected:
+  PartyLadder() : PartyPageTest("party-ladder") {}
+  Tamvire::Game::Views::Renderers::RushRewardRenderer* Row(int rewardId) {
+    for (const auto& row : page->_ladderRewards) {
+      if (row && row->gameObject().activeSelf() && row->RewardId() == rewardId) return row.Get();
+    }
+    return nullptr;
+  }
+  void OpenLadder() {
+    Open();
+    client.Peer().ClearRequests();
+    Click(page->_toggleWeek);
+    ASSERT_TRUE(client.StepUntilRequested("Party/GetWeek"));
+    ASSERT_TRUE(client.StepUntil([&] { return page->_weekLadder->activeSelf(); }, 400));
+    client.Driver().Step(10);
+  }
+  void Take(int rewardId) {
+    auto* row = Row(rewardId);
+    ASSERT_NE(row, nullptr) << rewardId;
+    ASSERT_NE(row->takeBtn, nullptr);
+    client.Peer().ClearRequests();
+    Click(row->takeBtn->gameObject());
+    ASSERT_TRUE(client.StepUntilRequested("Party/TakeReward"));
+    EXPECT_EQ(client.Peer().Requests("Party/TakeReward").front().body, std::to_string(rewardId));
+  }
+};
+
+TEST_F(PartyLadder, TheProgressIsCappedTheMarksFollowTheLevelsAndTheRowsTheIds) {
+  OpenLadder();
+  EXPECT_FALSE(page->_weekLeaders->activeSelf());
+  EXPECT_EQ(page->_ladderProgress->text(), "<b>300</b>/<size=27>300</size>") << "350 points against a top of 300";
+  ASSERT_TRUE(client.StepUntil([&] { return page->_ladderFill->fillAmount() > 0.99f; }, 200)) << "a full bar";
+  std::vector<std::string> marks;
+  for (const auto& mark : page->_ladderMarks) {
+    if (mark.holder->gameObject().activeSelf()) marks.push_back(mark.points->text());
+  }
+  EXPECT_EQ(marks, (std::vector<std::string>{"100", "200", "300"})) << "fewer levels than marks hide the rest";
+  EXPECT_TRUE(page->_stage2Open->activeSelf());
+  EXPECT_FALSE(page->_stage3Open->activeSelf());
+  std::vector<int> ids;
+  for (const auto& row : page->_ladderRewards) {
+    if (row->gameObject().activeSelf()) ids.push_back(row->RewardId());
+  }
+  EXPECT_EQ(ids, (std::vector<int>{11, 12, 21, 31}));
+}
+
+TEST_F(PartyLadder, ATakenRewardOpensTheTalentsOrThePackPopupOrFliesTheMaterial) {
+  using Tamvire::Game::PopupType;
+  OpenLadder();
+  // Cards only: the talents reveal.
+  Take(11);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  EXPECT_EQ(FrontPopup()->Type(), PopupType::OpenedTalentsPopup);
+  Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(FrontPopup(), true);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() == nullptr; }, 200));
+
+  // With players: the pack reveal.
+  client.Peer().Route("Party/TakeReward", peer::ScriptedAnswer::Json(200, R"({"Currency": null, "Players": [],
+      "Cards": [{"a": "f6000000-0000-4000-8000-000000000092", "d": 64, "e": 5, "f": 1}], "Equipments": null, "Contracts": null})"));
+  Take(12);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  EXPECT_EQ(FrontPopup()->Type(), PopupType::OpenedStaffPackPopup);
+  Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(FrontPopup(), true);
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() == nullptr; }, 200));
+
+  // Material: no popup; the push while the ladder shows leaves the header,
+  // and the landing counts it up to the club's material.
+  auto* teams = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::TeamController>();
+  const std::string before = page->_material->text();
+  client.Peer().Route("Party/TakeReward", peer::ScriptedAnswer::Json(200, R"({"Currency": {"Money": 40, "Gold": 3,
+      "PartyMaterial": 15, "CaptainExp": null}, "Players": null, "Cards": null, "Equipments": null, "Contracts": null})"));
+  ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"PartyMaterial": 92}])"));
+  ASSERT_TRUE(client.StepUntil([&] { return teams->TeamData()->material() == 92; }, 400));
+  EXPECT_EQ(page->_material->text(), before) << "not counted on the ladder";
+  Take(21);
+  ASSERT_TRUE(client.StepUntil([&] { return page->_material->text() == "92"; }, 900)) << "counted up after the landing";
+  EXPECT_EQ(FrontPopup(), nullptr);
+  EXPECT_TRUE(Row(21) != nullptr);
 }
 
 }  // namespace
