@@ -1,5 +1,7 @@
 #include "party/page/PartyPage.h"
 
+#include "team/renderers/ConsumablesItemRenderer.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "game/team/EPSController.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
+#include "team/renderers/TeamRenderersStyle.h"
 #include "engine/log/Log.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/RichText.h"
@@ -70,6 +73,7 @@ void PartyPage::Awake() {
   if (_toggleTalents) _toggleTalents->onValueChanged().AddListener([this](bool on) { OnTalentsToggle(on); });
   if (_toggleChat) _toggleChat->onValueChanged().AddListener([this](bool on) { OnChatToggle(on); });
   if (_prizesHelp) _prizesHelp->onClick().AddListener([this] { ShowPrizes(); });
+  if (_talentButton) _talentButton->onClick().AddListener([this] { TakeTalentCard(); });
   // Party rows: the place, the own party marked; a tap raises "Party.Popup".
   if (_weekLeadersTable) {
     _weekLeadersTable->ItemCallback([this](engine::GameObject& row, int index) {
@@ -234,7 +238,7 @@ void PartyPage::FillInParty() {
 }
 
 void PartyPage::ShowTab(engine::GameObject* block) {
-  for (const auto* tab : {&_missionsTab, &_weekBlock, &_chatBlock}) {
+  for (const auto* tab : {&_missionsTab, &_weekBlock, &_chatBlock, &_talentsBlock}) {
     if (*tab) (*tab)->SetActive(tab->Get() == block);
   }
 }
@@ -256,7 +260,70 @@ void PartyPage::OnWeekToggle(bool on) {
 
 void PartyPage::OnTalentsToggle(bool on) {
   if (!on) return;
-  ShowTab(nullptr);
+  ShowTab(_talentsBlock.Get());
+  FillTalents();
+}
+
+void PartyPage::GotTalents() { FillTalents(); }
+
+void PartyPage::FillTalents() {
+  if (_talentPrice) _talentPrice->text(std::to_string(GameData::GSConstData().TalentCardPrice()));
+  if (_talentMaterial) _talentMaterial->SetText(Material());
+  using CardDto = JQW::Application::Managers::DTOs::CardDto;
+  std::vector<std::shared_ptr<CardDto>> cards;
+  auto* root = GameRoot::Instance();
+  auto* squad = root != nullptr ? root->GetController<Controllers::EPSController>() : nullptr;
+  if (squad != nullptr && squad->AllAvailableCards) {
+    for (const auto& card : *squad->AllAvailableCards) {
+      if (card && !card->PlayerId && card->Rarity == JQW::Domain::Models::Enums::Rarity::Excellence) cards.push_back(card);
+    }
+  }
+  // Best bonus first, cards without one last, ties as listed.
+  std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) {
+    if (!a->TalentBonus || !b->TalentBonus) return a->TalentBonus.has_value() && !b->TalentBonus.has_value();
+    return *a->TalentBonus > *b->TalentBonus;
+  });
+  const engine::Template row{std::string(Renderers::TeamRenderersStyle::ConsumablesItemTemplate)};
+  while (_consumableItems.size() < cards.size() && _talentList) {
+    engine::Handle<engine::GameObject> made = engine::Instantiate(row, &_talentList->gameObject());
+    auto* renderer = made ? made->GetComponent<Renderers::ConsumablesItemRenderer>() : nullptr;
+    if (renderer == nullptr) break;
+    _consumableItems.emplace_back(renderer);
+  }
+  for (std::size_t i = 0; i < _consumableItems.size(); ++i) {
+    if (!_consumableItems[i]) continue;
+    _consumableItems[i]->gameObject().SetActive(i < cards.size());
+    if (i >= cards.size()) continue;
+    _consumableItems[i]->SetModel(cards[i], i % 2 == 0);
+    _consumableItems[i]->DisableClick();
+    _consumableItems[i]->HideSellButton();
+  }
+  SetActive(_talentEmpty, cards.empty());
+}
+
+void PartyPage::TakeTalentCard() {
+  if (!_controller) return;
+  engine::Handle<PartyPage> self(this);
+  _controller->GetCard([self](std::shared_ptr<JQW::Application::Managers::DTOs::CardDto> card) {
+    if (!self) return;
+    if (card) {
+      auto pack = std::make_shared<Network::Data::ResultModels::Dtos::PackDto>();
+      pack->Cards = std::make_shared<std::vector<std::shared_ptr<JQW::Application::Managers::DTOs::CardDto>>>(
+          std::vector<std::shared_ptr<JQW::Application::Managers::DTOs::CardDto>>{card});
+      auto* popups = Game::Popups::PopupsManager::Instance();
+      Game::Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::OpenedTalentsPopup) : nullptr;
+      if (popup != nullptr) {
+        popup->SetCallbacks({}, [] {
+          EventsManager::Instance().Call(Game::Popups::ProgressionPopupsStyle::UpdateCollectionEvent, true);
+        });
+        if (auto* reveal = popup->As<Game::Popups::OpenedStaffPackPopup>()) reveal->DisableConsumablesEffect().SetDataTalents({}, pack);
+      }
+    }
+    const int material = Material();
+    if (self->_materialCounter) self->_materialCounter->AnimateValue(material, UI::Components::TextIconControl::kCountDuration);
+    if (self->_talentMaterial) self->_talentMaterial->AnimateValue(material, UI::Components::TextIconControl::kCountDuration);
+    self->FillTalents();
+  });
 }
 
 void PartyPage::OnChatToggle(bool on) {
@@ -627,6 +694,7 @@ void PartyPage::OnCurrencies(std::shared_ptr<BrelloqDraskel::Data::InfoModels::U
   // On the ladder a reward's flight is landing there; its landing counts up.
   const bool ladder = On(_toggleWeek) && Showing(_weekBlock) && Showing(_weekLadder);
   if (ladder) return;
+  if (_talentMaterial) _talentMaterial->AnimateValue(*update->PartyMaterial, UI::Components::TextIconControl::kCountDuration);
   if (_materialCounter) {
     _materialCounter->AnimateValue(*update->PartyMaterial, UI::Components::TextIconControl::kCountDuration);
   } else if (_material) {

@@ -28,6 +28,10 @@ class ChatController;
 class PartyController;
 }
 
+namespace Tamvire::Game::Views::Renderers {
+class ConsumablesItemRenderer;
+}
+
 namespace Tamvire::Game::Views::Pages {
 
 // The party (page Party). A player in no party sees the received
@@ -70,6 +74,8 @@ class PartyPage final : public engine::Component {
   void ShowPartyPopup(engine::Guid partyId);
   void FillInParty();
   void Clear();
+  // Refills the talent tab.
+  void GotTalents();
   // The page's own party load is under way.
   static inline bool LoopLockIsLoading = false;
 
@@ -96,6 +102,15 @@ class PartyPage final : public engine::Component {
   engine::Handle<engine::GameObject> _missionsTab;
   engine::Handle<engine::GameObject> _weekBlock;
   engine::Handle<engine::GameObject> _chatBlock;
+  // The talent tab: the price, the material, the button taking a card and
+  // the unattached excellence cards, best bonus first.
+  engine::Handle<engine::GameObject> _talentsBlock;
+  engine::Handle<engine::Label> _talentPrice;
+  engine::Handle<UI::Components::TextIconControl> _talentMaterial;
+  engine::Handle<engine::Button> _talentButton;
+  engine::Handle<engine::RectTransform> _talentList;
+  engine::Handle<engine::GameObject> _talentEmpty;
+  std::vector<engine::Handle<Renderers::ConsumablesItemRenderer>> _consumableItems;
   // The week: the leaderboard view with its prizes help, or the points ladder.
   engine::Handle<engine::GameObject> _weekLeaders;
   engine::Handle<engine::RecyclingListView> _weekLeadersTable;
@@ -155,6 +170,8 @@ class PartyPage final : public engine::Component {
   void FillWeekLeaders();
   void ShowPrizes();
   void FillLadder();
+  void FillTalents();
+  void TakeTalentCard();
   void FillLadderRewards(bool animate);
   void OnTakeRushReward(int rewardId, engine::Rect point);
   void OnMaterialLanded();

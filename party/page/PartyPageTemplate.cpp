@@ -293,6 +293,22 @@ void Build(engine::GameObject& root) {
   ladder->SetActive(false);
   week->SetActive(false);
 
+  // The talent cards: the price and the material over the button, then the list.
+  engine::GameObject* talents = &Top(*member, "Talents", {1000, 1300}, {0, -430})->gameObject();
+  page->_talentsBlock = engine::Handle<engine::GameObject>(talents);
+  Localize(Text(*talents, "PriceTitle", {300, 60}, {-340, 0}, kSmallFont, kDim), "party.talents.price");
+  page->_talentPrice = Text(*talents, "Price", {160, 60}, {-110, 0}, kSmallFont);
+  {
+    engine::Label* value = Text(*talents, "Material", {200, 60}, {90, 0}, kSmallFont);
+    auto* counter = value->gameObject().parent()->AddComponent<UI::Components::TextIconControl>();
+    counter->_label = value;
+    page->_talentMaterial = counter;
+  }
+  page->_talentButton = ButtonAt(*talents, "TakeCard", "party.talents.take", {280, 80}, {350, 0});
+  page->_talentList = List(*talents, "Cards", {0, -110}, 1150);
+  page->_talentEmpty = Empty(*talents, "party.talents.empty", {0, -120});
+  talents->SetActive(false);
+
   // The chat: the chat page draws the party's messages.
   engine::GameObject* chat = &Top(*member, "Chat", {1000, 1300}, {0, -430})->gameObject();
   page->_chatBlock = engine::Handle<engine::GameObject>(chat);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "team/renderers/ConsumablesItemRenderer.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
+#include "shell/session/GameData.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/events/EventsManager.h"
@@ -383,6 +386,36 @@ TEST_F(PartyMember, TheTabsSwitchBlocksAndTheWeekShowsTheLeaderboardWithItsPrize
   Click(page->_toggleMissions);
   EXPECT_TRUE(page->_missionsTab->activeSelf());
   EXPECT_TRUE(page->_selectedBlock->activeSelf());
+}
+
+TEST_F(PartyMember, TheTalentTabListsTheFreeExcellenceCardsAndTakesANewOne) {
+  Open();
+  auto* teams = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::TeamController>();
+  const auto activeRows = [&] {
+    int count = 0;
+    for (const auto& row : page->_consumableItems) count += row && row->gameObject().activeSelf() ? 1 : 0;
+    return count;
+  };
+  Click(page->_toggleTalents);
+  ASSERT_TRUE(page->_talentsBlock->activeSelf());
+  EXPECT_FALSE(page->_missionsTab->activeSelf());
+  EXPECT_EQ(page->_talentPrice->text(), std::to_string(Tamvire::Game::GameData::GSConstData().TalentCardPrice()));
+  const int before = activeRows();
+  EXPECT_EQ(page->_talentEmpty->activeSelf(), before == 0);
+
+  const int material = teams->TeamData()->material();
+  client.Peer().Route("Party/GainCard", peer::ScriptedAnswer::Json(200, R"({"a": "3f000000-0000-4000-8000-000000000009",
+      "b": null, "c": null, "d": 64, "e": 0, "f": 1, "g": null, "h": 2, "j": 5, "k": 1})"));
+  client.Peer().ClearRequests();
+  Click(page->_talentButton);
+  ASSERT_TRUE(client.StepUntilRequested("Party/GainCard"));
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  EXPECT_EQ(FrontPopup()->Type(), Tamvire::Game::PopupType::OpenedTalentsPopup);
+  EXPECT_EQ(activeRows(), before + 1) << "the new excellence card joins the list";
+  EXPECT_FALSE(page->_talentEmpty->activeSelf());
+  const int price = Tamvire::Game::GameData::GSConstData().TalentCardPrice();
+  EXPECT_EQ(teams->TeamData()->material(), material - price);
+  ASSERT_TRUE(client.StepUntil([&] { return page->_material->text() == std::to_string(material - price); }, 400));
 }
 
 class PartyNotLeader : public PartyPageTest {
