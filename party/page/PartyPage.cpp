@@ -37,6 +37,7 @@
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/extensions/ExtensionMethods.h"
 #include "toolkit/locale/LocaleManager.h"
+#include "toolkit/timer/GameTimer.h"
 
 namespace Tamvire::Game::Views::Pages {
 
@@ -74,6 +75,9 @@ void PartyPage::Awake() {
   if (_toggleChat) _toggleChat->onValueChanged().AddListener([this](bool on) { OnChatToggle(on); });
   if (_prizesHelp) _prizesHelp->onClick().AddListener([this] { ShowPrizes(); });
   if (_talentButton) _talentButton->onClick().AddListener([this] { TakeTalentCard(); });
+  for (const auto& button : _boosterButtons) {
+    if (button) button->onClick().AddListener([this] { ShowBoosters(); });
+  }
   // Party rows: the place, the own party marked; a tap raises "Party.Popup".
   if (_weekLeadersTable) {
     _weekLeadersTable->ItemCallback([this](engine::GameObject& row, int index) {
@@ -121,6 +125,7 @@ void PartyPage::Awake() {
   bus.Add(TakeRushRewardEvent, this, &PartyPage::OnTakeRushReward);
   // The team controller leaves the currency push to this page while it is shown.
   WSChat::Instance().OnUpdateCurrenciesReceived += engine::MakeDelegate(this, &PartyPage::OnCurrencies);
+  GameTimer::OnSecondsChanged().Add(engine::MakeDelegate(this, &PartyPage::OnSecondsTick));
   _subscribed = true;
 }
 
@@ -139,7 +144,10 @@ void PartyPage::OnDestroy() {
       effects->OnAllTweensComplete -= engine::MakeDelegate(this, &PartyPage::OnMaterialLanded);
     }
   }
-  if (_subscribed) WSChat::Instance().OnUpdateCurrenciesReceived -= engine::MakeDelegate(this, &PartyPage::OnCurrencies);
+  if (_subscribed) {
+    WSChat::Instance().OnUpdateCurrenciesReceived -= engine::MakeDelegate(this, &PartyPage::OnCurrencies);
+    GameTimer::OnSecondsChanged().Remove(engine::MakeDelegate(this, &PartyPage::OnSecondsTick));
+  }
   _subscribed = false;
   if (_instance.Get() == this) _instance = {};
 }
@@ -238,6 +246,7 @@ void PartyPage::FillInParty() {
 }
 
 void PartyPage::ShowTab(engine::GameObject* block) {
+  SetActive(_boostersPanel, false);
   for (const auto* tab : {&_missionsTab, &_weekBlock, &_chatBlock, &_talentsBlock}) {
     if (*tab) (*tab)->SetActive(tab->Get() == block);
   }
@@ -338,6 +347,7 @@ void PartyPage::FillWeek() {
   const bool leaders = _controller->PartyWeek->Leaderboard != nullptr;
   SetActive(_weekLadder, !leaders);
   SetActive(_weekLeaders, leaders);
+  OnSecondsTick();
   if (leaders) {
     FillWeekLeaders();
   } else {
@@ -528,8 +538,68 @@ void PartyPage::ShowPrizes() {
   popup->SetTitle(PrizesText(rewards), false).HideButtons(true, false).SetButtonLabels({}, "game.common.closebutton", true);
 }
 
+void PartyPage::ShowBoosters() {
+  FillBoosters();
+  SetActive(_boostersPanel, true);
+}
+
+void PartyPage::FillBoosters() {
+  if (!_controller || !_controller->Party) return;
+  const auto& party = *_controller->Party;
+  const auto* own = OwnMember();
+  const bool first = own != nullptr && own->BoostUnlocked.value_or(false);
+  const bool second = own != nullptr && own->BoostExpUnlocked.value_or(false);
+  auto& locale = LocaleManager::Instance();
+  if (_boost1Text) {
+    _boost1Text->text(locale.GetText("party.boost", {engine::FormatArg(party.MetaBoostChance),
+                                                     engine::FormatArg(party.MetaBoostRevenue),
+                                                     engine::FormatArg(party.MetaBoostReward)}));
+  }
+  if (_boost2Text) {
+    _boost2Text->text(locale.GetText("party.boost2", {engine::FormatArg(party.MetaBoostExpChance),
+                                                      engine::FormatArg(party.MetaBoostExpReward)}));
+  }
+  SetActive(_boost1Active, first);
+  SetActive(_boost1Inactive, !first);
+  SetActive(_boost2Active, second);
+  SetActive(_boost2Inactive, !second);
+}
+
+void PartyPage::OnSecondsTick() {
+  auto* navigator = Navigation::PageNavigatorManager::Instance();
+  if (navigator == nullptr || navigator->SelectedPage() != NavigationPageTypes::Party) return;
+  if (!_controller || !_controller->Party || _controller->Party->EndAt.Year() < 2020) return;
+  std::int64_t left = GameTimer::TimeLeftSeconds(GameTimer::ToUnixTimeStamp(_controller->Party->EndAt));
+  if (left < 0 || left > WeekCountdownBound) left = 0;
+  const std::string text = GameTimer::GetGameTimeStringLong(left);
+  if (_leadersTimer) _leadersTimer->text(text);
+  if (_ladderTimer) _ladderTimer->text(text);
+  if (left != 0) {
+    _weekBackoff.Reset();
+    return;
+  }
+  const std::int64_t now = GameTimer::TimeStamp();
+  // One reload at a time; one left unanswered for too long no longer counts.
+  if (_manualUpdateSent && now - _sentAt < ReloadTimeout) return;
+  _manualUpdateSent = false;
+  if (_weekBackoff.Decide(now) == Views::ExpiryBackoff::Decision::None) return;
+  _manualUpdateSent = true;
+  _sentAt = now;
+  engine::Handle<PartyPage> self(this);
+  _controller->LoadParty(
+      [self] {
+        if (!self) return;
+        self->_manualUpdateSent = false;
+        EventsManager::Instance().Call(Controllers::PartyController::kUiEvent);
+      },
+      [self] {
+        if (self) self->_manualUpdateSent = false;
+      });
+}
+
 void PartyPage::FillMissions() {
   const auto& party = *_controller->Party;
+  FillBoosters();
   // While a mission runs the offered ones are not shown.
   const bool offered = party.AllMissions && !party.MissionId;
   SetActive(_missionsBlock, offered);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Toggle.h"
+#include "matches/season/ExpiryBackoff.h"
 #include "party/page/PartyMissionRenderer.h"
 #include "progression/rush/RushRewardRenderer.h"
 #include "toolkit/widgets/TextIconControl.h"
@@ -56,6 +58,10 @@ class PartyPage final : public engine::Component {
   static constexpr float LadderFillSeconds = 0.5f;
   // Raised by a ladder row's take button: the reward id and the row's rectangle.
   static constexpr std::string_view TakeRushRewardEvent = "Party.TakeRushReward";
+  // A week end further ahead than this (100 days) is taken as run out.
+  static constexpr std::int64_t WeekCountdownBound = 8640000;
+  // A reload without an answer for this long no longer holds back the next.
+  static constexpr std::int64_t ReloadTimeout = 30;
   static constexpr std::string_view ProgressFormat = "<b>{0}</b>/<size=27>{1}</size>";
   using PartyRushRewardTakenDto = Network::Data::DataModels::Party::PartyRushRewardTakenDto;
   using PartyWeekReward = Network::Data::DataModels::Party::PartyWeekDto::PartyWeekReward;
@@ -102,6 +108,20 @@ class PartyPage final : public engine::Component {
   engine::Handle<engine::GameObject> _missionsTab;
   engine::Handle<engine::GameObject> _weekBlock;
   engine::Handle<engine::GameObject> _chatBlock;
+  // The boosters panel, opened by any booster button and hidden by every
+  // tab switch: each booster's description and whether it is on for the
+  // player's own member.
+  std::vector<engine::Handle<engine::Button>> _boosterButtons;
+  engine::Handle<engine::GameObject> _boostersPanel;
+  engine::Handle<engine::Label> _boost1Text;
+  engine::Handle<engine::Label> _boost2Text;
+  engine::Handle<engine::GameObject> _boost1Active;
+  engine::Handle<engine::GameObject> _boost1Inactive;
+  engine::Handle<engine::GameObject> _boost2Active;
+  engine::Handle<engine::GameObject> _boost2Inactive;
+  // The week countdowns of the leaderboard and the ladder.
+  engine::Handle<engine::Label> _leadersTimer;
+  engine::Handle<engine::Label> _ladderTimer;
   // The talent tab: the price, the material, the button taking a card and
   // the unattached excellence cards, best bonus first.
   engine::Handle<engine::GameObject> _talentsBlock;
@@ -171,6 +191,9 @@ class PartyPage final : public engine::Component {
   void ShowPrizes();
   void FillLadder();
   void FillTalents();
+  void FillBoosters();
+  void ShowBoosters();
+  void OnSecondsTick();
   void TakeTalentCard();
   void FillLadderRewards(bool animate);
   void OnTakeRushReward(int rewardId, engine::Rect point);
@@ -189,6 +212,10 @@ class PartyPage final : public engine::Component {
   engine::TweenPtr _fillTween;
   // A material flight is under way; its landing counts the header up.
   bool _awaitLanding = false;
+  // A reload after the week countdown ran out is under way, since _sentAt.
+  bool _manualUpdateSent = false;
+  std::int64_t _sentAt = 0;
+  Views::ExpiryBackoff _weekBackoff;
 };
 
 }  // namespace Tamvire::Game::Views::Pages

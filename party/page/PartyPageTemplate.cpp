@@ -200,6 +200,7 @@ void Build(engine::GameObject& root) {
   }
   page->_invitesButton = ButtonAt(*member, "InvitesButton", "party.invites", {420, 100}, {-230, -220});
   page->_settingsButton = ButtonAt(*member, "SettingsButton", "party.settings", {420, 100}, {230, -220});
+  page->_boosterButtons.emplace_back(ButtonAt(*member, "BoostersButton", "party.boosters", {300, 70}, {0, -120}));
 
   // The tabs: missions, week, talent cards, chat.
   engine::RectTransform* tabs = Top(*member, "Tabs", {1040, 90}, {0, -330});
@@ -250,7 +251,9 @@ void Build(engine::GameObject& root) {
   page->_weekLeaders = engine::Handle<engine::GameObject>(leaders);
   Localize(Text(*leaders, "Title", {800, 60}, {-100, 0}, kSmallFont, kDim), "party.week.leaders");
   page->_prizesHelp = ButtonAt(*leaders, "PrizesHelp", "party.help", {90, 70}, {440, 0});
-  page->_weekLeadersTable = Rows(*leaders, "Parties", {0, -80}, 1100, kPartyRowTemplate);
+  Localize(Text(*leaders, "TimerTitle", {500, 50}, {-230, -70}, kSmallFont, kDim), "party.week.endsIn");
+  page->_leadersTimer = Text(*leaders, "Timer", {400, 50}, {260, -70}, kSmallFont);
+  page->_weekLeadersTable = Rows(*leaders, "Parties", {0, -130}, 1050, kPartyRowTemplate);
   leaders->SetActive(false);
   engine::GameObject* ladder = &Top(*week, "Ladder", {1000, 1300}, {0, 0})->gameObject();
   page->_weekLadder = engine::Handle<engine::GameObject>(ladder);
@@ -288,10 +291,33 @@ void Build(engine::GameObject& root) {
     Localize(stage3, "party.week.stage3");
     page->_stage3Open = engine::Handle<engine::GameObject>(stage3->gameObject().parent());
     page->_stage3Open->SetActive(false);
-    page->_ladderRows = List(*ladder, "Rewards", {0, -200}, 1000);
+    Localize(Text(*ladder, "TimerTitle", {500, 50}, {-230, -190}, kSmallFont, kDim), "party.week.endsIn");
+    page->_ladderTimer = Text(*ladder, "Timer", {400, 50}, {260, -190}, kSmallFont);
+    page->_ladderRows = List(*ladder, "Rewards", {0, -250}, 1000);
   }
   ladder->SetActive(false);
   week->SetActive(false);
+
+  // The boosters panel over the tabs: a description and an on or off mark each.
+  {
+    engine::RectTransform* panel = Top(*member, "Boosters", {1000, 420}, {0, -430});
+    panel->gameObject().AddComponent<engine::Image>()->color(kPanel);
+    page->_boostersPanel = engine::Handle<engine::GameObject>(&panel->gameObject());
+    const auto booster = [&](int index, float y, engine::Handle<engine::Label>& text, engine::Handle<engine::GameObject>& on,
+                             engine::Handle<engine::GameObject>& off) {
+      text = Text(panel->gameObject(), "Boost" + std::to_string(index), {700, 160}, {-130, y}, kSmallFont);
+      engine::Label* active = Text(panel->gameObject(), "Active" + std::to_string(index), {240, 50}, {360, y}, kSmallFont);
+      Localize(active, "party.boost.on");
+      on = engine::Handle<engine::GameObject>(active->gameObject().parent());
+      engine::Label* inactive =
+          Text(panel->gameObject(), "Inactive" + std::to_string(index), {240, 50}, {360, y}, kSmallFont, kDim);
+      Localize(inactive, "party.boost.off");
+      off = engine::Handle<engine::GameObject>(inactive->gameObject().parent());
+    };
+    booster(1, -20, page->_boost1Text, page->_boost1Active, page->_boost1Inactive);
+    booster(2, -220, page->_boost2Text, page->_boost2Active, page->_boost2Inactive);
+    panel->gameObject().SetActive(false);
+  }
 
   // The talent cards: the price and the material over the button, then the list.
   engine::GameObject* talents = &Top(*member, "Talents", {1000, 1300}, {0, -430})->gameObject();

@@ -418,6 +418,52 @@ TEST_F(PartyMember, TheTalentTabListsTheFreeExcellenceCardsAndTakesANewOne) {
   ASSERT_TRUE(client.StepUntil([&] { return page->_material->text() == std::to_string(material - price); }, 400));
 }
 
+TEST_F(PartyMember, TheBoostersPanelDescribesBothBoostersAndATabSwitchHidesIt) {
+  Open();
+  auto* controller = Tamvire::Game::GameRoot::Instance()->GetController<PartyController>();
+  // The own member has the material booster on, the experience one off.
+  for (auto& member : *controller->Party->Members) {
+    if (member.TeamName == "Ice Wolves") member.BoostUnlocked = true;
+  }
+  ASSERT_FALSE(page->_boosterButtons.empty());
+  Click(page->_boosterButtons.front());
+  ASSERT_TRUE(page->_boostersPanel->activeSelf());
+  const auto& locale = ZRTools::Localization::LocaleManager::Instance();
+  EXPECT_EQ(page->_boost1Text->text(), locale.GetText("party.boost", {5, 10, 3}));
+  EXPECT_EQ(page->_boost2Text->text(), locale.GetText("party.boost2", {10, 2}));
+  EXPECT_TRUE(page->_boost1Active->activeSelf());
+  EXPECT_FALSE(page->_boost1Inactive->activeSelf());
+  EXPECT_FALSE(page->_boost2Active->activeSelf());
+  EXPECT_TRUE(page->_boost2Inactive->activeSelf());
+  Click(page->_toggleWeek);
+  EXPECT_FALSE(page->_boostersPanel->activeSelf());
+}
+
+// A week end beyond the hundred days' bound reads 0 and reloads once at
+// once, then on the back-off while the answers keep it there.
+TEST_F(PartyMember, AFarWeekEndReloadsOnceThenBacksOff) {
+  Open();
+  auto* controller = Tamvire::Game::GameRoot::Instance()->GetController<PartyController>();
+  const engine::DateTime farEnd = GameTimer::ToDateTime(GameTimer::TimeStamp() + std::int64_t{200} * 86400);
+  auto party = *controller->Party;
+  party.EndAt = farEnd;
+  party.MissionId.reset();
+  party.MissionEnd.reset();
+  client.Peer().Route("Party/GetParty", peer::ScriptedAnswer::Json(200, data::json::Serialize(party)));
+  controller->Party->MissionId.reset();
+  controller->Party->MissionEnd.reset();
+  Click(page->_toggleWeek);
+  client.Peer().ClearRequests();
+  controller->Party->EndAt = farEnd;
+  ASSERT_TRUE(client.StepUntilRequested("Party/GetParty"));
+  EXPECT_EQ(page->_leadersTimer->text(), GameTimer::GetGameTimeStringLong(0));
+  const std::int64_t first = GameTimer::TimeStamp();
+  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("Party/GetParty").size() == 2u; }, 900));
+  EXPECT_GE(GameTimer::TimeStamp() - first, 2) << "the second reload waits for the back-off";
+  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("Party/GetParty").size() == 3u; }, 1500));
+  EXPECT_GE(GameTimer::TimeStamp() - first, 6) << "then 4 s more";
+}
+
 class PartyNotLeader : public PartyPageTest {
  protected:
   PartyNotLeader() : PartyPageTest("party-not-leader") {}
