@@ -706,6 +706,10 @@ void PartyPage::OnAccept(engine::Guid inviteId) {
   _controller->AcceptInvite(inviteId, [this] {
     auto* navigator = Navigation::PageNavigatorManager::Instance();
     if (navigator == nullptr || navigator->SelectedPage() != NavigationPageTypes::Party) return;
+    // The new party's chat is loaded for the chat page.
+    if (_chatController != nullptr) {
+      _chatController->LoadPartyChatHistory([] { EventsManager::Instance().Call(FillChatEvent); });
+    }
     Clear();
     FillPage();
   });

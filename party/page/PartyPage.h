@@ -54,6 +54,8 @@ class PartyPage final : public engine::Component {
   static constexpr std::string_view PartyPopupEvent = "Party.Popup";
   // The party chat's silent refill once its history is loaded.
   static constexpr std::string_view FillChatSilentEvent = "ChatPage.FillPartyMessagesSilent";
+  // The party chat's refill after joining a party.
+  static constexpr std::string_view FillChatEvent = "ChatPage.FillPartyMessages";
   static constexpr float LeaderAppearStep = 0.02f;
   static constexpr float LadderFillSeconds = 0.5f;
   // Raised by a ladder row's take button: the reward id and the row's rectangle.

@@ -130,6 +130,7 @@ TEST_F(PartyNone, TheReceivedInvitationsListAndAnAcceptedOneMakesAMember) {
   ASSERT_TRUE(client.StepUntilRequested("Party/AcceptInvite"));
   EXPECT_EQ(client.Peer().Requests("Party/AcceptInvite").front().body, "\"3e100000-0000-4000-8000-000000000001\"");
   ASSERT_TRUE(client.StepUntil([&] { return page->_memberBlock->activeSelf(); }, 400));
+  ASSERT_TRUE(client.StepUntilRequested("Chat/GetPartyChatHistory")) << "the new party's chat is loaded";
   EXPECT_FALSE(page->_noPartyBlock->activeSelf());
   EXPECT_EQ(page->_name->text(), "Ice Wolves");
   EXPECT_EQ(page->_membersCount->text(), "1/3");
