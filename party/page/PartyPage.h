@@ -38,14 +38,15 @@ namespace Tamvire::Game::Views::Pages {
 
 // The party (page Party). A player in no party sees the received
 // invitations and the field to create a party; a member sees the party's
-// header (name, member count, party material, the leader's invitations
-// button, the settings block with the exit). Everything is drawn from the
-// party controller and redrawn on its "Party.UI" and "Party.UIInvites".
-// A "Party.Popup" opens another party's information popup. The missions
-// offered show as cards the leader selects, a running one its members'
-// progress under the mission's card with its countdown. Four tabs switch
-// between the missions, the week (the party leaderboard with its prizes
-// text), the talent cards and the party chat.
+// header (name, member count, party material, the boosters button, the
+// leader's invitations button, the settings block with the exit) and four
+// tabs: the missions (the offered cards the leader selects, or the running
+// mission's card with its countdown and its members' progress), the week
+// (the party leaderboard with its prizes text, or the points ladder with its
+// rewards), the talent cards and the party chat. Everything is drawn from
+// the party controller and redrawn on its "Party.UI" and "Party.UIInvites";
+// the week countdown reloads the party on the expiry back-off. A
+// "Party.Popup" opens another party's information popup.
 class PartyPage final : public engine::Component {
  public:
   static constexpr std::string_view MembersFormat = "{0}/3";
