@@ -7,11 +7,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/text/TextFormat.h"
+#include "engine/events/Delegate.h"
 #include "engine/ui/RichText.h"
+#include "game/party/PartyController.h"
+#include "shell/popups/IPopup.h"
+#include "shell/popups/PopupsManager.h"
+#include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
 #include "toolkit/sound/SoundManager.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
+#include "toolkit/timer/GameTimer.h"
 
 namespace Tamvire::Game::Views::Renderers {
 
@@ -117,17 +123,100 @@ int PartyMissionRenderer::BoostedMembers(const PartyDto& party, bool experience)
   return count;
 }
 
-void PartyMissionRenderer::Awake() {
-  if (_select) {
-    _select->onClick().AddListener([this] { EventsManager::Instance().Call<int>(SelectEvent, _mission.Id); });
+std::string PartyMissionRenderer::RewardsInfoText(const MissionDto& mission) {
+  const std::pair<int, std::string_view> kinds[] = {
+      {mission.Money, "money"},          {mission.Gold, "gold"},           {mission.LeagueCurrency, "league"},
+      {mission.SoloTokens, "soloToken"}, {mission.CityTokens, "cityToken"}, {mission.CityVouchers, "check"},
+      {mission.CityOlymp, "olympCur"},   {mission.CityFans, "fans"},        {mission.CityBucks, "cityBucks"}};
+  std::string text = "<size=130%><align=\"center\">";
+  text += LocaleManager::Instance().GetText("party.help.rewards");
+  text += "<align=\"left\">\n\n";
+  bool second = false;
+  for (const auto& [amount, sprite] : kinds) {
+    if (amount <= 0) continue;
+    text += engine::TextFormat::Format(second ? "<pos=50%><sprite name=\"{1}\">{0}\n" : "<pos=25%><sprite name=\"{1}\">{0}",
+                                       amount, sprite)
+                .text;
+    second = !second;
   }
+  return text;
 }
 
-void PartyMissionRenderer::SetData(const MissionDto& mission, const PartyDto& party) {
+void PartyMissionRenderer::Awake() {
+  if (_select) {
+    _select->onClick().AddListener([this] {
+      // The running mission's card takes no selection.
+      if (!_isSelected) EventsManager::Instance().Call<int>(SelectEvent, _mission.Id);
+    });
+  }
+  if (_help) _help->onClick().AddListener([this] { ShowRewardsInfo(); });
+}
+
+void PartyMissionRenderer::OnEnable() {
+  if (_subscribed) return;
+  GameTimer::OnSecondsChanged().Add(engine::MakeDelegate(this, &PartyMissionRenderer::OnSecondsTick));
+  _subscribed = true;
+}
+
+void PartyMissionRenderer::OnDisable() {
+  if (!_subscribed) return;
+  GameTimer::OnSecondsChanged().Remove(engine::MakeDelegate(this, &PartyMissionRenderer::OnSecondsTick));
+  _subscribed = false;
+}
+
+void PartyMissionRenderer::ShowRewardsInfo() {
+  auto* popups = Popups::PopupsManager::Instance();
+  Popups::IPopup* popup = popups != nullptr ? popups->AddPopup(PopupType::BigAlertPopup) : nullptr;
+  if (popup == nullptr) return;
+  popup->SetTitle(RewardsInfoText(_mission), false)
+      .HideButtons(true, false)
+      .SetButtonLabels({}, "game.common.closebutton", true);
+}
+
+void PartyMissionRenderer::OnSecondsTick() {
+  if (!_isSelected) return;
+  auto* root = GameRoot::Instance();
+  auto* controller = root != nullptr ? root->GetController<Controllers::PartyController>() : nullptr;
+  if (controller == nullptr || !controller->Party || !controller->Party->MissionEnd) return;
+  std::int64_t left = GameTimer::TimeLeftSeconds(GameTimer::ToUnixTimeStamp(*controller->Party->MissionEnd));
+  if (left < 0 || left > CountdownBound) left = 0;
+  if (_duration) _duration->text(GameTimer::GetGameTimeStringLong(left));
+  if (left != 0) {
+    _backoff.Reset();
+    return;
+  }
+  const std::int64_t now = GameTimer::TimeStamp();
+  // One reload at a time; one left unanswered for too long no longer counts.
+  if (_manualUpdateSent && now - _sentAt < ReloadTimeout) return;
+  _manualUpdateSent = false;
+  if (_backoff.Decide(now) == Views::ExpiryBackoff::Decision::None) return;
+  _manualUpdateSent = true;
+  _sentAt = now;
+  engine::Handle<PartyMissionRenderer> self(this);
+  controller->LoadParty(
+      [self] {
+        if (!self) return;
+        self->_manualUpdateSent = false;
+        EventsManager::Instance().Call(Controllers::PartyController::kUiEvent);
+      },
+      [self] {
+        if (self) self->_manualUpdateSent = false;
+      });
+}
+
+void PartyMissionRenderer::SetData(const MissionDto& mission, const PartyDto& party, bool isSelected) {
   _mission = mission;
+  if (_isSelected != isSelected) _backoff.Reset();
+  _isSelected = isSelected;
+  if (_tasksBlock) _tasksBlock->SetActive(!isSelected);
+  if (_selectedBlock) _selectedBlock->SetActive(isSelected);
   auto& locale = LocaleManager::Instance();
   if (_name) _name->text(locale.GetText(engine::TextFormat::Format("party.mission.{0}", mission.Id).text));
-  if (_duration) _duration->text(DurationText(mission.DurationMinutes));
+  if (isSelected) {
+    OnSecondsTick();
+  } else if (_duration) {
+    _duration->text(DurationText(mission.DurationMinutes));
+  }
   if (_points) _points->text(std::to_string(mission.RewardPoints));
   const std::string rewardsKey = LocaleManager::Numeral(mission.RewardsCount, "party.mission.rndReward.1",
                                                         "party.mission.rndReward.234", "party.mission.rndReward.5n");

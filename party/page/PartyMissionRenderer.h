@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "matches/season/ExpiryBackoff.h"
 
 namespace Tamvire::Game::Views::Renderers {
 
@@ -64,10 +66,13 @@ class PartyMemberProgress final : public engine::Component {
   float _nextTap = 0;
 };
 
-// The card of one mission the leader can select: name, duration, points,
-// experience and party material with the party's boosters applied, the
-// number of random rewards and the task lines. A tap raises "Party.Select"
-// with the mission's id. The selected form of the card is not built yet.
+// The card of one mission: name, duration, points, experience and party
+// material with the party's boosters applied, the number of random rewards
+// and the task lines. In the offered form a tap raises "Party.Select" with
+// the mission's id. In the selected form (the running mission) the task
+// lines give way to the selected block and the duration counts down to the
+// party's mission end; when it runs out the party is reloaded, again on the
+// back-off while it stays out. The help button lists the possible rewards.
 class PartyMissionRenderer final : public engine::Component {
  public:
   using MissionDto = Network::Data::DataModels::Party::MissionDto;
@@ -82,9 +87,17 @@ class PartyMissionRenderer final : public engine::Component {
   static std::string DurationText(int minutes);
   // The members whose first (material) or second (experience) booster is on.
   static int BoostedMembers(const PartyDto& party, bool experience);
+  // The help text: the mission's reward kinds above zero, two to a line.
+  static std::string RewardsInfoText(const MissionDto& mission);
+  // A countdown further ahead than this is taken as run out.
+  static constexpr std::int64_t CountdownBound = 864000;
+  // A reload without an answer for this long no longer holds back the next.
+  static constexpr std::int64_t ReloadTimeout = 30;
 
-  void SetData(const MissionDto& mission, const PartyDto& party);
+  void SetData(const MissionDto& mission, const PartyDto& party, bool isSelected = false);
   const MissionDto& Mission() const { return _mission; }
+  bool IsSelected() const { return _isSelected; }
+  void ShowRewardsInfo();
 
   engine::Handle<engine::Label> _name;
   engine::Handle<engine::Label> _duration;
@@ -94,12 +107,24 @@ class PartyMissionRenderer final : public engine::Component {
   engine::Handle<engine::Label> _material;
   std::vector<engine::Handle<PartyMissionTaskRenderer>> _tasks;
   engine::Handle<engine::Button> _select;
+  engine::Handle<engine::Button> _help;
+  // Shown in the offered form only, and in the selected form only.
+  engine::Handle<engine::GameObject> _tasksBlock;
+  engine::Handle<engine::GameObject> _selectedBlock;
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void OnSecondsTick();
   MissionDto _mission;
+  bool _isSelected = false;
+  bool _subscribed = false;
+  bool _manualUpdateSent = false;
+  std::int64_t _sentAt = 0;
+  Views::ExpiryBackoff _backoff;
 };
 
 }  // namespace Tamvire::Game::Views::Renderers

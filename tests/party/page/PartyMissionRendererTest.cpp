@@ -3,6 +3,8 @@
 #include <string>
 
 #include "party/page/PartyMissionRenderer.h"
+#include "party/page/PartyPage.h"
+#include "toolkit/locale/LocaleManager.h"
 
 // The mission card's figures: boosted amounts, durations and task goals.
 namespace party_test {
@@ -49,6 +51,35 @@ TEST(PartyMissionFigures, TheGoalIsTheFirstCounterAboveZeroInTheTablesOrder) {
   task = {};
   task.RatingMatchWins = 2;
   EXPECT_EQ(PartyMissionTaskRenderer::GoalOf(task)->key, "party.campaign.requireRatingWin");
+}
+
+TEST(PartyMissionFigures, TheRewardsHelpListsTheKindsAboveZeroTwoToALine) {
+  PartyMissionRenderer::MissionDto mission;
+  mission.Money = 500;
+  mission.Gold = 0;
+  mission.SoloTokens = 3;
+  mission.CityBucks = 7;
+  mission.CityFans = -2;
+  const std::string text = PartyMissionRenderer::RewardsInfoText(mission);
+  const std::string lines = "<align=\"left\">\n\n<pos=25%><sprite name=\"money\">500<pos=50%><sprite name=\"soloToken\">3\n"
+                            "<pos=25%><sprite name=\"cityBucks\">7";
+  ASSERT_GE(text.size(), lines.size());
+  EXPECT_EQ(text.substr(0, 27), "<size=130%><align=\"center\">");
+  EXPECT_EQ(text.substr(text.size() - lines.size()), lines) << "gold at zero and negative fans left out";
+}
+
+TEST(PartyWeekPrizes, SinglePlacesAndBandsInPlaceOrder) {
+  using Tamvire::Game::Views::Pages::PartyPage;
+  const auto& locale = ZRTools::Localization::LocaleManager::Instance();
+  // Out of order on purpose: the text follows the places.
+  const std::string text = PartyPage::PrizesText({{10, 5}, {1, 50}, {3, 20}, {2, 30}});
+  const std::string expected = "<align=\"left\">" + locale.GetText("party.week.prizesLine0") + "\n\n" +
+                               locale.GetText("party.week.prizesLine1", {1, 50}) + "\n" +
+                               locale.GetText("party.week.prizesLine1", {2, 30}) + "\n" +
+                               locale.GetText("party.week.prizesLine1", {3, 20}) + "\n" +
+                               locale.GetText("party.week.prizesLine2", {4, 5, 10});
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(PartyPage::PrizesText({}), "<align=\"left\">" + locale.GetText("party.week.prizesLine0") + "\n");
 }
 
 }  // namespace
