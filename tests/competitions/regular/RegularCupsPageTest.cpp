@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -184,7 +185,9 @@ TEST_F(Registration, AStepInThePastPollsAndTheStartOfMatchesReloadsOnTheServerCl
   Open();
   const std::size_t first = Sent("RegularCup/GetCurrent");
   RunSeconds(11);
-  EXPECT_GE(Sent("RegularCup/GetCurrent"), first + 2) << "one reload every 2 to 5 s";
+  EXPECT_TRUE(client.StepUntilRequested("RegularCup/GetCurrent", first + 2, std::chrono::seconds(10),
+                                        [&] { SyncClock(); }))
+      << "one reload every 2 to 5 s";
   EXPECT_LE(Sent("RegularCup/GetCurrent"), first + 6);
   EXPECT_EQ(Text(page->_timerCommon), ZRTools::Utils::MathUtils::SecondsToTimeString(0));
 
@@ -334,6 +337,9 @@ TEST_F(Finished, AFinishedWeekIsAskedAgainOnlyWhileThePageIsShown) {
   EXPECT_FALSE(Shown(page->_blockTable));
   const std::size_t first = Sent("RegularCup/GetCurrent");
   RunSeconds(3.5);
+  // After these quick frames the request may still be on its way to the stand-in.
+  EXPECT_TRUE(client.StepUntilRequested("RegularCup/GetCurrent", first + 1, std::chrono::seconds(10),
+                                        [&] { SyncClock(); }));
   EXPECT_EQ(Sent("RegularCup/GetCurrent"), first + 1) << "again after 3 s";
   PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
   RunSeconds(4);
@@ -469,7 +475,9 @@ TEST_F(Processing, AProcessingAnswerShowsTheWaitingMarkerAndRetries) {
                                        {"Day": 2, "RoomNumber": 1, "MinFootballPower": 0, "Participants": []}]})")});
   const std::size_t before = Sent("RegularCup/GetCurrent");
   RunSeconds(5.5);
-  EXPECT_GE(Sent("RegularCup/GetCurrent"), before + 1) << "retried within 5 s";
+  EXPECT_TRUE(client.StepUntilRequested("RegularCup/GetCurrent", before + 1, std::chrono::seconds(10),
+                                        [&] { SyncClock(); }))
+      << "retried within 5 s";
   ASSERT_TRUE(Run([&] { return page->Week() != nullptr; }, 600));
   RunSeconds(0.5);
   EXPECT_FALSE(Shown(page->_resultsWait));
