@@ -190,8 +190,16 @@ void LeaguePage::GoHere() {
       [self] {
         if (!self) return;
         self->SetTabsInteractable(true);
+        // The way back from a call match turns the calls tab on while this
+        // read is under way; its answer keeps that tab instead of putting
+        // the battle over it.
+        const bool keepCalls = self->_toggleCalls && self->_toggleCalls->isOn();
         self->FillPage();
-        self->OnBattleSelected(true);
+        if (keepCalls) {
+          self->_toggleCalls->isOn(true);
+        } else {
+          self->OnBattleSelected(true);
+        }
       },
       // A failed read gives the tabs back; the page keeps what it showed.
       [self] {

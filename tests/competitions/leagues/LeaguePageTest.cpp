@@ -66,16 +66,16 @@ class LeaguePageTest : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(client.StartSignedIn());
-    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+    ASSERT_TRUE(client.StepUntilWithin([] { return app::ScreenOpenStep::MainReady(); }));
     page = LeaguePage::Instance();
     ASSERT_NE(page, nullptr);
   }
   static NavigationPageTypes Selected() { return PageNavigatorManager::Instance()->SelectedPage(); }
   void OpenPage() {
     PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Leagues);
-    ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Leagues; }, 200));
-    ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("League/GetLeague").empty(); }, 200));
-    ASSERT_TRUE(client.StepUntil([&] { return page->_toggleBattle->interactable(); }, 400)) << "the league answered";
+    ASSERT_TRUE(client.StepUntilWithin([] { return Selected() == NavigationPageTypes::Leagues; }));
+    ASSERT_TRUE(client.StepUntilWithin([&] { return !client.Peer().Requests("League/GetLeague").empty(); }));
+    ASSERT_TRUE(client.StepUntilWithin([&] { return page->_toggleBattle->interactable(); })) << "the league answered";
     client.Driver().Step(10);
   }
   void Click(const engine::GameObject& object) {
@@ -160,14 +160,14 @@ TEST_F(LeaguePageNone, ReceivedInvitationsFollowTheHubAndAcceptingJoinsTheLeague
 
   // A new invitation pushed twice adds one row; an unknown cancel changes nothing.
   ASSERT_TRUE(client.Peer().Hub().PushFixture("LeagueNewInvite"));
-  ASSERT_TRUE(client.StepUntil([&] { return Rows(*page->_nilInvitesContent).size() == 3u; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Rows(*page->_nilInvitesContent).size() == 3u; }));
   ASSERT_TRUE(client.Peer().Hub().PushFixture("LeagueNewInvite"));
   ASSERT_TRUE(client.Peer().Hub().PushFixture("LeagueCancelInvite"));
   client.Driver().Step(30);
   EXPECT_EQ(Rows(*page->_nilInvitesContent).size(), 3u);
   EXPECT_EQ(Leagues().UserLeague()->Invites->size(), 3u);
   ASSERT_TRUE(client.Peer().Hub().Push("LeagueCancelInvite", "[\"1a2b0044-0000-4000-8000-000000000044\"]"));
-  ASSERT_TRUE(client.StepUntil([&] { return Rows(*page->_nilInvitesContent).size() == 2u; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Rows(*page->_nilInvitesContent).size() == 2u; }));
 
   auto rows = Rows(*page->_nilInvitesContent);
   EXPECT_TRUE(rows[0]->_accept->gameObject().activeSelf());
@@ -175,7 +175,7 @@ TEST_F(LeaguePageNone, ReceivedInvitationsFollowTheHubAndAcceptingJoinsTheLeague
   EXPECT_FALSE(rows[0]->_cancel->gameObject().activeSelf());
   EXPECT_EQ(rows[0]->_name->text(), "[PU] Polar Union");
   Click(rows[0]->_accept);
-  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_blockInLeague); }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Shown(page->_blockInLeague); }));
   const auto accepted = client.Peer().Requests("League/AcceptInvite");
   ASSERT_EQ(accepted.size(), 1u);
   EXPECT_EQ(accepted.front().body, Quoted("4e000000-0000-4000-8000-000000000041"));
@@ -192,13 +192,13 @@ TEST_F(LeaguePageNone, DeclineOpenAndATooShortNameThatSendsNothing) {
   OpenPage();
   ASSERT_EQ(Rows(*page->_nilInvitesContent).size(), 2u);
   Click(Rows(*page->_nilInvitesContent)[1]->_decline);
-  ASSERT_TRUE(client.StepUntil([&] { return Rows(*page->_nilInvitesContent).size() == 1u; }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Rows(*page->_nilInvitesContent).size() == 1u; }));
   EXPECT_EQ(client.Peer().Requests("League/CancelInvite").front().body,
             Quoted("4e000000-0000-4000-8000-000000000042"));
 
   // A received row opens its league's information.
   Click(Rows(*page->_nilInvitesContent)[0]->_open);
-  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return FrontPopup() != nullptr; }));
   EXPECT_EQ(FrontPopup()->Type(), PopupType::LeagueInfoPopup);
   EXPECT_EQ(client.Peer().Requests("League/GetLeagueInfo").front().body,
             Quoted("4c000000-0000-4000-8000-000000000030"));
@@ -207,7 +207,7 @@ TEST_F(LeaguePageNone, DeclineOpenAndATooShortNameThatSendsNothing) {
   page->_nilNewLeagueName->text("Ab");
   page->_nilNewLeaguePrefix->text("AB");
   Click(page->_nilCreateLeague);
-  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return FrontPopup() != nullptr; }));
   EXPECT_EQ(FrontPopup()->Type(), PopupType::AlertLeaguesPopup);
   EXPECT_TRUE(client.Peer().Requests("League/CreateLeague").empty());
 }
@@ -229,7 +229,7 @@ TEST_F(LeaguePageCaptain, TheCaptainAssignsAnAssistantAndLeavesThroughTheConfirm
   // Cancelling a sent invitation asks first.
   Click(sent[0]->_cancel);
   Confirm(PopupType::LeaguesConfirmPopup);
-  ASSERT_TRUE(client.StepUntil([&] { return Rows(*page->_ilgInvitesContent).size() == 1u; }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Rows(*page->_ilgInvitesContent).size() == 1u; }));
   EXPECT_EQ(client.Peer().Requests("League/CancelInvite").front().body,
             Quoted("4e000000-0000-4000-8000-000000000051"));
 
@@ -237,7 +237,7 @@ TEST_F(LeaguePageCaptain, TheCaptainAssignsAnAssistantAndLeavesThroughTheConfirm
   page->FillPage();
   client.Peer().ClearRequests();
   Click(page->_ilgLeagueNameBtn);
-  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return FrontPopup() != nullptr; }));
   EXPECT_EQ(FrontPopup()->Type(), PopupType::LeagueInfoPopup);
   EXPECT_TRUE(client.Peer().Requests("League/GetLeagueInfo").empty());
   CloseFrontPopup();
@@ -258,10 +258,10 @@ TEST_F(LeaguePageCaptain, TheCaptainAssignsAnAssistantAndLeavesThroughTheConfirm
   EXPECT_TRUE(client.Peer().Requests("League/SetAssistant").empty()) << "the choose option sends nothing";
   page->_settingsAssistDD->value(4);
   Click(page->_settingsAssignBtn);
-  ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("League/SetAssistant").empty(); }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return !client.Peer().Requests("League/SetAssistant").empty(); }));
   EXPECT_EQ(client.Peer().Requests("League/SetAssistant").front().body,
             Quoted("4d000000-0000-4000-8000-000000000021"));
-  ASSERT_TRUE(client.StepUntil([&] { return page->_settingsAssistDD->value() == 4; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return page->_settingsAssistDD->value() == 4; }));
   int assistants = 0;
   for (const auto& team : *Leagues().League()->Teams) assistants += team.State == State::Assistant ? 1 : 0;
   EXPECT_EQ(assistants, 1);
@@ -289,11 +289,11 @@ TEST_F(LeaguePageCaptain, HubMessagesOnAndOffThePage) {
   const NavigationPageTypes before = Selected();
   client.Peer().ClearRequests();
   ASSERT_TRUE(client.Peer().Hub().Push("ExcludeFromLeague", "[\"Ice Wolves\"]"));
-  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return FrontPopup() != nullptr; }));
   EXPECT_EQ(FrontPopup()->Type(), PopupType::AlertLeaguesPopup);
   EXPECT_EQ(ClubName(), "Ice Wolves");
   EXPECT_EQ(Selected(), before);
-  ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("League/GetLeague").empty(); }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return !client.Peer().Requests("League/GetLeague").empty(); }));
   CloseFrontPopup();
 
   // A currency message off the page changes nothing.
@@ -308,15 +308,15 @@ TEST_F(LeaguePageCaptain, CurrencyCountsOnThePageAndAFailedReadGivesTheTabsBack)
   client.Driver().Step(30);
   EXPECT_EQ(Leagues().UserLeague()->Currency(), 120);
   ASSERT_TRUE(client.Peer().Hub().Push("UpdateCurrencies", R"([{"Gold":1,"Money":1,"LeagueCurrency":300}])"));
-  ASSERT_TRUE(client.StepUntil([&] { return page->_ilgCurrency->_label->text() == "300"; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return page->_ilgCurrency->_label->text() == "300"; }));
   EXPECT_EQ(Leagues().UserLeague()->Currency(), 300);
 
   client.Peer().Route("League/GetLeague", peer::ScriptedAnswer::BadRequest({{"", {"user_not_found"}}}));
   client.Peer().ClearRequests();
   page->GoHere();
   EXPECT_FALSE(page->_toggleChat->interactable()) << "off while the league is read";
-  ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("League/GetLeague").empty(); }, 200));
-  ASSERT_TRUE(client.StepUntil([&] { return page->_toggleChat->interactable(); }, 400))
+  ASSERT_TRUE(client.StepUntilWithin([&] { return !client.Peer().Requests("League/GetLeague").empty(); }));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return page->_toggleChat->interactable(); }))
       << "a failed read gives the tabs back";
   EXPECT_TRUE(page->_toggleCalls->interactable());
   EXPECT_TRUE(Shown(page->_blockInLeague)) << "the page keeps what it showed";
@@ -343,7 +343,7 @@ std::vector<AcademySkillItemRenderer*> AcademyRows(LeaguePage& page) {
 TEST_F(LeaguePageCaptain, AcademyRowsFollowTheRoleAndAnUpgradeRedrawsItsRow) {
   OpenPage();
   Click(page->_toggleAcademy);
-  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).size() == 15u; }, 100));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return AcademyRows(*page).size() == 15u; }));
   EXPECT_EQ(page->_academySubTitle->text(), "Academy skills of left winger");
   auto rows = AcademyRows(*page);
   EXPECT_EQ(rows.front()->Model().Skill, AcademySkill::Strength);
@@ -354,7 +354,7 @@ TEST_F(LeaguePageCaptain, AcademyRowsFollowTheRoleAndAnUpgradeRedrawsItsRow) {
   EXPECT_FALSE(rows.front()->_maxLabel->activeSelf());
 
   Click(page->_actoGK);
-  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).size() == 5u; }, 100));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return AcademyRows(*page).size() == 5u; }));
   EXPECT_EQ(page->AcademySelectedRole(), AcademyRole::GoalKeeper);
   EXPECT_EQ(page->_academySubTitle->text(), "Academy skills of goalkeeper");
   rows = AcademyRows(*page);
@@ -363,12 +363,12 @@ TEST_F(LeaguePageCaptain, AcademyRowsFollowTheRoleAndAnUpgradeRedrawsItsRow) {
 
   // The fixture raises the left winger's strength to level 1 (+0.5%).
   Click(page->_actoLW);
-  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).size() == 15u; }, 100));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return AcademyRows(*page).size() == 15u; }));
   client.Peer().ClearRequests();
   // Past the rows' appear animation, so the button is where it is drawn.
   client.Driver().Step(40);
   Click(AcademyRows(*page).front()->_upgradeButton);
-  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).front()->_level->text() == "Level 1"; }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return AcademyRows(*page).front()->_level->text() == "Level 1"; }));
   const auto sent = client.Peer().Requests("League/UpgradeAcademySkill");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.front().body, R"({"Role":512,"Skill":1})");
@@ -376,14 +376,14 @@ TEST_F(LeaguePageCaptain, AcademyRowsFollowTheRoleAndAnUpgradeRedrawsItsRow) {
   EXPECT_EQ(AcademyRows(*page).front()->_upgradeCost->text(), "100");
   ASSERT_NE(Leagues().UserLeague()->AcademySkills, nullptr);
   EXPECT_EQ(Leagues().UserLeague()->AcademySkills->size(), 1u);
-  ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("Club/GetPlayerDetailsByRole").empty(); }, 200))
+  ASSERT_TRUE(client.StepUntilWithin([&] { return !client.Peer().Requests("Club/GetPlayerDetailsByRole").empty(); }))
       << "the role's players are read again";
 }
 
 TEST_F(LeaguePageCaptain, AcademyRowTextsAndTheUpgradeClickGuard) {
   OpenPage();
   Click(page->_toggleAcademy);
-  ASSERT_TRUE(client.StepUntil([&] { return AcademyRows(*page).size() == 15u; }, 100));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return AcademyRows(*page).size() == 15u; }));
   AcademySkillItemRenderer& row = *AcademyRows(*page)[1];
   struct Case {
     int level;
@@ -426,7 +426,7 @@ TEST_F(LeaguePageCaptain, AcademyRowTextsAndTheUpgradeClickGuard) {
   page->OnEvolveSkillClicked(&row);
   client.Driver().AdvanceRealTime(0.3);
   page->OnEvolveSkillClicked(&row);
-  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("League/UpgradeAcademySkill").size() >= 2u; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return client.Peer().Requests("League/UpgradeAcademySkill").size() >= 2u; }));
   client.Driver().Step(30);
   EXPECT_EQ(client.Peer().Requests("League/UpgradeAcademySkill").size(), 2u);
 }
@@ -455,8 +455,8 @@ class LeagueBattleTest : public LeaguePageCaptain {
  protected:
   void OpenBattle() {
     OpenPage();
-    ASSERT_TRUE(client.StepUntil([&] { return page->_botName && page->_botName->text() == "Battle 5"; }, 400));
-    ASSERT_TRUE(client.StepUntil([&] { return RatingRows(*page->_battleLeaguesTop).size() == 8u; }, 400));
+    ASSERT_TRUE(client.StepUntilWithin([&] { return page->_botName && page->_botName->text() == "Battle 5"; }));
+    ASSERT_TRUE(client.StepUntilWithin([&] { return RatingRows(*page->_battleLeaguesTop).size() == 8u; }));
     // Past the one-second rule of the first reads.
     client.Driver().AdvanceRealTime(1.1);
   }
@@ -501,12 +501,12 @@ TEST_F(LeagueBattleTest, FillTableProgressBotsAndTokens) {
   // A new bot 7 moves the chain on and reads the leaderboard again.
   client.Peer().ClearRequests();
   ASSERT_TRUE(client.Peer().Hub().Push("LeagueBattleNewBot", R"([{"Id": 7, "GoalsTarget": 140}])"));
-  ASSERT_TRUE(client.StepUntil([&] { return page->_botName->text() == "Battle 7"; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return page->_botName->text() == "Battle 7"; }));
   EXPECT_EQ(Leagues().Battle()->LastBotPassed, 6);
-  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetBattleLeaderboard") == 1u; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Sent("League/GetBattleLeaderboard") == 1u; }));
   // The end of the chain keeps the count and shows the battle-over mark.
   ASSERT_TRUE(client.Peer().Hub().Push("LeagueBattleNewBot", R"([{"Id": -1}])"));
-  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_battleIsOver); }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Shown(page->_battleIsOver); }));
   EXPECT_FALSE(Shown(page->_botBlock));
   EXPECT_EQ(Leagues().Battle()->LastBotPassed, 6);
 
@@ -514,17 +514,17 @@ TEST_F(LeagueBattleTest, FillTableProgressBotsAndTokens) {
   client.Driver().AdvanceRealTime(1.1);
   client.Peer().ClearRequests();
   ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueTokensCount", "[2]"));
-  ASSERT_TRUE(client.StepUntil([&] { return page->_battleTokensCount->text() == "2/5"; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return page->_battleTokensCount->text() == "2/5"; }));
   client.Driver().Step(20);
   EXPECT_EQ(Sent("League/GetBattle"), 0u);
   ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueTokensCount", "[4]"));
-  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetBattle") == 1u; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Sent("League/GetBattle") == 1u; }));
   EXPECT_EQ(page->_battleTokensCount->text(), "4/5");
 
   // Without tokens the attack opens the shortage popup and sends nothing.
   ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueTokensCount", "[0]"));
-  ASSERT_TRUE(client.StepUntil([&] { return page->_battleTokensCount->text() == "0/5"; }, 200));
-  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_botBlock); }, 200)) << "the reread battle has its bot";
+  ASSERT_TRUE(client.StepUntilWithin([&] { return page->_battleTokensCount->text() == "0/5"; }));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Shown(page->_botBlock); })) << "the reread battle has its bot";
   client.Driver().Step(30);
   Click(page->_play);
   ASSERT_TRUE(client.StepUntil(
@@ -544,11 +544,11 @@ TEST_F(LeagueBattleTest, AnAttackRunsTheBarLocksTheScreenAndShowsTheResult) {
       [&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::MatchWinLooseLeaguePopup; }, 400));
   EXPECT_EQ(Sent("League/AttackBot"), 1u);
   EXPECT_EQ(FrontPopup()->_basePopupControls.winTextField->text(), "3 : 2\xD0\x91");
-  EXPECT_TRUE(client.StepUntil([] { return !PageNavigatorManager::Instance()->IsLocked(); }, 10)) << "unlocked";
+  EXPECT_TRUE(client.StepUntilWithin([] { return !PageNavigatorManager::Instance()->IsLocked(); })) << "unlocked";
   EXPECT_TRUE(Shown(page->_animButton._playButtonGo));
   EXPECT_EQ(page->_botName->text(), "Battle 6");
   EXPECT_EQ(page->_botProgressText->text(), "0/120");
-  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetBattleLeaderboard") == 1u; }, 200))
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Sent("League/GetBattleLeaderboard") == 1u; }))
       << "a beaten bot reads the leaderboard";
 }
 
@@ -566,7 +566,7 @@ TEST_F(LeagueBattleTest, GoalMessagesTheWeeksEndAndALostAttack) {
   ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueBattleGoalsCount",
                                        R"([{"UserId": "4d000000-0000-4000-8000-000000000024", "Goals": 30,
                                             "GoalsCurrent": 72}])"));
-  ASSERT_TRUE(client.StepUntil([&] { return page->_botProgressText->text() == "72/100"; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return page->_botProgressText->text() == "72/100"; }));
   const auto members = RatingRows(*page->_battleTeamsScroll);
   ASSERT_EQ(members.size(), 5u);
   EXPECT_EQ(members[0]->_teamName->text(), "Cold Foxes") << "now the most goals";
@@ -608,10 +608,10 @@ TEST_F(LeagueBattleTest, TheWeekEndReloadsUntilANewWeekAndAFailedAttackFreesTheR
   client.Peer().Script("League/GetBattle", {peer::ScriptedAnswer::Json(200, past), peer::ScriptedAnswer::Json(200, next)});
   client.Peer().ClearRequests();
   Leagues().Battle()->EndOfBattle = SecondsFromNow(-2);
-  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_resultsWait); }, 100)) << "the next tick sees the end";
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Shown(page->_resultsWait); })) << "the next tick sees the end";
   // Each read waits 3 to 7 s; the first answer's end has passed too.
   ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetBattle") == 2u; }, 45 * 16));
-  ASSERT_TRUE(client.StepUntil([&] { return page->_botName->text() == "Battle 1"; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return page->_botName->text() == "Battle 1"; }));
   EXPECT_FALSE(Shown(page->_resultsWait));
 
   // A failed attack: the bar runs out, the play button returns and the token
@@ -620,12 +620,12 @@ TEST_F(LeagueBattleTest, TheWeekEndReloadsUntilANewWeekAndAFailedAttackFreesTheR
   client.Peer().ClearRequests();
   client.Driver().Step(30);
   Click(page->_play);
-  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/AttackBot") == 1u; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Sent("League/AttackBot") == 1u; }));
   ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_animButton._playButtonGo); }, 45 * 8));
-  EXPECT_TRUE(client.StepUntil([] { return !PageNavigatorManager::Instance()->IsLocked(); }, 10)) << "unlocked";
+  EXPECT_TRUE(client.StepUntilWithin([] { return !PageNavigatorManager::Instance()->IsLocked(); })) << "unlocked";
   CloseFrontPopup();
   Leagues().UserLeague()->NextTokenTime = SecondsFromNow(-2);
-  ASSERT_TRUE(client.StepUntil([&] { return Sent("League/GetUserInfo") == 1u; }, 100));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Sent("League/GetUserInfo") == 1u; }));
 }
 
 TEST_F(LeagueBattleTest, AWeekEndReloadDroppedByTheOneSecondRuleTriesAgain) {
@@ -633,7 +633,7 @@ TEST_F(LeagueBattleTest, AWeekEndReloadDroppedByTheOneSecondRuleTriesAgain) {
   const std::string next = R"({"LastBotPassed": 0, "EndOfBattle": "@utc+600", "Bot": {"Id": 1, "GoalsTarget": 50}})";
   client.Peer().Route("League/GetBattle", peer::ScriptedAnswer::Json(200, next));
   Leagues().Battle()->EndOfBattle = SecondsFromNow(-2);
-  ASSERT_TRUE(client.StepUntil([&] { return Shown(page->_resultsWait); }, 100));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Shown(page->_resultsWait); }));
   // Reads of their own every frame for 10 s keep each of the page's delayed
   // reads within a second of an accepted one, so the page's are dropped.
   for (int i = 0; i < 45 * 10; ++i) {
@@ -662,7 +662,7 @@ TEST_F(LeaguePageCaptain, TheAcademyPageHoldsItsSubscriptionsUntilDestroyed) {
   client.Driver().Step(2);
   events.Call(AcademyPage::UpdateTeamsEvt);
   PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
-  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Home; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([] { return Selected() == NavigationPageTypes::Home; }));
   EXPECT_EQ(client.Peer().Requests("League/UpgradeAcademySkill").size(), 0u);
 }
 
@@ -677,7 +677,7 @@ class LeagueCallsTest : public LeaguePageTest {
     EXPECT_NE(view, nullptr);
     client.Peer().ClearRequests();
     Click(page->_toggleCalls);
-    EXPECT_TRUE(client.StepUntil([&] { return Calls() == 1u && !Shown(view->_spinner); }, 400));
+    EXPECT_TRUE(client.StepUntilWithin([&] { return Calls() == 1u && !Shown(view->_spinner); }));
     return *view;
   }
   std::size_t Calls() { return client.Peer().Requests("League/GetCall").size(); }
@@ -698,17 +698,17 @@ TEST_F(LeagueCallsTest, TheHeaderFollowsTheCallTheTokenMessagesAndTheEndOncePerL
 
   // A count below the cap only rewrites the text; the full count reloads.
   ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueCallTokensCount", "[3]"));
-  ASSERT_TRUE(client.StepUntil([&] { return calls._tokens->text() == "3/5"; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return calls._tokens->text() == "3/5"; }));
   client.Driver().Step(20);
   EXPECT_EQ(Calls(), 1u);
   ASSERT_TRUE(client.Peer().Hub().Push("UpdateLeagueCallTokensCount", "[5]"));
-  ASSERT_TRUE(client.StepUntil([&] { return Calls() == 2u; }, 200));
-  ASSERT_TRUE(client.StepUntil([&] { return !Shown(calls._spinner); }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Calls() == 2u; }));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return !Shown(calls._spinner); }));
 
   // The end passes while shown: the no-call block once, and the token wait
   // that passes later in the same load sends nothing (one flag serves both).
   Leagues().LeagueCall()->EndAt = SecondsFromNow(-1);
-  ASSERT_TRUE(client.StepUntil([&] { return Shown(calls._blockNoWar); }, 100));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Shown(calls._blockNoWar); }));
   EXPECT_FALSE(Shown(calls._blockFullHeader));
   calls.MyUserLeague()->CallNextTokenTime = SecondsFromNow(-1);
   client.Driver().Step(100);
@@ -716,7 +716,7 @@ TEST_F(LeagueCallsTest, TheHeaderFollowsTheCallTheTokenMessagesAndTheEndOncePerL
 
   // The call's end from the hub loads again.
   ASSERT_TRUE(client.Peer().Hub().Push("LeagueCallCompletedMessage", "[1]"));
-  ASSERT_TRUE(client.StepUntil([&] { return Calls() == 3u; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Calls() == 3u; }));
 }
 
 TEST_F(LeagueCallsTest, AClubOutsideTheCallSeesTheEmptyHeaderAndItsTokenMessagesChangeNothing) {
@@ -754,7 +754,7 @@ std::vector<std::string> Names(engine::RecyclingListView& list) {
 
 TEST_F(LeagueCallsTest, TheListsTheTableAndTheHistory) {
   LeagueCallsView& calls = OpenCalls();
-  ASSERT_TRUE(client.StepUntil([&] { return Names(*calls._topList).size() == 4u; }, 100));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Names(*calls._topList).size() == 4u; }));
   EXPECT_EQ(Names(*calls._topList),
             (std::vector<std::string>{"Fjord Wolves", "Ice Wolves", "Bay Sharks", "Quay Ravens"}))
       << "the teams by call rating";
@@ -762,7 +762,7 @@ TEST_F(LeagueCallsTest, TheListsTheTableAndTheHistory) {
   EXPECT_FALSE(calls._toggleToMatch->gameObject().activeSelf()) << "no running match";
 
   Click(calls._toggleToClubs);
-  ASSERT_TRUE(client.StepUntil([&] { return Shown(calls._topClubs); }, 50));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Shown(calls._topClubs); }));
   client.Driver().Step(3);
   EXPECT_FALSE(Shown(calls._topLeaders));
   EXPECT_EQ(Names(*calls._topList),
@@ -771,7 +771,7 @@ TEST_F(LeagueCallsTest, TheListsTheTableAndTheHistory) {
 
   // The table: leagues by points first, equal points would stay in rating order.
   Click(calls._openTable);
-  ASSERT_TRUE(client.StepUntil([&] { return Shown(calls._tableGo); }, 50));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Shown(calls._tableGo); }));
   client.Driver().Step(3);
   EXPECT_TRUE(Shown(calls._tableHeaderLeague));
   EXPECT_EQ(Names(*calls._tableList),
@@ -788,7 +788,7 @@ TEST_F(LeagueCallsTest, TheListsTheTableAndTheHistory) {
   // The history: the scenario's three matches, then a failed read shows the empty mark.
   Click(calls._toggleToHistory);
   ASSERT_TRUE(client.StepUntilRequested("League/GetMatchesHistory"));
-  ASSERT_TRUE(client.StepUntil([&] { return calls._historyContainer->gameObject().childCount() == 3; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return calls._historyContainer->gameObject().childCount() == 3; }));
   EXPECT_FALSE(Shown(calls._historyEmpty));
   EXPECT_FALSE(Shown(calls._blockScrollTop));
   auto* second = calls._historyContainer->gameObject().GetChild(1)->GetComponent<
@@ -798,7 +798,7 @@ TEST_F(LeagueCallsTest, TheListsTheTableAndTheHistory) {
   Click(calls._toggleToLeaders);
   client.Peer().Route("League/GetMatchesHistory", peer::ScriptedAnswer::Json(500, ""));
   Click(calls._toggleToHistory);
-  ASSERT_TRUE(client.StepUntil([&] { return Shown(calls._historyEmpty); }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Shown(calls._historyEmpty); }));
   client.Driver().Step(2);
   EXPECT_EQ(calls._historyContainer->gameObject().childCount(), 0);
 }
@@ -808,7 +808,7 @@ TEST_F(LeagueCallsTest, BuyingTokensShortOfGoldGoesToTheShopAndOtherwiseBuys) {
   auto* team = client.Root()->GetController<TeamController>()->TeamData();
   team->gold(0);
   Click(calls._buyTokens);
-  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::OlympPayTokentsPopup; }, 100));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::OlympPayTokentsPopup; }));
   BasePopup* popup = FrontPopup();
   for (const auto& holder : popup->_basePopupControls.holders) {
     const std::string& name = holder->gameObject().name();
@@ -818,20 +818,20 @@ TEST_F(LeagueCallsTest, BuyingTokensShortOfGoldGoesToTheShopAndOtherwiseBuys) {
     if (other) EXPECT_FALSE(holder->gameObject().activeSelf()) << name;
   }
   Confirm(PopupType::OlympPayTokentsPopup);
-  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Shop; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([] { return Selected() == NavigationPageTypes::Shop; }));
   EXPECT_TRUE(client.Peer().Requests("League/BuyCallTokens").empty());
 
   PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Leagues);
-  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Leagues; }, 200));
-  ASSERT_TRUE(client.StepUntil([&] { return page->_toggleBattle->interactable(); }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([] { return Selected() == NavigationPageTypes::Leagues; }));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return page->_toggleBattle->interactable(); }));
   Click(page->_toggleCalls);
-  ASSERT_TRUE(client.StepUntil([&] { return Shown(calls._buyTokens->gameObject()) && !Shown(calls._spinner); }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Shown(calls._buyTokens->gameObject()) && !Shown(calls._spinner); }));
   team->gold(1000);
   Click(calls._buyTokens);
   Confirm(PopupType::OlympPayTokentsPopup);
   ASSERT_TRUE(client.StepUntilRequested("League/BuyCallTokens"));
   EXPECT_EQ(client.Peer().Requests("League/BuyCallTokens").front().body, "1") << "one more than held";
-  ASSERT_TRUE(client.StepUntil([&] { return calls._tokens->text() == "5/5"; }, 200)) << "the answer's count";
+  ASSERT_TRUE(client.StepUntilWithin([&] { return calls._tokens->text() == "5/5"; })) << "the answer's count";
 }
 
 // The attack from the card of a top-list club, the pushed match on the live
@@ -840,7 +840,7 @@ TEST_F(LeagueCallsTest, AnAttackFromTheTopListPlaysThePushedMatchAndShowsItsResu
   LeagueCallsView& calls = OpenCalls();
   auto analytics = std::make_shared<engine::FakeAnalyticsService>();
   engine::PlatformServices::Analytics(analytics);
-  ASSERT_TRUE(client.StepUntil([&] { return ListRows(*calls._topList).size() == 4u; }, 100));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return ListRows(*calls._topList).size() == 4u; }));
   client.Driver().Step(30);
   Click(ListRows(*calls._topList).front()->gameObject());
   using Tamvire::Game::Popups::AttackTeamPopup;
@@ -852,7 +852,7 @@ TEST_F(LeagueCallsTest, AnAttackFromTheTopListPlaysThePushedMatchAndShowsItsResu
   Click(card->_callAttack);
   ASSERT_TRUE(client.StepUntilRequested("League/AttackTeamOnCall"));
   EXPECT_EQ(client.Peer().Requests("League/AttackTeamOnCall").front().body, "\"4d000000-0000-4000-8000-000000000031\"");
-  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Match; }, 400)) << "the attacker watches";
+  ASSERT_TRUE(client.StepUntilWithin([] { return Selected() == NavigationPageTypes::Match; })) << "the attacker watches";
   ASSERT_NE(calls.RunningMatch(), nullptr);
   EXPECT_TRUE(calls._toggleToMatch->gameObject().activeSelf());
 
@@ -860,7 +860,7 @@ TEST_F(LeagueCallsTest, AnAttackFromTheTopListPlaysThePushedMatchAndShowsItsResu
   // page again, whose own read follows.
   const std::size_t leagueReads = client.Peer().Requests("League/GetLeague").size();
   client.Peer().Clock().Set(client.Peer().Clock().Now() + 200);
-  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::MatchWinLoosePopup; }, 600));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::MatchWinLoosePopup; }));
   BasePopup* result = FrontPopup();
   EXPECT_EQ(result->_basePopupControls.winTextField->text(), "3 : 2\xD0\x91");
   ASSERT_FALSE(result->_basePopupControls.controls.empty());
@@ -878,11 +878,13 @@ TEST_F(LeagueCallsTest, AnAttackFromTheTopListPlaysThePushedMatchAndShowsItsResu
   }
   EXPECT_TRUE(reported);
   Confirm(PopupType::MatchWinLoosePopup);
-  ASSERT_TRUE(client.StepUntil([] { return Selected() == NavigationPageTypes::Leagues; }, 200));
-  ASSERT_TRUE(client.StepUntil([&] { return page->_toggleCalls->isOn() && Shown(calls._topLeaders); }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([] { return Selected() == NavigationPageTypes::Leagues; }));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return page->_toggleCalls->isOn() && Shown(calls._topLeaders); }))
+      << "calls on " << page->_toggleCalls->isOn() << ", calls block " << Shown(page->_blockIlgCalls)
+      << ", top list " << Shown(calls._topLeaders) << ", battle block " << Shown(page->_blockIlgBattle);
   // The page's own read on being shown again keeps the calls tab.
-  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("League/GetLeague").size() > leagueReads; }, 400));
-  ASSERT_TRUE(client.StepUntil([&] { return page->_toggleBattle->interactable(); }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return client.Peer().Requests("League/GetLeague").size() > leagueReads; }));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return page->_toggleBattle->interactable(); }));
   client.Driver().Step(5);
   EXPECT_TRUE(Shown(page->_blockIlgCalls));
   EXPECT_FALSE(Shown(page->_blockIlgBattle));
@@ -895,14 +897,14 @@ TEST_F(LeagueCallsTest, TheDefenderStaysAndALossWithoutRatingsShowsNoRating) {
   ASSERT_TRUE(client.Peer().Hub().Push("BeginCallMatchMessage", R"([{"Id": "3c1d0003-0000-4000-8000-0000000000c2",
     "State": 1, "Players": [{"UserId": "4d000000-0000-4000-8000-000000000031"},
     {"UserId": "5d6e7f80-91a2-4b3c-8d4e-5f60718293a4"}]}])"));
-  ASSERT_TRUE(client.StepUntil([&] { return calls.RunningMatch() != nullptr; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return calls.RunningMatch() != nullptr; }));
   EXPECT_TRUE(Shown(calls._toggleToMatch->gameObject()));
   ASSERT_TRUE(client.StepUntilRequested("Account/current-time"));
   EXPECT_EQ(Selected(), NavigationPageTypes::Leagues);
   ASSERT_TRUE(client.Peer().Hub().Push("CompleteCallMatchMessage", R"([{"FirstPlayerId": "4d000000-0000-4000-8000-000000000031",
     "SecondPlayerId": "5d6e7f80-91a2-4b3c-8d4e-5f60718293a4", "IsFirstPlayerWin": true, "IsSecondPlayerWIn": false,
     "FirstPlayerGoals": 4, "SecondPlayerGoals": 1, "IsBullites": false}])"));
-  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::MatchWinLoosePopup; }, 200));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return FrontPopup() != nullptr && FrontPopup()->Type() == PopupType::MatchWinLoosePopup; }));
   BasePopup* result = FrontPopup();
   EXPECT_EQ(result->_basePopupControls.loseTextField->text(), "1 : 4");
   ASSERT_FALSE(result->_basePopupControls.controls.empty());
@@ -934,7 +936,7 @@ TEST_F(LeagueCallOver, AnEndedCallShowsTheNoCallBlock) {
 
 TEST_F(LeaguePagePenalty, ThePenaltyAlertLeavesThePageCleared) {
   PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Leagues);
-  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return FrontPopup() != nullptr; }));
   EXPECT_EQ(FrontPopup()->Type(), PopupType::AlertLeaguesPopup);
   EXPECT_FALSE(Shown(page->_blockNotInLeague));
   EXPECT_FALSE(Shown(page->_blockInLeague));
