@@ -215,4 +215,12 @@ std::string TextFormat::ToStringInvariant(const FormatArg& value, std::string_vi
   return ToString(value, itemFormat, CultureInfo::InvariantCulture());
 }
 
+std::string TextFormat::ToStringTrimmed(const FormatArg& value, std::string_view itemFormat) {
+  std::string text = ToString(value, itemFormat);
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  text.erase(0, first);
+  return text;
+}
+
 }  // namespace engine

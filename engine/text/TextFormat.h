@@ -50,6 +50,9 @@ class TextFormat {
                               const CultureInfo& culture);
   static std::string ToString(const FormatArg& value, std::string_view itemFormat = {});
   static std::string ToStringInvariant(const FormatArg& value, std::string_view itemFormat = {});
+  // ToString without the blanks a digit-grouping format such as "### ##0"
+  // leaves in front of a short number ("500", not "  500").
+  static std::string ToStringTrimmed(const FormatArg& value, std::string_view itemFormat);
 };
 
 }  // namespace engine

@@ -482,9 +482,7 @@ bool Page3X3::CourageChanged(double shown, double pushed) {
 }
 
 std::string Page3X3::PowerText(double power) {
-  std::string text = engine::TextFormat::ToString(std::nearbyint(power), Style::PowerFormat);
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
+  return engine::TextFormat::ToStringTrimmed(std::nearbyint(power), Style::PowerFormat);
 }
 
 void Page3X3::Punch(engine::Label* label) { SeasonCues::Punch(label); }

@@ -128,5 +128,12 @@ TEST_F(NumberFormatTest, IntegerOnlyFormatsRejectDoublesAndUnknownLettersFail) {
   EXPECT_EQ(TextFormat::ToString(1.5, "D2"), "1.5");
 }
 
+TEST_F(NumberFormatTest, TrimmedGroupedNumbersLoseOnlyTheirLeadingBlanks) {
+  EXPECT_EQ(TextFormat::ToStringTrimmed(FormatArg(500), "### ### ##0"), "500");
+  EXPECT_EQ(TextFormat::ToStringTrimmed(FormatArg(1234567), "### ### ##0"), "1 234 567");
+  EXPECT_EQ(TextFormat::ToStringTrimmed(FormatArg(0), "# ### ##0"), "0");
+  EXPECT_EQ(TextFormat::ToStringTrimmed(FormatArg(0), "#"), "");
+}
+
 }  // namespace
 }  // namespace engine
