@@ -7,7 +7,9 @@
 #include "city/olymp/OlympTemplateParts.h"
 #include "city/views/CityBuildingView.h"
 #include "city/views/CityPage.h"
+#include "city/views/CareerOlympView.h"
 #include "city/views/CityPopupArena.h"
+#include "city/views/CityPopupHallOfFame.h"
 #include "city/views/CityPopupHeadquarter.h"
 #include "city/views/CityPopups.h"
 #include "city/views/CityStyle.h"
@@ -231,6 +233,67 @@ void BuildHeadquarter(engine::GameObject& layer, CityPage& page) {
   hq->_unsetBtn->gameObject().SetActive(false);
 }
 
+// The career panel: tokens and currency, the captain block or its absence,
+// the next bot block with the play fill, or the finished ladder.
+CareerOlympView* CareerPanel(engine::GameObject& parent) {
+  engine::RectTransform* rect = Place(parent, "Career", {0.5f, 1}, {880, 470}, {0, -290});
+  Picture(rect->gameObject(), {0.09f, 0.13f, 0.20f, 1}, false);
+  engine::GameObject& root = rect->gameObject();
+  auto* view = root.AddComponent<CareerOlympView>();
+  view->_tokensAvailable = Text(root, "Tokens", {0, 1}, {160, 60}, {10, -10});
+  view->_addTokens = Press(root, "AddTokens", "+", {0, 1}, {60, 60}, {180, -10});
+  engine::RectTransform* timer = Place(root, "TokenTimer", {0, 1}, {200, 60}, {250, -10});
+  view->_tokenTimer = Text(timer->gameObject(), "Timer", {0.5f, 0.5f}, {200, 60}, {}, Style::SmallFontSize);
+  view->_currency = Text(root, "Currency", {1, 1}, {260, 60}, {-10, -10});
+
+  engine::RectTransform* withCap = Place(root, "WithCaptain", {0, 1}, {400, 380}, {0, -80});
+  view->_blockWithCap = &withCap->gameObject();
+  auto face = engine::Resources::Instantiate<Renderers::PlayerRenderer>(
+      Renderers::TeamRenderersStyle::PlayerRendererTemplate,
+      &Place(withCap->gameObject(), "Captain", {0, 1}, {150, 170}, {10, 0})->gameObject());
+  view->_capFace = face;
+  view->_capLevel = Text(withCap->gameObject(), "CaptainLevel", {0, 1}, {220, 60}, {170, 0});
+  view->_capPower = Text(withCap->gameObject(), "CaptainPower", {0, 1}, {220, 60}, {170, -70}, Style::SmallFontSize);
+  view->_capMaxOpponent = Text(withCap->gameObject(), "MaxOpponent", {0, 1}, {390, 60}, {10, -190}, Style::SmallFontSize);
+  engine::Label* noCap = Text(root, "NoCaptain", {0, 1}, {400, 200}, {0, -80});
+  noCap->text(Localized("career.noCaptain"));
+  view->_blockNoCap = &noCap->gameObject();
+
+  engine::RectTransform* bot = Place(root, "Bot", {1, 1}, {470, 380}, {0, -80});
+  view->_blockBot = &bot->gameObject();
+  view->_botLevel = Text(bot->gameObject(), "BotLevel", {0, 1}, {460, 60});
+  view->_botPower = Text(bot->gameObject(), "BotPower", {0, 1}, {460, 60}, {0, -60}, Style::SmallFontSize);
+  engine::RectTransform* reward = Place(bot->gameObject(), "Reward", {0, 1}, {100, 60}, {0, -120});
+  view->_reward = OlympRewardsHolder::Build(reward->gameObject());
+  view->_rewardDescr = Text(bot->gameObject(), "RewardText", {0, 1}, {350, 60}, {110, -120}, Style::SmallFontSize);
+  view->_capRequirement = Text(bot->gameObject(), "Requirement", {0, 1}, {460, 50}, {0, -180}, Style::SmallFontSize);
+  view->_capRequirement->enabled(false);
+  engine::RectTransform* holder = Place(bot->gameObject(), "PlayHolder", {0.5f, 0}, {CareerOlympView::MaskWidth, 100},
+                                        {0, 10});
+  view->_play = Press(holder->gameObject(), "Play", Localized("career.play"), {0.5f, 0.5f},
+                      {CareerOlympView::MaskWidth, 100}, {});
+  view->_matchPrice = Text(view->_play->gameObject(), "Price", {1, 0.5f}, {80, 100}, {}, Style::SmallFontSize);
+  view->_animButton._playButtonGo = &view->_play->gameObject();
+  engine::RectTransform* anim = Place(holder->gameObject(), "Progress", {0, 0.5f}, {CareerOlympView::MaskWidth, 100});
+  view->_animButton._animGo = &anim->gameObject();
+  engine::RectTransform* mask = Place(anim->gameObject(), "Mask", {0, 0.5f}, {CareerOlympView::MaskWidth, 100});
+  mask->gameObject().AddComponent<engine::Image>()->color(Style::Fill);
+  view->_animButton._animMask = mask;
+  anim->gameObject().SetActive(false);
+  engine::Label* passed = Text(root, "AllPassed", {1, 1}, {470, 200}, {0, -80});
+  passed->text(Localized("career.allPassed"));
+  view->_blockAllPassed = &passed->gameObject();
+  passed->gameObject().SetActive(false);
+  return view;
+}
+
+void BuildHallOfFame(engine::GameObject& layer, CityPage& page) {
+  auto* hall = PopupPanel<CityPopupHallOfFame>(layer, page, Type::HallOfFame, true);
+  hall->_incomeRate = Text(hall->gameObject(), "IncomeRate", {0.5f, 1}, {700, 60}, {80, -130});
+  hall->_incomeMax = Text(hall->gameObject(), "IncomeMax", {0.5f, 1}, {700, 60}, {80, -200});
+  hall->_careerOlympView = CareerPanel(hall->gameObject());
+}
+
 void BuildPopups(engine::GameObject& layer, CityPage& page) {
   page._popups.resize(7);
   auto* incomable = PopupPanel<CityPopupIncomable>(layer, page, Type::Shop, true);
@@ -281,11 +344,11 @@ void BuildPopups(engine::GameObject& layer, CityPage& page) {
 
   BuildHeadquarter(layer, page);
 
-  // The hall of fame and olymp popups: title, icon and upgrade until their
-  // own views are built on this base.
-  for (Type type : {Type::HallOfFame, Type::Olymp}) {
-    PopupPanel<CityBasePopup>(layer, page, type, true);
-  }
+  BuildHallOfFame(layer, page);
+
+  // The olymp popup: title, icon and upgrade until its own view is built on
+  // this base.
+  PopupPanel<CityBasePopup>(layer, page, Type::Olymp, true);
 }
 
 void BuildSelector(engine::GameObject& root, CityPage& page) {

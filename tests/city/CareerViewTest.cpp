@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "city/views/CareerOlympView.h"
+#include "city/views/CityBuildingView.h"
+#include "city/views/CityPage.h"
+#include "city/views/CityPopupHallOfFame.h"
+#include "common/olymp/OlympPayTokensPopup.h"
+#include "common/olymp/OlympRewardsHolder.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/TextCase.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/city/CareerController.h"
+#include "game/city/CityController.h"
+#include "game/team/TeamController.h"
+#include "matches/season/OlympRewardHolderView.h"
+#include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/BasePopup.h"
+#include "shell/popups/PopupsManager.h"
+#include "shell/root/GameRoot.h"
+#include "tests/city/SignedInClientTest.h"
+#include "toolkit/locale/LocaleManager.h"
+#include "toolkit/timer/GameTimer.h"
+#include "toolkit/utils/MathUtils.h"
+#include "tests/peer/PeerServer.h"
+
+namespace city_test {
+namespace {
+
+using Tamvire::Game::NavigationPageTypes;
+using Tamvire::Game::PopupType;
+using Tamvire::Game::Controllers::CareerController;
+using Tamvire::Game::Controllers::CityController;
+using Tamvire::Game::Popups::BasePopup;
+using Tamvire::Game::Popups::IPopup;
+using Tamvire::Game::Popups::OlympPayTokensPopup;
+using Tamvire::Game::Views::CareerOlympView;
+using Tamvire::Game::Views::CityBuildingView;
+using Tamvire::Game::Views::CityPopupHallOfFame;
+using Tamvire::Game::Views::OlympRewardHolderView;
+using Tamvire::Game::Views::Pages::CityPage;
+using BuildingType = Network::Data::Enums::BuildingType;
+using Network::Data::DataModels::Career::CareerMetaDto;
+using Network::Data::DataModels::Career::MatchInfoDto;
+
+std::string LocWith(std::string_view key, int value) {
+  return ZRTools::Localization::LocaleManager::Instance().GetText(key, {engine::FormatArg(value)});
+}
+
+TEST(CareerOlympViewTest, TheCaptainLevelRowIsTheFirstByBotThatAllowsTheLevelElseTheLast) {
+  auto meta = std::make_shared<std::vector<CareerMetaDto>>();
+  for (auto [level, bot] : std::vector<std::pair<int, int>>{{10, 20}, {5, 10}, {15, 30}}) {
+    CareerMetaDto row;
+    row.MaxCaptainLevel = level;
+    row.MaxBotId = bot;
+    meta->push_back(row);
+  }
+  struct Case {
+    int level;
+    int maxBot;
+  };
+  for (const Case& c : std::vector<Case>{{1, 10}, {5, 10}, {6, 20}, {7, 20}, {15, 30}, {16, 30}, {0, 10}}) {
+    const auto row = CareerOlympView::MetaRowFor(meta, c.level);
+    ASSERT_TRUE(row.has_value()) << c.level;
+    EXPECT_EQ(row->MaxBotId, c.maxBot) << "level " << c.level;
+  }
+  // Equal bots keep the table's order.
+  CareerMetaDto twin;
+  twin.MaxCaptainLevel = 12;
+  twin.MaxBotId = 20;
+  meta->push_back(twin);
+  EXPECT_EQ(CareerOlympView::MetaRowFor(meta, 11)->MaxCaptainLevel, 12);
+  EXPECT_EQ(CareerOlympView::MetaRowFor(meta, 9)->MaxCaptainLevel, 10);
+  // No table: no row (the view leaves the choice to the server).
+  EXPECT_FALSE(CareerOlympView::MetaRowFor(nullptr, 7).has_value());
+  EXPECT_FALSE(CareerOlympView::MetaRowFor(std::make_shared<std::vector<CareerMetaDto>>(), 7).has_value());
+}
+
+TEST(CareerOlympViewTest, TheScoreMarksAShootOut) {
+  MatchInfoDto match;
+  match.Goals = 3;
+  match.GoalsPassed = 2;
+  EXPECT_EQ(CareerOlympView::ScoreText(match), "3 : 2");
+  match.IsBullites = true;
+  EXPECT_EQ(CareerOlympView::ScoreText(match), "3 : 2\xD0\x91");
+}
+
+// The signed-in client in the city, with the hall of fame popup opened by a
+// tap on its building.
+class CareerViewTest : public SignedInClientTest {
+ protected:
+  explicit CareerViewTest(std::string scenario = "city-career") : SignedInClientTest(std::move(scenario)) {}
+  void SetUp() override {
+    SignedInClientTest::SetUp();
+    if (HasFatalFailure()) return;
+    city = Tamvire::Game::GameRoot::Instance()->GetController<CityController>();
+    career = Tamvire::Game::GameRoot::Instance()->GetController<CareerController>();
+    ASSERT_NE(city, nullptr);
+    ASSERT_NE(career, nullptr);
+    CityPage::GoHere();
+    ASSERT_TRUE(Run([&] {
+      return Tamvire::Game::Navigation::PageNavigatorManager::Instance()->SelectedPage() == NavigationPageTypes::City &&
+             city->MapLoaded;
+    }, 900));
+    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    page = engine::GameObject::FindObjectOfType<CityPage>(true);
+    ASSERT_NE(page, nullptr);
+    RunSeconds(0.3);
+  }
+  // Taps the building and waits for the career's record to be drawn.
+  void OpenHall() {
+    CityBuildingView* building = nullptr;
+    for (const auto& view : page->_buildings) {
+      if (view && view->_type == BuildingType::HallOfFame) building = view.Get();
+    }
+    ASSERT_NE(building, nullptr);
+    // Gathered income is taken by the first tap; the popup opens on the next.
+    if (building->_incomeAccGo && building->_incomeAccGo->activeSelf()) {
+      Click(building->gameObject());
+      ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/CollectIncome").empty(); }, 600));
+      ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+      RunSeconds(1.5);
+    }
+    const std::size_t before = client.Peer().Requests("Career/GetUserData").size();
+    Click(building->gameObject());
+    hall = dynamic_cast<CityPopupHallOfFame*>(page->Popup(BuildingType::HallOfFame));
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(hall->Shown());
+    view = hall->_careerOlympView.Get();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Run([&] { return client.Peer().Requests("Career/GetUserData").size() > before && career->Model; }, 600));
+    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  }
+
+  CityController* city = nullptr;
+  CareerController* career = nullptr;
+  CityPage* page = nullptr;
+  CityPopupHallOfFame* hall = nullptr;
+  CareerOlympView* view = nullptr;
+};
+
+TEST_F(CareerViewTest, TheHallShowsTheCareerBuysTokensAndPlaysTheNextBot) {
+  ASSERT_NO_FATAL_FAILURE(OpenHall());
+  EXPECT_EQ(Text(view->_tokensAvailable), "0/10");
+  EXPECT_EQ(Text(view->_matchPrice), "1");
+  EXPECT_EQ(Text(view->_currency), std::to_string(career->Model->Currency));
+  EXPECT_TRUE(view->_blockWithCap->activeSelf());
+  EXPECT_FALSE(view->_blockNoCap->activeSelf());
+  EXPECT_EQ(Text(view->_capLevel), "7");
+  EXPECT_EQ(Text(view->_capMaxOpponent), LocWith("career.maxRivalLevel", 20));
+  EXPECT_EQ(Text(view->_botLevel), LocWith("career.botLevel", 11));
+  EXPECT_EQ(Text(view->_rewardDescr), "45");
+  EXPECT_TRUE(view->_blockBot->activeSelf());
+  EXPECT_FALSE(view->_blockAllPassed->activeSelf());
+  EXPECT_TRUE(view->_play->interactable());
+  EXPECT_FALSE(view->_capRequirement->enabled());
+  // The next token is pending: the timer's holder shows.
+  EXPECT_TRUE(view->_tokenTimer->gameObject().parent()->activeSelf());
+
+  // No tokens: the play leads to the purchase and sends no match.
+  Click(view->_play->gameObject());
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::NotEnoughTokensOlympPopup) != nullptr; }, 300));
+  EXPECT_TRUE(client.Peer().Requests("Career/AttackBot").empty());
+  EXPECT_FALSE(view->MatchRunning());
+  RunSeconds(0.5);
+  Click(Shown(PopupType::NotEnoughTokensOlympPopup)->As<BasePopup>()->_basePopupControls.yesButton->gameObject());
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::OlympPayTokentsPopup) != nullptr; }, 300));
+  RunSeconds(0.5);
+  IPopup* pay = Shown(PopupType::OlympPayTokentsPopup);
+  EXPECT_TRUE(pay->PopupObject().Find("Popup/TokenHolders/TokensGray")->activeSelf());
+  EXPECT_FALSE(pay->PopupObject().Find("Popup/TokenHolders/TokensGreen")->activeSelf());
+  auto* chooser = pay->PopupObject().GetComponent<OlympPayTokensPopup>();
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_NE(chooser->Wallet(), nullptr);
+  EXPECT_EQ(chooser->Count(), 1);
+  Click(chooser->_plus->gameObject());
+  EXPECT_EQ(chooser->Count(), 2);
+  Click(pay->As<BasePopup>()->_basePopupControls.yesButton->gameObject());
+  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Career/BuyTokens").empty(); }, 300));
+  EXPECT_EQ(client.Peer().Requests("Career/BuyTokens").back().body, "2");
+  ASSERT_TRUE(Run([&] { return Text(view->_tokensAvailable) == "2/10"; }, 600));
+
+  // The match: the fill runs with the navigation locked, the result follows.
+  Click(view->_play->gameObject());
+  EXPECT_TRUE(view->MatchRunning());
+  EXPECT_TRUE(Locked());
+  EXPECT_TRUE(view->_animButton._animGo->activeSelf());
+  EXPECT_FALSE(view->_animButton._playButtonGo->activeSelf());
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::MatchWinLooseOlympPopup) != nullptr; }, 900));
+  EXPECT_EQ(client.Peer().Requests("Career/AttackBot").size(), 1u);
+  IPopup* popup = Shown(PopupType::MatchWinLooseOlympPopup);
+  auto& controls = popup->As<BasePopup>()->_basePopupControls;
+  EXPECT_EQ(controls.title->text(), engine::TextCase::ToUpper(Loc("game.main.matchcompletepopup.wintitle")));
+  EXPECT_EQ(Text(controls.winTextField.Get()), "3 : 2\xD0\x91");
+  EXPECT_TRUE(HolderOn(popup, "FullBackWin"));
+  EXPECT_FALSE(HolderOn(popup, "FullBackLoose"));
+  EXPECT_FALSE(HolderOn(popup, "Rating1"));
+  auto* line = popup->PopupObject().GetComponentInChildren<OlympRewardHolderView>(true);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->ShownKind(), std::optional<int>(150001));
+  EXPECT_EQ(Text(line->_amount), "45");
+  // The answer's standing is drawn: the next rung, one token less.
+  EXPECT_EQ(Text(view->_tokensAvailable), "1/10");
+  EXPECT_EQ(Text(view->_botLevel), LocWith("career.botLevel", 12));
+  ASSERT_TRUE(Run([&] { return !view->MatchRunning(); }, 300));
+  EXPECT_FALSE(Locked());
+  EXPECT_TRUE(view->_animButton._playButtonGo->activeSelf());
+}
+
+TEST_F(CareerViewTest, NotEnoughGoldOpensTheShopWithoutARequest) {
+  ASSERT_NO_FATAL_FAILURE(OpenHall());
+  auto* team = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::TeamController>();
+  ASSERT_NE(team, nullptr);
+  view->AddTokens();
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::OlympPayTokentsPopup) != nullptr; }, 300));
+  RunSeconds(0.5);
+  IPopup* pay = Shown(PopupType::OlympPayTokentsPopup);
+  auto* chooser = pay->PopupObject().GetComponent<OlympPayTokensPopup>();
+  ASSERT_NE(chooser, nullptr);
+  // Ten tokens at a price no club of the fixture can pay.
+  career->Model->TokenPriceInGold = 100000000;
+  chooser->SetCareer(*career);
+  ASSERT_FALSE(team->CanBuyForGold(chooser->Price()));
+  Click(pay->As<BasePopup>()->_basePopupControls.yesButton->gameObject());
+  ASSERT_TRUE(Run([&] {
+    return Tamvire::Game::Navigation::PageNavigatorManager::Instance()->SelectedPage() == NavigationPageTypes::Shop;
+  }, 600));
+  EXPECT_TRUE(client.Peer().Requests("Career/BuyTokens").empty());
+}
+
+TEST_F(CareerViewTest, ALockedBotAndTheFinishedLadder) {
+  ASSERT_NO_FATAL_FAILURE(OpenHall());
+  // The captain's row allows bot 20; bot 21 is locked with the next level
+  // named.
+  career->Model->LastBotPassed = 20;
+  career->Model->Bot->Id = 21;
+  view->FillPage();
+  EXPECT_FALSE(view->_play->interactable());
+  EXPECT_TRUE(view->_capRequirement->enabled());
+  EXPECT_EQ(Text(view->_capRequirement), LocWith("career.needCapLevel", 11));
+  EXPECT_EQ(Text(view->_botLevel), LocWith("career.botLevel", 21));
+  career->Model->Bot.reset();
+  view->FillPage();
+  EXPECT_FALSE(view->_blockBot->activeSelf());
+  EXPECT_TRUE(view->_blockAllPassed->activeSelf());
+}
+
+TEST_F(CareerViewTest, AnAbsentCountPlaysAndAPastTokenTimeReloadsOnceThenBacksOff) {
+  ASSERT_NO_FATAL_FAILURE(OpenHall());
+  career->Model->CurrentTokensCount.reset();
+  Click(view->_play->gameObject());
+  ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Career/AttackBot").empty(); }, 300));
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::MatchWinLooseOlympPopup) != nullptr && !view->MatchRunning(); }, 900));
+  Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(PopupType::MatchWinLooseOlympPopup, true);
+
+  // The server keeps answering a next-token time 3 s past: one reload at
+  // once, then only as the back-off allows.
+  client.Peer().Route("Career/GetUserData", peer::ScriptedAnswer::Json(200, R"({"Meta":[],"LastBotPassed":10,
+    "MaxTokensCount":10,"CurrentTokensCount":4,"NextTokenTime":"@utc-3","TokenPriceInGold":15,"Currency":5,
+    "Bot":{"Id":11,"Power":950,"Reward":45}})"));
+  career->Model->NextTokenTime = engine::DateTime::FromUnixTimeSeconds(GameTimer::TimeStamp() - 3);
+  const std::size_t before = client.Peer().Requests("Career/GetUserData").size();
+  view->FillPage();
+  EXPECT_EQ(Text(view->_tokenTimer), ZRTools::Utils::MathUtils::SecondsToTimeString(0));
+  ASSERT_TRUE(Run([&] { return client.Peer().Requests("Career/GetUserData").size() == before + 1; }, 300));
+  RunSeconds(1.2);
+  EXPECT_EQ(client.Peer().Requests("Career/GetUserData").size(), before + 1) << "no reload per answer";
+  ASSERT_TRUE(Run([&] { return client.Peer().Requests("Career/GetUserData").size() == before + 2; }, 600));
+}
+
+}  // namespace
+}  // namespace city_test
