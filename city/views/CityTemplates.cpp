@@ -287,11 +287,96 @@ CareerOlympView* CareerPanel(engine::GameObject& parent) {
   return view;
 }
 
+Renderers::PlayerRenderer* Card(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
+                                engine::Vector2 size, engine::Vector2 position) {
+  auto card = engine::Resources::Instantiate<Renderers::PlayerRenderer>(
+      Renderers::TeamRenderersStyle::PlayerRendererTemplate,
+      &Place(parent, std::move(name), anchor, size, position)->gameObject());
+  return card.Get();
+}
+
+ExcellenceSlot* ExcellenceEntry(engine::GameObject& parent, int index) {
+  engine::RectTransform* rect =
+      Place(parent, "Slot" + std::to_string(index + 1), {0, 0.5f}, {170, 170}, {5.0f + 176.0f * static_cast<float>(index), 0});
+  Picture(rect->gameObject(), {0.09f, 0.13f, 0.20f, 1}, false);
+  auto* slot = rect->gameObject().AddComponent<ExcellenceSlot>();
+  slot->_renderer = Card(rect->gameObject(), "Card", {0.5f, 1}, {130, 120}, {0, -5});
+  engine::RectTransform* get = Place(rect->gameObject(), "Get", {0.5f, 0}, {120, 45}, {0, 2});
+  slot->_goGet = &get->gameObject();
+  slot->_btnGet = Press(get->gameObject(), "GetButton", Localized("city.halloffame.get"), {0.5f, 0.5f}, {120, 45}, {});
+  engine::Label* received = Text(rect->gameObject(), "Received", {0.5f, 0}, {160, 45}, {0, 2}, Style::SmallFontSize);
+  received->text(Localized("city.halloffame.received"));
+  slot->_goReceived = &received->gameObject();
+  slot->_btnShow = Press(rect->gameObject(), "Info", "i", {1, 1}, {45, 45}, {0, 0});
+  return slot;
+}
+
+// The study panel over the popup, with the player chooser inside it.
+void StudyPanel(CityPopupHallOfFame& hall) {
+  engine::RectTransform* panel = engine::RectTransform::Create("Study", &hall.gameObject());
+  panel->Stretch();
+  Picture(panel->gameObject(), Style::Panel, true);
+  engine::GameObject& root = panel->gameObject();
+  hall._selectorView = &root;
+  hall._closeButton = Press(root, "Close", "X", {1, 1}, {90, 90}, {-10, -10});
+  engine::RectTransform* back = Place(root, "Background", {0.5f, 1}, {260, 300}, {0, -120});
+  hall._playerBackground = Picture(back->gameObject(), {1, 1, 1, 1}, false);
+  hall._newExcellence = Card(back->gameObject(), "Card", {0.5f, 0.5f}, {240, 280}, {});
+  hall._price = Text(root, "Price", {0.5f, 1}, {700, 60}, {0, -440});
+  hall._playerRole = Text(root, "Role", {0.5f, 1}, {700, 60}, {0, -510}, Style::SmallFontSize);
+  engine::RectTransform* source = Place(root, "Source", {0.5f, 1}, {700, 200}, {0, -590});
+  Picture(source->gameObject(), {0.09f, 0.13f, 0.20f, 1}, false);
+  hall._playerSelected = Text(source->gameObject(), "Selected", {0, 0.5f}, {160, 80}, {20, 0});
+  for (int i = 0; i < 5; ++i) {
+    engine::RectTransform* star =
+        Place(source->gameObject(), "Star" + std::to_string(i + 1), {0.5f, 1}, {40, 40}, {-100.0f + 50.0f * i, -15});
+    hall._pl1Stars.emplace_back(Picture(star->gameObject(), {1, 1, 1, 1}, false));
+  }
+  hall._chooseButton = Press(source->gameObject(), "Choose", Localized("city.headquarter.choose"), {1, 0.5f}, {240, 90},
+                             {-20, -20});
+  hall._studyButton = Press(root, "StudyButton", Localized("city.halloffame.study"), {0.5f, 0}, {420, 110}, {0, 60});
+  root.SetActive(false);
+
+  engine::RectTransform* chooser = engine::RectTransform::Create("Chooser", &root);
+  chooser->Stretch();
+  Picture(chooser->gameObject(), Style::Panel, true);
+  hall._selectPopup = &chooser->gameObject();
+  hall._selectorTitle = Text(chooser->gameObject(), "Title", {0.5f, 1}, {700, 80}, {0, -20});
+  engine::RectTransform* view = engine::RectTransform::Create("List", &chooser->gameObject());
+  view->Stretch();
+  view->offsetMax({0, -120});
+  view->offsetMin({0, 160});
+  view->gameObject().AddComponent<engine::RectMask2D>();
+  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal(false);
+  engine::RectTransform* content = engine::RectTransform::Create("Content", &view->gameObject());
+  content->anchorMin({0, 1});
+  content->anchorMax({1, 1});
+  content->pivot({0.5f, 1});
+  content->sizeDelta({0, 0});
+  scroll->content(content);
+  auto* list = view->gameObject().AddComponent<engine::RecyclingListView>();
+  list->rowHeight(CollectionStyle::CellHeight);
+  list->spacing(10);
+  list->rowTemplate(engine::Template(std::string(Renderers::TeamRenderersStyle::PlayerInCollectionTemplate)));
+  hall._selectList = list;
+  engine::Label* none = Text(chooser->gameObject(), "NoPlayers", {0.5f, 0.5f}, {860, 80});
+  none->text(Localized("city.halloffame.noPlayers"));
+  hall._selectNoPlayersText = &none->gameObject();
+  hall._selectOk = Press(chooser->gameObject(), "Ok", Localized("game.common.ok"), {0.5f, 0}, {300, 100}, {-170, 30});
+  hall._selectCancel =
+      Press(chooser->gameObject(), "Cancel", Localized("game.common.cancel"), {0.5f, 0}, {300, 100}, {170, 30});
+  chooser->gameObject().SetActive(false);
+}
+
 void BuildHallOfFame(engine::GameObject& layer, CityPage& page) {
   auto* hall = PopupPanel<CityPopupHallOfFame>(layer, page, Type::HallOfFame, true);
   hall->_incomeRate = Text(hall->gameObject(), "IncomeRate", {0.5f, 1}, {700, 60}, {80, -130});
   hall->_incomeMax = Text(hall->gameObject(), "IncomeMax", {0.5f, 1}, {700, 60}, {80, -200});
   hall->_careerOlympView = CareerPanel(hall->gameObject());
+  engine::RectTransform* slots = Place(hall->gameObject(), "Excellence", {0.5f, 1}, {880, 170}, {0, -765});
+  for (int i = 0; i < 5; ++i) hall->_slots.emplace_back(ExcellenceEntry(slots->gameObject(), i));
+  StudyPanel(*hall);
 }
 
 void BuildPopups(engine::GameObject& layer, CityPage& page) {
