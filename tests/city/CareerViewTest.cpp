@@ -15,10 +15,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/TextCase.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecyclingListView.h"
+#include "team/renderers/PlayerInCollectionRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/city/CareerController.h"
 #include "game/city/CityController.h"
+#include "game/team/EPSController.h"
 #include "game/team/TeamController.h"
 #include "matches/season/OlympRewardHolderView.h"
 #include "shell/navigation/PageNavigatorManager.h"
@@ -273,6 +277,126 @@ TEST_F(CareerViewTest, AnAbsentCountPlaysAndAPastTokenTimeReloadsOnceThenBacksOf
   RunSeconds(1.2);
   EXPECT_EQ(client.Peer().Requests("Career/GetUserData").size(), before + 1) << "no reload per answer";
   ASSERT_TRUE(Run([&] { return client.Peer().Requests("Career/GetUserData").size() == before + 2; }, 600));
+}
+
+TEST(CityPopupHallOfFameTest, StudyStarsCountWithinTheirColourBand) {
+  struct Case {
+    int study;
+    int band;
+    int shown;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, 0}, {-1, 0, 0}, {1, 0, 1}, {5, 0, 5}, {6, 1, 1}, {7, 1, 2},
+                                         {10, 1, 5}, {11, 2, 1}, {15, 2, 5}}) {
+    const auto stars = CityPopupHallOfFame::StarsOf(c.study);
+    EXPECT_EQ(stars.band, c.band) << c.study;
+    EXPECT_EQ(stars.shown, c.shown) << c.study;
+  }
+}
+
+class HallOfFameTest : public CareerViewTest {
+ protected:
+  HallOfFameTest() : CareerViewTest("city-hall") {}
+  // The chooser's row showing candidate `index`, once the list is back.
+  Tamvire::Game::Views::Renderers::PlayerInCollectionRenderer* Row(int index) {
+    engine::GameObject* row = hall->_selectList->RowAt(index);
+    return row != nullptr ? row->GetComponent<Tamvire::Game::Views::Renderers::PlayerInCollectionRenderer>() : nullptr;
+  }
+  void Mark(int index) {
+    auto* row = Row(index);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->_collectionClicker);
+    Click(row->_collectionClicker->gameObject());
+  }
+};
+
+TEST_F(HallOfFameTest, TheCatalogueTheChooserAndTheStudy) {
+  ASSERT_NO_FATAL_FAILURE(OpenHall());
+  // Income from the building's own values.
+  EXPECT_EQ(Text(hall->_incomeRate), LocWith("city.income.hourRate", 40));
+  EXPECT_EQ(Text(hall->_incomeMax), "480");
+  // Three entries in five slots; the first is owned through the squad only.
+  ASSERT_EQ(hall->_slots.size(), 5u);
+  for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(hall->_slots[k]->gameObject().activeSelf(), k < 3) << k;
+  EXPECT_TRUE(hall->_slots[0]->_goReceived->activeSelf());
+  EXPECT_FALSE(hall->_slots[0]->_goGet->activeSelf());
+  EXPECT_FALSE(hall->_slots[1]->_goReceived->activeSelf());
+  EXPECT_TRUE(hall->_slots[1]->_goGet->activeSelf());
+
+  // The left defender's study panel.
+  Click(hall->_slots[1]->_btnGet->gameObject());
+  ASSERT_TRUE(hall->_selectorView->activeSelf());
+  EXPECT_EQ(Text(hall->_price), "1 250 000");
+  EXPECT_EQ(Text(hall->_playerSelected), "0/1");
+  EXPECT_EQ(Text(hall->_playerRole), Loc("jqw.players.ampluaOnly") + Loc("jqw.players.state.LeftDefender"));
+  EXPECT_FALSE(hall->_studyButton->interactable());
+  int lit = 0;
+  for (const auto& star : hall->_pl1Stars) lit += star->gameObject().activeSelf() ? 1 : 0;
+  EXPECT_EQ(lit, 5);
+
+  // The chooser: platinum left defenders at the top level, by rating, equal
+  // ratings in the collection's order.
+  Click(hall->_chooseButton->gameObject());
+  ASSERT_TRUE(hall->_selectPopup->activeSelf());
+  ASSERT_TRUE(Run([&] { return hall->_selectList->gameObject().activeSelf() && Row(0) != nullptr; }, 120));
+  std::vector<std::string> ids;
+  for (const auto& candidate : hall->Candidates()) ids.push_back(candidate->Id().ToString().substr(33));
+  EXPECT_EQ(ids, (std::vector<std::string>{"102", "101", "106"}));
+  EXPECT_FALSE(hall->_selectNoPlayersText->activeSelf());
+  EXPECT_FALSE(hall->_selectOk->interactable());
+
+  // One mark at a time: a second is refused, unmarking is allowed.
+  ASSERT_NO_FATAL_FAILURE(Mark(0));
+  EXPECT_EQ(hall->InProgress().size(), 1u);
+  EXPECT_TRUE(hall->_selectOk->interactable());
+  ASSERT_NO_FATAL_FAILURE(Mark(1));
+  EXPECT_EQ(hall->InProgress().size(), 1u);
+  ASSERT_NO_FATAL_FAILURE(Mark(0));
+  EXPECT_TRUE(hall->InProgress().empty());
+  ASSERT_NO_FATAL_FAILURE(Mark(1));
+  Click(hall->_selectOk->gameObject());
+  EXPECT_FALSE(hall->_selectPopup->activeSelf());
+  ASSERT_EQ(hall->Confirmed().size(), 1u);
+  EXPECT_EQ(hall->Confirmed()[0], hall->Candidates()[1]->Id());
+  EXPECT_EQ(Text(hall->_playerSelected), "1/1");
+  EXPECT_TRUE(hall->_studyButton->interactable());
+
+  // Cancel keeps the confirmed choice.
+  Click(hall->_chooseButton->gameObject());
+  ASSERT_TRUE(Run([&] { return hall->_selectList->gameObject().activeSelf(); }, 60));
+  Click(hall->_selectCancel->gameObject());
+  EXPECT_EQ(hall->Confirmed().size(), 1u);
+  EXPECT_TRUE(hall->_studyButton->interactable());
+
+  // Two presses within 0.3 s send one study; the reveal follows.
+  Press(hall->_studyButton->gameObject());
+  client.Driver().Step(1);
+  Press(hall->_studyButton->gameObject());
+  client.Driver().Step(1);
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::OpenedStaffPackPopup) != nullptr; }, 600));
+  EXPECT_EQ(client.Peer().Requests("City/GetExcellencePlayer").size(), 1u);
+  EXPECT_FALSE(hall->Shown());
+}
+
+TEST_F(HallOfFameTest, TheChooserOffersOnlyTopLevelPlatinumOfTheRole) {
+  ASSERT_NO_FATAL_FAILURE(OpenHall());
+  auto* squad = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::EPSController>();
+  ASSERT_NE(squad, nullptr);
+  using Role = JQW::Domain::Models::Enums::Role;
+  struct Case {
+    Role role;
+    int maxLevel;
+    std::vector<std::string> ids;
+  };
+  for (const Case& c : std::vector<Case>{{Role::LeftDefender, 5, {"102", "101", "106"}},
+                                         {Role::LeftDefender, 4, {"103"}},
+                                         {Role::RightDefender, 5, {"104"}},
+                                         {Role::RightDefender, 4, {}}}) {
+    std::vector<std::string> ids;
+    for (const auto& candidate : CityPopupHallOfFame::CandidatesFor(*squad, c.role, c.maxLevel)) {
+      ids.push_back(candidate->Id().ToString().substr(33));
+    }
+    EXPECT_EQ(ids, c.ids) << static_cast<int>(c.role) << " at " << c.maxLevel;
+  }
 }
 
 }  // namespace
