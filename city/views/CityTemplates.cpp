@@ -10,6 +10,8 @@
 #include "city/views/CareerOlympView.h"
 #include "city/views/CityPopupArena.h"
 #include "city/views/CityPopupHallOfFame.h"
+#include "city/views/CityPopupOlymp.h"
+#include "common/renderers/CityOfferRenderer.h"
 #include "city/views/CityPopupHeadquarter.h"
 #include "city/views/CityPopups.h"
 #include "city/views/CityStyle.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -379,6 +382,144 @@ void BuildHallOfFame(engine::GameObject& layer, CityPage& page) {
   StudyPanel(*hall);
 }
 
+engine::Toggle* Tab(engine::GameObject& parent, engine::ToggleGroup* group, std::string name, engine::Vector2 anchor,
+                    engine::Vector2 size, engine::Vector2 position, std::string_view text) {
+  engine::RectTransform* tab = Place(parent, std::move(name), anchor, size, position);
+  engine::Image* background = Picture(tab->gameObject(), Style::Button, true);
+  auto* toggle = tab->gameObject().AddComponent<engine::Toggle>();
+  toggle->targetGraphic(background);
+  engine::RectTransform* mark = Place(tab->gameObject(), "On", {0.5f, 0}, {size.x, 10});
+  toggle->graphic(Picture(mark->gameObject(), {1, 1, 1, 1}, false));
+  toggle->group(group);
+  Text(tab->gameObject(), "Text", {0.5f, 0.5f}, size, {}, Style::SmallFontSize)->text(std::string(text));
+  return toggle;
+}
+
+CityOlympSlotRenderer* OlympSlot(engine::GameObject& parent, int index) {
+  engine::RectTransform* rect =
+      Place(parent, "Slot" + std::to_string(index + 1), {0, 0.5f}, {200, 240}, {10.0f + 210.0f * static_cast<float>(index), 0});
+  Picture(rect->gameObject(), {0.09f, 0.13f, 0.20f, 1}, false);
+  auto* slot = rect->gameObject().AddComponent<CityOlympSlotRenderer>();
+  slot->_slotId = index + 1;
+  slot->_playerRenderer = Card(rect->gameObject(), "Card", {0.5f, 1}, {150, 170}, {0, -5});
+  engine::Label* empty = Text(rect->gameObject(), "Empty", {0.5f, 1}, {150, 170}, {0, -5});
+  empty->text("+");
+  slot->_emptySlot = &empty->gameObject();
+  slot->_selectBtn = Press(rect->gameObject(), "Choose", Localized("city.headquarter.choose"), {0, 0}, {140, 55}, {2, 2});
+  slot->_clearSlotBtn = Press(rect->gameObject(), "Clear", "X", {1, 0}, {55, 55}, {-2, 2});
+  return slot;
+}
+
+void BuildOfferRow(engine::GameObject& root) {
+  auto* rect = root.AddComponent<engine::RectTransform>();
+  rect->sizeDelta({840, 110});
+  root.AddComponent<engine::Image>()->color({0.09f, 0.13f, 0.20f, 1});
+  root.AddComponent<engine::LayoutElement>()->preferredHeight(110);
+  auto* row = root.AddComponent<CityOfferRenderer>();
+  row->_amount = Text(root, "Amount", {0, 0.5f}, {220, 90}, {10, 0});
+  row->_limit = Text(root, "Limit", {0.5f, 0.5f}, {260, 90}, {-60, 0}, Style::SmallFontSize);
+  row->_buy = Press(root, "Buy", "", {1, 0.5f}, {220, 90}, {-10, 0});
+  row->_price = Text(row->_buy->gameObject(), "Price", {0.5f, 0.5f}, {220, 90});
+}
+
+void BuildOlymp(engine::GameObject& layer, CityPage& page) {
+  auto* olymp = PopupPanel<CityPopupOlymp>(layer, page, Type::Olymp, true);
+  engine::GameObject& root = olymp->gameObject();
+  olymp->_incomeRate = Text(root, "IncomeRate", {0.5f, 1}, {300, 50}, {-120, -120}, Style::SmallFontSize);
+  olymp->_incomeMax = Text(root, "IncomeMax", {0.5f, 1}, {200, 50}, {130, -120}, Style::SmallFontSize);
+  olymp->_currency = Text(root, "Currency", {0.5f, 1}, {240, 50}, {-120, -175});
+  olymp->_tokens = Text(root, "Tokens", {0.5f, 1}, {140, 50}, {80, -175});
+  olymp->_buyTokens = Press(root, "BuyTokens", "+", {0.5f, 1}, {55, 50}, {185, -175});
+  engine::RectTransform* holder = Place(root, "TokenTimerHolder", {1, 1}, {200, 50}, {-20, -175});
+  engine::RectTransform* inner = Place(holder->gameObject(), "Inner", {0.5f, 0.5f}, {200, 50});
+  olymp->_tokenTimer = Text(inner->gameObject(), "Timer", {0.5f, 0.5f}, {200, 50}, {}, Style::SmallFontSize);
+  olymp->_btnShop = Press(root, "ShopButton", Localized("city.olymp.shop"), {1, 1}, {180, 60}, {-110, -110});
+
+  engine::RectTransform* roles = Place(root, "Roles", {0.5f, 1}, {880, 80}, {0, -240});
+  auto* roleGroup = roles->gameObject().AddComponent<engine::ToggleGroup>();
+  roleGroup->allowSwitchOff(false);
+  for (std::size_t i = 0; i < CityPopupOlymp::Roles.size(); ++i) {
+    const std::string name = data::json::EnumToString(CityPopupOlymp::Roles[i]);
+    olymp->_roleToggles[i] = Tab(roles->gameObject(), roleGroup, "Role" + name, {static_cast<float>(i) / 4.0f, 0.5f},
+                                 {170, 80}, {}, Localized("jqw.players.state." + name));
+  }
+  engine::RectTransform* modes = Place(root, "Modes", {0.5f, 1}, {880, 70}, {0, -330});
+  auto* modeGroup = modes->gameObject().AddComponent<engine::ToggleGroup>();
+  modeGroup->allowSwitchOff(false);
+  olymp->_tgBot = Tab(modes->gameObject(), modeGroup, "ModeBot", {0, 0.5f}, {430, 70}, {}, Localized("city.olymp.bots"));
+  olymp->_tgLeaders =
+      Tab(modes->gameObject(), modeGroup, "ModeLeaders", {1, 0.5f}, {430, 70}, {}, Localized("city.olymp.leaders"));
+
+  engine::RectTransform* bot = Place(root, "BotMode", {0.5f, 1}, {880, 540}, {0, -410});
+  olymp->_goBot = &bot->gameObject();
+  olymp->_powerTitle = Text(bot->gameObject(), "PowerTitle", {0, 1}, {560, 50}, {10, 0}, Style::SmallFontSize);
+  olymp->_power = Text(bot->gameObject(), "Power", {1, 1}, {300, 50}, {-10, 0});
+  engine::RectTransform* slots = Place(bot->gameObject(), "Slots", {0.5f, 1}, {880, 240}, {0, -55});
+  for (int i = 0; i < 3; ++i) olymp->_slots.emplace_back(OlympSlot(slots->gameObject(), i));
+  engine::RectTransform* play = Place(bot->gameObject(), "NextBot", {0.5f, 0}, {880, 230}, {0, 0});
+  olymp->_botGoPlay = &play->gameObject();
+  olymp->_botLevel = Text(play->gameObject(), "BotLevel", {0, 1}, {480, 60}, {10, 0});
+  olymp->_botLevel->richText(true);
+  olymp->_botPower = Text(play->gameObject(), "BotPower", {0, 1}, {480, 50}, {10, -65}, Style::SmallFontSize);
+  olymp->_botReward = Text(play->gameObject(), "BotReward", {0, 1}, {480, 50}, {10, -120}, Style::SmallFontSize);
+  engine::RectTransform* playHolder =
+      Place(play->gameObject(), "PlayHolder", {1, 0.5f}, {CityPopupOlymp::MaskWidth, 100}, {-10, 0});
+  olymp->_botPlay = Press(playHolder->gameObject(), "Play", Localized("career.play"), {0.5f, 0.5f},
+                          {CityPopupOlymp::MaskWidth, 100}, {});
+  olymp->_animButton._playButtonGo = &olymp->_botPlay->gameObject();
+  engine::RectTransform* anim = Place(playHolder->gameObject(), "Progress", {0, 0.5f}, {CityPopupOlymp::MaskWidth, 100});
+  olymp->_animButton._animGo = &anim->gameObject();
+  engine::RectTransform* mask = Place(anim->gameObject(), "Mask", {0, 0.5f}, {CityPopupOlymp::MaskWidth, 100});
+  mask->gameObject().AddComponent<engine::Image>()->color(Style::Fill);
+  olymp->_animButton._animMask = mask;
+  anim->gameObject().SetActive(false);
+  engine::Label* complete = Text(bot->gameObject(), "Complete", {0.5f, 0}, {880, 230});
+  complete->text(Localized("city.olymp.complete"));
+  olymp->_botGoComplete = &complete->gameObject();
+  complete->gameObject().SetActive(false);
+
+  engine::RectTransform* leaders = Place(root, "LeadersMode", {0.5f, 1}, {880, 540}, {0, -410});
+  olymp->_goLeaders = &leaders->gameObject();
+  leaders->gameObject().AddComponent<engine::RectMask2D>();
+  auto* scroll = leaders->gameObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal(false);
+  engine::RectTransform* content = engine::RectTransform::Create("Content", &leaders->gameObject());
+  content->anchorMin({0, 1});
+  content->anchorMax({1, 1});
+  content->pivot({0.5f, 1});
+  content->sizeDelta({0, 0});
+  scroll->content(content);
+  auto* list = leaders->gameObject().AddComponent<engine::RecyclingListView>();
+  list->rowHeight(Style::RowHeight);
+  list->spacing(10);
+  list->rowTemplate(engine::Template(std::string(Style::RowTemplate)));
+  olymp->_leadersListView = list;
+  leaders->gameObject().SetActive(false);
+  olymp->_tgBot->isOn(true);
+
+  engine::RectTransform* shop = engine::RectTransform::Create("Shop", &root);
+  shop->Stretch();
+  Picture(shop->gameObject(), Style::Panel, true);
+  olymp->_shop = &shop->gameObject();
+  engine::Button* closeShop = Press(shop->gameObject(), "Close", "X", {1, 1}, {90, 90}, {-10, -10});
+  engine::Handle<engine::GameObject> shopHandle(&shop->gameObject());
+  closeShop->onClick().AddListener([shopHandle] {
+    if (shopHandle) shopHandle->SetActive(false);
+  });
+  olymp->_shopTimer = Text(shop->gameObject(), "Timer", {0.5f, 1}, {600, 60}, {0, -30});
+  engine::RectTransform* rows = Place(shop->gameObject(), "Offers", {0.5f, 1}, {860, 700}, {0, -120});
+  auto* column = rows->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing(10);
+  column->childControlWidth(false);
+  column->childControlHeight(true);
+  column->childForceExpandHeight(false);
+  column->childAlignment(engine::TextAnchor::UpperCenter);
+  olymp->_container = &rows->gameObject();
+  olymp->_shopResetPrice = Text(shop->gameObject(), "ResetPrice", {0.5f, 0}, {600, 60}, {0, 150}, Style::SmallFontSize);
+  olymp->_resetLimits = Press(shop->gameObject(), "Reset", Localized("city.olymp.reset"), {0.5f, 0}, {420, 100}, {0, 30});
+  shop->gameObject().SetActive(false);
+}
+
 void BuildPopups(engine::GameObject& layer, CityPage& page) {
   page._popups.resize(7);
   auto* incomable = PopupPanel<CityPopupIncomable>(layer, page, Type::Shop, true);
@@ -431,9 +572,7 @@ void BuildPopups(engine::GameObject& layer, CityPage& page) {
 
   BuildHallOfFame(layer, page);
 
-  // The olymp popup: title, icon and upgrade until its own view is built on
-  // this base.
-  PopupPanel<CityBasePopup>(layer, page, Type::Olymp, true);
+  BuildOlymp(layer, page);
 }
 
 void BuildSelector(engine::GameObject& root, CityPage& page) {
@@ -517,6 +656,7 @@ void CityTemplates::BuildPage(engine::GameObject& root) {
 
 void CityTemplates::Register() {
   engine::Resources::RegisterTemplate(std::string(CityRivalRenderer::Template), CityRivalRenderer::Build);
+  engine::Resources::RegisterTemplate(std::string(CityPopupOlymp::OfferRowTemplate), BuildOfferRow);
   engine::Resources::RegisterTemplate(PageTemplate, BuildPage);
   ShellScenes::AddMainPage(NavigationPageTypes::City);
   OpenScreenRegistry::Register(ScreenName::Page(NavigationPageTypes::City), [](const OpenScreenRegistry::Done& done) {
