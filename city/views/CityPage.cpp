@@ -6,6 +6,7 @@
 #include "city/olymp/PlayBar.h"
 #include "city/views/CityBuildingView.h"
 #include "city/views/CityPopupArena.h"
+#include "city/views/CityPopupOlymp.h"
 #include "city/views/CityPopups.h"
 #include "city/views/CityStyle.h"
 #include "common/VisualEffectsManager.h"
@@ -514,7 +515,11 @@ void CityPage::OnPlayerSelected(engine::Guid pid) {
   engine::Handle<CityPage> self(this);
   if (_selectorOlympRole) {
     const Role role = *_selectorOlympRole;
-    _controller->OlympSetToSlot(role, _selectorSlotId, pid, [] { Bus::Instance().Call(Style::PageUpdateEvent); });
+    _controller->OlympSetToSlot(role, _selectorSlotId, pid, [self, role] {
+      Bus::Instance().Call(Style::PageUpdateEvent);
+      if (!self) return;
+      if (auto* olymp = dynamic_cast<CityPopupOlymp*>(self->Popup(BuildingType::Olymp))) olymp->SelectRole(role);
+    });
     _selectorOlympRole.reset();
   } else if (_selectorIsCentral) {
     _controller->SetToEchelon(_selectorSlotId, pid, [self] {

@@ -143,7 +143,9 @@ void CityPopupOlymp::OnAwake() {
       auto player = std::make_shared<Network::Data::ResultModels::Dtos::RatingPlayerOf<
           Network::Data::ResultModels::Dtos::OlympTeamDto>>(
           std::make_shared<Network::Data::ResultModels::Dtos::OlympTeamDto>(entry));
-      renderer->SetData(player, index + 1, GameData::IsMyUserId(entry.TeamId), -1);
+      // Before sign-in has set the club's id no row is the own one.
+      const engine::Guid me = GameData::UserID();
+      renderer->SetData(player, index + 1, me != engine::Guid::Empty() && entry.TeamId == me, -1);
     });
   }
 }
