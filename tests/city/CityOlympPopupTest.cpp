@@ -15,6 +15,7 @@
 #include "engine/text/TextCase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/city/CityController.h"
@@ -119,6 +120,21 @@ TEST_F(CityOlympPopupTest, TheCentralAttackersPlayAndTheShopSells) {
   EXPECT_TRUE(olymp->_botGoPlay->activeSelf());
   EXPECT_EQ(Text(olymp->_botLevel), "Level 1<size=37><color=#ffffffa0>/20</color></size>");
   EXPECT_EQ(Text(olymp->_botReward), "10");
+
+  // The leaderboard: twenty rows, the own club's marked.
+  Click(olymp->_tgLeaders->gameObject());
+  ASSERT_TRUE(olymp->_goLeaders->activeSelf());
+  EXPECT_FALSE(olymp->_goBot->activeSelf());
+  ASSERT_TRUE(Run([&] { return olymp->_leadersListView->RowAt(4) != nullptr; }, 120));
+  EXPECT_EQ(olymp->_leadersListView->RowCount(), 20);
+  auto* own = olymp->_leadersListView->RowAt(4)->GetComponent<Tamvire::Game::Views::Renderers::OlympLeaderboardItemRenderer>();
+  ASSERT_NE(own, nullptr);
+  EXPECT_TRUE(own->IsMe());
+  EXPECT_FALSE(olymp->_leadersListView->RowAt(0)
+                   ->GetComponent<Tamvire::Game::Views::Renderers::OlympLeaderboardItemRenderer>()
+                   ->IsMe());
+  Click(olymp->_tgBot->gameObject());
+  ASSERT_TRUE(olymp->_goBot->activeSelf());
 
   // The match.
   Click(olymp->_botPlay->gameObject());
