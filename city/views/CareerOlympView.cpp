@@ -93,6 +93,13 @@ void CareerOlympView::Awake() {
   if (_tokenTimer && _tokenTimer->gameObject().parent()) _tokenTimer->gameObject().parent()->SetActive(false);
 }
 
+void CareerOlympView::OnEnable() {
+  // The city page shown again over a popup left open: the timer goes on.
+  if (!_shown || _listening) return;
+  _listening = true;
+  GameTimer::OnSecondsChanged().Add(engine::MakeDelegate(this, &CareerOlympView::OnSeconds));
+}
+
 void CareerOlympView::OnDisable() { OnHide(); }
 
 void CareerOlympView::OnDestroy() {
@@ -102,6 +109,7 @@ void CareerOlympView::OnDestroy() {
 }
 
 void CareerOlympView::OnShow() {
+  _shown = true;
   if (!_listening) {
     _listening = true;
     GameTimer::OnSecondsChanged().Add(engine::MakeDelegate(this, &CareerOlympView::OnSeconds));

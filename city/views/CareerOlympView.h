@@ -104,6 +104,7 @@ class CareerOlympView final : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -118,6 +119,8 @@ class CareerOlympView final : public engine::Component {
   bool _manualUpdateSent = false;
   bool _matchRunning = false;
   bool _listening = false;
+  // Shown at least once: coming back with the page follows the tick again.
+  bool _shown = false;
   ExpiryBackoff _tokenBackoff;
 };
 

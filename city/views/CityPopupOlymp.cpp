@@ -151,6 +151,7 @@ void CityPopupOlymp::OnAwake() {
 }
 
 void CityPopupOlymp::OnShow(BuildingType /*type*/) {
+  _shown = true;
   OnShown();
   _botAsked = false;
   if (_roleToggles[0] && !_roleToggles[0]->isOn()) {
@@ -174,6 +175,11 @@ void CityPopupOlymp::OnHidden() {
   _listening = false;
   GameTimer::OnSecondsChanged().Remove(engine::MakeDelegate(this, &CityPopupOlymp::OnSeconds));
   Bus::Instance().Remove(OlympStyle::LeaderSelectedEvent, this, &CityPopupOlymp::ItemSelected);
+}
+
+void CityPopupOlymp::OnEnable() {
+  // The city page shown again over a popup left open: the timers go on.
+  if (_shown) OnShown();
 }
 
 void CityPopupOlymp::OnDisable() { OnHidden(); }

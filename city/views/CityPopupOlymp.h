@@ -152,6 +152,7 @@ class CityPopupOlymp final : public CityBasePopup {
  protected:
   void OnAwake() override;
   void OnShow(BuildingType type) override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -167,6 +168,8 @@ class CityPopupOlymp final : public CityBasePopup {
   bool _manualUpdateSent = false;
   bool _matchRunning = false;
   bool _listening = false;
+  // Shown at least once: coming back with the page follows the tick again.
+  bool _shown = false;
   // One GetBots for a missing next bot per show.
   bool _botAsked = false;
   ExpiryBackoff _tokenBackoff;

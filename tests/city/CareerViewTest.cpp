@@ -183,6 +183,9 @@ TEST_F(CareerViewTest, TheHallShowsTheCareerBuysTokensAndPlaysTheNextBot) {
   auto* chooser = pay->PopupObject().GetComponent<OlympPayTokensPopup>();
   ASSERT_NE(chooser, nullptr);
   ASSERT_NE(chooser->Wallet(), nullptr);
+  // The career's wallet, not the city olymp's of the page it opened on.
+  EXPECT_EQ(chooser->Wallet()->CurrentTokensCount(), 0);
+  EXPECT_EQ(chooser->Wallet()->TokenPriceInGold(), 15);
   EXPECT_EQ(chooser->Count(), 1);
   Click(chooser->_plus->gameObject());
   EXPECT_EQ(chooser->Count(), 2);
@@ -254,6 +257,30 @@ TEST_F(CareerViewTest, ALockedBotAndTheFinishedLadder) {
   view->FillPage();
   EXPECT_FALSE(view->_blockBot->activeSelf());
   EXPECT_TRUE(view->_blockAllPassed->activeSelf());
+}
+
+TEST_F(CareerViewTest, DataTheServerMayLeaveOutDrawsTheSafeBlocks) {
+  ASSERT_NO_FATAL_FAILURE(OpenHall());
+  auto* squad = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::EPSController>();
+  ASSERT_NE(squad, nullptr);
+  auto captain = CareerOlympView::Captain(*squad);
+  ASSERT_NE(captain, nullptr);
+  // No table: no highest rival, and nothing locked here (the server decides).
+  career->Meta.reset();
+  career->Model->Bot->Id = 99;
+  view->FillPage();
+  EXPECT_EQ(Text(view->_capMaxOpponent), "");
+  EXPECT_TRUE(view->_play->interactable());
+  EXPECT_FALSE(view->_capRequirement->enabled());
+  // A captain without a level counts as level 0.
+  captain->CaptainLevel(std::nullopt);
+  view->FillPage();
+  EXPECT_EQ(Text(view->_capLevel), "0");
+  // A captain not created yet: the no-captain block.
+  captain->FaceOval(-1);
+  view->FillPage();
+  EXPECT_TRUE(view->_blockNoCap->activeSelf());
+  EXPECT_FALSE(view->_blockWithCap->activeSelf());
 }
 
 TEST_F(CareerViewTest, AnAbsentCountPlaysAndAPastTokenTimeReloadsOnceThenBacksOff) {
