@@ -259,6 +259,27 @@ TEST_F(CareerViewTest, ALockedBotAndTheFinishedLadder) {
   EXPECT_TRUE(view->_blockAllPassed->activeSelf());
 }
 
+TEST_F(CareerViewTest, ALostMatchShowsTheLossHoldersAndNoReward) {
+  ASSERT_NO_FATAL_FAILURE(OpenHall());
+  client.Peer().Route("Career/AttackBot", peer::ScriptedAnswer::Json(200, R"({"IsWin":false,"Goals":1,
+    "GoalsPassed":4,"IsBullites":false,"UserInfo":null,"CurrencyReward":null})"));
+  career->Model->CurrentTokensCount = 3;
+  Click(view->_play->gameObject());
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::MatchWinLooseOlympPopup) != nullptr; }, 900));
+  IPopup* popup = Shown(PopupType::MatchWinLooseOlympPopup);
+  auto& controls = popup->As<BasePopup>()->_basePopupControls;
+  EXPECT_EQ(controls.title->text(), engine::TextCase::ToUpper(Loc("game.main.matchcompletepopup.loosetitle")));
+  EXPECT_EQ(Text(controls.loseTextField.Get()), "1 : 4");
+  EXPECT_TRUE(HolderOn(popup, "PenaltyBox"));
+  EXPECT_TRUE(HolderOn(popup, "FullBackLoose"));
+  EXPECT_FALSE(HolderOn(popup, "FullBackWin"));
+  EXPECT_FALSE(HolderOn(popup, "Rating2"));
+  auto* line = popup->PopupObject().GetComponentInChildren<OlympRewardHolderView>(true);
+  if (line != nullptr) EXPECT_FALSE(line->gameObject().activeSelf()) << "a loss shows no reward";
+  ASSERT_TRUE(Run([&] { return !view->MatchRunning(); }, 300));
+  EXPECT_FALSE(Locked());
+}
+
 TEST_F(CareerViewTest, DataTheServerMayLeaveOutDrawsTheSafeBlocks) {
   ASSERT_NO_FATAL_FAILURE(OpenHall());
   auto* squad = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::EPSController>();
