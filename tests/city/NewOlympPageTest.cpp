@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,12 +23,15 @@
 #include "game/city/NewOlympController.h"
 #include "matches/season/OlympRewardHolderView.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/AnimatedPopup.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
+#include "shell/session/GlobalEventTypes.h"
 #include "shell/settings/UISettings.h"
 #include "tests/city/SignedInClientTest.h"
 #include "tests/harness/ShellHarness.h"
+#include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/timer/GameTimer.h"
 
@@ -121,6 +125,48 @@ TEST_F(NewOlympPageTest, ShowsTheStandingAndPlaysTheNextBotOnce) {
   ASSERT_TRUE(Run([&] { return !page->MatchRunning(); }, 300));
   EXPECT_FALSE(Locked());
   EXPECT_TRUE(page->_play->gameObject().activeInHierarchy());
+}
+
+// The rows grow in one after another when the page opens; a background
+// reload fills them again without a second entry.
+TEST_F(NewOlympPageTest, RowsEnterWhenThePageOpensOnly) {
+  Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::NewOlymp);
+  auto rows = [&] {
+    auto* found = engine::GameObject::FindObjectOfType<NewOlympPage>(true);
+    return found && ladder->Leaderboard && found->Pool().size() == ladder->Leaderboard->size() ? found : nullptr;
+  };
+  auto scale = [](const auto& row) { return row->gameObject().localScale().x; };
+  bool lastSeenGrowing = false;
+  bool firstDoneFirst = false;
+  ASSERT_TRUE(Run([&] {
+    NewOlympPage* shown = rows();
+    if (!shown || shown->Pool().size() < 2) return false;
+    const auto& pool = shown->Pool();
+    if (scale(pool.back()) < 1) {
+      lastSeenGrowing = true;
+      if (scale(pool.front()) >= 1) firstDoneFirst = true;
+    }
+    return lastSeenGrowing && std::all_of(pool.begin(), pool.end(), [&](const auto& row) { return scale(row) >= 1; });
+  }, 600));
+  EXPECT_TRUE(firstDoneFirst) << "the top row has entered while the last still grows";
+  page = rows();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+
+  const std::size_t loads = client.Peer().Requests("Olymp/GetUsersOlymp").size();
+  ZRTools::EventsSystem::EventsManager::Instance().Call(Tamvire::Game::GlobalEventTypes::GameUnpaused);
+  float smallest = 1;
+  ASSERT_TRUE(Run([&] {
+    for (const auto& row : page->Pool()) smallest = std::min(smallest, scale(row));
+    return client.Peer().Requests("Olymp/GetUsersOlymp").size() > loads;
+  }, 600));
+  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [&] {
+    SyncClock();
+    for (const auto& row : page->Pool()) smallest = std::min(smallest, scale(row));
+  }));
+  RunSeconds(0.1);
+  for (const auto& row : page->Pool()) smallest = std::min(smallest, scale(row));
+  EXPECT_EQ(smallest, 1.0f) << "a reload in the background plays no entry";
 }
 
 TEST_F(NewOlympPageTest, ARefusedMatchLetsTheBarRunOut) {
@@ -263,7 +309,17 @@ TEST_F(NewOlympNoTokensTest, NoTokensLeadsToThePurchase) {
   EXPECT_FALSE(page->MatchRunning());
   RunSeconds(0.5);
   IPopup* notEnough = Shown(PopupType::NotEnoughTokensOlympPopup);
+  engine::Handle<engine::GameObject> noticeObject(&notEnough->PopupObject());
+  auto* noticeAnimation = noticeObject->GetComponent<Tamvire::Game::Popups::AnimatedPopup>();
+  ASSERT_NE(noticeAnimation, nullptr);
   Click(notEnough->As<BasePopup>()->_basePopupControls.yesButton->gameObject());
+  // The notice leaves the stack at once and plays its hide before it goes.
+  for (IPopup* inStack : PopupsManager::Instance()->Stack()) {
+    EXPECT_NE(inStack->Type(), PopupType::NotEnoughTokensOlympPopup);
+  }
+  ASSERT_TRUE(noticeObject);
+  EXPECT_TRUE(noticeAnimation->IsHiding());
+  ASSERT_TRUE(Run([&] { return !noticeObject; }, 300));
   ASSERT_TRUE(Run([&] { return Shown(PopupType::OlympPayTokentsPopup) != nullptr; }, 300));
   RunSeconds(0.5);
   IPopup* popup = Shown(PopupType::OlympPayTokentsPopup);
