@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "data/enums/DomainEnums.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -79,6 +81,8 @@ class OpenedStaffPackPopup final : public BasePopup {
 
   engine::Handle<engine::Image> _panel;
   engine::Handle<engine::RectTransform> _content;
+  // Fades the grids in over the popup's own fade (the cells' container).
+  engine::Handle<engine::CanvasGroup> _softMask;
   engine::Handle<engine::Button> _overlayCloser;
   engine::Handle<engine::RectTransform> _closedIconTransform;
   engine::Handle<engine::GameObject> _effect;
@@ -92,13 +96,19 @@ class OpenedStaffPackPopup final : public BasePopup {
   void UpdateData() override;
 
  private:
-  void AddRow(std::string text, int popOrder);
+  // Draws a row's picture into the row.
+  using Picture = std::function<void(engine::GameObject&)>;
+  void AddRow(std::string text, int popOrder, const Picture& picture = {});
   void ClearRows();
   void FillRows(const PackDto& pack, bool staff, bool consumables, bool unhiddenOnly);
   void FillX10(const PackDto& pack);
   void StartReveal(const OpenedStaffPackData& data);
   void RunStep(std::string name, float at);
   void SetClosable(bool closable);
+  // The popup's own background fades from clear to its colour.
+  void FadeIn(float seconds);
+  // The grid's cells fade in together.
+  void SoftFade();
   void OnCloseTap();
 
   Layout layout_ = Layout::None;

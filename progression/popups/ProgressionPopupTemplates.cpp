@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -126,6 +128,24 @@ void ProgressionPopupTemplates::BuildOpenedStaffPackPopup(engine::GameObject& ro
   popup->_closedIconTransform = pack;
   engine::RectTransform* effect = Parts::Place(body, std::string(S::EffectName), {0.5f, 0.5f}, {0, 0}, {200, 200});
   Parts::Picture(effect, engine::Color::White())->raycastTarget(false);
+  for (const std::string_view name : {S::SparksName, S::GlowName}) {
+    engine::RectTransform* part = engine::RectTransform::Create(std::string(name), &effect->gameObject());
+    part->Stretch();
+    auto* particles = part->gameObject().AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake(false);
+    particles->loop(false);
+    particles->duration(S::SparksSeconds);
+    const bool sparks = name == S::SparksName;
+    particles->startLifetime(sparks ? 0.6f : 0.9f);
+    particles->startSpeed(sparks ? 260.0f : 40.0f);
+    particles->startSize(sparks ? 10.0f : 40.0f);
+    particles->rateOverTime(sparks ? 120.0f : 20.0f);
+    particles->maxParticles(sparks ? 200 : 30);
+    if (!sparks) {
+      particles->startColor({1, 1, 1, 0.5f});
+      part->gameObject().tag(std::string(S::NonEffectsTag));
+    }
+  }
   effect->gameObject().SetActive(false);
   popup->_effect = &effect->gameObject();
   // The city strip: city money, city fans, a voucher.
@@ -153,6 +173,7 @@ void ProgressionPopupTemplates::BuildOpenedStaffPackPopup(engine::GameObject& ro
   column->childForceExpandHeight(false);
   column->childForceExpandWidth(false);
   popup->_content = content;
+  popup->_softMask = content->gameObject().AddComponent<engine::CanvasGroup>();
   popup->_basePopupControls.noButton = CloseButton(body);
 }
 

@@ -39,6 +39,18 @@ struct ProgressionPopupsStyle {
   static constexpr std::string_view OverlayCloserName = "OverlayCloser";
   static constexpr std::string_view ClosedPackName = "ClosedPack";
   static constexpr std::string_view EffectName = "Effect";
+  // The burst's sparks take the rarity colour and run three times their
+  // length while the pack shakes; a system tagged NonEffects (the glow)
+  // keeps its own colour and length.
+  static constexpr std::string_view SparksName = "Sparks";
+  static constexpr std::string_view GlowName = "Glow";
+  static constexpr std::string_view NonEffectsTag = "NonEffects";
+  static constexpr float SparksSeconds = 0.5f;
+  static constexpr float BurstStretch = 3;
+  // The reveal's background fades in over its first second; every other fill
+  // and the grids' cells over FadeSeconds.
+  static constexpr float RevealFadeSeconds = 1;
+  static constexpr float FadeSeconds = 0.4f;
   static constexpr std::string_view CityName = "City";
   static constexpr std::string_view ButtonLabelName = "Label";
   static constexpr std::string_view FreeTimerName = "FreeTimer";

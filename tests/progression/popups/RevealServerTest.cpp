@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records/CardDto.h"
@@ -9,13 +11,18 @@
 #include "data/records/EquipmentDto.h"
 #include "data/records/PackDto.h"
 #include "data/records/PlayerDto.h"
+#include "data/records/SlotPlayerView.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/settings/UISettings.h"
+#include "team/renderers/ConsumablesIconRenderer.h"
+#include "team/renderers/PlayerRenderer.h"
 #include "tests/app/client/ClientFixture.h"
 #include "toolkit/widgets/ShellFacts.h"
 
@@ -25,6 +32,7 @@ namespace {
 using Tamvire::Game::PopupType;
 using Tamvire::Game::Popups::OpenedStaffPackPopup;
 using Tamvire::Game::Popups::PopupsManager;
+using Tamvire::Game::Popups::ProgressionPopupsStyle;
 using PackDto = Network::Data::ResultModels::Dtos::PackDto;
 using Layout = OpenedStaffPackPopup::Layout;
 using Rarity = JQW::Domain::Models::Enums::Rarity;
@@ -114,6 +122,26 @@ TEST_F(RevealServerTest, TheSingleRevealOpensOnItsClockAndClosesOnlyAfterwards) 
   EXPECT_FALSE(reveal->CanClose());
   EXPECT_EQ(reveal->EffectColor(), OpenedStaffPackPopup::RarityColor(Rarity::Green));
 
+  // The burst: the sparks in the rarity colour at three times their length,
+  // the glow as it is.
+  auto system = [&](std::string_view name) {
+    engine::GameObject* part = reveal->_effect->Find(std::string(name));
+    return part ? part->GetComponent<engine::ParticleSystem>() : nullptr;
+  };
+  engine::ParticleSystem* sparks = system(ProgressionPopupsStyle::SparksName);
+  engine::ParticleSystem* glow = system(ProgressionPopupsStyle::GlowName);
+  ASSERT_NE(sparks, nullptr);
+  ASSERT_NE(glow, nullptr);
+  EXPECT_FALSE(sparks->isPlaying()) << "no sparks before the burst";
+  RunUntil(start, 0.9f);
+  EXPECT_TRUE(sparks->isPlaying());
+  EXPECT_GT(sparks->particleCount(), 0);
+  EXPECT_EQ(sparks->startColor(), OpenedStaffPackPopup::RarityColor(Rarity::Green));
+  EXPECT_FLOAT_EQ(sparks->duration(), ProgressionPopupsStyle::SparksSeconds * ProgressionPopupsStyle::BurstStretch);
+  EXPECT_TRUE(glow->isPlaying());
+  EXPECT_NE(glow->startColor(), OpenedStaffPackPopup::RarityColor(Rarity::Green));
+  EXPECT_FLOAT_EQ(glow->duration(), ProgressionPopupsStyle::SparksSeconds);
+
   RunUntil(start, 1.7f);
   EXPECT_FALSE(reveal->CanClose());
   TapBesideThePanel();
@@ -130,6 +158,10 @@ TEST_F(RevealServerTest, TheSingleRevealOpensOnItsClockAndClosesOnlyAfterwards) 
     EXPECT_NEAR(steps[i].at, expected[i].second, 0.05f) << steps[i].name;
   }
   EXPECT_EQ(reveal->_effect->parent(), &reveal->PopupObject()) << "the burst plays under the popup itself";
+  // The opening flash: every system again at its own length.
+  EXPECT_TRUE(sparks->isPlaying());
+  EXPECT_FLOAT_EQ(sparks->duration(), ProgressionPopupsStyle::SparksSeconds);
+  EXPECT_FLOAT_EQ(glow->duration(), ProgressionPopupsStyle::SparksSeconds);
   EXPECT_TRUE(reveal->_content->gameObject().activeSelf());
 
   TapBesideThePanel();
@@ -176,6 +208,66 @@ TEST_F(RevealServerTest, TalentsLeaveHiddenCardsOutAndPairASingleCardWithAPlaceh
   EXPECT_EQ(many->CurrentLayout(), Layout::ManyPlayers);
   EXPECT_EQ(many->RowTexts().size(), 2u);
   EXPECT_TRUE(many->CanClose());
+
+  // Each row carries the team page's picture of its record: a person's card,
+  // a consumable's icon; the placeholder has none.
+  using Tamvire::Game::Views::Renderers::ConsumablesIconRenderer;
+  using Tamvire::Game::Views::Renderers::PlayerRenderer;
+  for (engine::GameObject* row : many->_content->gameObject().Children()) {
+    EXPECT_NE(row->GetComponentInChildren<PlayerRenderer>(true), nullptr) << row->name();
+    EXPECT_EQ(row->GetComponentInChildren<ConsumablesIconRenderer>(true), nullptr) << row->name();
+  }
+  int icons = 0;
+  for (engine::GameObject* row : reveal->_content->gameObject().Children()) {
+    const bool placeholder = row->name() == "placeholder";
+    EXPECT_EQ(row->GetComponentInChildren<ConsumablesIconRenderer>(true) != nullptr, !placeholder) << row->name();
+    EXPECT_EQ(row->GetComponentInChildren<PlayerRenderer>(true), nullptr);
+    if (!placeholder) ++icons;
+  }
+  EXPECT_EQ(icons, 1);
+}
+
+// Every fill fades the popup's background in; the grids fade their cells in
+// as well. The timed reveal takes its first second for the background.
+TEST_F(RevealServerTest, FillsFadeTheBackgroundAndTheGridsTheirCells) {
+  struct Case {
+    const char* name;
+    std::function<void(OpenedStaffPackPopup&)> fill;
+    bool grid;
+    float fadeSeconds;
+  };
+  const float shade = ProgressionPopupsStyle::ShadeColor.a;
+  const float quick = ProgressionPopupsStyle::FadeSeconds;
+  const Case cases[] = {
+      {"several players", [](OpenedStaffPackPopup& p) { p.SetData(2, {}, Pack(2, 0)); }, true, quick},
+      {"consumables without the effect", [](OpenedStaffPackPopup& p) { p.DisableConsumablesEffect().SetData(2, {}, Pack(0, 5)); }, true, quick},
+      {"ten-pack", [](OpenedStaffPackPopup& p) { p.SetDataX10(Pack(3, 2)); }, true, quick},
+      {"talents", [](OpenedStaffPackPopup& p) { p.SetDataTalents({}, Pack(0, 2)); }, false, quick},
+      {"mvp", [](OpenedStaffPackPopup& p) { p.SetDataMVP(std::make_shared<Network::Data::SlotPlayerView<JQW::Application::Managers::DTOs::PlayerDto>>(Player(2000, Rarity::Blue))); }, false, quick},
+      {"timed reveal", [](OpenedStaffPackPopup& p) { p.SetData(1, {}, Pack(1, 1)); }, false, ProgressionPopupsStyle::RevealFadeSeconds},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenedStaffPackPopup* reveal = Open();
+    ASSERT_NE(reveal, nullptr);
+    auto* background = reveal->PopupObject().GetComponent<engine::Image>();
+    ASSERT_NE(background, nullptr);
+    const float start = engine::Time::unscaledTime();
+    c.fill(*reveal);
+    EXPECT_EQ(background->color().a, 0) << "the background starts clear";
+    EXPECT_EQ(reveal->_softMask->alpha(), c.grid ? 0.0f : 1.0f);
+    RunUntil(start, quick / 2);
+    EXPECT_GT(background->color().a, 0);
+    EXPECT_LT(background->color().a, shade);
+    if (c.grid) {
+      EXPECT_GT(reveal->_softMask->alpha(), 0);
+      EXPECT_LT(reveal->_softMask->alpha(), 1);
+    }
+    RunUntil(start, c.fadeSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(background->color().a, shade);
+    EXPECT_FLOAT_EQ(reveal->_softMask->alpha(), 1);
+    PopupsManager::Instance()->RemovePopup(reveal, true);
+  }
 }
 
 }  // namespace
