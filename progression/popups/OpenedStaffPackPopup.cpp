@@ -1,6 +1,7 @@
 #include "progression/popups/OpenedStaffPackPopup.h"
 
 #include <algorithm>
+#include <random>
 #include <string_view>
 #include <tuple>
 
@@ -181,6 +182,33 @@ void OpenedStaffPackPopup::SoftFade() {
   engine::TweenFade(group, 1, S::FadeSeconds)->SetUpdate(true);
 }
 
+void OpenedStaffPackPopup::AnimateStars(bool fromZero) {
+  if (!_content) return;
+  static std::minstd_rand random{std::random_device{}()};
+  std::uniform_real_distribution<float> seconds(S::StarMinSeconds, S::StarMaxSeconds);
+  for (auto* card : _content->gameObject().GetComponentsInChildren<Views::Renderers::PlayerRenderer>(true)) {
+    for (const auto& star : card->_stars) {
+      engine::RectTransform* rect = star ? engine::RectTransform::Of(&star->gameObject()) : nullptr;
+      if (!rect) continue;
+      engine::GameObject* object = &rect->gameObject();
+      const float length = seconds(random);
+      if (fromZero) {
+        const engine::Vector2 home = rect->anchoredPosition();
+        rect->anchoredPosition({0, home.y});
+        object->localScale({0, 0, 1});
+        engine::TweenAnchorPos(rect, home, length)->SetEase(engine::Ease::OutCubic).SetUpdate(true);
+      }
+      engine::Handle<engine::GameObject> handle(object);
+      engine::TweenScale(object, {1, 1, 1}, length)
+          ->SetEase(engine::Ease::OutCubic)
+          .SetUpdate(true)
+          .OnComplete([handle] {
+            if (handle) engine::TweenPunchScale(handle.Get(), S::StarPulse, S::StarPulseSeconds)->SetUpdate(true);
+          });
+    }
+  }
+}
+
 void OpenedStaffPackPopup::OnCloseTap() {
   if (closable_) HidePopup();
 }
@@ -191,6 +219,7 @@ OpenedStaffPackPopup& OpenedStaffPackPopup::DisableConsumablesEffect() {
 }
 
 OpenedStaffPackPopup& OpenedStaffPackPopup::ShowVoucher() {
+  _hidePlayerCard = true;
   if (_cityGo) _cityGo->SetActive(true);
   if (_cityVoucher) _cityVoucher->SetActive(true);
   return *this;
@@ -199,13 +228,13 @@ OpenedStaffPackPopup& OpenedStaffPackPopup::ShowVoucher() {
 OpenedStaffPackPopup& OpenedStaffPackPopup::ShowCityCurrencies(std::optional<int> money, std::optional<int> fans) {
   if (!money && !fans) return *this;
   if (_cityGo) _cityGo->SetActive(true);
-  if (money && _cityCurVal) {
-    _cityCurVal->gameObject().SetActive(true);
-    _cityCurVal->text(std::to_string(*money));
+  if (money) {
+    if (_cityCur) _cityCur->SetActive(true);
+    if (_cityCurVal) _cityCurVal->text(std::to_string(*money));
   }
-  if (fans && _cityFansVar) {
-    _cityFansVar->gameObject().SetActive(true);
-    _cityFansVar->text(std::to_string(*fans));
+  if (fans) {
+    if (_cityFans) _cityFans->SetActive(true);
+    if (_cityFansVar) _cityFansVar->text(std::to_string(*fans));
   }
   return *this;
 }
@@ -249,6 +278,7 @@ void OpenedStaffPackPopup::UpdateData() {
     AddRow(RowText(S::PlayerRowKey, data->mvp->StaticId()), 1, [mvp = data->mvp](engine::GameObject& row) {
       ShowPerson(row, *mvp);
     });
+    AnimateStars(false);
     return;
   }
   if (!data->pack) {
@@ -284,6 +314,11 @@ void OpenedStaffPackPopup::UpdateData() {
   }
   _isManyCards = layout_ == Layout::ManyCards;
   FillRows(pack, true, true, true);
+  if (_hidePlayerCard && _content) {
+    for (engine::GameObject* row : _content->gameObject().Children()) {
+      if (row->GetComponentInChildren<Views::Renderers::PlayerRenderer>(true)) row->SetActive(false);
+    }
+  }
   if (_disableEffect) {
     SetClosable(true);
     FadeIn(S::FadeSeconds);
@@ -412,6 +447,7 @@ void OpenedStaffPackPopup::StartReveal(const OpenedStaffPackData& data) {
       content->gameObject().SetActive(true);
       engine::TweenScale(&content->gameObject(), {1, 1, 1}, 0.1f);
     }
+    self->AnimateStars(true);
     if (engine::RectTransform* pack = self->_closedIconTransform.Get()) {
       engine::Handle<engine::GameObject> packObject(&pack->gameObject());
       engine::TweenScale(&pack->gameObject(), {0, 0, 1}, 0.1f)->OnComplete([packObject] {
@@ -437,7 +473,7 @@ std::vector<std::string> OpenedStaffPackPopup::RowTexts() const {
   std::vector<std::string> texts;
   if (!_content) return texts;
   for (engine::GameObject* row : _content->gameObject().Children()) {
-    if (row->IsDestroyed()) continue;
+    if (row->IsDestroyed() || !row->activeSelf()) continue;
     if (auto* label = row->GetComponent<engine::Label>()) texts.push_back(label->text());
   }
   return texts;

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -151,12 +153,17 @@ void ProgressionPopupTemplates::BuildOpenedStaffPackPopup(engine::GameObject& ro
   // The city strip: city money, city fans, a voucher.
   engine::RectTransform* city = Parts::Place(body, std::string(S::CityName), {0.5f, 0}, {0, S::ButtonSize.y + 100}, {800, 60});
   popup->_cityGo = &city->gameObject();
-  popup->_cityCurVal = Parts::Text(Parts::Place(city->gameObject(), "CityCur", {0.2f, 0.5f}, {0, 0}, {200, 60}), S::TextFontSize,
-                                   engine::TextAnchor::MiddleCenter);
-  popup->_cityFansVar = Parts::Text(Parts::Place(city->gameObject(), "CityFans", {0.5f, 0.5f}, {0, 0}, {200, 60}),
-                                    S::TextFontSize, engine::TextAnchor::MiddleCenter);
-  popup->_cityCurVal->gameObject().SetActive(false);
-  popup->_cityFansVar->gameObject().SetActive(false);
+  const auto part = [&](const char* name, float x, engine::Color icon) {
+    engine::RectTransform* holder = Parts::Place(city->gameObject(), name, {x, 0.5f}, {0, 0}, {200, 60});
+    Parts::Mark(holder->gameObject(), "Icon", {0, 0.5f}, {50, 50}, icon);
+    engine::Label* amount = Parts::Text(Parts::Place(holder->gameObject(), "Value", {0.5f, 0.5f}, {25, 0}, {150, 60}),
+                                        S::TextFontSize, engine::TextAnchor::MiddleCenter);
+    amount->color(S::TextColor);
+    holder->gameObject().SetActive(false);
+    return std::make_pair(&holder->gameObject(), amount);
+  };
+  std::tie(popup->_cityCur, popup->_cityCurVal) = part("CityCur", 0.2f, S::CityMoneyColor);
+  std::tie(popup->_cityFans, popup->_cityFansVar) = part("CityFans", 0.5f, S::CityFansColor);
   popup->_cityVoucher = Parts::Mark(city->gameObject(), "Voucher", {0.8f, 0.5f}, {120, 50}, S::YesColor);
   popup->_cityVoucher->SetActive(false);
   city->gameObject().SetActive(false);

@@ -51,6 +51,15 @@ struct ProgressionPopupsStyle {
   // and the grids' cells over FadeSeconds.
   static constexpr float RevealFadeSeconds = 1;
   static constexpr float FadeSeconds = 0.4f;
+  // The revealed card's stars: each flies in over a random length in this
+  // range, then swings once.
+  static constexpr float StarMinSeconds = 0.4f;
+  static constexpr float StarMaxSeconds = 0.9f;
+  static constexpr engine::Vector3 StarPulse{0.3f, 0.3f, 0};
+  static constexpr float StarPulseSeconds = 0.3f;
+  // The city strip's money and fans icons.
+  static constexpr engine::Color CityMoneyColor{0.95f, 0.78f, 0.25f, 1};
+  static constexpr engine::Color CityFansColor{0.45f, 0.75f, 1.0f, 1};
   static constexpr std::string_view CityName = "City";
   static constexpr std::string_view ButtonLabelName = "Label";
   static constexpr std::string_view FreeTimerName = "FreeTimer";

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
 #include "shell/popups/PopupsManager.h"
@@ -142,6 +144,13 @@ TEST_F(RevealServerTest, TheSingleRevealOpensOnItsClockAndClosesOnlyAfterwards) 
   EXPECT_NE(glow->startColor(), OpenedStaffPackPopup::RarityColor(Rarity::Green));
   EXPECT_FLOAT_EQ(glow->duration(), ProgressionPopupsStyle::SparksSeconds);
 
+  // The person's card and where its stars belong.
+  auto* card = reveal->_content->gameObject().GetComponentInChildren<Tamvire::Game::Views::Renderers::PlayerRenderer>(true);
+  ASSERT_NE(card, nullptr);
+  ASSERT_FALSE(card->_stars.empty());
+  std::vector<engine::Vector2> homes;
+  for (const auto& star : card->_stars) homes.push_back(engine::RectTransform::Of(&star->gameObject())->anchoredPosition());
+
   RunUntil(start, 1.7f);
   EXPECT_FALSE(reveal->CanClose());
   TapBesideThePanel();
@@ -163,6 +172,14 @@ TEST_F(RevealServerTest, TheSingleRevealOpensOnItsClockAndClosesOnlyAfterwards) 
   EXPECT_FLOAT_EQ(sparks->duration(), ProgressionPopupsStyle::SparksSeconds);
   EXPECT_FLOAT_EQ(glow->duration(), ProgressionPopupsStyle::SparksSeconds);
   EXPECT_TRUE(reveal->_content->gameObject().activeSelf());
+  // The stars gather, unseen, and fly back to their places.
+  for (const auto& star : card->_stars) EXPECT_LT(star->gameObject().localScale().x, 1) << star->gameObject().name();
+  RunUntil(start, 1.8f + ProgressionPopupsStyle::StarMaxSeconds + ProgressionPopupsStyle::StarPulseSeconds + 0.1f);
+  for (std::size_t i = 0; i < card->_stars.size(); ++i) {
+    engine::GameObject& star = card->_stars[i]->gameObject();
+    EXPECT_FLOAT_EQ(star.localScale().x, 1) << star.name();
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(&star)->anchoredPosition().x, homes[i].x) << star.name();
+  }
 
   TapBesideThePanel();
   ASSERT_TRUE(client.harness.StepUntil([&] { return PopupsManager::Instance()->GetCurrentPopup() == nullptr; }));
@@ -225,6 +242,35 @@ TEST_F(RevealServerTest, TalentsLeaveHiddenCardsOutAndPairASingleCardWithAPlaceh
     if (!placeholder) ++icons;
   }
   EXPECT_EQ(icons, 1);
+}
+
+// The city pack: a voucher takes the single person's place on the strip;
+// the city currencies show the part of each amount given.
+TEST_F(RevealServerTest, TheCityStripShowsAVoucherOrTheCurrenciesGiven) {
+  OpenedStaffPackPopup* voucher = Open();
+  ASSERT_NE(voucher, nullptr);
+  voucher->ShowVoucher().DisableConsumablesEffect().SetData(4, {}, Pack(1, 1));
+  EXPECT_TRUE(voucher->_cityGo->activeSelf());
+  EXPECT_TRUE(voucher->_cityVoucher->activeSelf());
+  EXPECT_FALSE(voucher->_cityCur->activeSelf());
+  const auto rows = voucher->RowTexts();
+  ASSERT_EQ(rows.size(), 1u) << "the person's row is hidden, the card stays";
+  EXPECT_EQ(rows[0].find("2000"), std::string::npos) << rows[0];
+
+  OpenedStaffPackPopup* money = Open();
+  ASSERT_NE(money, nullptr);
+  money->ShowCityCurrencies(120, std::nullopt).DisableConsumablesEffect().SetData(4, {}, Pack(1, 1));
+  EXPECT_TRUE(money->_cityGo->activeSelf());
+  EXPECT_TRUE(money->_cityCur->activeSelf());
+  EXPECT_EQ(money->_cityCurVal->text(), "120");
+  EXPECT_FALSE(money->_cityFans->activeSelf());
+  EXPECT_FALSE(money->_cityVoucher->activeSelf());
+  EXPECT_EQ(money->RowTexts().size(), 2u) << "the person stays without a voucher";
+
+  OpenedStaffPackPopup* none = Open();
+  ASSERT_NE(none, nullptr);
+  none->ShowCityCurrencies(std::nullopt, std::nullopt).DisableConsumablesEffect().SetData(4, {}, Pack(1, 1));
+  EXPECT_FALSE(none->_cityGo->activeSelf()) << "no amount, no strip";
 }
 
 // Every fill fades the popup's background in; the grids fade their cells in
