@@ -10,6 +10,7 @@
 #include "common/OpenedStaffPackData.h"
 #include "common/VisualEffectsManager.h"
 #include "city/olymp/OlympPageText.h"
+#include "city/olymp/OlympRewardCards.h"
 #include "city/olymp/PlayBar.h"
 #include "common/olymp/OlympPayTokensPopup.h"
 #include "common/olymp/OlympStyle.h"
@@ -354,6 +355,7 @@ void NewOlympPage::ShowResultPopup(const OlympMatchInfoDto& info) {
   if (auto* line = popup->PopupObject().GetComponentInChildren<OlympRewardHolderView>(true)) {
     if (info.BotReward && info.OlympRewardDto) {
       line->Fill(*info.BotReward, *info.OlympRewardDto);
+      OlympRewardCards::Show(line->RewardsHolder, *info.BotReward, *info.OlympRewardDto);
     } else {
       line->ShowButtonOnly();
     }
