@@ -78,15 +78,16 @@ void EachPerson(const List& list, const Show& show) {
   }
 }
 
-// A row's picture sits at its left edge, scaled to the row's height.
+// A row's picture sits just before its left edge, clear of the text,
+// scaled to the row's height.
 void FitLeft(engine::GameObject& picture, engine::Vector2 size) {
   auto* rect = engine::RectTransform::Of(&picture);
   if (!rect) return;
   const float scale = S::RowHeight / size.y;
   rect->anchorMin({0, 0.5f});
   rect->anchorMax({0, 0.5f});
-  rect->pivot({0, 0.5f});
-  rect->anchoredPosition({0, 0});
+  rect->pivot({1, 0.5f});
+  rect->anchoredPosition({-S::RowPictureGap, 0});
   picture.localScale({scale, scale, 1});
 }
 
@@ -412,7 +413,12 @@ void OpenedStaffPackPopup::StartReveal(const OpenedStaffPackData& data) {
     if (engine::GameObject* effect = self->_effect.Get()) {
       effect->SetActive(true);
       effect->localScale({2, 2, 1});
-      if (auto* image = effect->GetComponent<engine::Image>()) image->color(self->effectColor_);
+      // A see-through glow behind the sparks, in the same colour.
+      if (auto* image = effect->GetComponent<engine::Image>()) {
+        engine::Color glow = self->effectColor_;
+        glow.a = S::BurstGlowAlpha;
+        image->color(glow);
+      }
       // The sparks burn in the rarity colour for three times their length.
       for (engine::ParticleSystem* system : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
         if (system->gameObject().CompareTag(S::NonEffectsTag)) continue;
@@ -433,6 +439,8 @@ void OpenedStaffPackPopup::StartReveal(const OpenedStaffPackData& data) {
     if (engine::GameObject* effect = self->_effect.Get()) {
       effect->SetParent(&self->gameObject(), true);
       effect->localScale({4, 4, 1});
+      // Over the opened layout only the particles stay; the glow goes.
+      if (auto* image = effect->GetComponent<engine::Image>()) engine::TweenFade(image, 0, S::FadeSeconds)->SetUpdate(true);
       // The opening flash: every system once more at its own length.
       for (engine::ParticleSystem* system : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
         system->Stop(false, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);

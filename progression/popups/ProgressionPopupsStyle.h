@@ -47,6 +47,10 @@ struct ProgressionPopupsStyle {
   static constexpr std::string_view NonEffectsTag = "NonEffects";
   static constexpr float SparksSeconds = 0.5f;
   static constexpr float BurstStretch = 3;
+  // The burst's own picture: a see-through glow that fades once the pack opens.
+  static constexpr float BurstGlowAlpha = 0.45f;
+  // Between a reveal row's picture and its text.
+  static constexpr float RowPictureGap = 8;
   // The reveal's background fades in over its first second; every other fill
   // and the grids' cells over FadeSeconds.
   static constexpr float RevealFadeSeconds = 1;
