@@ -21,6 +21,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Haptics.h"
 #include "engine/tween/ObjectTweens.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/settings/UISettings.h"
@@ -76,6 +77,22 @@ void EachPerson(const List& list, const Show& show) {
   for (const auto& record : *list) {
     if (record) show(*record, record);
   }
+}
+
+// The closed pack starts over the rectangle it was opened from (screen
+// coordinates); without one it starts where the layout put it.
+void PlaceAt(engine::RectTransform& pack, const engine::Rect& from) {
+  if (from.width <= 0 && from.height <= 0) return;
+  auto* parent = engine::RectTransform::Of(pack.gameObject().parent());
+  engine::Vector2 local;
+  if (!parent || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, from.center(), nullptr, local)) {
+    return;
+  }
+  // The local point counts from the parent's pivot, the anchored position
+  // from the pack's anchor.
+  const engine::Rect area = parent->rect();
+  const engine::Vector2 anchor{area.x + pack.anchorMin().x * area.width, area.y + pack.anchorMin().y * area.height};
+  pack.anchoredPosition({local.x - anchor.x, local.y - anchor.y});
 }
 
 // A row's picture sits just before its left edge, clear of the text,
@@ -394,6 +411,7 @@ void OpenedStaffPackPopup::StartReveal(const OpenedStaffPackData& data) {
   engine::RectTransform* closed = _closedIconTransform.Get();
   if (closed) {
     closed->gameObject().SetActive(true);
+    PlaceAt(*closed, data.from);
     closed->sizeDelta({OpenedPackSize.x / 2, OpenedPackSize.y / 2});
     engine::TweenSizeDelta(closed, OpenedPackSize, 1.0f);
   }

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
 #include "shell/popups/PopupsManager.h"
@@ -121,6 +122,11 @@ TEST_F(RevealServerTest, TheSingleRevealOpensOnItsClockAndClosesOnlyAfterwards) 
   const float start = engine::Time::unscaledTime();
   reveal->SetData(1, {100, 100, 50, 50}, Pack(1, 2));
   EXPECT_EQ(reveal->CurrentLayout(), Layout::Single);
+  // The closed pack starts over the rectangle it was opened from.
+  const engine::Vector2 origin =
+      engine::RectTransformUtility::GetScreenRect(*reveal->_closedIconTransform).center();
+  EXPECT_NEAR(origin.x, 125, 2);
+  EXPECT_NEAR(origin.y, 125, 2);
   EXPECT_FALSE(reveal->CanClose());
   EXPECT_EQ(reveal->EffectColor(), OpenedStaffPackPopup::RarityColor(Rarity::Green));
 
