@@ -9,6 +9,7 @@
 #include "data/records/city/NewOlympDto.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "team/renderers/ConsumablesIconRenderer.h"
 #include "team/renderers/PlayerRenderer.h"
@@ -29,8 +30,12 @@ void RemoveCard(engine::GameObject* holder) {
 }
 
 // The picture fills its holder's height, centred.
+void HideTexts(engine::GameObject& picture) {
+  for (engine::Label* label : picture.GetComponentsInChildren<engine::Label>(true)) label->enabled(false);
+}
+
 template <class T>
-T* Place(engine::GameObject& holder, std::string_view templateName, engine::Vector2 size) {
+T* Place(engine::GameObject& holder, std::string_view templateName, engine::Vector2 size, bool& shrunk) {
   auto picture = engine::Resources::Instantiate<T>(templateName, &holder);
   if (!picture) return nullptr;
   picture->gameObject().name(CardName);
@@ -42,6 +47,8 @@ T* Place(engine::GameObject& holder, std::string_view templateName, engine::Vect
     if (auto* parent = engine::RectTransform::Of(&holder); parent && parent->rect().height > 0) {
       const float scale = parent->rect().height / size.y;
       picture->gameObject().localScale({scale, scale, 1});
+      // Shrunk below its own size the picture's texts are too small to read.
+      if (scale < 1) shrunk = true;
     }
   }
   return picture.Get();
@@ -50,9 +57,11 @@ T* Place(engine::GameObject& holder, std::string_view templateName, engine::Vect
 template <class Record>
 void ShowPerson(engine::GameObject& frame, const std::shared_ptr<Record>& record) {
   if (!record) return;
+  bool shrunk = false;
   if (auto* card = Place<Renderers::PlayerRenderer>(frame, TeamRenderersStyle::PlayerRendererTemplate,
-                                                      TeamRenderersStyle::CardSize)) {
+                                                      TeamRenderersStyle::CardSize, shrunk)) {
     card->SetData(Network::Data::SlotPlayerView<Record>(record), false);
+    if (shrunk) HideTexts(card->gameObject());
   }
 }
 
@@ -60,9 +69,11 @@ template <class List>
 void ShowFirstItem(engine::GameObject& holder, const List& list) {
   if (!list || list->empty() || !list->front()) return;
   using Record = typename List::element_type::value_type::element_type;
+  bool shrunk = false;
   if (auto* icon = Place<Renderers::ConsumablesIconRenderer>(holder, TeamRenderersStyle::ConsumablesIconTemplate,
-                                                               TeamRenderersStyle::IconSize)) {
+                                                               TeamRenderersStyle::IconSize, shrunk)) {
     icon->SetData(std::make_shared<Network::Data::ConsumableItemView<Record>>(list->front()));
+    if (shrunk) HideTexts(icon->gameObject());
   }
 }
 

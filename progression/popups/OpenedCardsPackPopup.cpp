@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Label.h"
 #include "game/team/CardDataClientModel.h"
 #include "game/team/EPSController.h"
 #include "game/team/PlayerTeamModel.h"
@@ -29,6 +30,11 @@ engine::GameObject* PanelOf(engine::GameObject& root) {
     if (child->name() == S::PanelName) return child;
   }
   return &root;
+}
+
+// A thumbnail's own texts would be too small to read; the row names the record.
+void HideTexts(engine::GameObject& picture) {
+  for (engine::Label* label : picture.GetComponentsInChildren<engine::Label>(true)) label->enabled(false);
 }
 
 // The team page's picture of a row's record, just before the row's left
@@ -80,6 +86,7 @@ void OpenedCardsPackPopup::Fill(Controllers::EPSController& squad) {
       engine::GameObject* row = addRow(card->ToString());
       if (auto* picture = PictureBefore<NewCardItemRenderer>(*row, TeamRenderersStyle::NewCardItemTemplate)) {
         picture->SetModel(*card);
+        HideTexts(picture->gameObject());
       }
     }
   }
@@ -88,6 +95,7 @@ void OpenedCardsPackPopup::Fill(Controllers::EPSController& squad) {
         addRow("instruction " + std::to_string(static_cast<int>(instruction->Id)) + " " + std::to_string(instruction->Rank));
     if (auto* picture = PictureBefore<NewCardItemRenderer>(*row, TeamRenderersStyle::NewCardItemTemplate)) {
       picture->SetModel(*instruction);
+      HideTexts(picture->gameObject());
     }
   }
   if (const auto& player = squad.LastPlayerInPack) {
@@ -107,6 +115,7 @@ void OpenedCardsPackPopup::Fill(Controllers::EPSController& squad) {
           if (auto* icon = engine::RectTransform::Of(_playerIcon.Get()); icon && rect->sizeDelta().y > 0) {
             const float scale = icon->sizeDelta().y / rect->sizeDelta().y;
             cell->gameObject().localScale({scale, scale, 1});
+            if (scale < 1) HideTexts(cell->gameObject());
           }
         }
       }

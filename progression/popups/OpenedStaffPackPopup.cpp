@@ -108,6 +108,12 @@ void FitLeft(engine::GameObject& picture, engine::Vector2 size) {
   picture.localScale({scale, scale, 1});
 }
 
+// A row's picture is a thumbnail: its own texts would be too small to read,
+// and the row's text names the record.
+void HideTexts(engine::GameObject& picture) {
+  for (engine::Label* label : picture.GetComponentsInChildren<engine::Label>(true)) label->enabled(false);
+}
+
 // The person's card as the team page draws it, off the field.
 void ShowPerson(engine::GameObject& row, const Network::Data::Interfaces::ISlotPlayer& person) {
   auto card = engine::Resources::Instantiate<Views::Renderers::PlayerRenderer>(
@@ -115,6 +121,7 @@ void ShowPerson(engine::GameObject& row, const Network::Data::Interfaces::ISlotP
   if (!card) return;
   FitLeft(card->gameObject(), Views::Renderers::TeamRenderersStyle::CardSize);
   card->SetData(person, false);
+  HideTexts(card->gameObject());
 }
 
 template <class Record>
@@ -131,6 +138,7 @@ std::function<void(engine::GameObject&)> ItemIcon(const std::shared_ptr<Record>&
     if (!icon) return;
     FitLeft(icon->gameObject(), Views::Renderers::TeamRenderersStyle::IconSize);
     icon->SetData(std::make_shared<Network::Data::ConsumableItemView<Record>>(record));
+    HideTexts(icon->gameObject());
   };
 }
 

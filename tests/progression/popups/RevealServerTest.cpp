@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
@@ -244,6 +245,12 @@ TEST_F(RevealServerTest, TalentsLeaveHiddenCardsOutAndPairASingleCardWithAPlaceh
   for (engine::GameObject* row : reveal->_content->gameObject().Children()) {
     const bool placeholder = row->name() == "placeholder";
     EXPECT_EQ(row->GetComponentInChildren<ConsumablesIconRenderer>(true) != nullptr, !placeholder) << row->name();
+    if (auto* icon = row->GetComponentInChildren<ConsumablesIconRenderer>(true)) {
+      // A thumbnail's own texts are too small to read; the row names the item.
+      for (const engine::Label* text : icon->gameObject().GetComponentsInChildren<engine::Label>(true)) {
+        EXPECT_FALSE(text->enabled()) << text->gameObject().name();
+      }
+    }
     EXPECT_EQ(row->GetComponentInChildren<PlayerRenderer>(true), nullptr);
     if (!placeholder) ++icons;
   }
