@@ -10,6 +10,7 @@
 #include "common/OpenedStaffPackData.h"
 #include "common/VisualEffectsManager.h"
 #include "city/olymp/OlympPageText.h"
+#include "city/olymp/OlympRewardCards.h"
 #include "city/olymp/PlayBar.h"
 #include "common/olymp/OlympPayTokensPopup.h"
 #include "common/olymp/OlympStyle.h"
@@ -48,6 +49,8 @@
 #include "toolkit/sound/SoundManager.h"
 #include "toolkit/timer/GameTimer.h"
 #include "toolkit/utils/MathUtils.h"
+#include "toolkit/widgets/AnimPlayer.h"
+#include "toolkit/widgets/ScaleAnim.h"
 
 namespace Tamvire::Game::Views::Pages {
 
@@ -155,6 +158,7 @@ void NewOlympPage::FillPage(bool doNotStopAnim) {
   for (const auto& block : _blocks) {
     if (block) block->SetActive(true);
   }
+  if (_animPlayer) _animPlayer->ClearAdditiveAnims();
 
   const auto& board = _controller->Leaderboard;
   const std::size_t rows = board ? board->size() : 0;
@@ -173,6 +177,8 @@ void NewOlympPage::FillPage(bool doNotStopAnim) {
     const auto& row = _prefabPool[i];
     if (!row) continue;
     row->gameObject().SetAsLastSibling();
+    row->gameObject().localScale({1, 1, 1});
+    if (_animPlayer && row->_appear) _animPlayer->AddAnim(row->_appear.Get());
     auto entry = std::shared_ptr<OlympTeamDto>(board, &(*board)[i]);
     row->SetData(std::make_shared<RatingPlayerOf<OlympTeamDto>>(entry), static_cast<int>(i) + 1, entry->TeamId == me,
                  -1);
@@ -211,7 +217,10 @@ void NewOlympPage::FillPage(bool doNotStopAnim) {
     if (_content) _content->SetActive(false);
     if (_onTop) _onTop->SetActive(true);
   }
-  _needAnim = false;
+  if (_needAnim) {
+    _needAnim = false;
+    if (_animPlayer) _animPlayer->Play();
+  }
 }
 
 void NewOlympPage::OnSeconds() {
@@ -251,8 +260,10 @@ void NewOlympPage::PlayMatch() {
     engine::Handle<NewOlympPage> self(this);
     popup->SetTitle("game.olymp.notEnoughTokens");
     popup->SetCallbacks([self] {
+      // Off the stack at once so the purchase opens in front, while the
+      // notice itself plays its hide animation before it goes.
       if (auto* manager = Popups::PopupsManager::Instance()) {
-        manager->RemovePopup(PopupType::NotEnoughTokensOlympPopup, true);
+        manager->RemovePopup(PopupType::NotEnoughTokensOlympPopup);
       }
       if (self) self->AddTokens();
     });
@@ -344,6 +355,7 @@ void NewOlympPage::ShowResultPopup(const OlympMatchInfoDto& info) {
   if (auto* line = popup->PopupObject().GetComponentInChildren<OlympRewardHolderView>(true)) {
     if (info.BotReward && info.OlympRewardDto) {
       line->Fill(*info.BotReward, *info.OlympRewardDto);
+      OlympRewardCards::Show(line->RewardsHolder, *info.BotReward, *info.OlympRewardDto);
     } else {
       line->ShowButtonOnly();
     }

@@ -21,6 +21,10 @@ namespace Tamvire::Game::UI::Components {
 class LogoImage;
 }
 
+namespace Tamvire::Game::UIAnim {
+class AnimPlayer;
+}
+
 namespace Tamvire::Game::Controllers {
 class NewOlympController;
 class TeamController;
@@ -61,6 +65,8 @@ class NewOlympPage final : public engine::Component, public Navigation::IPageCha
   engine::Handle<engine::GameObject> _content;
   engine::Handle<engine::GameObject> _onTop;
   engine::Handle<engine::GameObject> _container;
+  // Plays the rows' entries after a fill that follows the page's opening.
+  engine::Handle<UIAnim::AnimPlayer> _animPlayer;
 
   void FillPage(bool doNotStopAnim = false);
   void PlayMatch();

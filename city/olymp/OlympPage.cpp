@@ -35,6 +35,7 @@
 #include "toolkit/sound/SoundManager.h"
 #include "toolkit/timer/GameTimer.h"
 #include "toolkit/utils/MathUtils.h"
+#include "toolkit/widgets/AnimPlayer.h"
 
 namespace Tamvire::Game::Views::Pages {
 
@@ -148,6 +149,7 @@ void OlympPage::FillPage(bool doNotStopAnim) {
   for (const auto& block : _blocks) {
     if (block) block->SetActive(true);
   }
+  if (_animPlayer) _animPlayer->ClearAdditiveAnims();
 
   const auto& top = _controller->Leaderboard;
   if (top && !top->empty()) {
@@ -191,7 +193,10 @@ void OlympPage::FillPage(bool doNotStopAnim) {
       row->Clear();
     }
   }
-  _needAnim = false;
+  if (_needAnim) {
+    _needAnim = false;
+    if (_animPlayer) _animPlayer->Play();
+  }
 }
 
 void OlympPage::ItemCallback(engine::GameObject& object, int rowIndex) {

@@ -20,6 +20,10 @@ class Label;
 class RecyclingListView;
 }  // namespace engine
 
+namespace Tamvire::Game::UIAnim {
+class AnimPlayer;
+}
+
 namespace Tamvire::Game::Controllers {
 class OlympController;
 class ShopController;
@@ -61,6 +65,8 @@ class OlympPage final : public engine::Component, public Navigation::IPageChange
   engine::Handle<engine::Button> _refreshOpponents;
   engine::Handle<engine::Label> _refreshPrice;
   engine::Handle<engine::RecyclingListView> _recyclingList;
+  // Plays the enemy rows' entries after a fill that follows the page's opening.
+  engine::Handle<UIAnim::AnimPlayer> _animPlayer;
 
   void FillPage(bool doNotStopAnim = false);
   void RefreshList();

@@ -33,6 +33,8 @@
 #include "shell/popups/PopupTemplates.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "shell/scenes/ShellScenes.h"
+#include "toolkit/widgets/AnimPlayer.h"
+#include "toolkit/widgets/ScaleAnim.h"
 
 namespace Tamvire::Game::Views::Pages {
 
@@ -50,6 +52,13 @@ constexpr float kLadderHeaderHeight = 560;
 using OlympTemplateParts::Press;
 using OlympTemplateParts::Text;
 
+// The rows' entries, one after another from the top.
+UIAnim::AnimPlayer* AddRowsPlayer(engine::GameObject& root) {
+  auto* player = root.AddComponent<UIAnim::AnimPlayer>();
+  player->_innerDelay = Style::RowAppearStep;
+  return player;
+}
+
 }  // namespace
 
 void OlympTemplates::BuildRatingPage(engine::GameObject& root) {
@@ -58,6 +67,7 @@ void OlympTemplates::BuildRatingPage(engine::GameObject& root) {
   PageWidgets::AddBackground(root, kBackground);
   root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::Olimp;
   auto* page = root.AddComponent<OlympPage>();
+  page->_animPlayer = AddRowsPlayer(root);
 
   engine::RectTransform* header = Band(root, "Header", 0, kHeaderHeight);
   page->_blocks.emplace_back(&header->gameObject());
@@ -86,6 +96,7 @@ void OlympTemplates::BuildRatingPage(engine::GameObject& root) {
     rowRect->sizeDelta({-20, Style::RowHeight});
     rowRect->anchoredPosition({0, -i * (Style::RowHeight + 10)});
     page->_enemies.push_back(row);
+    if (row->_appear) page->_animPlayer->_anims.emplace_back(row->_appear.Get());
   }
 
   const float topOfList = kHeaderHeight + kEnemyRows * (Style::RowHeight + 10) + 10;
@@ -119,6 +130,7 @@ void OlympTemplates::BuildLadderPage(engine::GameObject& root) {
   PageWidgets::AddBackground(root, kBackground);
   root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::NewOlymp;
   auto* page = root.AddComponent<NewOlympPage>();
+  page->_animPlayer = AddRowsPlayer(root);
 
   engine::RectTransform* header = Band(root, "Header", 0, kLadderHeaderHeight);
   page->_blocks.emplace_back(&header->gameObject());

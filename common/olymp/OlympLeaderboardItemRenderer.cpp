@@ -21,6 +21,7 @@
 #include "toolkit/effects/LogoImage.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/sound/SoundManager.h"
+#include "toolkit/widgets/ScaleAnim.h"
 
 namespace Tamvire::Game::Views::Renderers {
 
@@ -128,6 +129,12 @@ void OlympLeaderboardItemRenderer::Build(engine::GameObject& root) {
   row->_logoTuner = tuner;
   row->_name = PageWidgets::AddLabel(Place(root, "Name", 0.2f, 0.6f)->gameObject(), "Text", "", Style::FontSize, Style::Text);
   row->_goals = PageWidgets::AddLabel(Place(root, "Goals", 0.6f, 0.75f)->gameObject(), "Text", "", Style::FontSize, Style::Mark);
+  auto* appear = root.AddComponent<UIAnim::ScaleAnim>();
+  appear->_scaleFrom = {0, 0, 1};
+  appear->_scaleTo = {1, 1, 1};
+  appear->_duration = Style::RowAppearSeconds;
+  appear->_resetBeforePlay = true;
+  row->_appear = appear;
 }
 
 void OlympLeaderboardItemRenderer::BuildWithPlay(engine::GameObject& root) {

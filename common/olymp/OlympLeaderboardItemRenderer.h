@@ -17,6 +17,10 @@ class Label;
 class RectTransform;
 }  // namespace engine
 
+namespace Tamvire::Game::UIAnim {
+class ScaleAnim;
+}
+
 namespace Tamvire::Game::UI::Components {
 class LogoImage;
 class HSVShaderTuner;
@@ -55,6 +59,9 @@ class OlympLeaderboardItemRenderer final : public engine::Component, public engi
   engine::Handle<engine::Label> _playPrice;
   engine::Handle<engine::Label> _result;
   AnimButton _animButton;
+  // The row's entry: grows from nothing when the owning page's animation
+  // player plays it; a row no player plays keeps its scale.
+  engine::Handle<UIAnim::ScaleAnim> _appear;
 
   // Shows a row; `price` is the play price (rows without a play button ignore it).
   void SetData(std::shared_ptr<IRatingPlayer> model, int place, bool isMe, int price);

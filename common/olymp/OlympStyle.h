@@ -32,6 +32,10 @@ struct OlympStyle {
   static constexpr float SmallFontSize = 28;
   static constexpr float RowHeight = 110;
   static constexpr float PlayMaskWidth = 224;
+  // The entry of the olymp pages' rows: each grows in this long, the next
+  // one this much later than the one above it.
+  static constexpr float RowAppearSeconds = 0.2f;
+  static constexpr float RowAppearStep = 0.02f;
 
   static constexpr engine::Color Panel{0.13f, 0.18f, 0.28f, 1};
   static constexpr engine::Color Button{0.22f, 0.40f, 0.70f, 1};

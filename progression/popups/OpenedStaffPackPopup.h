@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "data/enums/DomainEnums.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -40,7 +42,9 @@ class OpenedStaffPackPopup final : public BasePopup {
   static constexpr float X10CloseSeconds = 0.9f;
   static constexpr engine::Vector2 OpenedPackSize{400, 595};
 
-  // Chained before a filling.
+  // Chained before a filling. The voucher hides the single person's card
+  // and shows the city strip's voucher; the city currencies show the strip's
+  // part of each amount given.
   OpenedStaffPackPopup& DisableConsumablesEffect();
   OpenedStaffPackPopup& ShowVoucher();
   OpenedStaffPackPopup& ShowCityCurrencies(std::optional<int> money, std::optional<int> fans);
@@ -79,10 +83,15 @@ class OpenedStaffPackPopup final : public BasePopup {
 
   engine::Handle<engine::Image> _panel;
   engine::Handle<engine::RectTransform> _content;
+  // Fades the grids in over the popup's own fade (the cells' container).
+  engine::Handle<engine::CanvasGroup> _softMask;
   engine::Handle<engine::Button> _overlayCloser;
   engine::Handle<engine::RectTransform> _closedIconTransform;
   engine::Handle<engine::GameObject> _effect;
   engine::Handle<engine::GameObject> _cityGo;
+  // The strip's money and fans parts: an icon with the amount beside it.
+  engine::Handle<engine::GameObject> _cityCur;
+  engine::Handle<engine::GameObject> _cityFans;
   engine::Handle<engine::GameObject> _cityVoucher;
   engine::Handle<engine::Label> _cityCurVal;
   engine::Handle<engine::Label> _cityFansVar;
@@ -92,18 +101,30 @@ class OpenedStaffPackPopup final : public BasePopup {
   void UpdateData() override;
 
  private:
-  void AddRow(std::string text, int popOrder);
+  // Draws a row's picture into the row.
+  using Picture = std::function<void(engine::GameObject&)>;
+  void AddRow(std::string text, int popOrder, const Picture& picture = {});
   void ClearRows();
   void FillRows(const PackDto& pack, bool staff, bool consumables, bool unhiddenOnly);
   void FillX10(const PackDto& pack);
   void StartReveal(const OpenedStaffPackData& data);
   void RunStep(std::string name, float at);
   void SetClosable(bool closable);
+  // The popup's own background fades from clear to its colour.
+  void FadeIn(float seconds);
+  // The grid's cells fade in together.
+  void SoftFade();
+  // The stars of the shown cards grow to full size over a random 0.4 to
+  // 0.9 s, then pulse; `fromZero` first gathers them, unseen, in the middle
+  // of their row, from where they fly back.
+  void AnimateStars(bool fromZero);
   void OnCloseTap();
 
   Layout layout_ = Layout::None;
   bool _disableEffect = false;
   bool _isManyCards = false;
+  // A city voucher takes the single person's place.
+  bool _hidePlayerCard = false;
   bool closable_ = true;
   float revealStart_ = 0;
   std::vector<Step> steps_;

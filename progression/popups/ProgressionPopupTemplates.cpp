@@ -2,8 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -126,17 +130,40 @@ void ProgressionPopupTemplates::BuildOpenedStaffPackPopup(engine::GameObject& ro
   popup->_closedIconTransform = pack;
   engine::RectTransform* effect = Parts::Place(body, std::string(S::EffectName), {0.5f, 0.5f}, {0, 0}, {200, 200});
   Parts::Picture(effect, engine::Color::White())->raycastTarget(false);
+  for (const std::string_view name : {S::SparksName, S::GlowName}) {
+    engine::RectTransform* part = engine::RectTransform::Create(std::string(name), &effect->gameObject());
+    part->Stretch();
+    auto* particles = part->gameObject().AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake(false);
+    particles->loop(false);
+    particles->duration(S::SparksSeconds);
+    const bool sparks = name == S::SparksName;
+    particles->startLifetime(sparks ? 0.6f : 0.9f);
+    particles->startSpeed(sparks ? 260.0f : 40.0f);
+    particles->startSize(sparks ? 10.0f : 40.0f);
+    particles->rateOverTime(sparks ? 120.0f : 20.0f);
+    particles->maxParticles(sparks ? 200 : 30);
+    if (!sparks) {
+      particles->startColor({1, 1, 1, 0.5f});
+      part->gameObject().tag(std::string(S::NonEffectsTag));
+    }
+  }
   effect->gameObject().SetActive(false);
   popup->_effect = &effect->gameObject();
   // The city strip: city money, city fans, a voucher.
   engine::RectTransform* city = Parts::Place(body, std::string(S::CityName), {0.5f, 0}, {0, S::ButtonSize.y + 100}, {800, 60});
   popup->_cityGo = &city->gameObject();
-  popup->_cityCurVal = Parts::Text(Parts::Place(city->gameObject(), "CityCur", {0.2f, 0.5f}, {0, 0}, {200, 60}), S::TextFontSize,
-                                   engine::TextAnchor::MiddleCenter);
-  popup->_cityFansVar = Parts::Text(Parts::Place(city->gameObject(), "CityFans", {0.5f, 0.5f}, {0, 0}, {200, 60}),
-                                    S::TextFontSize, engine::TextAnchor::MiddleCenter);
-  popup->_cityCurVal->gameObject().SetActive(false);
-  popup->_cityFansVar->gameObject().SetActive(false);
+  const auto part = [&](const char* name, float x, engine::Color icon) {
+    engine::RectTransform* holder = Parts::Place(city->gameObject(), name, {x, 0.5f}, {0, 0}, {200, 60});
+    Parts::Mark(holder->gameObject(), "Icon", {0, 0.5f}, {50, 50}, icon);
+    engine::Label* amount = Parts::Text(Parts::Place(holder->gameObject(), "Value", {0.5f, 0.5f}, {25, 0}, {150, 60}),
+                                        S::TextFontSize, engine::TextAnchor::MiddleCenter);
+    amount->color(S::TextColor);
+    holder->gameObject().SetActive(false);
+    return std::make_pair(&holder->gameObject(), amount);
+  };
+  std::tie(popup->_cityCur, popup->_cityCurVal) = part("CityCur", 0.2f, S::CityMoneyColor);
+  std::tie(popup->_cityFans, popup->_cityFansVar) = part("CityFans", 0.5f, S::CityFansColor);
   popup->_cityVoucher = Parts::Mark(city->gameObject(), "Voucher", {0.8f, 0.5f}, {120, 50}, S::YesColor);
   popup->_cityVoucher->SetActive(false);
   city->gameObject().SetActive(false);
@@ -153,6 +180,7 @@ void ProgressionPopupTemplates::BuildOpenedStaffPackPopup(engine::GameObject& ro
   column->childForceExpandHeight(false);
   column->childForceExpandWidth(false);
   popup->_content = content;
+  popup->_softMask = content->gameObject().AddComponent<engine::CanvasGroup>();
   popup->_basePopupControls.noButton = CloseButton(body);
 }
 

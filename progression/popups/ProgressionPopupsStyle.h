@@ -39,6 +39,31 @@ struct ProgressionPopupsStyle {
   static constexpr std::string_view OverlayCloserName = "OverlayCloser";
   static constexpr std::string_view ClosedPackName = "ClosedPack";
   static constexpr std::string_view EffectName = "Effect";
+  // The burst's sparks take the rarity colour and run three times their
+  // length while the pack shakes; a system tagged NonEffects (the glow)
+  // keeps its own colour and length.
+  static constexpr std::string_view SparksName = "Sparks";
+  static constexpr std::string_view GlowName = "Glow";
+  static constexpr std::string_view NonEffectsTag = "NonEffects";
+  static constexpr float SparksSeconds = 0.5f;
+  static constexpr float BurstStretch = 3;
+  // The burst's own picture: a see-through glow that fades once the pack opens.
+  static constexpr float BurstGlowAlpha = 0.45f;
+  // Between a reveal row's picture and its text.
+  static constexpr float RowPictureGap = 8;
+  // The reveal's background fades in over its first second; every other fill
+  // and the grids' cells over FadeSeconds.
+  static constexpr float RevealFadeSeconds = 1;
+  static constexpr float FadeSeconds = 0.4f;
+  // The revealed card's stars: each flies in over a random length in this
+  // range, then swings once.
+  static constexpr float StarMinSeconds = 0.4f;
+  static constexpr float StarMaxSeconds = 0.9f;
+  static constexpr engine::Vector3 StarPulse{0.3f, 0.3f, 0};
+  static constexpr float StarPulseSeconds = 0.3f;
+  // The city strip's money and fans icons.
+  static constexpr engine::Color CityMoneyColor{0.95f, 0.78f, 0.25f, 1};
+  static constexpr engine::Color CityFansColor{0.45f, 0.75f, 1.0f, 1};
   static constexpr std::string_view CityName = "City";
   static constexpr std::string_view ButtonLabelName = "Label";
   static constexpr std::string_view FreeTimerName = "FreeTimer";

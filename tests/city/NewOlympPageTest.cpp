@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,8 +8,13 @@
 #include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
 #include "city/olymp/NewOlympPage.h"
+#include "city/olymp/OlympRewardCards.h"
 #include "common/olymp/OlympPayTokensPopup.h"
 #include "common/olymp/OlympRewardsHolder.h"
+#include "data/records/CardDto.h"
+#include "data/records/PackDto.h"
+#include "data/records/PlayerDto.h"
+#include "data/records/PresidentDto.h"
 #include "data/records/city/NewOlympDto.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/TextCase.h"
@@ -22,12 +28,17 @@
 #include "game/city/NewOlympController.h"
 #include "matches/season/OlympRewardHolderView.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/popups/AnimatedPopup.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
+#include "shell/session/GlobalEventTypes.h"
 #include "shell/settings/UISettings.h"
+#include "team/renderers/ConsumablesIconRenderer.h"
+#include "team/renderers/PlayerRenderer.h"
 #include "tests/city/SignedInClientTest.h"
 #include "tests/harness/ShellHarness.h"
+#include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/timer/GameTimer.h"
 
@@ -46,6 +57,10 @@ using Tamvire::Game::Views::OlympRewardsHolder;
 using Tamvire::Game::Views::Pages::NewOlympPage;
 using Network::Data::ResultModels::Dtos::OlympBotDto;
 using Network::Data::ResultModels::Dtos::OlympBotRewardType;
+using Network::Data::ResultModels::Dtos::OlympRewardDto;
+using Tamvire::Game::Views::Renderers::ConsumablesIconRenderer;
+using Tamvire::Game::Views::Renderers::PlayerRenderer;
+namespace OlympRewardCards = Tamvire::Game::Views::OlympRewardCards;
 
 // The signed-in client on the olymp bot ladder page, in a scenario.
 class NewOlympPageTest : public SignedInClientTest {
@@ -114,6 +129,8 @@ TEST_F(NewOlympPageTest, ShowsTheStandingAndPlaysTheNextBotOnce) {
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->ShownKind(), std::optional<int>(16));
   EXPECT_TRUE(line->RewardsHolder._playerFrame->activeSelf());
+  EXPECT_EQ(line->RewardsHolder._playerFrame->GetComponentInChildren<PlayerRenderer>(true), nullptr)
+      << "a player reward without the player's record shows no card";
   ASSERT_TRUE(static_cast<bool>(line->Click));
   // The standing of the answer is on the page: the next bot, one token less.
   EXPECT_EQ(Text(page->_tokensAvailable), "2/5");
@@ -121,6 +138,95 @@ TEST_F(NewOlympPageTest, ShowsTheStandingAndPlaysTheNextBotOnce) {
   ASSERT_TRUE(Run([&] { return !page->MatchRunning(); }, 300));
   EXPECT_FALSE(Locked());
   EXPECT_TRUE(page->_play->gameObject().activeInHierarchy());
+}
+
+// The rows grow in one after another when the page opens; a background
+// reload fills them again without a second entry.
+TEST_F(NewOlympPageTest, RowsEnterWhenThePageOpensOnly) {
+  Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::NewOlymp);
+  auto rows = [&] {
+    auto* found = engine::GameObject::FindObjectOfType<NewOlympPage>(true);
+    return found && ladder->Leaderboard && found->Pool().size() == ladder->Leaderboard->size() ? found : nullptr;
+  };
+  auto scale = [](const auto& row) { return row->gameObject().localScale().x; };
+  bool lastSeenGrowing = false;
+  bool firstDoneFirst = false;
+  ASSERT_TRUE(Run([&] {
+    NewOlympPage* shown = rows();
+    if (!shown || shown->Pool().size() < 2) return false;
+    const auto& pool = shown->Pool();
+    if (scale(pool.back()) < 1) {
+      lastSeenGrowing = true;
+      if (scale(pool.front()) >= 1) firstDoneFirst = true;
+    }
+    return lastSeenGrowing && std::all_of(pool.begin(), pool.end(), [&](const auto& row) { return scale(row) >= 1; });
+  }, 600));
+  EXPECT_TRUE(firstDoneFirst) << "the top row has entered while the last still grows";
+  page = rows();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+
+  const std::size_t loads = client.Peer().Requests("Olymp/GetUsersOlymp").size();
+  ZRTools::EventsSystem::EventsManager::Instance().Call(Tamvire::Game::GlobalEventTypes::GameUnpaused);
+  float smallest = 1;
+  ASSERT_TRUE(Run([&] {
+    for (const auto& row : page->Pool()) smallest = std::min(smallest, scale(row));
+    return client.Peer().Requests("Olymp/GetUsersOlymp").size() > loads;
+  }, 600));
+  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [&] {
+    SyncClock();
+    for (const auto& row : page->Pool()) smallest = std::min(smallest, scale(row));
+  }));
+  RunSeconds(0.1);
+  for (const auto& row : page->Pool()) smallest = std::min(smallest, scale(row));
+  EXPECT_EQ(smallest, 1.0f) << "a reload in the background plays no entry";
+}
+
+// A granted reward draws the team page's picture of the record its type
+// names; a reward without that record shows none.
+TEST_F(NewOlympPageTest, AGrantedRewardShowsTheCardOfItsRecord) {
+  using Type = OlympBotRewardType;
+  namespace Dtos = JQW::Application::Managers::DTOs;
+  OlympRewardDto reward;
+  reward.Player = std::make_shared<Dtos::PlayerDto>();
+  reward.President = std::make_shared<Dtos::PresidentDto>();
+  reward.Cards->push_back(std::make_shared<Dtos::CardDto>());
+  struct Case {
+    Type type;
+    bool person;
+    bool item;
+  };
+  auto root = engine::GameObject::Create("Reward");
+  root->AddComponent<engine::RectTransform>()->sizeDelta({200, 200});
+  OlympRewardsHolder holder = OlympRewardsHolder::Build(*root);
+  for (const Case& c : {Case{Type::Player, true, false}, Case{Type::Doctor, true, false},
+                        Case{Type::Card, false, true}, Case{Type::Contract, false, false},
+                        Case{Type::Gold, false, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    OlympBotDto bot;
+    bot.RewardType = c.type;
+    holder.Fill(bot, &reward);
+    OlympRewardCards::Show(holder, bot, reward);
+    RunSeconds(0.05);  // lets the replaced pictures go
+    EXPECT_EQ(holder._playerFrame->GetComponentsInChildren<PlayerRenderer>(true).size(), c.person ? 1u : 0u);
+    EXPECT_EQ(holder._consumable->GetComponentsInChildren<ConsumablesIconRenderer>(true).size(), c.item ? 1u : 0u);
+  }
+  engine::DestroyImmediate(root);
+}
+
+TEST_F(NewOlympPageTest, TheResultPopupShowsTheGrantedPlayersCard) {
+  client.Peer().Route("Olymp/AttackOlympBot", peer::ScriptedAnswer::Json(200, R"({"IsWin": true, "Goals": 2,
+      "GoalsPassed": 1, "BotReward": {"LogoId": 7, "FootballPower": 1850, "RewardType": 16, "Rarity": 4},
+      "OlympRewardDto": {"Player": {"StaticId": 2001, "Rarity": 4}}})"));
+  Open();
+  Click(page->_play->gameObject());
+  ASSERT_TRUE(Run([&] { return Shown(PopupType::MatchWinLooseOlympPopup) != nullptr; }, 900));
+  auto* line = Shown(PopupType::MatchWinLooseOlympPopup)
+                   ->PopupObject()
+                   .GetComponentInChildren<Tamvire::Game::Views::OlympRewardHolderView>(true);
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->RewardsHolder._playerFrame->activeSelf());
+  EXPECT_NE(line->RewardsHolder._playerFrame->GetComponentInChildren<PlayerRenderer>(true), nullptr);
 }
 
 TEST_F(NewOlympPageTest, ARefusedMatchLetsTheBarRunOut) {
@@ -263,7 +369,17 @@ TEST_F(NewOlympNoTokensTest, NoTokensLeadsToThePurchase) {
   EXPECT_FALSE(page->MatchRunning());
   RunSeconds(0.5);
   IPopup* notEnough = Shown(PopupType::NotEnoughTokensOlympPopup);
+  engine::Handle<engine::GameObject> noticeObject(&notEnough->PopupObject());
+  auto* noticeAnimation = noticeObject->GetComponent<Tamvire::Game::Popups::AnimatedPopup>();
+  ASSERT_NE(noticeAnimation, nullptr);
   Click(notEnough->As<BasePopup>()->_basePopupControls.yesButton->gameObject());
+  // The notice leaves the stack at once and plays its hide before it goes.
+  for (IPopup* inStack : PopupsManager::Instance()->Stack()) {
+    EXPECT_NE(inStack->Type(), PopupType::NotEnoughTokensOlympPopup);
+  }
+  ASSERT_TRUE(noticeObject);
+  EXPECT_TRUE(noticeAnimation->IsHiding());
+  ASSERT_TRUE(Run([&] { return !noticeObject; }, 300));
   ASSERT_TRUE(Run([&] { return Shown(PopupType::OlympPayTokentsPopup) != nullptr; }, 300));
   RunSeconds(0.5);
   IPopup* popup = Shown(PopupType::OlympPayTokentsPopup);

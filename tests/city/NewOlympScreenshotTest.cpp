@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/ScreenOpenStep.h"
@@ -45,7 +46,11 @@ TEST(NewOlympScreenshotTest, TheLadderPageDrawsItsRowsAndPlayButton) {
   auto* page = engine::GameObject::FindObjectOfType<NewOlympPage>(true);
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(client.StepUntil([&] { return page->gameObject().activeInHierarchy() && !page->Pool().empty(); }, 300));
-  client.Driver().Step(30);
+  // The rows grow in when the page opens; the picture is of them entered.
+  ASSERT_TRUE(client.StepUntil([&] {
+    return std::all_of(page->Pool().begin(), page->Pool().end(),
+                       [](const auto& row) { return row->gameObject().localScale().x >= 1; });
+  }, 300));
   const shell_test::Screenshot shot = shell_test::Screenshot::Take(*host, client.Driver(), "olymp-ladder");
   ASSERT_FALSE(shot.empty()) << shot.error();
   // Rows are 1000 x 110 reference pixels, a quarter of that on the half-size surface.

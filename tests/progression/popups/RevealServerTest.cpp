@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records/CardDto.h"
@@ -9,13 +12,21 @@
 #include "data/records/EquipmentDto.h"
 #include "data/records/PackDto.h"
 #include "data/records/PlayerDto.h"
+#include "data/records/SlotPlayerView.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/ProgressionPopupsStyle.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/settings/UISettings.h"
+#include "team/renderers/ConsumablesIconRenderer.h"
+#include "team/renderers/PlayerRenderer.h"
 #include "tests/app/client/ClientFixture.h"
 #include "toolkit/widgets/ShellFacts.h"
 
@@ -25,6 +36,7 @@ namespace {
 using Tamvire::Game::PopupType;
 using Tamvire::Game::Popups::OpenedStaffPackPopup;
 using Tamvire::Game::Popups::PopupsManager;
+using Tamvire::Game::Popups::ProgressionPopupsStyle;
 using PackDto = Network::Data::ResultModels::Dtos::PackDto;
 using Layout = OpenedStaffPackPopup::Layout;
 using Rarity = JQW::Domain::Models::Enums::Rarity;
@@ -111,8 +123,40 @@ TEST_F(RevealServerTest, TheSingleRevealOpensOnItsClockAndClosesOnlyAfterwards) 
   const float start = engine::Time::unscaledTime();
   reveal->SetData(1, {100, 100, 50, 50}, Pack(1, 2));
   EXPECT_EQ(reveal->CurrentLayout(), Layout::Single);
+  // The closed pack starts over the rectangle it was opened from.
+  const engine::Vector2 origin =
+      engine::RectTransformUtility::GetScreenRect(*reveal->_closedIconTransform).center();
+  EXPECT_NEAR(origin.x, 125, 2);
+  EXPECT_NEAR(origin.y, 125, 2);
   EXPECT_FALSE(reveal->CanClose());
   EXPECT_EQ(reveal->EffectColor(), OpenedStaffPackPopup::RarityColor(Rarity::Green));
+
+  // The burst: the sparks in the rarity colour at three times their length,
+  // the glow as it is.
+  auto system = [&](std::string_view name) {
+    engine::GameObject* part = reveal->_effect->Find(std::string(name));
+    return part ? part->GetComponent<engine::ParticleSystem>() : nullptr;
+  };
+  engine::ParticleSystem* sparks = system(ProgressionPopupsStyle::SparksName);
+  engine::ParticleSystem* glow = system(ProgressionPopupsStyle::GlowName);
+  ASSERT_NE(sparks, nullptr);
+  ASSERT_NE(glow, nullptr);
+  EXPECT_FALSE(sparks->isPlaying()) << "no sparks before the burst";
+  RunUntil(start, 0.9f);
+  EXPECT_TRUE(sparks->isPlaying());
+  EXPECT_GT(sparks->particleCount(), 0);
+  EXPECT_EQ(sparks->startColor(), OpenedStaffPackPopup::RarityColor(Rarity::Green));
+  EXPECT_FLOAT_EQ(sparks->duration(), ProgressionPopupsStyle::SparksSeconds * ProgressionPopupsStyle::BurstStretch);
+  EXPECT_TRUE(glow->isPlaying());
+  EXPECT_NE(glow->startColor(), OpenedStaffPackPopup::RarityColor(Rarity::Green));
+  EXPECT_FLOAT_EQ(glow->duration(), ProgressionPopupsStyle::SparksSeconds);
+
+  // The person's card and where its stars belong.
+  auto* card = reveal->_content->gameObject().GetComponentInChildren<Tamvire::Game::Views::Renderers::PlayerRenderer>(true);
+  ASSERT_NE(card, nullptr);
+  ASSERT_FALSE(card->_stars.empty());
+  std::vector<engine::Vector2> homes;
+  for (const auto& star : card->_stars) homes.push_back(engine::RectTransform::Of(&star->gameObject())->anchoredPosition());
 
   RunUntil(start, 1.7f);
   EXPECT_FALSE(reveal->CanClose());
@@ -130,7 +174,19 @@ TEST_F(RevealServerTest, TheSingleRevealOpensOnItsClockAndClosesOnlyAfterwards) 
     EXPECT_NEAR(steps[i].at, expected[i].second, 0.05f) << steps[i].name;
   }
   EXPECT_EQ(reveal->_effect->parent(), &reveal->PopupObject()) << "the burst plays under the popup itself";
+  // The opening flash: every system again at its own length.
+  EXPECT_TRUE(sparks->isPlaying());
+  EXPECT_FLOAT_EQ(sparks->duration(), ProgressionPopupsStyle::SparksSeconds);
+  EXPECT_FLOAT_EQ(glow->duration(), ProgressionPopupsStyle::SparksSeconds);
   EXPECT_TRUE(reveal->_content->gameObject().activeSelf());
+  // The stars gather, unseen, and fly back to their places.
+  for (const auto& star : card->_stars) EXPECT_LT(star->gameObject().localScale().x, 1) << star->gameObject().name();
+  RunUntil(start, 1.8f + ProgressionPopupsStyle::StarMaxSeconds + ProgressionPopupsStyle::StarPulseSeconds + 0.1f);
+  for (std::size_t i = 0; i < card->_stars.size(); ++i) {
+    engine::GameObject& star = card->_stars[i]->gameObject();
+    EXPECT_FLOAT_EQ(star.localScale().x, 1) << star.name();
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(&star)->anchoredPosition().x, homes[i].x) << star.name();
+  }
 
   TapBesideThePanel();
   ASSERT_TRUE(client.harness.StepUntil([&] { return PopupsManager::Instance()->GetCurrentPopup() == nullptr; }));
@@ -176,6 +232,101 @@ TEST_F(RevealServerTest, TalentsLeaveHiddenCardsOutAndPairASingleCardWithAPlaceh
   EXPECT_EQ(many->CurrentLayout(), Layout::ManyPlayers);
   EXPECT_EQ(many->RowTexts().size(), 2u);
   EXPECT_TRUE(many->CanClose());
+
+  // Each row carries the team page's picture of its record: a person's card,
+  // a consumable's icon; the placeholder has none.
+  using Tamvire::Game::Views::Renderers::ConsumablesIconRenderer;
+  using Tamvire::Game::Views::Renderers::PlayerRenderer;
+  for (engine::GameObject* row : many->_content->gameObject().Children()) {
+    EXPECT_NE(row->GetComponentInChildren<PlayerRenderer>(true), nullptr) << row->name();
+    EXPECT_EQ(row->GetComponentInChildren<ConsumablesIconRenderer>(true), nullptr) << row->name();
+  }
+  int icons = 0;
+  for (engine::GameObject* row : reveal->_content->gameObject().Children()) {
+    const bool placeholder = row->name() == "placeholder";
+    EXPECT_EQ(row->GetComponentInChildren<ConsumablesIconRenderer>(true) != nullptr, !placeholder) << row->name();
+    if (auto* icon = row->GetComponentInChildren<ConsumablesIconRenderer>(true)) {
+      // A thumbnail's own texts are too small to read; the row names the item.
+      for (const engine::Label* text : icon->gameObject().GetComponentsInChildren<engine::Label>(true)) {
+        EXPECT_FALSE(text->enabled()) << text->gameObject().name();
+      }
+    }
+    EXPECT_EQ(row->GetComponentInChildren<PlayerRenderer>(true), nullptr);
+    if (!placeholder) ++icons;
+  }
+  EXPECT_EQ(icons, 1);
+}
+
+// The city pack: a voucher takes the single person's place on the strip;
+// the city currencies show the part of each amount given.
+TEST_F(RevealServerTest, TheCityStripShowsAVoucherOrTheCurrenciesGiven) {
+  OpenedStaffPackPopup* voucher = Open();
+  ASSERT_NE(voucher, nullptr);
+  voucher->ShowVoucher().DisableConsumablesEffect().SetData(4, {}, Pack(1, 1));
+  EXPECT_TRUE(voucher->_cityGo->activeSelf());
+  EXPECT_TRUE(voucher->_cityVoucher->activeSelf());
+  EXPECT_FALSE(voucher->_cityCur->activeSelf());
+  const auto rows = voucher->RowTexts();
+  ASSERT_EQ(rows.size(), 1u) << "the person's row is hidden, the card stays";
+  EXPECT_EQ(rows[0].find("2000"), std::string::npos) << rows[0];
+
+  OpenedStaffPackPopup* money = Open();
+  ASSERT_NE(money, nullptr);
+  money->ShowCityCurrencies(120, std::nullopt).DisableConsumablesEffect().SetData(4, {}, Pack(1, 1));
+  EXPECT_TRUE(money->_cityGo->activeSelf());
+  EXPECT_TRUE(money->_cityCur->activeSelf());
+  EXPECT_EQ(money->_cityCurVal->text(), "120");
+  EXPECT_FALSE(money->_cityFans->activeSelf());
+  EXPECT_FALSE(money->_cityVoucher->activeSelf());
+  EXPECT_EQ(money->RowTexts().size(), 2u) << "the person stays without a voucher";
+
+  OpenedStaffPackPopup* none = Open();
+  ASSERT_NE(none, nullptr);
+  none->ShowCityCurrencies(std::nullopt, std::nullopt).DisableConsumablesEffect().SetData(4, {}, Pack(1, 1));
+  EXPECT_FALSE(none->_cityGo->activeSelf()) << "no amount, no strip";
+}
+
+// Every fill fades the popup's background in; the grids fade their cells in
+// as well. The timed reveal takes its first second for the background.
+TEST_F(RevealServerTest, FillsFadeTheBackgroundAndTheGridsTheirCells) {
+  struct Case {
+    const char* name;
+    std::function<void(OpenedStaffPackPopup&)> fill;
+    bool grid;
+    float fadeSeconds;
+  };
+  const float shade = ProgressionPopupsStyle::ShadeColor.a;
+  const float quick = ProgressionPopupsStyle::FadeSeconds;
+  const Case cases[] = {
+      {"several players", [](OpenedStaffPackPopup& p) { p.SetData(2, {}, Pack(2, 0)); }, true, quick},
+      {"consumables without the effect", [](OpenedStaffPackPopup& p) { p.DisableConsumablesEffect().SetData(2, {}, Pack(0, 5)); }, true, quick},
+      {"ten-pack", [](OpenedStaffPackPopup& p) { p.SetDataX10(Pack(3, 2)); }, true, quick},
+      {"talents", [](OpenedStaffPackPopup& p) { p.SetDataTalents({}, Pack(0, 2)); }, false, quick},
+      {"mvp", [](OpenedStaffPackPopup& p) { p.SetDataMVP(std::make_shared<Network::Data::SlotPlayerView<JQW::Application::Managers::DTOs::PlayerDto>>(Player(2000, Rarity::Blue))); }, false, quick},
+      {"timed reveal", [](OpenedStaffPackPopup& p) { p.SetData(1, {}, Pack(1, 1)); }, false, ProgressionPopupsStyle::RevealFadeSeconds},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenedStaffPackPopup* reveal = Open();
+    ASSERT_NE(reveal, nullptr);
+    auto* background = reveal->PopupObject().GetComponent<engine::Image>();
+    ASSERT_NE(background, nullptr);
+    const float start = engine::Time::unscaledTime();
+    c.fill(*reveal);
+    EXPECT_EQ(background->color().a, 0) << "the background starts clear";
+    EXPECT_EQ(reveal->_softMask->alpha(), c.grid ? 0.0f : 1.0f);
+    RunUntil(start, quick / 2);
+    EXPECT_GT(background->color().a, 0);
+    EXPECT_LT(background->color().a, shade);
+    if (c.grid) {
+      EXPECT_GT(reveal->_softMask->alpha(), 0);
+      EXPECT_LT(reveal->_softMask->alpha(), 1);
+    }
+    RunUntil(start, c.fadeSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(background->color().a, shade);
+    EXPECT_FLOAT_EQ(reveal->_softMask->alpha(), 1);
+    PopupsManager::Instance()->RemovePopup(reveal, true);
+  }
 }
 
 }  // namespace

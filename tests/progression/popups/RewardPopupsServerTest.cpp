@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ScreenOpenStep.h"
 #include "data/records/team/NyGift.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -11,6 +14,14 @@
 #include "progression/popups/OpenedCardsPackPopup.h"
 #include "progression/popups/OpenedStaffPackPopup.h"
 #include "progression/popups/RewardPopups.h"
+#include "data/records/PlayerDto.h"
+#include "game/team/CardDataClientModel.h"
+#include "game/team/EPSController.h"
+#include "game/team/PlayerTeamModel.h"
+#include "shell/root/GameRoot.h"
+#include "shell/settings/UISettings.h"
+#include "team/renderers/NewCardItemRenderer.h"
+#include "team/renderers/PlayerInCollectionRenderer.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/scenes/ScreenName.h"
 #include "tests/app/client/ClientFixture.h"
@@ -105,6 +116,40 @@ TEST_F(RewardPopupsServerTest, EveryRewardScreenOpensOnItsOwn) {
     }
     CloseTop();
   }
+}
+
+// The older card reveal draws each new card and the pack's instruction with
+// the team page's card block, and the pack's player as its collection cell,
+// with the popup's particles in the player's effect colour.
+TEST_F(RewardPopupsServerTest, TheOlderCardRevealDrawsItsCardsAndThePlayer) {
+  auto* squad = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::EPSController>();
+  ASSERT_NE(squad, nullptr);
+  using Tamvire::Game::Models::EPS::CardDataClientModel;
+  squad->NewCards = std::make_shared<std::vector<std::shared_ptr<CardDataClientModel>>>();
+  squad->NewCards->push_back(std::make_shared<CardDataClientModel>(std::make_shared<CardDataClientModel::Card>()));
+  squad->LastInstructionFromPack =
+      std::make_shared<Tamvire::Game::Controllers::EPSController::InstructionFromPack>();
+  squad->LastPlayerInPack = std::make_shared<Tamvire::Game::Models::EPS::PlayerTeamModel>(
+      std::make_shared<JQW::Application::Managers::DTOs::PlayerDto>());
+  auto* popup = PopupsManager::Instance()->AddPopup(PopupType::OpenedCardsPackPopup, true, true, true);
+  auto* reveal = popup ? popup->As<Tamvire::Game::Popups::OpenedCardsPackPopup>() : nullptr;
+  ASSERT_NE(reveal, nullptr);
+  popup->SetData(squad);
+  ASSERT_EQ(reveal->RowTexts().size(), 2u) << "the card and the instruction";
+  for (engine::GameObject* row : reveal->scrollCards->gameObject().Children()) {
+    EXPECT_NE(row->GetComponentInChildren<Tamvire::Game::Views::Renderers::NewCardItemRenderer>(true), nullptr);
+  }
+  EXPECT_TRUE(reveal->_playerIcon->activeSelf());
+  EXPECT_NE(reveal->_playerIcon->GetComponentInChildren<Tamvire::Game::Views::Renderers::PlayerInCollectionRenderer>(true),
+            nullptr);
+  const auto systems = reveal->PopupObject().GetComponentsInChildren<engine::ParticleSystem>(true);
+  ASSERT_FALSE(systems.empty());
+  for (const engine::ParticleSystem* system : systems) {
+    EXPECT_EQ(system->startColor(), Tamvire::Game::UISettings::PlayersEffectColors[0]);
+  }
+  EXPECT_TRUE(squad->NewCards->empty());
+  squad->LastInstructionFromPack = nullptr;
+  squad->LastPlayerInPack = nullptr;
 }
 
 TEST_F(RewardPopupsServerTest, TheResourceRowShowsMoneyForCoinsAndGoldForAnythingElse) {
