@@ -26,6 +26,7 @@
 #include "party/captain/CaptainPartyRows.h"
 #include "party/captain/CaptainPartyTemplates.h"
 #include "party/captain/CaptainPlayerFieldCard.h"
+#include "party/captain/CaptainsPartyRegularkaViewTemplate.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/pages/PageWidgets.h"
@@ -379,6 +380,7 @@ void Build(engine::GameObject& root) {
   matches->gameObject().SetActive(false);
   page->_regularkaView = engine::Handle<engine::GameObject>(&Top(*missions, "Cup", {1040, 1200}, {0, 0})->gameObject());
   page->_regularkaView->SetActive(false);
+  page->_regularka = CaptainsPartyRegularkaViewTemplate::Build(*page->_regularkaView);
 
   // Week: the party and captain tables.
   engine::GameObject* week = &Top(*in, "Week", {1040, 1300}, {0, -400})->gameObject();
