@@ -10,7 +10,9 @@
 #include "competitions/regular/RegularCupTeamItemRendererCalendar.h"
 #include "data/json/Json.h"
 #include "engine/core/GameObject.h"
+#include "engine/events/LifetimeToken.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingListView.h"
@@ -61,6 +63,9 @@ class CaptainsCupViewTest : public ::testing::Test {
   explicit CaptainsCupViewTest(std::string scenario) : client(Options(std::move(scenario))) {
     engine::UiSystem::Install();
     app::ClientComposition::RegisterTemplates();
+    // The round values are class-wide: every test starts from none.
+    View::DetailsRoundNum = 0;
+    View::DetailsRoundNumDesired = 0;
   }
   static hockey_test::HarnessOptions Options(std::string scenario) {
     hockey_test::HarnessOptions options;
@@ -445,6 +450,134 @@ TEST_F(CapCupRunning, TheEndOfTheDayWaitsOrLeavesTheCup) {
   view->Week()->CurrentDay = 7;
   ASSERT_TRUE(client.Peer().Hub().PushFixture("EndOfRegularCupCap"));
   ASSERT_TRUE(client.StepUntil([&] { return !page->_regularkaView->activeSelf(); }, 400)) << "the week is over";
+}
+
+}  // namespace
+}  // namespace captains_cup_view_test
+
+namespace captains_cup_view_test {
+namespace {
+
+// Counts the round changes the open details raise.
+struct RoundEvents : engine::LifetimeToken {
+  RoundEvents() { ZRTools::EventsSystem::EventsManager::Instance().Add(View::EventKeyOnRoundChanged, this, &RoundEvents::On); }
+  ~RoundEvents() { ZRTools::EventsSystem::EventsManager::Instance().Remove(View::EventKeyOnRoundChanged, this, &RoundEvents::On); }
+  RoundEvents(const RoundEvents&) = delete;
+  RoundEvents& operator=(const RoundEvents&) = delete;
+  void On() { ++count; }
+  int count = 0;
+};
+
+int PointsSum(const std::vector<Participant>& rows) {
+  int sum = 0;
+  for (const auto& p : rows) sum += p.Points.value_or(0);
+  return sum;
+}
+
+// Round 2 of 3 is under way: the details show round 1's results and the own
+// calendar, follow the clock into round 3 with one event, and close back to
+// the weekly table.
+TEST_F(CapCupRunning, TheDetailsReplayTheDayAndFollowTheClock) {
+  OpenCup();
+  EXPECT_EQ(view->GlobalTableRoomN(), 2) << "the room holding the party";
+  EXPECT_EQ(view->_headTimerMode->text(), Text(View::LocSelfTitleCupRunning));
+  EXPECT_EQ(view->_headAttendance->text(), Text(View::LocAttendance) + ": 6/6");
+  ASSERT_TRUE(Shown(view->_btnDetails));
+  client.Peer().ClearRequests();
+  Click(view->_btnDetails);
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetCupDetails"));
+  EXPECT_EQ(client.Peer().Requests("CaptainParty/GetCupDetails").front().body, "2");
+  ASSERT_TRUE(client.StepUntil([&] { return Args(view->_detailsRoundNum) == "2 of 3"; }, 400));
+  EXPECT_TRUE(Shown(view->_blockDetails));
+  EXPECT_FALSE(Shown(view->_blockTable));
+  EXPECT_EQ(view->_detailsCanvasGroup->alpha(), 0);
+  EXPECT_EQ(PointsSum(view->DetailsTable()), 6) << "round 1 applied";
+  EXPECT_EQ(view->DetailsTable().front().PartyName, "Ice Captains");
+  // The own calendar: one row per round, the opponent and the own goals first.
+  ASSERT_EQ(view->DetailsCalendar().size(), 3u);
+  EXPECT_EQ(view->DetailsCalendar()[0]->Participant()->PartyName, "North Stars");
+  EXPECT_EQ(view->DetailsCalendar()[1]->GoalsPlayer1(), 2);
+  EXPECT_TRUE(view->DetailsCalendar()[1]->IsBullites());
+  EXPECT_EQ(view->DetailsCalendar()[2]->GoalsPlayer1(), 0) << "the own party is the second side of round 3";
+  EXPECT_EQ(view->DetailsCalendar()[2]->GoalsPlayer2(), 5);
+  client.Driver().Step(3);
+  auto* first = view->_detailsCalendar->RowAt(0)->GetComponent<RegularCupTeamItemRendererCalendar>();
+  EXPECT_NE(first->scoreLabel->text().find("3:1"), std::string::npos) << first->scoreLabel->text();
+  auto* third = view->_detailsCalendar->RowAt(2)->GetComponent<RegularCupTeamItemRendererCalendar>();
+  EXPECT_EQ(third->teamNameLabel->text(), "Bot Party");
+
+  RoundEvents events;
+  const std::int64_t later = GameTimer::TimeStamp() + 180;
+  GameTimer::TimeStamp(later);
+  client.Peer().Clock().Set(later);
+  ASSERT_TRUE(client.StepUntil([&] { return Args(view->_detailsRoundNum) == "3 of 3"; }, 400));
+  client.Driver().Step(5);
+  EXPECT_EQ(events.count, 1);
+  EXPECT_EQ(PointsSum(view->DetailsTable()), 12);
+  for (const auto& p : *view->DetailsCup()->Participants) EXPECT_EQ(p.Points, 0) << "the received cup is unchanged";
+
+  Click(view->_btnCloseDetails);
+  EXPECT_FALSE(Shown(view->_blockDetails));
+  EXPECT_TRUE(Shown(view->_blockTable));
+  EXPECT_EQ(view->_detailsCanvasGroup->alpha(), 1);
+  EXPECT_EQ(view->_headTimerMode->text(), Text(View::LocSelfTitleCupRunning)) << "its third round is being played";
+}
+
+// The replay over the clock: how many rounds the table holds and the label.
+TEST_F(CapCupRunning, TheReplayByElapsedTimeAndRoundLength) {
+  OpenCup();
+  Click(view->_btnDetails);
+  ASSERT_TRUE(client.StepUntil([&] { return view->DetailsCup() != nullptr; }, 400));
+  const auto received = view->DetailsCup();
+  struct Case {
+    const char* name;
+    std::optional<int> elapsed;
+    int length;
+    bool oneRound;
+    int points;
+    std::string label;
+    std::string firstByNumber;
+  };
+  const Case cases[] = {
+      {"round 1", 90, 180, false, 0, "1 of 3", ""},
+      {"round 3", 450, 180, false, 12, "3 of 3", ""},
+      {"after the end", 700, 180, false, 18, "3 of 3", ""},
+      {"one round, round 2's time", 270, 180, true, 6, "1 of 1", ""},
+      {"no start", std::nullopt, 180, false, 0, "1 of 3", "Ice Captains"},
+      {"no round length", 450, 0, false, 0, "1 of 3", "Ice Captains"},
+  };
+  for (const Case& c : cases) {
+    auto cup = std::make_shared<View::CaptainPartyCupDto>(*received);
+    if (c.oneRound) cup->ResultsBattles.erase(cup->ResultsBattles.upper_bound(1), cup->ResultsBattles.end());
+    Tamvire::Game::GameData::GSConstData().RegularCupMatchDurationSec(c.length);
+    view->Week()->RoundsStartedAt.reset();
+    if (c.elapsed) view->Week()->RoundsStartedAt = GameTimer::GetUtcDateTime().AddSeconds(-*c.elapsed);
+    view->ShowDetails(cup);
+    ASSERT_TRUE(client.StepUntil([&] { return Args(view->_detailsRoundNum) == c.label; }, 100)) << c.name;
+    client.Driver().Step(2);
+    EXPECT_EQ(PointsSum(view->DetailsTable()), c.points) << c.name;
+    if (!std::string(c.firstByNumber).empty()) EXPECT_EQ(view->DetailsTable().front().PartyName, c.firstByNumber);
+    view->_detailsRoundNum->GetComponent<ZRTools::Helpers::UITextLocalizator>()->Args(std::vector<std::string>{"", ""});
+  }
+  for (const auto& p : *received->Participants) EXPECT_EQ(p.Points, 0) << "the received cup is unchanged";
+  Tamvire::Game::GameData::GSConstData().RegularCupMatchDurationSec(180);
+}
+
+// A party outside the opened cup: no calendar, the table takes the whole area.
+TEST_F(CapCupRunning, WithoutTheOwnPartyTheCalendarIsHidden) {
+  OpenCup();
+  Click(view->_btnDetails);
+  ASSERT_TRUE(client.StepUntil([&] { return view->DetailsCup() != nullptr; }, 400));
+  auto cup = std::make_shared<View::CaptainPartyCupDto>(*view->DetailsCup());
+  cup->Participants = std::make_shared<std::vector<Participant>>(*cup->Participants);
+  cup->Participants->front().PartyId = Id("c2000000-0000-4000-8000-0000000000ff");
+  view->ShowDetails(cup);
+  client.Driver().Step(3);
+  EXPECT_FALSE(view->_detailsCalendar->gameObject().activeSelf());
+  EXPECT_TRUE(view->DetailsCalendar().empty());
+  auto* table = engine::RectTransform::Of(&view->_detailsTable->gameObject());
+  EXPECT_EQ(table->anchorMax().y, 1);
+  EXPECT_EQ(table->anchoredPosition().y, -100);
 }
 
 }  // namespace
