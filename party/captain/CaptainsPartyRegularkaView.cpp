@@ -21,6 +21,7 @@
 #include "game/party/CaptainPartyController.h"
 #include "net/realtime/hub/WSChat.h"
 #include "party/captain/CaptainPartyPage.h"
+#include "party/captain/CaptainsWeekHistoryPage.h"
 #include "shell/navigation/NavigationPageTypes.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/root/GameRoot.h"
@@ -153,6 +154,11 @@ void CaptainsPartyRegularkaView::Init() {
   if (_btnLeave) _btnLeave->onClick().AddListener([this] { OnLeaveClick(); });
   if (_btnDetails) _btnDetails->onClick().AddListener([this] { OnDetailsClick(); });
   if (_btnSelf) _btnSelf->onClick().AddListener([this] { ShowSelfPopup(); });
+  if (_btnHistory) {
+    _btnHistory->onClick().AddListener([this] {
+      if (_history) _history->OnShow();
+    });
+  }
   auto& hub = ::WSChat::Instance();
   hub.OnRegularkaNewParticipantCap += engine::MakeDelegate(this, &CaptainsPartyRegularkaView::OnNewParticipant);
   hub.OnRegularkaLeaveCap += engine::MakeDelegate(this, &CaptainsPartyRegularkaView::OnLeave);

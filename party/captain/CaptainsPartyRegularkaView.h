@@ -41,6 +41,8 @@ namespace Tamvire::Game::Views::Pages {
 // from a countdown to the week's next step. In history mode (the weeks
 // history's table) it only shows a past week's weekly tables: no header, no
 // countdown, no hub. Main thread only.
+class CaptainsWeekHistoryPage;
+
 class CaptainsPartyRegularkaView final : public engine::Component, public Controllers::CaptainsPartyRegularkaView {
  public:
   using CaptainPartyCupWeekDto = Network::Data::DataModels::Party::CaptainPartyCupWeekDto;
@@ -101,6 +103,9 @@ class CaptainsPartyRegularkaView final : public engine::Component, public Contro
   engine::Handle<engine::CanvasGroup> _detailsCanvasGroup;
   engine::Handle<engine::GameObject> _detailsLineOff;
   engine::Handle<engine::Button> _btnCloseDetails;
+  // The weeks history, a panel over the view, and the header button that opens it.
+  engine::Handle<engine::Button> _btnHistory;
+  engine::Handle<CaptainsWeekHistoryPage> _history;
 
   bool IsHistory = false;
 

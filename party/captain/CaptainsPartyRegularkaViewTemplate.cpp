@@ -163,10 +163,11 @@ CaptainsPartyRegularkaView* CaptainsPartyRegularkaViewTemplate::Build(engine::Ga
   head->gameObject().AddComponent<engine::Image>()->color(kPanel);
   auto* group = head->gameObject().AddComponent<engine::CanvasGroup>();
   engine::GameObject& h = head->gameObject();
-  engine::Label* day = Text(h, "Day", {300, 60}, {60, -15}, CaptainsPartyRegularkaView::LocDay, kSmallFont, kDim);
+  engine::Label* day = Text(h, "Day", {300, 60}, {20, -15}, CaptainsPartyRegularkaView::LocDay, kSmallFont, kDim);
+  engine::Button* history = ButtonAt(h, "History", "capReg.history", {240, 60}, {380, -10});
   engine::Label* mode = Text(h, "TimerMode", {520, 50}, {-250, -100}, {}, kSmallFont, kDim);
   engine::Label* timer = Text(h, "Timer", {520, 60}, {-250, -150}, {}, kFont + 6);
-  engine::RectTransform* right = Top(h, "Own", {440, 170}, {280, -85});
+  engine::RectTransform* right = Top(h, "Own", {440, 160}, {280, -80});
   auto* selfButton = right->gameObject().AddComponent<engine::Button>();
   right->gameObject().AddComponent<engine::Image>()->color({1, 1, 1, 0.05f});
   engine::Label* attendance = Text(right->gameObject(), "Attendance", {440, 50}, {0, 0}, {}, kSmallFont);
@@ -213,6 +214,7 @@ CaptainsPartyRegularkaView* CaptainsPartyRegularkaViewTemplate::Build(engine::Ga
   view->_detailsCanvasGroup = group;
   view->_detailsLineOff = &line->gameObject();
   view->_btnCloseDetails = close;
+  view->_btnHistory = history;
   // The view writes the arguments of these labels; until then they have empty ones.
   for (engine::Label* label : {day, round}) {
     label->GetComponent<ZRTools::Helpers::UITextLocalizator>()->Args(std::vector<std::string>{"", ""});

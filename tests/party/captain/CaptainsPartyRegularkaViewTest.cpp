@@ -23,6 +23,9 @@
 #include "game/party/CaptainPartyController.h"
 #include "party/captain/CaptainPartyPage.h"
 #include "party/captain/CaptainsPartyRegularkaView.h"
+#include "party/captain/CaptainsWeekHistoryPage.h"
+#include "shell/popups/BasePopup.h"
+#include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
 #include "tests/harness/ShellHarness.h"
@@ -578,6 +581,102 @@ TEST_F(CapCupRunning, WithoutTheOwnPartyTheCalendarIsHidden) {
   auto* table = engine::RectTransform::Of(&view->_detailsTable->gameObject());
   EXPECT_EQ(table->anchorMax().y, 1);
   EXPECT_EQ(table->anchoredPosition().y, -100);
+}
+
+}  // namespace
+}  // namespace captains_cup_view_test
+
+namespace captains_cup_view_test {
+namespace {
+
+using Tamvire::Game::Views::Pages::CaptainRegularkaHistoryRenderer;
+using Tamvire::Game::Views::Pages::CaptainsWeekHistoryPage;
+
+Tamvire::Game::Popups::BasePopup* FrontPopup() {
+  auto* popups = Tamvire::Game::Popups::PopupsManager::Instance();
+  return popups != nullptr && !popups->Stack().empty()
+             ? dynamic_cast<Tamvire::Game::Popups::BasePopup*>(popups->Stack().front())
+             : nullptr;
+}
+
+// The history button opens the list of weeks; a row opens its week in the
+// second view, on the room of today's level; back returns to the list, then
+// to the cup.
+TEST_F(CapCupRunning, TheHistoryListsTheWeeksAndShowsOne) {
+  OpenCup();
+  CaptainsWeekHistoryPage* history = view->_history.Get();
+  ASSERT_NE(history, nullptr);
+  client.Peer().ClearRequests();
+  Click(view->_btnHistory);
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetWeeksHistory"));
+  ASSERT_TRUE(client.StepUntil([&] { return history->Rows().size() == 3u; }, 400));
+  EXPECT_FALSE(history->_emptyGo->activeSelf());
+  EXPECT_EQ(history->Rows()[0]->_tour->text(), Text(CaptainRegularkaHistoryRenderer::LocName, {12}));
+  EXPECT_FALSE(history->Rows()[0]->_winner->activeSelf());
+  Click(history->Rows()[0]->gameObject());
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetHistoryWeek"));
+  EXPECT_EQ(client.Peer().Requests("CaptainParty/GetHistoryWeek").front().body,
+            "\"c4000000-0000-4000-8000-00000000000c\"");
+  View* table = history->_tableView.Get();
+  ASSERT_TRUE(client.StepUntil([&] { return history->_viewGo->activeSelf(); }, 400));
+  EXPECT_FALSE(history->_listGo->activeSelf());
+  EXPECT_TRUE(table->IsHistory);
+  EXPECT_FALSE(table->enabled()) << "no clock, frame step or hub of its own";
+  EXPECT_EQ(table->GlobalTableRoomN(), 1) << "today's level 20, not the room played in";
+  client.Driver().Step(3);
+  EXPECT_EQ(RowNames(*table->_scroll), std::vector<std::string>{"Old Rivals"});
+  auto* row = table->_scroll->RowAt(0)->GetComponent<CupTeamItemRenderer>();
+  EXPECT_TRUE(row->IsHistoryMode());
+  EXPECT_FALSE(Shown(table->_btnDetails));
+  EXPECT_FALSE(Shown(table->_btnParticipate));
+  table->_rooms->value(1);
+  EXPECT_EQ(table->GlobalTableRoomN(), 2) << "the other rooms stay reachable";
+  EXPECT_EQ(view->GlobalTableRoomN(), 2) << "the live view keeps its own room";
+
+  Click(history->_back);
+  EXPECT_TRUE(history->_listGo->activeSelf());
+  Click(history->_back);
+  EXPECT_FALSE(history->gameObject().activeSelf()) << "back to the cup";
+}
+
+TEST_F(CapCupRunning, AnEmptyOrFailedHistory) {
+  OpenCup();
+  CaptainsWeekHistoryPage* history = view->_history.Get();
+  client.Peer().Route("CaptainParty/GetWeeksHistory", peer::ScriptedAnswer::Json(200, "[]"));
+  Click(view->_btnHistory);
+  ASSERT_TRUE(client.StepUntil([&] { return history->_emptyGo->activeSelf(); }, 400));
+  EXPECT_TRUE(history->Rows().empty());
+
+  // A loaded list survives a failed reload; a failed week shows the alert
+  // and leaves the list.
+  client.Peer().Route("CaptainParty/GetWeeksHistory",
+                      peer::ScriptedAnswer::Json(200, R"([{"Id": "c4000000-0000-4000-8000-00000000000c",
+                                                           "EndDate": "2026-12-27T22:30:00Z", "Num": 12}])"));
+  history->OnShow();
+  ASSERT_TRUE(client.StepUntil([&] { return history->Rows().size() == 1u; }, 400));
+  client.Peer().Route("CaptainParty/GetWeeksHistory", peer::ScriptedAnswer::Json(500, "{}"));
+  client.Peer().ClearRequests();
+  history->OnShow();
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetWeeksHistory"));
+  client.Driver().Step(20);
+  ASSERT_EQ(history->Rows().size(), 1u);
+  EXPECT_FALSE(history->_emptyGo->activeSelf());
+  client.Peer().Route("CaptainParty/GetHistoryWeek", peer::ScriptedAnswer::Json(500, "{}"));
+  Click(history->Rows()[0]->gameObject());
+  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(), Text(CaptainsWeekHistoryPage::LocNetworkError));
+  EXPECT_TRUE(history->_listGo->activeSelf());
+  EXPECT_FALSE(history->_viewGo->activeSelf());
+}
+
+TEST(CaptainsCupHistoryDate, TheLocalDateOfTheWeeksEnd) {
+  engine::DateTime::SetFixedZone(engine::TimeSpan::FromHours(3));
+  const auto utc = [](const char* text) { return *engine::DateTime::ParseIso(text); };
+  EXPECT_EQ(CaptainRegularkaHistoryRenderer::DateText(utc("2026-12-27T22:30:00Z")), "28.12.26") << "three hours east";
+  EXPECT_EQ(CaptainRegularkaHistoryRenderer::DateText(utc("2025-03-07T10:00:00Z")), "7.3.25");
+  engine::DateTime::SetFixedZone(engine::TimeSpan::FromHours(0));
+  EXPECT_EQ(CaptainRegularkaHistoryRenderer::DateText(utc("2026-12-27T22:30:00Z")), "27.12.26");
+  engine::DateTime::SetZone({});
 }
 
 }  // namespace
