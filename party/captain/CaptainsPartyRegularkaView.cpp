@@ -97,7 +97,7 @@ void CaptainsPartyRegularkaView::SortStandings(std::vector<Participant>& rows) {
 }
 
 double CaptainsPartyRegularkaView::Penalty(int members) {
-  return std::clamp(PenaltyPerMissing * (MaxMembers - members), 0.0, MaxPenalty);
+  return std::min(MaxPenalty, PenaltyPerMissing * (MaxMembers - members));
 }
 
 int CaptainsPartyRegularkaView::RoundDue(const engine::DateTime& roundsStartedAt, int length) {

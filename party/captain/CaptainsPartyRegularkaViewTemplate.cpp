@@ -11,9 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "party/captain/CaptainsCupLayout.h"
 #include "party/captain/CaptainsPartyRegularkaView.h"
 #include "shell/pages/PageWidgets.h"
 #include "toolkit/locale/UITextLocalizator.h"
@@ -26,73 +25,27 @@ namespace {
 constexpr float kFont = 32;
 constexpr float kSmallFont = 26;
 constexpr float kHeaderHeight = 330;
-constexpr engine::Color kPanel{0.15f, 0.20f, 0.29f, 1};
-constexpr engine::Color kButton{0.22f, 0.36f, 0.58f, 1};
-constexpr engine::Color kText{1, 1, 1, 1};
-constexpr engine::Color kDim{0.70f, 0.75f, 0.82f, 1};
+constexpr engine::Color kPanel = CaptainsCupLayout::Panel;
+constexpr engine::Color kButton = CaptainsCupLayout::ButtonColor;
+constexpr engine::Color kText = CaptainsCupLayout::TextColor;
+constexpr engine::Color kDim = CaptainsCupLayout::Dim;
 constexpr engine::Color kShade{0, 0, 0, 0.6f};
 
+using L = CaptainsCupLayout;
+
 engine::RectTransform* Top(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
+  return L::Top(parent, std::move(name), size, position);
 }
-
-// A block over the parent below `top` pixels from its top edge.
 engine::GameObject* Block(engine::GameObject& parent, std::string name, float top) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->Stretch();
-  rect->offsetMax({0, -top});
-  return &rect->gameObject();
+  return L::Block(parent, std::move(name), top);
 }
-
 engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position,
                     std::string_view key = {}, float font = kFont, engine::Color color = kText) {
-  engine::Label* label =
-      PageWidgets::AddLabel(Top(parent, std::move(name), size, position)->gameObject(), "Text", "", font, color);
-  if (!key.empty()) label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
-  return label;
+  return L::Text(parent, std::move(name), size, position, key, font, color);
 }
-
 engine::Button* ButtonAt(engine::GameObject& parent, std::string name, std::string_view key, engine::Vector2 size,
                          engine::Vector2 position) {
-  engine::Button* button = PageWidgets::AddButton(parent, std::move(name), "", kSmallFont, kButton, kText);
-  auto* rect = engine::RectTransform::Of(&button->gameObject());
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  if (engine::GameObject* label = button->gameObject().Find("Label"); label != nullptr && !key.empty()) {
-    label->AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
-  }
-  return button;
-}
-
-// A vertical recycling list of `rowTemplate` rows filling `parent`.
-engine::RecyclingListView* List(engine::GameObject& parent, std::string name, std::string_view rowTemplate,
-                                float rowHeight) {
-  engine::RectTransform* view = engine::RectTransform::Create(std::move(name), &parent);
-  view->Stretch();
-  view->gameObject().AddComponent<engine::RectMask2D>();
-  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
-  scroll->horizontal(false);
-  engine::RectTransform* content = engine::RectTransform::Create("Content", &view->gameObject());
-  content->anchorMin({0, 1});
-  content->anchorMax({1, 1});
-  content->pivot({0.5f, 1});
-  content->sizeDelta({0, 0});
-  scroll->content(content);
-  scroll->viewport(view);
-  auto* list = view->gameObject().AddComponent<engine::RecyclingListView>();
-  list->rowHeight(rowHeight);
-  list->spacing(6);
-  list->rowTemplate(engine::Template(std::string(rowTemplate)));
-  return list;
+  return L::ButtonAt(parent, std::move(name), key, size, position, kSmallFont);
 }
 
 engine::GameObject* Wait(engine::GameObject& root, std::string name) {
@@ -142,7 +95,7 @@ CaptainsPartyRegularkaView* CaptainsPartyRegularkaViewTemplate::Build(engine::Ga
 
   // The weekly table under the header.
   engine::GameObject* table = Block(root, "Table", kHeaderHeight + 10);
-  engine::RecyclingListView* scroll = List(*table, "List", CupsStyle::TeamRowTemplate, CupsStyle::TeamRowSize.y);
+  engine::RecyclingListView* scroll = L::List(*table, "List", CupsStyle::TeamRowTemplate, CupsStyle::TeamRowSize.y);
   engine::Label* noTeams = Text(*table, "NoTeams", {1000, 80}, {0, -40}, "regularka.noTeams");
 
   // The day's details over the header and the table.
@@ -151,12 +104,12 @@ CaptainsPartyRegularkaView* CaptainsPartyRegularkaViewTemplate::Build(engine::Ga
   engine::Button* close = ButtonAt(*details, "Close", "game.common.closebutton", {300, 70}, {350, -5});
   engine::GameObject* calendarHalf = Block(*details, "CalendarHalf", 90);
   engine::RectTransform::Of(calendarHalf)->anchorMin({0, 0.5f});
-  engine::RecyclingListView* calendar = List(*calendarHalf, "Calendar",
+  engine::RecyclingListView* calendar = L::List(*calendarHalf, "Calendar",
                                              Renderers::RegularCupTeamItemRendererCalendar::Template,
                                              CupsStyle::CalendarRowSize.y);
   engine::GameObject* tableHalf = Block(*details, "TableHalf", 90);
   engine::RecyclingListView* detailsTable =
-      List(*tableHalf, "DetailsTable", CupsStyle::TeamRowTemplate, CupsStyle::TeamRowSize.y);
+      L::List(*tableHalf, "DetailsTable", CupsStyle::TeamRowTemplate, CupsStyle::TeamRowSize.y);
 
   // The header, drawn over the table so that the rooms' list opens above it.
   engine::RectTransform* head = Top(root, "Head", {1040, kHeaderHeight}, {0, 0});

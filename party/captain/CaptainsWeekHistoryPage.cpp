@@ -11,13 +11,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "party/captain/CaptainsCupLayout.h"
 #include "party/captain/CaptainsPartyRegularkaView.h"
 #include "party/captain/CaptainsPartyRegularkaViewTemplate.h"
-#include "shell/pages/PageWidgets.h"
 #include "shell/popups/IPopup.h"
 #include "shell/popups/PopupsManager.h"
 #include "toolkit/locale/LocaleManager.h"
-#include "toolkit/locale/UITextLocalizator.h"
 
 namespace Tamvire::Game::Views::Pages {
 
@@ -28,35 +27,13 @@ using Assets::Scripts::Network::KVServerRequests;
 constexpr float kFont = 30;
 constexpr float kRowHeight = 100;
 constexpr float kRowStep = 110;
-constexpr engine::Color kPanel{0.15f, 0.20f, 0.29f, 1};
 constexpr engine::Color kBackground{0.09f, 0.12f, 0.18f, 1};
-constexpr engine::Color kButton{0.22f, 0.36f, 0.58f, 1};
-constexpr engine::Color kText{1, 1, 1, 1};
-constexpr engine::Color kDim{0.70f, 0.75f, 0.82f, 1};
 
-engine::RectTransform* Top(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
+using L = CaptainsCupLayout;
 
 engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position,
-                    std::string_view key = {}, engine::Color color = kText) {
-  engine::Label* label =
-      PageWidgets::AddLabel(Top(parent, std::move(name), size, position)->gameObject(), "Text", "", kFont, color);
-  if (!key.empty()) label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
-  return label;
-}
-
-engine::GameObject* Block(engine::GameObject& parent, std::string name, float top) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->Stretch();
-  rect->offsetMax({0, -top});
-  return &rect->gameObject();
+                    std::string_view key = {}, engine::Color color = L::TextColor) {
+  return L::Text(parent, std::move(name), size, position, key, kFont, color);
 }
 
 }  // namespace
@@ -90,11 +67,11 @@ void CaptainRegularkaHistoryRenderer::Build(engine::GameObject& root) {
   auto* rect = engine::RectTransform::Of(&root);
   if (rect == nullptr) rect = engine::RectTransform::Create("Row", nullptr);
   rect->sizeDelta({1000, kRowHeight});
-  root.AddComponent<engine::Image>()->color(kPanel);
+  root.AddComponent<engine::Image>()->color(L::Panel);
   auto* button = root.AddComponent<engine::Button>();
-  engine::Label* date = Text(root, "Date", {300, 60}, {-330, -20}, {}, kDim);
+  engine::Label* date = Text(root, "Date", {300, 60}, {-330, -20}, {}, L::Dim);
   engine::Label* tour = Text(root, "Tour", {400, 60}, {50, -20});
-  engine::Label* winner = Text(root, "Winner", {250, 60}, {360, -20}, {}, kDim);
+  engine::Label* winner = Text(root, "Winner", {250, 60}, {360, -20}, {}, L::Dim);
   auto* row = root.AddComponent<CaptainRegularkaHistoryRenderer>();
   row->_date = date;
   row->_tour = tour;
@@ -186,18 +163,11 @@ CaptainsWeekHistoryPage* CaptainsWeekHistoryPage::Build(engine::GameObject& root
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   root.AddComponent<engine::Image>()->color(kBackground);
-  engine::GameObject* list = Block(root, "List", 100);
-  engine::RectTransform* content = Top(*list, "Content", {1000, 0}, {0, 0});
-  engine::Label* empty = Text(*list, "Empty", {1000, 80}, {0, -20}, LocEmpty, kDim);
-  engine::GameObject* view = Block(root, "Week", 100);
-  engine::Button* back = PageWidgets::AddButton(root, "Back", "", kFont, kButton, kText);
-  auto* backRect = engine::RectTransform::Of(&back->gameObject());
-  backRect->anchorMin({0.5f, 1});
-  backRect->anchorMax({0.5f, 1});
-  backRect->pivot({0.5f, 1});
-  backRect->sizeDelta({260, 70});
-  backRect->anchoredPosition({370, -10});
-  back->gameObject().Find("Label")->AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = "capReg.back";
+  engine::GameObject* list = L::Block(root, "List", 100);
+  engine::RectTransform* content = L::Top(*list, "Content", {1000, 0}, {0, 0});
+  engine::Label* empty = Text(*list, "Empty", {1000, 80}, {0, -20}, LocEmpty, L::Dim);
+  engine::GameObject* view = L::Block(root, "Week", 100);
+  engine::Button* back = L::ButtonAt(root, "Back", "capReg.back", {260, 70}, {370, -10}, kFont);
 
   // The week's tables: a second cup view, in history mode and switched off,
   // so it keeps no clock, frame step or hub of its own.
