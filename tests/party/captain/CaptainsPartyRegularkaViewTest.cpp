@@ -414,6 +414,20 @@ TEST_F(CapPartyCup, AFarStepDateReloadsOnceThenBacksOff) {
   EXPECT_GE(GameTimer::TimeStamp() - first, 4) << "the second reload waits for the back-off";
 }
 
+// A reload that fails with anything but "processing" is tried again on the
+// back-off, and the waiting overlay stays until a fill.
+TEST_F(CapPartyCup, AFailedReloadIsRetriedOnTheBackOff) {
+  OpenCup();
+  client.Peer().Route("CaptainParty/GetCurrent", peer::ScriptedAnswer::Json(500, "{}"));
+  client.Peer().ClearRequests();
+  view->Week()->NextStepAt = GameTimer::GetUtcDateTime().AddSeconds(-5);
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetCurrent"));
+  EXPECT_TRUE(Shown(view->_resultsWait));
+  ASSERT_TRUE(client.StepUntil([&] { return client.Peer().Requests("CaptainParty/GetCurrent").size() == 2u; }, 1500))
+      << "retried";
+  EXPECT_TRUE(Shown(view->_resultsWait));
+}
+
 // Three rooms, then four: the options follow the count and each option shows
 // its room; the same count leaves the options as they are.
 TEST_F(CapCupRooms, TheRoomsFollowTheWeeksRoomCount) {
