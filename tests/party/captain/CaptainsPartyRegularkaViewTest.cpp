@@ -374,6 +374,23 @@ TEST_F(CapCupWait, TheWaitingWeekCountsDown) {
   EXPECT_EQ(view->_headTimer->text().substr(0, 6), "00:00:") << view->_headTimer->text();
 }
 
+// The hub opens the registration (the week turns to it, counting to the
+// payload's end), then starts the cups: the overlay and a reload at once.
+TEST_F(CapCupWait, TheHubOpensTheRegistrationThenStartsTheCups) {
+  OpenCup();
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("StartRegistrationRegularCupCap"));
+  ASSERT_TRUE(client.StepUntil([&] { return view->Week()->State == CupState::Registration; }, 400));
+  ASSERT_TRUE(Controller().EndRegistrationDT.has_value());
+  EXPECT_EQ(Controller().EndRegistrationDT->ToUnixTimeSeconds(), view->Week()->NextStepAt.ToUnixTimeSeconds());
+  EXPECT_EQ(view->_headTimerMode->text(), Text(View::LocTimerWaitStart));
+  EXPECT_TRUE(Shown(view->_btnParticipate)) << "the common header offers it";
+  client.Peer().ClearRequests();
+  ASSERT_TRUE(client.Peer().Hub().PushFixture("MatchesRegularCupCap"));
+  ASSERT_TRUE(client.StepUntil([&] { return Shown(view->_resultsWait); }, 400));
+  EXPECT_FALSE(Controller().EndRegistrationDT.has_value());
+  ASSERT_TRUE(client.StepUntilRequested("CaptainParty/GetCurrent")) << "the countdown ran out: a reload";
+}
+
 // "processing" shows the overlay and reloads every 2 to 5 s until a week comes.
 TEST_F(CapCupProcessing, ProcessingShowsTheOverlayAndReloadsUntilAWeekComes) {
   engine::Random::Seed(7);
