@@ -377,17 +377,23 @@ void CaptainPartyController::Play(int botId, MatchCallback callback) {
 
 // Captains' cup operations.
 
-void CaptainPartyController::GetWeek(bool isBackground, bool prev, WeekCallback callback) {
+void CaptainPartyController::GetWeek(bool isBackground, bool prev, WeekCallback callback, Callback failed) {
   if (!prev) GetRewards();
   KVServerRequests::CaptainsCupsGetCurrentWeek(
       isBackground, prev,
-      WhileAlive(*this, [this, callback = std::move(callback)](Result<Ptr<CaptainPartyCupWeekDto>> result) {
+      WhileAlive(*this, [this, callback = std::move(callback), failed = std::move(failed)](
+                            Result<Ptr<CaptainPartyCupWeekDto>> result) {
         if (!result.IsSuccess()) {
-          if (CodeOf(result) == "processing" && callback) callback(nullptr);
+          if (CodeOf(result) == "processing") {
+            if (callback) callback(nullptr);
+          } else {
+            Run(failed);
+          }
           return;
         }
         if (!result.Data) {
           engine::Log::Warning("CaptainPartyController: the week answer is empty; nothing applied");
+          Run(failed);
           return;
         }
         if (!Week) {

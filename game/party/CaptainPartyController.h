@@ -79,7 +79,9 @@ class CaptainPartyController final : public IGameController, public engine::Life
   void SelectMission(int missionId, Callback callback);
   void Play(int botId, MatchCallback callback);
 
-  void GetWeek(bool isBackground, bool prev, WeekCallback callback);
+  // `failed` runs when the load fails with anything but "processing" (which
+  // calls back with no week) or answers nothing.
+  void GetWeek(bool isBackground, bool prev, WeekCallback callback, Callback failed = {});
   void GetRewards();
   void GetCupDetails(int roomN, CupCallback callback);
   void Participate(RoomCallback callback);

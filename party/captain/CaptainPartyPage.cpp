@@ -28,6 +28,7 @@
 #include "net/realtime/hub/WSChat.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "party/captain/CaptainPartyRewardsInfoPopup.h"
+#include "party/captain/CaptainsPartyRegularkaView.h"
 #include "party/page/PartyPage.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/IPopup.h"
@@ -187,6 +188,7 @@ void CaptainPartyPage::Awake() {
   bus.Add(Controllers::CaptainPartyController::NotifEvent, this, &CaptainPartyPage::SetNotifRegularka);
   bus.Add(Controllers::CaptainPartyController::UiEvent, this, &CaptainPartyPage::OnUi);
   bus.Add(Controllers::CaptainPartyController::UiInvitesEvent, this, &CaptainPartyPage::OnUiInvites);
+  if (_regularka) _regularka->Init();
 }
 
 void CaptainPartyPage::Start() {
@@ -402,6 +404,7 @@ void CaptainPartyPage::FillMissions() {
     SetActive(_blockNotSelected, false);
     SetActive(_blockSelected, false);
     SetActive(_weekTimerBlock, false);
+    if (_regularka) _regularka->LoadAndShow();
     return;
   }
   if (party->MissionId) {

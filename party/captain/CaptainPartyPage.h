@@ -22,6 +22,7 @@
 #include "matches/season/ExpiryBackoff.h"
 #include "party/captain/CaptainPartyRows.h"
 #include "party/captain/CaptainPlayerFieldCard.h"
+#include "party/captain/CaptainsPartyRegularkaView.h"
 #include "toolkit/widgets/TextIconControl.h"
 
 namespace Tamvire::Game::Controllers {
@@ -182,6 +183,7 @@ class CaptainPartyPage final : public engine::Component {
   std::vector<engine::Handle<CaptainPlayerFieldCard>> _players;
   // Missions: the cup view's panel while the week is the captains' cup.
   engine::Handle<engine::GameObject> _regularkaView;
+  engine::Handle<CaptainsPartyRegularkaView> _regularka;
   engine::Handle<engine::GameObject> _blockNotSelected;
   engine::Handle<engine::GameObject> _blockSelected;
   engine::Handle<engine::RectTransform> _missionsContent;

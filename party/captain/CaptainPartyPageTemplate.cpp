@@ -26,6 +26,8 @@
 #include "party/captain/CaptainPartyRows.h"
 #include "party/captain/CaptainPartyTemplates.h"
 #include "party/captain/CaptainPlayerFieldCard.h"
+#include "party/captain/CaptainsPartyRegularkaViewTemplate.h"
+#include "party/captain/CaptainsWeekHistoryPage.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/pages/PageWidgets.h"
@@ -379,6 +381,14 @@ void Build(engine::GameObject& root) {
   matches->gameObject().SetActive(false);
   page->_regularkaView = engine::Handle<engine::GameObject>(&Top(*missions, "Cup", {1040, 1200}, {0, 0})->gameObject());
   page->_regularkaView->SetActive(false);
+  page->_regularka = CaptainsPartyRegularkaViewTemplate::Build(*page->_regularkaView);
+  {
+    // The weeks history covers the cup view when its header's button opens it.
+    engine::RectTransform* history = engine::RectTransform::Create("History", page->_regularkaView.Get());
+    history->Stretch();
+    page->_regularka->_history = CaptainsWeekHistoryPage::Build(history->gameObject());
+    history->gameObject().SetActive(false);
+  }
 
   // Week: the party and captain tables.
   engine::GameObject* week = &Top(*in, "Week", {1040, 1300}, {0, -400})->gameObject();
@@ -421,6 +431,8 @@ void CaptainPartyPageTemplate::Register() {
   engine::Resources::RegisterTemplate(std::string(CaptainPartyPage::MissionTemplate), BuildMission);
   engine::Resources::RegisterTemplate(std::string(CaptainPartyPage::MemberTemplate), BuildMember);
   engine::Resources::RegisterTemplate(std::string(CaptainPartyPage::EnemyTemplate), BuildEnemy);
+  engine::Resources::RegisterTemplate(std::string(CaptainRegularkaHistoryRenderer::Template),
+                                      CaptainRegularkaHistoryRenderer::Build);
   engine::Resources::RegisterTemplate("Pages/PartyCaptains", Build);
   ShellScenes::AddMainPage(NavigationPageTypes::PartyCaptains);
   // No home button leads here yet: the page is entered through the navigator.
