@@ -1,18 +1,25 @@
 #include "admin/player/AdminPlayerInfo.h"
 
+#include <algorithm>
 #include <any>
 #include <charconv>
+#include <cstdio>
 #include <utility>
 
 #include "admin/AdminWidgets.h"
+#include "admin/player/AdminLogRows.h"
+#include "data/json/EnumTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/LocalTimeZone.h"
 #include "engine/text/TextFormat.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/admin/AdminAlerts.h"
 #include "game/admin/AdminGateway.h"
 #include "shell/pages/PageWidgets.h"
@@ -101,6 +108,7 @@ void AdminPlayerInfo::UpdateData() {
     return;
   }
   _dto = *dto;
+  if (_transactionsPopup) _transactionsPopup->SetActive(false);
   Fill();
   FillBanText();
 }
@@ -363,6 +371,310 @@ void AdminPlayerInfo::OnBreakQueueCups() {
                        [id] { AdminGateway::BreakTournamentQueued(id, ShowQueueReset); });
 }
 
+namespace {
+
+using Currency = Network::Data::DataModels::Party::CurrencyType;
+using Network::Admin::CurrencyOperationType;
+
+constexpr std::string_view kAny = "---";
+
+// A local day written "dd.MM.yyyy", exactly.
+std::optional<engine::DateTime> ParseLocalDay(std::string_view text) {
+  if (text.size() != 10 || text[2] != '.' || text[5] != '.') return std::nullopt;
+  int parts[3] = {};
+  const std::string_view pieces[3] = {text.substr(0, 2), text.substr(3, 2), text.substr(6, 4)};
+  for (int i = 0; i < 3; ++i) {
+    const auto [end, error] = std::from_chars(pieces[i].data(), pieces[i].data() + pieces[i].size(), parts[i]);
+    if (error != std::errc() || end != pieces[i].data() + pieces[i].size()) return std::nullopt;
+  }
+  return engine::DateTime::TryCreate(parts[2], parts[1], parts[0], 0, 0, 0, 0, engine::DateTimeKind::Local);
+}
+
+// A filter bound: nothing for blank or below 1; false when it is no whole number.
+bool ReadBound(std::string_view text, std::optional<int>& bound) {
+  bound.reset();
+  if (text.find_first_not_of(" \t") == std::string_view::npos) return true;
+  const std::optional<int> value = AdminPlayerInfo::ParseWhole(text);
+  if (!value) return false;
+  if (*value >= 1) bound = value;
+  return true;
+}
+
+// The member of E named exactly `name`, or nothing ("---" and unknown names).
+template <class E>
+std::optional<E> Named(std::string_view name) {
+  for (const auto& entry : EnumNames(E{})) {
+    if (entry.Name == name) return entry.Value;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> ChoiceNames(std::vector<std::string> names) {
+  names.insert(names.begin(), std::string(kAny));
+  return names;
+}
+
+template <class E>
+std::vector<std::string> EnumChoice() {
+  std::vector<std::string> names;
+  for (const auto& entry : EnumNames(E{})) names.emplace_back(entry.Name);
+  return ChoiceNames(std::move(names));
+}
+
+// Newest first; records without a date after every dated one.
+template <class T>
+void SortNewestFirst(std::vector<T>& records) {
+  std::stable_sort(records.begin(), records.end(), [](const T& a, const T& b) {
+    if (!a.OperationDate || !b.OperationDate) return a.OperationDate.has_value() && !b.OperationDate.has_value();
+    return *a.OperationDate > *b.OperationDate;
+  });
+}
+
+engine::RecyclingListView* LogList(engine::GameObject& parent, std::string name, float y, float height) {
+  engine::RectTransform* view = Admin::AdminWidgets::Place(parent, std::move(name), 10, y, 1060, height);
+  view->gameObject().AddComponent<engine::RectMask2D>();
+  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal(false);
+  engine::RectTransform* content = engine::RectTransform::Create("Content", &view->gameObject());
+  content->anchorMin({0, 1});
+  content->anchorMax({1, 1});
+  content->pivot({0.5f, 1});
+  content->sizeDelta({0, 0});
+  scroll->content(content);
+  scroll->viewport(view);
+  auto* list = view->gameObject().AddComponent<engine::RecyclingListView>();
+  list->rowHeight(50);
+  list->spacing(4);
+  return list;
+}
+
+}  // namespace
+
+std::optional<std::pair<engine::DateTime, engine::DateTime>> AdminPlayerInfo::LogPeriod(std::string_view from,
+                                                                                       std::string_view to) {
+  const std::optional<engine::DateTime> start = ParseLocalDay(from);
+  const std::optional<engine::DateTime> end = ParseLocalDay(to);
+  if (!start || !end) return std::nullopt;
+  // The end is taken in local time before it is converted, so a day of a
+  // summer-time change still ends at its own local midnight.
+  const engine::DateTime last = end->AddDays(1).AddMilliseconds(-1);
+  return std::pair{start->ToUniversalTime(), last.ToUniversalTime()};
+}
+
+std::optional<std::vector<AdminPlayerInfo::CurrencyOperation>> AdminPlayerInfo::FilterCurrencies(
+    std::vector<CurrencyOperation> operations, std::string_view min, std::string_view max, std::string_view type,
+    std::string_view operationType) {
+  std::optional<int> low, high;
+  if (!ReadBound(min, low) || !ReadBound(max, high)) return std::nullopt;
+  const std::optional<Currency> currency = Named<Currency>(type);
+  const std::optional<CurrencyOperationType> operation = Named<CurrencyOperationType>(operationType);
+  SortNewestFirst(operations);
+  std::erase_if(operations, [&](const CurrencyOperation& op) {
+    if (op.Quantity && low && *op.Quantity < *low) return true;
+    if (op.Quantity && high && *op.Quantity > *high) return true;
+    if (currency && op.CurrencyType != *currency) return true;
+    return operation && op.OperationType != *operation;
+  });
+  return operations;
+}
+
+std::string AdminPlayerInfo::ZoneText() {
+  const std::string name = engine::LocalTimeZone::DisplayName();
+  if (name.size() < 2) return name;
+  const std::size_t close = name.find(')');
+  return name.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+}
+
+void AdminPlayerInfo::OnCurrenciesLog() {
+  _listType = ListPrefabType::Currencies;
+  RequestCurrenciesLog();
+}
+
+void AdminPlayerInfo::OnPlayersLog() {
+  _listType = ListPrefabType::Players;
+  RequestPlayersLog();
+}
+
+void AdminPlayerInfo::OnTransactionsSearch() {
+  if (_listType == ListPrefabType::Players) return RequestPlayersLog();
+  RequestCurrenciesLog();
+}
+
+void AdminPlayerInfo::RequestCurrenciesLog() {
+  const auto period = LogPeriod(_transactionsFrom ? _transactionsFrom->text() : std::string(),
+                                _transactionsTo ? _transactionsTo->text() : std::string());
+  if (!period) {
+    engine::Log::Warning("AdminPlayerInfo: the log period is no pair of dd.MM.yyyy dates; nothing was sent");
+    return;
+  }
+  Network::Admin::AdminUserMarketTransactionsRequest request;
+  request.UserId = _dto.Id;
+  request.StartDate = period->first;
+  request.EndDate = period->second;
+  engine::Handle<AdminPlayerInfo> self(this);
+  AdminGateway::GetCurrenciesLog(request, [self](AdminResult<std::vector<CurrencyOperation>> result) {
+    if (!self) return;
+    if (result.Unavailable()) return AdminAlerts::Unavailable();
+    if (!result.Ok() || !result.value) return;
+    self->_currencyOperations = std::move(*result.value);
+    self->FilterCurrenciesLog();
+  });
+}
+
+void AdminPlayerInfo::FilterCurrenciesLog() {
+  const auto text = [](const engine::Handle<engine::InputField>& input) {
+    return input ? input->text() : std::string();
+  };
+  const auto chosen = [](const engine::Handle<engine::Dropdown>& choice) {
+    return choice ? choice->selectedText() : std::string(kAny);
+  };
+  // Bounds are read first: one that is no whole number leaves the panel and
+  // the list as they were.
+  auto filtered = FilterCurrencies(_currencyOperations, text(_filterCurMin), text(_filterCurMax),
+                                   chosen(_filterCurType), chosen(_filterCurOpType));
+  if (!filtered) {
+    engine::Log::Warning("AdminPlayerInfo: a currency filter bound is no whole number; the list stays");
+    return;
+  }
+  if (_transactionsPopup) _transactionsPopup->SetActive(true);
+  _listType = ListPrefabType::Currencies;
+  _currenciesLog = std::move(*filtered);
+  if (_recyclingList) {
+    if (_recyclingList->rowTemplate().name() != Admin::AdminCurrenciesLogItemRenderer::Row().name()) {
+      _recyclingList->rowTemplate(Admin::AdminCurrenciesLogItemRenderer::Row());
+    }
+    _recyclingList->RowCount(0);
+    _recyclingList->RowCount(static_cast<int>(_currenciesLog.size()));
+    _recyclingList->Refresh();
+  }
+  Put(_transactionsUser, "ЛОГ ВАЛЮТ");
+  Put(_transactionsSum, "");
+  if (_filterCurrenciesBlock) _filterCurrenciesBlock->SetActive(true);
+}
+
+void AdminPlayerInfo::RequestPlayersLog() {
+  engine::Handle<AdminPlayerInfo> self(this);
+  AdminGateway::GetPlayersLog(_dto.Id, [self](AdminResult<std::vector<PersonOperation>> result) {
+    if (!self) return;
+    if (result.Unavailable()) return AdminAlerts::Unavailable();
+    if (!result.Ok() || !result.value) return;
+    if (self->_transactionsPopup) self->_transactionsPopup->SetActive(true);
+    self->_playersLog = std::move(*result.value);
+    SortNewestFirst(self->_playersLog);
+    if (auto& list = self->_recyclingList) {
+      if (list->rowTemplate().name() != Admin::AdminPlayerLogItemRenderer::Row().name()) {
+        list->rowTemplate(Admin::AdminPlayerLogItemRenderer::Row());
+      }
+      list->RowCount(0);
+      list->RowCount(static_cast<int>(self->_playersLog.size()));
+      list->Refresh();
+    }
+    Put(self->_transactionsUser, "ЛОГ ИГРОКОВ");
+    Put(self->_transactionsSum, "");
+    if (self->_filterCurrenciesBlock) self->_filterCurrenciesBlock->SetActive(false);
+  });
+}
+
+void AdminPlayerInfo::OnShowAuthLog() {
+  if (_goAuthLog) _goAuthLog->SetActive(true);
+  if (_recyclingListAuthLog) _recyclingListAuthLog->RowCount(0);
+  engine::Handle<AdminPlayerInfo> self(this);
+  AdminGateway::GetAuthLog(_dto.Id, [self](AdminResult<std::vector<AuthItem>> result) {
+    if (!self) return;
+    if (result.Unavailable()) return AdminAlerts::Unavailable();
+    if (!result.Ok() || !result.value) return;
+    // The server's order is kept.
+    self->_logItems = std::move(*result.value);
+    if (self->_recyclingListAuthLog) self->_recyclingListAuthLog->RowCount(static_cast<int>(self->_logItems.size()));
+  });
+}
+
+void AdminPlayerInfo::FillLogRow(engine::GameObject& row, int index) {
+  const auto i = static_cast<std::size_t>(index);
+  if (_listType == ListPrefabType::Currencies) {
+    auto* item = row.GetComponent<Admin::AdminCurrenciesLogItemRenderer>();
+    if (item != nullptr && index >= 0 && i < _currenciesLog.size()) item->SetData(_currenciesLog[i]);
+    return;
+  }
+  auto* item = row.GetComponent<Admin::AdminPlayerLogItemRenderer>();
+  if (item != nullptr && index >= 0 && i < _playersLog.size()) item->SetData(_playersLog[i]);
+}
+
+void AdminPlayerInfo::FillAuthRow(engine::GameObject& row, int index) {
+  auto* item = row.GetComponent<Admin::AdminAuthLogItemRenderer>();
+  if (item != nullptr && index >= 0 && static_cast<std::size_t>(index) < _logItems.size()) {
+    item->SetData(_logItems[static_cast<std::size_t>(index)]);
+  }
+}
+
+void AdminPlayerInfo::BuildLogs(engine::GameObject& root, float y) {
+  engine::Handle<AdminPlayerInfo> self(this);
+  auto currencies = engine::Handle<engine::Button>(Press(root, "_btnCurrenciesLog", "Лог валют", 10, y, 340));
+  auto players = engine::Handle<engine::Button>(Press(root, "_btnPlayersLog", "Лог игроков", 360, y, 340));
+  auto auth = engine::Handle<engine::Button>(Press(root, "_btnShowAuthLog", "Лог входов", 710, y, 340));
+  Bind(currencies, &AdminPlayerInfo::OnCurrenciesLog);
+  Bind(players, &AdminPlayerInfo::OnPlayersLog);
+  Bind(auth, &AdminPlayerInfo::OnShowAuthLog);
+
+  // The list panel covers the card while it is shown.
+  engine::RectTransform* panel = engine::RectTransform::Create("_transactionsPopup", &root);
+  panel->Stretch();
+  PageWidgets::AddBackground(panel->gameObject(), {0.05f, 0.05f, 0.08f, 1});
+  engine::GameObject& p = panel->gameObject();
+  _transactionsPopup = &p;
+  _transactionsUser = Text(p, "_transactionsUser", 20, 20, 600);
+  Press(p, "CloseTransactions", "X", 980, 20, 80)->onClick().AddListener([self] {
+    if (self && self->_transactionsPopup) self->_transactionsPopup->SetActive(false);
+  });
+  _transactionsFrom = Input(p, "_transactionsFrom", 10, 80, 200);
+  _transactionsTo = Input(p, "_transactionsTo", 220, 80, 200);
+  _transactionsZone = Text(p, "_transactionsZone", 430, 80, 200);
+  auto search = engine::Handle<engine::Button>(Press(p, "_transactionsSearch", "Найти", 640, 80, 200));
+  Bind(search, &AdminPlayerInfo::OnTransactionsSearch);
+  engine::RectTransform* filter = Place(p, "_filterCurrenciesBlock", 0, 140, 1080, kRow);
+  _filterCurrenciesBlock = &filter->gameObject();
+  engine::GameObject& f = filter->gameObject();
+  _filterCurMin = Input(f, "_filterCurMin", 10, 0, 140);
+  _filterCurMax = Input(f, "_filterCurMax", 160, 0, 140);
+  {
+    std::vector<std::string> types;
+    for (const auto& entry : EnumNames(Currency{})) types.emplace_back(entry.Name);
+    _filterCurType = AdminWidgets::Choice(f, "_filterCurType", 310, 0, 260, ChoiceNames(std::move(types)));
+  }
+  _filterCurOpType = AdminWidgets::Choice(f, "_filterCurOpType", 580, 0, 200, EnumChoice<CurrencyOperationType>());
+  auto apply = engine::Handle<engine::Button>(Press(f, "_filterCurApply", "Фильтр", 790, 0, 200));
+  Bind(apply, &AdminPlayerInfo::FilterCurrenciesLog);
+  _transactionsSum = Text(p, "_transactionsSum", 10, 200, 1060);
+  _recyclingList = LogList(p, "_recyclingList", 260, 1620);
+  _recyclingList->rowTemplate(Admin::AdminCurrenciesLogItemRenderer::Row());
+  _recyclingList->ItemCallback([self](engine::GameObject& row, int index) {
+    if (self) self->FillLogRow(row, index);
+  });
+  p.SetActive(false);
+
+  engine::RectTransform* authPanel = engine::RectTransform::Create("_goAuthLog", &root);
+  authPanel->Stretch();
+  PageWidgets::AddBackground(authPanel->gameObject(), {0.05f, 0.05f, 0.08f, 1});
+  engine::GameObject& a = authPanel->gameObject();
+  _goAuthLog = &a;
+  Text(a, "AuthLogTitle", 20, 20, 600)->text("ЛОГ ВХОДОВ");
+  Press(a, "CloseAuthLog", "X", 980, 20, 80)->onClick().AddListener([self] {
+    if (self && self->_goAuthLog) self->_goAuthLog->SetActive(false);
+  });
+  _recyclingListAuthLog = LogList(a, "_recyclingListAuthLog", 80, 1800);
+  _recyclingListAuthLog->rowTemplate(Admin::AdminAuthLogItemRenderer::Row());
+  _recyclingListAuthLog->ItemCallback([self](engine::GameObject& row, int index) {
+    if (self) self->FillAuthRow(row, index);
+  });
+  a.SetActive(false);
+
+  // The period starts at today's local date; the zone names the local offset.
+  const std::string today = engine::TextFormat::Format("{0:dd.MM.yyyy}", engine::DateTime::Today()).text;
+  _transactionsFrom->text(today);
+  _transactionsTo->text(today);
+  _transactionsZone->text(ZoneText());
+}
+
 void AdminPlayerInfo::Bind(engine::Handle<engine::Button>& button, void (AdminPlayerInfo::*handler)()) {
   if (!button) return;
   engine::Handle<AdminPlayerInfo> self(this);
@@ -508,6 +820,8 @@ void AdminPlayerInfo::Build(engine::GameObject& root) {
   }
   y += kRow + 10;
   card->_personExcellenceGained = Text(root, "_personExcellenceGained", 10, y, 1060);
+  y += kRow + 10;
+  card->BuildLogs(root, y);
 }
 
 }  // namespace Tamvire::Game::Views::Popups

@@ -5,14 +5,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/records/admin/AdminChangeCurrencyRequest.h"
+#include "data/records/admin/AdminLogRecords.h"
 #include "data/records/admin/AdminSearchUserDto.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecyclingListView.h"
 #include "shell/popups/BasePopup.h"
 
 namespace Tamvire::Game::Views::Popups {
@@ -38,6 +42,13 @@ class AdminPlayerInfo final : public Tamvire::Game::Popups::BasePopup {
     engine::Handle<engine::Button> set;
   };
 
+  using CurrencyOperation = Network::Admin::AdminCurrencyOperationDto;
+  using PersonOperation = Network::Admin::AdminPersonOperationDto;
+  using AuthItem = Network::Admin::AuthLogItem;
+
+  // The log the list panel shows.
+  enum class ListPrefabType { Players = 1, Currencies = 2 };
+
   // The card that was created last.
   static AdminPlayerInfo* Instance;
 
@@ -49,7 +60,26 @@ class AdminPlayerInfo final : public Tamvire::Game::Popups::BasePopup {
   // A whole number as the inputs take it (surrounding blanks allowed), or nothing.
   static std::optional<int> ParseWhole(std::string_view text);
 
+  // The currency log's period from "dd.MM.yyyy" local days: From at local
+  // midnight to the end of To (its midnight plus a day less a millisecond),
+  // both in UTC; nothing when either text is no such date.
+  static std::optional<std::pair<engine::DateTime, engine::DateTime>> LogPeriod(std::string_view from,
+                                                                                std::string_view to);
+  // The currency log filtered and newest first (undated last). A blank bound
+  // or one below 1 is no bound; "---" is any type. Nothing when a bound is
+  // neither blank nor a whole number.
+  static std::optional<std::vector<CurrencyOperation>> FilterCurrencies(std::vector<CurrencyOperation> operations,
+                                                                        std::string_view min, std::string_view max,
+                                                                        std::string_view type,
+                                                                        std::string_view operationType);
+  // The local zone's name for the period inputs: "UTC+03:00".
+  static std::string ZoneText();
+
   const Dto& Record() const { return _dto; }
+  ListPrefabType ListType() const { return _listType; }
+  const std::vector<CurrencyOperation>& CurrenciesLog() const { return _currenciesLog; }
+  const std::vector<PersonOperation>& PlayersLog() const { return _playersLog; }
+  const std::vector<AuthItem>& AuthLog() const { return _logItems; }
   const std::vector<Balance>& Balances() const { return _balances; }
 
   // Builds a request that changes only `balance` by the text of its input;
@@ -70,6 +100,13 @@ class AdminPlayerInfo final : public Tamvire::Game::Popups::BasePopup {
   std::array<engine::Handle<engine::Label>, 6> _premiums;
   engine::Handle<engine::InputField> _rushAddInp, _partyAddInp, _s3x3AddInp, _vipAddInp, _banInput, _verifyInput;
   engine::Handle<engine::GameObject> _verifyBlock;
+
+  // The list panel of the currency and player-card logs, and the sign-in log's panel.
+  engine::Handle<engine::GameObject> _transactionsPopup, _filterCurrenciesBlock, _goAuthLog;
+  engine::Handle<engine::RecyclingListView> _recyclingList, _recyclingListAuthLog;
+  engine::Handle<engine::Label> _transactionsUser, _transactionsSum, _transactionsZone;
+  engine::Handle<engine::InputField> _transactionsFrom, _transactionsTo, _filterCurMin, _filterCurMax;
+  engine::Handle<engine::Dropdown> _filterCurType, _filterCurOpType;
 
  protected:
   void UpdateData() override;
@@ -92,9 +129,25 @@ class AdminPlayerInfo final : public Tamvire::Game::Popups::BasePopup {
   void OnBreakQueueCups();
   void FillBanText();
   void RefreshAfterBalance();
+  void OnCurrenciesLog();
+  void OnPlayersLog();
+  void OnTransactionsSearch();
+  void OnShowAuthLog();
+  void RequestCurrenciesLog();
+  void RequestPlayersLog();
+  // Filters the currency operations last received into the list.
+  void FilterCurrenciesLog();
+  void FillLogRow(engine::GameObject& row, int index);
+  void FillAuthRow(engine::GameObject& row, int index);
+  void BuildLogs(engine::GameObject& root, float y);
 
   Dto _dto;
   std::vector<Balance> _balances;
+  std::vector<CurrencyOperation> _currencyOperations;
+  std::vector<CurrencyOperation> _currenciesLog;
+  std::vector<PersonOperation> _playersLog;
+  std::vector<AuthItem> _logItems;
+  ListPrefabType _listType = ListPrefabType::Currencies;
 };
 
 }  // namespace Tamvire::Game::Views::Popups

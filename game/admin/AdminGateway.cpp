@@ -68,6 +68,21 @@ void AdminGateway::BanUser(const engine::Guid& userId, int blockExpire, std::fun
   Call<bool>("AdminBanUser", AdminArguments().Add("userId", userId).Add("blockExpire", blockExpire).Text(),
              std::move(done));
 }
+void AdminGateway::GetCurrenciesLog(
+    const Network::Admin::AdminUserMarketTransactionsRequest& request,
+    std::function<void(AdminResult<std::vector<Network::Admin::AdminCurrencyOperationDto>>)> done) {
+  Call<std::vector<Network::Admin::AdminCurrencyOperationDto>>("AdminGetCurrenciesLog", data::json::Serialize(request),
+                                                               std::move(done));
+}
+void AdminGateway::GetPlayersLog(
+    const engine::Guid& userId,
+    std::function<void(AdminResult<std::vector<Network::Admin::AdminPersonOperationDto>>)> done) {
+  Call<std::vector<Network::Admin::AdminPersonOperationDto>>("AdminGetPlayersLog", UserArgs(userId), std::move(done));
+}
+void AdminGateway::GetAuthLog(const engine::Guid& userId,
+                              std::function<void(AdminResult<std::vector<Network::Admin::AuthLogItem>>)> done) {
+  Call<std::vector<Network::Admin::AuthLogItem>>("AdminGetAuthLog", UserArgs(userId), std::move(done));
+}
 void AdminGateway::UnBanUser(const engine::Guid& userId, std::function<void(AdminResult<bool>)> done) {
   Call<bool>("AdminUnBanUser", UserArgs(userId), std::move(done));
 }

@@ -15,6 +15,7 @@
 #include "data/records/TeamParts.h"
 #include "data/records/admin/AdminChangeCurrencyRequest.h"
 #include "data/records/admin/AdminCompensationRequest.h"
+#include "data/records/admin/AdminLogRecords.h"
 #include "data/records/admin/AdminPromocodeRecords.h"
 #include "data/records/admin/AdminSearchUserDto.h"
 #include "engine/types/Guid.h"
@@ -110,6 +111,13 @@ class AdminGateway {
                               std::function<void(AdminResult<bool>)> done);
   static void GetPromocodeSats(const std::string& promocodeBody,
                                std::function<void(AdminResult<Network::Admin::AdminPromocodeUsageStatisticsDto>)> done);
+  // The user logs of the admin player card.
+  static void GetCurrenciesLog(const Network::Admin::AdminUserMarketTransactionsRequest& request,
+                               std::function<void(AdminResult<std::vector<Network::Admin::AdminCurrencyOperationDto>>)> done);
+  static void GetPlayersLog(const engine::Guid& userId,
+                            std::function<void(AdminResult<std::vector<Network::Admin::AdminPersonOperationDto>>)> done);
+  static void GetAuthLog(const engine::Guid& userId,
+                         std::function<void(AdminResult<std::vector<Network::Admin::AuthLogItem>>)> done);
   // The chat moderation of the chat page.
   static void LockChat(const engine::Guid& teamId, int seconds, bool deleteMessages,
                        std::function<void(AdminResult<bool>)> done);
