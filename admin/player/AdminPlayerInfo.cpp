@@ -8,6 +8,7 @@
 
 #include "admin/AdminWidgets.h"
 #include "admin/player/AdminLogRows.h"
+#include "admin/player/AdminTutorialTaskItemRenderer.h"
 #include "data/json/EnumTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -22,9 +23,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/admin/AdminAlerts.h"
 #include "game/admin/AdminGateway.h"
+#include "progression/renderers/RewardItemRenderer.h"
+#include "progression/renderers/RewardsStyle.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/session/GameData.h"
 #include "team/cards/CardRules.h"
+#include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 
 namespace Tamvire::Game::Views::Popups {
@@ -675,6 +679,308 @@ void AdminPlayerInfo::BuildLogs(engine::GameObject& root, float y) {
   _transactionsZone->text(ZoneText());
 }
 
+namespace {
+
+using JQW::Domain::Models::Enums::Rarity;
+using JQW::Domain::Models::Enums::Role;
+using RewardType = BrelloqDraskel::Data::Enums::RewardTypeEnum;
+using Bus = ZRTools::EventsSystem::EventsManager;
+
+// An enumeration's members in ascending order of their values read as
+// unsigned numbers (negative values last).
+template <class E>
+std::vector<E> UnsignedOrder() {
+  std::vector<E> values;
+  for (const auto& entry : EnumNames(E{})) values.push_back(entry.Value);
+  std::stable_sort(values.begin(), values.end(), [](E a, E b) {
+    return static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(b);
+  });
+  return values;
+}
+
+// The role selector: the four staff roles, then, past the combined Staff,
+// the seven field roles.
+std::vector<std::string> RoleChoices() {
+  const std::vector<Role> roles = UnsignedOrder<Role>();
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < roles.size() && i < 12; ++i) {
+    if (i != 4) names.push_back(data::json::EnumToString(roles[i]));
+  }
+  return names;
+}
+
+std::vector<std::string> RarityChoices() {
+  const std::vector<Rarity> rarities = UnsignedOrder<Rarity>();
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < rarities.size() && i < 6; ++i) names.push_back(data::json::EnumToString(rarities[i]));
+  return names;
+}
+
+std::string RewardText(std::string_view key, bool withArgument) {
+  const std::string text = ZRTools::Localization::LocaleManager::Instance().GetText(key);
+  if (!withArgument) return text;
+  const auto formatted = engine::TextFormat::Format(text, std::string());
+  return formatted.ok() ? formatted.text : text;
+}
+
+void ShowAddResult(const AdminResult<bool>& result) {
+  if (result.Unavailable()) return AdminAlerts::Unavailable();
+  if (result.Ok() && result.value.value_or(false)) return AdminAlerts::Show("Игрок успешно добавлен");
+  const std::string status = !result.statusName.empty() ? result.statusName : result.response;
+  AdminAlerts::Show(engine::TextFormat::Format("Произошла ошибка при добавлении: {0}", status).text);
+}
+
+}  // namespace
+
+std::string AdminPlayerInfo::GetRewardDescription(std::int32_t type) {
+  switch (static_cast<RewardType>(type)) {
+    case RewardType::Achievement: return RewardText("game.main.achievementpopup.title", false);
+    case RewardType::ClubEvent: return RewardText("game.main.rewards.trainingupdatereward", false);
+    case RewardType::MatchWin: return RewardText("game.main.rewards.matchwinnerreward", true);
+    case RewardType::MatchLost: return RewardText("game.main.rewards.matchloosereward", true);
+    case RewardType::TournamentWin: return RewardText("game.main.tourney.reward.winner", false);
+    case RewardType::TournamentLost: return RewardText("game.main.tournament.reward.loose", true);
+    case RewardType::Rating: return RewardText("game.main.rewards.ratingMatches", true);
+    case RewardType::VipLevel: return RewardText("game.main.rewards.vipLevelReached", true);
+    case RewardType::LeagueBattleBotWin: return RewardText("game.main.rewards.leagueBattle.botN", true);
+    case RewardType::LeagueBattlePlace: return RewardText("game.main.rewards.leagueBattle.place", true);
+    case RewardType::RegularCups: return RewardText("game.main.rewards.regularka", true);
+    case RewardType::RegularCupsWeek: return RewardText("game.main.rewards.regularkaW", true);
+    case RewardType::LeagueCallTopLeagues: return RewardText("game.main.rewards.leagueCallsLeague", true);
+    case RewardType::LeagueCallTopTeams: return RewardText("game.main.rewards.leagueCallsTeam", true);
+    case RewardType::Promocode: return RewardText("jqw.shop.code.gift", true);
+    case RewardType::AdminCompensation: return RewardText("game.main.rewards.AdminCompensation", false);
+    default: return "ALL";
+  }
+}
+
+void AdminPlayerInfo::AddPerson() {
+  Network::Admin::AdminAddPersonToUserTeamRequest request;
+  request.UserId = _dto.Id;
+  std::vector<int> skills;
+  for (const auto* input : {&_personSkillProfMin, &_personSkillProfMax, &_personSkillOtherMin,
+                            &_personSkillOtherMax, &_personPhysForm}) {
+    const std::optional<int> value = *input ? ParseWhole((*input)->text()) : std::nullopt;
+    if (!value) {
+      engine::Log::Warning("AdminPlayerInfo: a skill range is no whole number; no player was added");
+      return;
+    }
+    skills.push_back(*value);
+  }
+  request.PersonSkillsRange = std::move(skills);
+  const auto rarity = _personDropDownRarity ? data::json::EnumTryParse<Rarity>(_personDropDownRarity->selectedText())
+                                            : std::nullopt;
+  const auto role = _personDropDownRole ? data::json::EnumTryParse<Role>(_personDropDownRole->selectedText())
+                                        : std::nullopt;
+  if (!rarity || !role) return;
+  request.PlayerRarity = rarity;
+  request.PlayerRole = role;
+  // A study level only for platinum, and only above the selector's first entry.
+  if (*rarity == Rarity::Platinum && _personDropDownStars && _personDropDownStars->value() > 0) {
+    request.PlayerStudy = _personDropDownStars->value();
+  }
+  SendAddPerson(request);
+}
+
+void AdminPlayerInfo::AddPersonExcellence() {
+  const std::optional<int> id = _personExcellenceId ? ParseWhole(_personExcellenceId->text()) : std::nullopt;
+  if (!id) {
+    engine::Log::Warning("AdminPlayerInfo: the excellence id is no whole number; no player was added");
+    return;
+  }
+  Network::Admin::AdminAddPersonToUserTeamRequest request;
+  request.UserId = _dto.Id;
+  request.ExcellencePersonId = id;
+  SendAddPerson(request);
+}
+
+void AdminPlayerInfo::SendAddPerson(const Network::Admin::AdminAddPersonToUserTeamRequest& request) {
+  AdminGateway::AddPersonToUser(request, ShowAddResult);
+}
+
+void AdminPlayerInfo::GetTutor() {
+  engine::Handle<AdminPlayerInfo> self(this);
+  AdminGateway::GetTutor(_dto.Id, [self](const AdminResult<TutorialDto>& result) {
+    if (!self) return;
+    if (result.Unavailable()) return AdminAlerts::Unavailable();
+    if (result.Ok() && result.value) self->FillTutor(*result.value);
+  });
+}
+
+void AdminPlayerInfo::FillTutor(const TutorialDto& tutorial) {
+  if (_tutorGo) _tutorGo->SetActive(true);
+  for (auto& row : _tutorRows) {
+    if (row) engine::Destroy(row.Get());
+  }
+  _tutorRows.clear();
+  if (!_tutorContainer) return;
+  std::vector<Network::Data::ResultModels::Dtos::TutorialStepDto> steps;
+  if (tutorial.Steps) steps = *tutorial.Steps;
+  std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.Type < b.Type; });
+  constexpr float kStep = 155;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    engine::Handle<engine::GameObject> row = engine::Instantiate(Admin::AdminTutorialTaskItemRenderer::Row(),
+                                                                 _tutorContainer.Get());
+    if (!row) continue;
+    if (auto* rect = engine::RectTransform::Of(row.Get())) {
+      rect->anchorMin({0.5f, 1});
+      rect->anchorMax({0.5f, 1});
+      rect->pivot({0.5f, 1});
+      rect->anchoredPosition({0, -kStep * static_cast<float>(i)});
+    }
+    if (auto* item = row->GetComponent<Admin::AdminTutorialTaskItemRenderer>()) item->SetData(steps[i]);
+    _tutorRows.push_back(row);
+  }
+  if (auto* content = engine::RectTransform::Of(_tutorContainer.Get())) {
+    content->sizeDelta({0, kStep * static_cast<float>(steps.size())});
+  }
+}
+
+void AdminPlayerInfo::SetTutor(TutorialStepType step) {
+  engine::Handle<AdminPlayerInfo> self(this);
+  AdminGateway::SetTutorAsComplete(_dto.Id, step, [self](const AdminResult<TutorialDto>& result) {
+    if (!self) return;
+    if (result.Unavailable()) return AdminAlerts::Unavailable();
+    if (result.Ok() && result.value) self->FillTutor(*result.value);
+  });
+}
+
+void AdminPlayerInfo::ShowRewards() {
+  if (_rewardsGo) _rewardsGo->SetActive(true);
+  if (_listView) _listView->RowCount(0);
+  LoadRewards();
+}
+
+void AdminPlayerInfo::LoadRewards() {
+  engine::Handle<AdminPlayerInfo> self(this);
+  AdminGateway::GetRewardsList(_dto.Id, [self](AdminResult<std::vector<Network::Admin::AdminRewardDto>> result) {
+    if (!self) return;
+    if (result.Unavailable()) return AdminAlerts::Unavailable();
+    if (!result.Ok() || !result.value) return;
+    self->_rewards = std::move(*result.value);
+    self->FillRewards();
+  });
+}
+
+void AdminPlayerInfo::FillRewards() {
+  const int index = _rwdType ? _rwdType->value() : 0;
+  const std::int32_t type = index >= 0 && static_cast<std::size_t>(index) < _rwdTypeValues.size()
+                                ? _rwdTypeValues[static_cast<std::size_t>(index)]
+                                : -1;
+  _rewardsFiltered.clear();
+  for (const auto& reward : _rewards) {
+    if (type == -1 || static_cast<std::int32_t>(reward.Type) == type) _rewardsFiltered.push_back(reward);
+  }
+  if (_listView) {
+    _listView->RowCount(0);
+    _listView->RowCount(static_cast<int>(_rewardsFiltered.size()));
+  }
+}
+
+void AdminPlayerInfo::NextReward() {
+  if (!_rwdType || _rwdType->options().empty()) return;
+  const int count = static_cast<int>(_rwdType->options().size());
+  // The change of value refilters.
+  _rwdType->value((_rwdType->value() + 1) % count);
+}
+
+void AdminPlayerInfo::FillRewardRow(engine::GameObject& row, int index) {
+  auto* item = row.GetComponent<Renderers::RewardItemRenderer>();
+  if (item != nullptr && index >= 0 && static_cast<std::size_t>(index) < _rewardsFiltered.size()) {
+    item->SetModelAdmin(_rewardsFiltered[static_cast<std::size_t>(index)]);
+  }
+}
+
+void AdminPlayerInfo::Dispose() {
+  if (_listening) Bus::Instance().Remove(Admin::AdminTutorialTaskItemRenderer::SetTutorEvent, this, &AdminPlayerInfo::SetTutor);
+  _listening = false;
+  BasePopup::Dispose();
+}
+
+void AdminPlayerInfo::BuildGrants(engine::GameObject& root, float y) {
+  engine::Handle<AdminPlayerInfo> self(this);
+  _personSkillProfMin = Input(root, "_personSkillProfMin", 10, y, 200);
+  _personSkillProfMax = Input(root, "_personSkillProfMax", 220, y, 200);
+  _personSkillOtherMin = Input(root, "_personSkillOtherMin", 430, y, 200);
+  _personSkillOtherMax = Input(root, "_personSkillOtherMax", 640, y, 200);
+  _personPhysForm = Input(root, "_personPhysForm", 850, y, 200);
+  y += kRow;
+  _personDropDownRole = AdminWidgets::Choice(root, "_personDropDownRole", 10, y, 330, RoleChoices());
+  _personDropDownRarity = AdminWidgets::Choice(root, "_personDropDownRarity", 350, y, 230, RarityChoices());
+  std::vector<std::string> stars;
+  for (int i = 0; i <= 15; ++i) stars.push_back(std::to_string(i));
+  _personDropDownStars = AdminWidgets::Choice(root, "_personDropDownStars", 590, y, 120, stars);
+  auto add = engine::Handle<engine::Button>(Press(root, "_personAddBtn", "+ Игрок", 720, y, 330));
+  Bind(add, &AdminPlayerInfo::AddPerson);
+  y += kRow;
+  _personExcellenceId = Input(root, "_personExcellenceId", 10, y, 330);
+  auto addExcellence =
+      engine::Handle<engine::Button>(Press(root, "_personAddExcellenceBtn", "+ Превосходство", 350, y, 360));
+  Bind(addExcellence, &AdminPlayerInfo::AddPersonExcellence);
+  y += kRow;
+  auto showTutor = engine::Handle<engine::Button>(Press(root, "_btnShowTutor", "Чеклист", 10, y, 340));
+  auto showRewards = engine::Handle<engine::Button>(Press(root, "_showRewards", "Награды", 360, y, 340));
+  Bind(showTutor, &AdminPlayerInfo::GetTutor);
+  Bind(showRewards, &AdminPlayerInfo::ShowRewards);
+
+  // The checklist panel covers the card while it is shown.
+  engine::RectTransform* tutor = engine::RectTransform::Create("_tutorGo", &root);
+  tutor->Stretch();
+  PageWidgets::AddBackground(tutor->gameObject(), {0.05f, 0.05f, 0.08f, 1});
+  engine::GameObject& t = tutor->gameObject();
+  _tutorGo = &t;
+  Text(t, "TutorTitle", 20, 20, 600)->text("ЧЕКЛИСТ");
+  Press(t, "CloseTutor", "X", 980, 20, 80)->onClick().AddListener([self] {
+    if (self && self->_tutorGo) self->_tutorGo->SetActive(false);
+  });
+  {
+    engine::RectTransform* view = Place(t, "TutorView", 10, 80, 1060, 1820);
+    view->gameObject().AddComponent<engine::RectMask2D>();
+    auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+    scroll->horizontal(false);
+    engine::RectTransform* content = engine::RectTransform::Create("_tutorContainer", &view->gameObject());
+    content->anchorMin({0, 1});
+    content->anchorMax({1, 1});
+    content->pivot({0.5f, 1});
+    content->sizeDelta({0, 0});
+    scroll->content(content);
+    scroll->viewport(view);
+    _tutorContainer = &content->gameObject();
+  }
+  t.SetActive(false);
+
+  engine::RectTransform* rewards = engine::RectTransform::Create("_rewardsGo", &root);
+  rewards->Stretch();
+  PageWidgets::AddBackground(rewards->gameObject(), {0.05f, 0.05f, 0.08f, 1});
+  engine::GameObject& r = rewards->gameObject();
+  _rewardsGo = &r;
+  Press(r, "CloseRewards", "X", 980, 20, 80)->onClick().AddListener([self] {
+    if (self && self->_rewardsGo) self->_rewardsGo->SetActive(false);
+  });
+  _rwdTypeValues.push_back(-1);
+  for (RewardType type : UnsignedOrder<RewardType>()) _rwdTypeValues.push_back(static_cast<std::int32_t>(type));
+  std::vector<std::string> options;
+  for (std::int32_t type : _rwdTypeValues) options.push_back(GetRewardDescription(type));
+  _rwdType = AdminWidgets::Choice(r, "_rwdType", 10, 20, 500, options);
+  _rwdType->onValueChanged().AddListener([self](int) {
+    if (self) self->FillRewards();
+  });
+  auto find = engine::Handle<engine::Button>(Press(r, "_rwdFind", "Найти", 520, 20, 200));
+  auto next = engine::Handle<engine::Button>(Press(r, "_rwdNext", ">>", 730, 20, 200));
+  Bind(find, &AdminPlayerInfo::FillRewards);
+  Bind(next, &AdminPlayerInfo::NextReward);
+  _listView = LogList(r, "_listView", 80, 1820);
+  _listView->rowHeight(RewardsStyle::RewardRowHeight);
+  _listView->rowTemplate(engine::Template("Admin/RewardRow", Renderers::RewardItemRenderer::Build));
+  _listView->ItemCallback([self](engine::GameObject& row, int index) {
+    if (self) self->FillRewardRow(row, index);
+  });
+  r.SetActive(false);
+
+  Bus::Instance().Add(Admin::AdminTutorialTaskItemRenderer::SetTutorEvent, this, &AdminPlayerInfo::SetTutor);
+  _listening = true;
+}
+
 void AdminPlayerInfo::Bind(engine::Handle<engine::Button>& button, void (AdminPlayerInfo::*handler)()) {
   if (!button) return;
   engine::Handle<AdminPlayerInfo> self(this);
@@ -822,6 +1128,8 @@ void AdminPlayerInfo::Build(engine::GameObject& root) {
   card->_personExcellenceGained = Text(root, "_personExcellenceGained", 10, y, 1060);
   y += kRow + 10;
   card->BuildLogs(root, y);
+  y += kRow;
+  card->BuildGrants(root, y);
 }
 
 }  // namespace Tamvire::Game::Views::Popups

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "data/records/admin/AdminChangeCurrencyRequest.h"
+#include "data/records/admin/AdminGrantRecords.h"
 #include "data/records/admin/AdminLogRecords.h"
+#include "data/records/admin/AdminRewardDto.h"
+#include "data/records/progression/TutorialDto.h"
 #include "data/records/admin/AdminSearchUserDto.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
@@ -49,6 +52,9 @@ class AdminPlayerInfo final : public Tamvire::Game::Popups::BasePopup {
   // The log the list panel shows.
   enum class ListPrefabType { Players = 1, Currencies = 2 };
 
+  using TutorialDto = Network::Data::ResultModels::Dtos::TutorialDto;
+  using TutorialStepType = Network::Data::ResultModels::Dtos::TutorialStepType;
+
   // The card that was created last.
   static AdminPlayerInfo* Instance;
 
@@ -74,12 +80,29 @@ class AdminPlayerInfo final : public Tamvire::Game::Popups::BasePopup {
                                                                         std::string_view operationType);
   // The local zone's name for the period inputs: "UTC+03:00".
   static std::string ZoneText();
+  // The inbox type selector's text of a reward type (-1: "ALL").
+  static std::string GetRewardDescription(std::int32_t type);
 
   const Dto& Record() const { return _dto; }
   ListPrefabType ListType() const { return _listType; }
   const std::vector<CurrencyOperation>& CurrenciesLog() const { return _currenciesLog; }
   const std::vector<PersonOperation>& PlayersLog() const { return _playersLog; }
   const std::vector<AuthItem>& AuthLog() const { return _logItems; }
+  const std::vector<Network::Admin::AdminRewardDto>& RewardsFiltered() const { return _rewardsFiltered; }
+  const std::vector<std::int32_t>& RewardTypeValues() const { return _rwdTypeValues; }
+
+  void AddPerson();
+  void AddPersonExcellence();
+  void GetTutor();
+  // Shows the checklist: one row per step, by ascending step type.
+  void FillTutor(const TutorialDto& tutorial);
+  // Completes `step` for the card's user ("adm.setTutor").
+  void SetTutor(TutorialStepType step);
+  void ShowRewards();
+  void LoadRewards();
+  // Lists the received rewards of the selected type (every one for "ALL").
+  void FillRewards();
+  void NextReward();
   const std::vector<Balance>& Balances() const { return _balances; }
 
   // Builds a request that changes only `balance` by the text of its input;
@@ -107,6 +130,14 @@ class AdminPlayerInfo final : public Tamvire::Game::Popups::BasePopup {
   engine::Handle<engine::Label> _transactionsUser, _transactionsSum, _transactionsZone;
   engine::Handle<engine::InputField> _transactionsFrom, _transactionsTo, _filterCurMin, _filterCurMax;
   engine::Handle<engine::Dropdown> _filterCurType, _filterCurOpType;
+
+  // The grants: a generated or an excellence player, the checklist, the inbox.
+  engine::Handle<engine::InputField> _personSkillProfMin, _personSkillProfMax, _personSkillOtherMin,
+      _personSkillOtherMax, _personPhysForm, _personExcellenceId;
+  engine::Handle<engine::Dropdown> _personDropDownRole, _personDropDownRarity, _personDropDownStars, _rwdType;
+  engine::Handle<engine::GameObject> _tutorGo, _tutorContainer, _rewardsGo;
+  engine::Handle<engine::RecyclingListView> _listView;
+  std::vector<engine::Handle<engine::GameObject>> _tutorRows;
 
  protected:
   void UpdateData() override;
@@ -140,6 +171,10 @@ class AdminPlayerInfo final : public Tamvire::Game::Popups::BasePopup {
   void FillLogRow(engine::GameObject& row, int index);
   void FillAuthRow(engine::GameObject& row, int index);
   void BuildLogs(engine::GameObject& root, float y);
+  void BuildGrants(engine::GameObject& root, float y);
+  void SendAddPerson(const Network::Admin::AdminAddPersonToUserTeamRequest& request);
+  void FillRewardRow(engine::GameObject& row, int index);
+  void Dispose() override;
 
   Dto _dto;
   std::vector<Balance> _balances;
@@ -148,6 +183,10 @@ class AdminPlayerInfo final : public Tamvire::Game::Popups::BasePopup {
   std::vector<PersonOperation> _playersLog;
   std::vector<AuthItem> _logItems;
   ListPrefabType _listType = ListPrefabType::Currencies;
+  std::vector<Network::Admin::AdminRewardDto> _rewards;
+  std::vector<Network::Admin::AdminRewardDto> _rewardsFiltered;
+  std::vector<std::int32_t> _rwdTypeValues;
+  bool _listening = false;
 };
 
 }  // namespace Tamvire::Game::Views::Popups

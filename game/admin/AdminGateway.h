@@ -13,10 +13,13 @@
 
 #include "data/json/Json.h"
 #include "data/records/TeamParts.h"
+#include "data/records/progression/TutorialDto.h"
 #include "data/records/admin/AdminChangeCurrencyRequest.h"
 #include "data/records/admin/AdminCompensationRequest.h"
+#include "data/records/admin/AdminGrantRecords.h"
 #include "data/records/admin/AdminLogRecords.h"
 #include "data/records/admin/AdminPromocodeRecords.h"
+#include "data/records/admin/AdminRewardDto.h"
 #include "data/records/admin/AdminSearchUserDto.h"
 #include "engine/types/Guid.h"
 
@@ -40,6 +43,8 @@ struct AdminReply {
   std::string response;
   // The error messages by key, on Failed.
   std::map<std::string, std::vector<std::string>> errors;
+  // The name of the response's HTTP status ("OK", "BadRequest"), when one came.
+  std::string statusName;
 };
 
 // A typed answer: the value read from the body on Ok.
@@ -49,6 +54,7 @@ struct AdminResult {
   std::optional<T> value;
   std::string response;
   std::map<std::string, std::vector<std::string>> errors;
+  std::string statusName;
 
   bool Ok() const { return status == AdminStatus::Ok; }
   bool Unavailable() const { return status == AdminStatus::Unavailable; }
@@ -118,6 +124,16 @@ class AdminGateway {
                             std::function<void(AdminResult<std::vector<Network::Admin::AdminPersonOperationDto>>)> done);
   static void GetAuthLog(const engine::Guid& userId,
                          std::function<void(AdminResult<std::vector<Network::Admin::AuthLogItem>>)> done);
+  // The grants of the admin player card. The add's result is the server's
+  // flag: true when the card was added.
+  static void AddPersonToUser(const Network::Admin::AdminAddPersonToUserTeamRequest& request,
+                              std::function<void(AdminResult<bool>)> done);
+  static void GetTutor(const engine::Guid& userId,
+                       std::function<void(AdminResult<Network::Data::ResultModels::Dtos::TutorialDto>)> done);
+  static void SetTutorAsComplete(const engine::Guid& userId, Network::Data::ResultModels::Dtos::TutorialStepType step,
+                                 std::function<void(AdminResult<Network::Data::ResultModels::Dtos::TutorialDto>)> done);
+  static void GetRewardsList(const engine::Guid& userId,
+                             std::function<void(AdminResult<std::vector<Network::Admin::AdminRewardDto>>)> done);
   // The chat moderation of the chat page.
   static void LockChat(const engine::Guid& teamId, int seconds, bool deleteMessages,
                        std::function<void(AdminResult<bool>)> done);
@@ -171,6 +187,7 @@ AdminResult<T> AdminGateway::Read(std::string_view operation, AdminReply reply) 
   result.status = reply.status;
   result.response = std::move(reply.response);
   result.errors = std::move(reply.errors);
+  result.statusName = std::move(reply.statusName);
   if (result.status != AdminStatus::Ok) return result;
   if constexpr (std::is_same_v<T, bool>) {
     result.value = true;

@@ -120,13 +120,14 @@ TEST_F(AdminPlayerInfoTest, TheDefaultGatewayAnswersUnavailableAndSendsNothing) 
   Type(*card, "_moneyInput", "500");
   Type(*card, "_banInput", "30");
   for (std::string_view button : {"_btnAddMoney", "_banButton", "_btnGetAuthToken", "_vipFix", "_btnCurrenciesLog",
-                                  "_btnPlayersLog", "_btnShowAuthLog"}) {
+                                  "_btnPlayersLog", "_btnShowAuthLog", "_btnShowTutor", "_showRewards"}) {
     SCOPED_TRACE(button);
     Press(*card, button);
     ASSERT_TRUE(Run([] { return !AlertTitle().empty(); }, 60));
     EXPECT_EQ(AlertTitle(), "The server does not serve administration");
     CloseAlerts();
     if (card->_goAuthLog) card->_goAuthLog->SetActive(false);
+    if (card->_rewardsGo) card->_rewardsGo->SetActive(false);
   }
   EXPECT_TRUE(client.Peer().Requests().empty()) << "no administration request reaches a server";
 }
