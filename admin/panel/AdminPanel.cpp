@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "admin/AdminWidgets.h"
+#include "admin/panel/AdminPanelPromo.h"
 #include "admin/player/AdminPlayerInfo.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Timers.h"
@@ -430,6 +431,8 @@ void AdminPanel::Build(engine::GameObject& root) {
   panel->_pcTo = AdminWidgets::Input(root, "_pcTo", 470, y, 290);
   bind(AdminWidgets::Press(root, "_pcCreate", "Создать", 770, y, 135), [](AdminPanel& p) { p.CreatePromoCode(); });
   bind(AdminWidgets::Press(root, "_pcStats", "Стат.", 915, y, 135), [](AdminPanel& p) { p.PromoStats(); });
+  y += AdminWidgets::Row + 10;
+  AdminPanelPromo::Build(root, y);
 
   // The forms' defaults half a second after waking, on unscaled time.
   engine::Timers::After(0.5f, [self] {

@@ -190,6 +190,16 @@ void AdminGateway::GetPromocodeSats(
   Call<Network::Admin::AdminPromocodeUsageStatisticsDto>(
       "AdminGetPromocodeSats", AdminArguments().Add("promocodeBody", promocodeBody).Text(), std::move(done));
 }
+void AdminGateway::CreateRewardPromocode(const Network::Admin::CreateRewardPromocodeRequest& request,
+                                         std::function<void(AdminResult<bool>)> done) {
+  Call<bool>("AdminCreateRewardPromocode", data::json::Serialize(request), std::move(done));
+}
+void AdminGateway::GetRewardPromocodeSats(
+    const std::string& promocodeBody,
+    std::function<void(AdminResult<Network::Admin::AdminPromocodeUsageStatisticsDto>)> done) {
+  Call<Network::Admin::AdminPromocodeUsageStatisticsDto>(
+      "AdminGetRewardPromocodeSats", AdminArguments().Add("promocodeBody", promocodeBody).Text(), std::move(done));
+}
 void AdminGateway::LockChat(const engine::Guid& teamId, int seconds, bool deleteMessages,
                             std::function<void(AdminResult<bool>)> done) {
   Call<bool>("AdminLockChat",

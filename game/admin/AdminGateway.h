@@ -134,6 +134,11 @@ class AdminGateway {
                                  std::function<void(AdminResult<Network::Data::ResultModels::Dtos::TutorialDto>)> done);
   static void GetRewardsList(const engine::Guid& userId,
                              std::function<void(AdminResult<std::vector<Network::Admin::AdminRewardDto>>)> done);
+  static void CreateRewardPromocode(const Network::Admin::CreateRewardPromocodeRequest& request,
+                                    std::function<void(AdminResult<bool>)> done);
+  static void GetRewardPromocodeSats(
+      const std::string& promocodeBody,
+      std::function<void(AdminResult<Network::Admin::AdminPromocodeUsageStatisticsDto>)> done);
   // The chat moderation of the chat page.
   static void LockChat(const engine::Guid& teamId, int seconds, bool deleteMessages,
                        std::function<void(AdminResult<bool>)> done);

@@ -1,12 +1,66 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "data/enums/DomainEnums.h"
+#include "data/json/EnumTable.h"
 #include "data/json/Fields.h"
 #include "engine/types/DateTime.h"
 
 namespace Network::Admin {
+
+// What a reward promo code grants.
+enum class RewardPromocodeRewardType : std::int32_t {
+  Player = 0,
+  Money = 1,
+  Gold = 2,
+  CityTokens = 3,
+  SoloTokens = 4,
+  CityVouchers = 5,
+  PartyMaterial = 6,
+};
+inline constexpr data::json::EnumEntry<RewardPromocodeRewardType> kRewardPromocodeRewardTypeNames[] = {
+    {RewardPromocodeRewardType::Player, "Player"},
+    {RewardPromocodeRewardType::Money, "Money"},
+    {RewardPromocodeRewardType::Gold, "Gold"},
+    {RewardPromocodeRewardType::CityTokens, "CityTokens"},
+    {RewardPromocodeRewardType::SoloTokens, "SoloTokens"},
+    {RewardPromocodeRewardType::CityVouchers, "CityVouchers"},
+    {RewardPromocodeRewardType::PartyMaterial, "PartyMaterial"}};
+constexpr std::span<const data::json::EnumEntry<RewardPromocodeRewardType>> EnumNames(RewardPromocodeRewardType) {
+  return kRewardPromocodeRewardTypeNames;
+}
+
+// A reward promo code to create: one reward kind (a player card of a rarity,
+// or an amount of a balance), optionally for new teams only, in a period.
+struct CreateRewardPromocodeRequest {
+  // The code, upper-cased.
+  std::string Code;
+  RewardPromocodeRewardType Reward{};
+  bool OnlyForNewTeams = false;
+  // Replaces an existing code of the same text.
+  bool ForceRewrite = false;
+  std::optional<engine::DateTime> StartTime;
+  engine::DateTime EndTime;
+  // How much of the reward; for a player, how many cards.
+  std::optional<int> Amount;
+  // The player reward only.
+  std::optional<JQW::Domain::Models::Enums::Rarity> PlayerRarity;
+  // A platinum player's study level, above 0.
+  std::optional<int> PlayerStudyLevel;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    using T = CreateRewardPromocodeRequest;
+    return Fields(Field<&T::Code>("Code"), Field<&T::Reward>("Reward"), Field<&T::OnlyForNewTeams>("OnlyForNewTeams"),
+                  Field<&T::ForceRewrite>("ForceRewrite"), Field<&T::StartTime>("StartTime"),
+                  Field<&T::EndTime>("EndTime"), Field<&T::Amount>("Amount"), Field<&T::PlayerRarity>("PlayerRarity"),
+                  Field<&T::PlayerStudyLevel>("PlayerStudyLevel"));
+  }
+};
 
 // A money-and-gold promo code to create.
 struct AdminCreatePromocodeRequest {
