@@ -159,8 +159,14 @@ TEST_F(AdminPanelTest, SearchRenameAndCompensationSendWhatTheFormHolds) {
   EXPECT_FALSE(panel->_rows[1]->gameObject().activeSelf());
   Click(panel->_rows[0]->gameObject());
   ASSERT_TRUE(panel->_blockRename->activeSelf());
-  EXPECT_EQ(Text(panel->_partyMembers[0].Get()), "1. A (капитан)");
-  EXPECT_EQ(Text(panel->_partyMembers[1].Get()), "2. " + engine::EscapeRichText("<i>B</i>"));
+  // The members are the shared rating rows: place, escaped name, the leader marked.
+  ASSERT_TRUE(panel->_partyMembers[1]->gameObject().activeSelf());
+  EXPECT_EQ(Text(panel->_partyMembers[0]->_num.Get()), "1");
+  EXPECT_EQ(Text(panel->_partyMembers[0]->_teamName.Get()), "A");
+  EXPECT_TRUE(panel->_partyMembers[0]->_iconCaptain->activeSelf());
+  EXPECT_EQ(Text(panel->_partyMembers[1]->_num.Get()), "2");
+  EXPECT_EQ(Text(panel->_partyMembers[1]->_teamName.Get()), engine::EscapeRichText("<i>B</i>"));
+  EXPECT_FALSE(panel->_partyMembers[1]->_iconCaptain->activeSelf());
   EXPECT_FALSE(panel->_partyMembers[2]->gameObject().activeSelf());
   gateway->calls.clear();
   Click(panel->_renameBtn->gameObject());
