@@ -23,9 +23,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/admin/AdminAlerts.h"
 #include "game/admin/AdminGateway.h"
+#include "game/progression/FussController.h"
 #include "progression/renderers/RewardItemRenderer.h"
 #include "progression/renderers/RewardsStyle.h"
 #include "shell/pages/PageWidgets.h"
+#include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
 #include "team/cards/CardRules.h"
 #include "toolkit/events/EventsManager.h"
@@ -891,6 +893,40 @@ void AdminPlayerInfo::FillRewardRow(engine::GameObject& row, int index) {
   }
 }
 
+void AdminPlayerInfo::OnShowFuss() {
+  if (_fussParent) _fussParent->SetActive(true);
+  if (!_questInfoPopup && _fussParent) {
+    static const engine::Template view("Admin/QuestInfoPopup", Tamvire::Game::Popups::QuestInfoPopup::Build);
+    engine::Handle<engine::GameObject> object = engine::Instantiate(view, _fussParent.Get());
+    if (object) {
+      _questInfoPopup = object->GetComponent<Tamvire::Game::Popups::QuestInfoPopup>();
+      // The card shows the view's season-pass tab only.
+      if (_questInfoPopup) {
+        if (_questInfoPopup->_goFuss) _questInfoPopup->_goFuss->SetActive(true);
+        if (_questInfoPopup->_goQuest) _questInfoPopup->_goQuest->SetActive(false);
+      }
+    }
+    // The parent's own close button stays above the view.
+    if (engine::GameObject* close = _fussParent->Find("CloseFuss")) close->SetAsLastSibling();
+  }
+  auto* root = GameRoot::Instance();
+  auto* fuss = root != nullptr ? root->GetController<Controllers::FussController>() : nullptr;
+  const bool needMeta = fuss == nullptr || !fuss->Steps || fuss->Steps->empty();
+  engine::Handle<AdminPlayerInfo> self(this);
+  AdminGateway::GetFuss(_dto.Id, needMeta, [self](AdminResult<Network::Data::ResultModels::Dtos::UserFussDto> result) {
+    if (!self) return;
+    if (result.Unavailable()) return AdminAlerts::Unavailable();
+    if (!result.Ok() || !result.value) return;
+    auto* root = GameRoot::Instance();
+    auto* fuss = root != nullptr ? root->GetController<Controllers::FussController>() : nullptr;
+    // The step table is the same for every user, so the controller may take
+    // it; the user's track stays the card's own.
+    if (fuss != nullptr && result.value->Steps && !result.value->Steps->empty()) fuss->Steps = result.value->Steps;
+    self->_fussTrack = std::make_shared<Network::Data::ResultModels::Dtos::UserFussDto>(std::move(*result.value));
+    if (self->_questInfoPopup) self->_questInfoPopup->SetAdminData(self->_fussTrack);
+  });
+}
+
 void AdminPlayerInfo::Dispose() {
   if (_listening) Bus::Instance().Remove(Admin::AdminTutorialTaskItemRenderer::SetTutorEvent, this, &AdminPlayerInfo::SetTutor);
   _listening = false;
@@ -920,8 +956,20 @@ void AdminPlayerInfo::BuildGrants(engine::GameObject& root, float y) {
   y += kRow;
   auto showTutor = engine::Handle<engine::Button>(Press(root, "_btnShowTutor", "Чеклист", 10, y, 340));
   auto showRewards = engine::Handle<engine::Button>(Press(root, "_showRewards", "Награды", 360, y, 340));
+  auto showFuss = engine::Handle<engine::Button>(Press(root, "_showFuss", "Лихорадка", 710, y, 340));
   Bind(showTutor, &AdminPlayerInfo::GetTutor);
   Bind(showRewards, &AdminPlayerInfo::ShowRewards);
+  Bind(showFuss, &AdminPlayerInfo::OnShowFuss);
+
+  // The season-pass view's parent covers the card while it is shown.
+  engine::RectTransform* fussParent = engine::RectTransform::Create("_fussParent", &root);
+  fussParent->Stretch();
+  PageWidgets::AddBackground(fussParent->gameObject(), {0.05f, 0.05f, 0.08f, 1});
+  _fussParent = &fussParent->gameObject();
+  Press(fussParent->gameObject(), "CloseFuss", "X", 980, 20, 80)->onClick().AddListener([self] {
+    if (self && self->_fussParent) self->_fussParent->SetActive(false);
+  });
+  fussParent->gameObject().SetActive(false);
 
   // The checklist panel covers the card while it is shown.
   engine::RectTransform* tutor = engine::RectTransform::Create("_tutorGo", &root);

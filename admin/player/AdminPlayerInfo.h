@@ -13,8 +13,10 @@
 #include "data/records/admin/AdminLogRecords.h"
 #include "data/records/admin/AdminRewardDto.h"
 #include "data/records/progression/TutorialDto.h"
+#include "data/records/progression/UserFussDto.h"
 #include "data/records/admin/AdminSearchUserDto.h"
 #include "engine/core/Handle.h"
+#include "progression/quests/QuestInfoPopup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -103,6 +105,10 @@ class AdminPlayerInfo final : public Tamvire::Game::Popups::BasePopup {
   // Lists the received rewards of the selected type (every one for "ALL").
   void FillRewards();
   void NextReward();
+  // Shows the season-pass view and asks for the user's track.
+  void OnShowFuss();
+  // The inspected user's track: the card's own, never the fuss controller's.
+  const std::shared_ptr<Network::Data::ResultModels::Dtos::UserFussDto>& FussTrack() const { return _fussTrack; }
   const std::vector<Balance>& Balances() const { return _balances; }
 
   // Builds a request that changes only `balance` by the text of its input;
@@ -138,6 +144,9 @@ class AdminPlayerInfo final : public Tamvire::Game::Popups::BasePopup {
   engine::Handle<engine::GameObject> _tutorGo, _tutorContainer, _rewardsGo;
   engine::Handle<engine::RecyclingListView> _listView;
   std::vector<engine::Handle<engine::GameObject>> _tutorRows;
+  // The embedded season-pass view and the object `_showFuss` shows.
+  engine::Handle<engine::GameObject> _fussParent;
+  engine::Handle<Tamvire::Game::Popups::QuestInfoPopup> _questInfoPopup;
 
  protected:
   void UpdateData() override;
@@ -186,6 +195,7 @@ class AdminPlayerInfo final : public Tamvire::Game::Popups::BasePopup {
   std::vector<Network::Admin::AdminRewardDto> _rewards;
   std::vector<Network::Admin::AdminRewardDto> _rewardsFiltered;
   std::vector<std::int32_t> _rwdTypeValues;
+  std::shared_ptr<Network::Data::ResultModels::Dtos::UserFussDto> _fussTrack;
   bool _listening = false;
 };
 

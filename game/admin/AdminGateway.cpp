@@ -200,6 +200,11 @@ void AdminGateway::GetRewardPromocodeSats(
   Call<Network::Admin::AdminPromocodeUsageStatisticsDto>(
       "AdminGetRewardPromocodeSats", AdminArguments().Add("promocodeBody", promocodeBody).Text(), std::move(done));
 }
+void AdminGateway::GetFuss(const engine::Guid& userId, bool needMeta,
+                           std::function<void(AdminResult<Network::Data::ResultModels::Dtos::UserFussDto>)> done) {
+  Call<Network::Data::ResultModels::Dtos::UserFussDto>(
+      "AdminGetFuss", AdminArguments().Add("userId", userId).Add("needMeta", needMeta).Text(), std::move(done));
+}
 void AdminGateway::LockChat(const engine::Guid& teamId, int seconds, bool deleteMessages,
                             std::function<void(AdminResult<bool>)> done) {
   Call<bool>("AdminLockChat",

@@ -14,6 +14,7 @@
 #include "data/json/Json.h"
 #include "data/records/TeamParts.h"
 #include "data/records/progression/TutorialDto.h"
+#include "data/records/progression/UserFussDto.h"
 #include "data/records/admin/AdminChangeCurrencyRequest.h"
 #include "data/records/admin/AdminCompensationRequest.h"
 #include "data/records/admin/AdminGrantRecords.h"
@@ -139,6 +140,9 @@ class AdminGateway {
   static void GetRewardPromocodeSats(
       const std::string& promocodeBody,
       std::function<void(AdminResult<Network::Admin::AdminPromocodeUsageStatisticsDto>)> done);
+  // A user's season-pass track; with the step table when `needMeta`.
+  static void GetFuss(const engine::Guid& userId, bool needMeta,
+                      std::function<void(AdminResult<Network::Data::ResultModels::Dtos::UserFussDto>)> done);
   // The chat moderation of the chat page.
   static void LockChat(const engine::Guid& teamId, int seconds, bool deleteMessages,
                        std::function<void(AdminResult<bool>)> done);

@@ -7,6 +7,11 @@
 #include "admin/player/AdminPlayerInfo.h"
 #include "admin/player/AdminTutorialTaskItemRenderer.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Rect.h"
+#include "game/progression/FussController.h"
+#include "progression/quests/QuestInfoPopup.h"
+#include "shell/root/GameRoot.h"
+#include "toolkit/events/EventsManager.h"
 #include "progression/renderers/RewardItemRenderer.h"
 #include "tests/admin/AdminCardTest.h"
 #include "tests/admin/RecordingAdminGateway.h"
@@ -212,6 +217,57 @@ TEST_F(AdminGrantsTest, TheInboxFiltersByTypeWithAllFirstAndNextWrapping) {
   EXPECT_EQ(card->_rwdType->value(), 1);
   EXPECT_EQ(card->RewardsFiltered().size(), 1u) << "Achievement";
   EXPECT_EQ(gateway->calls.size(), 1u) << "filtering asks nothing of the server";
+}
+
+TEST_F(AdminGrantsTest, TheSeasonPassViewShowsTheInspectedTrackAndLeavesTheControllerAlone) {
+  using Tamvire::Game::Controllers::FussController;
+  using Tamvire::Game::Popups::QuestInfoPopup;
+  auto* fuss = Tamvire::Game::GameRoot::Instance()->GetController<FussController>();
+  ASSERT_NE(fuss, nullptr);
+  // The administrator's own track, with a reward that could be taken.
+  auto own = std::make_shared<FussController::Dto>();
+  own->LastCompletedStep = 0;
+  own->Rewards = std::make_shared<std::vector<Network::Data::ResultModels::Dtos::FussRewardDto>>(1);
+  (*own->Rewards)[0].Id = 5;
+  (*own->Rewards)[0].QuestId = 1;
+  fuss->FussDto = own;
+  fuss->Steps = nullptr;
+
+  Press(*card, "_showFuss");
+  ASSERT_TRUE(card->_fussParent->activeSelf());
+  ASSERT_EQ(gateway->calls.size(), 1u);
+  EXPECT_EQ(gateway->calls[0].operation, "AdminGetFuss");
+  EXPECT_EQ(gateway->Arguments(0).GetString("userId"), "1a2b0082-0000-4000-8000-000000000082");
+  EXPECT_EQ(gateway->Arguments(0).GetBool("needMeta"), true) << "the controller has no step table yet";
+  gateway->Answer(0, AdminStatus::Ok, R"({"LastCompletedStep":2,"MatchWins":7,"HasPrem":true,
+      "Steps":[{"Id":1,"MatchWins":1},{"Id":2,"MatchWins":2},{"Id":3,"MatchWins":10}]})");
+  ASSERT_NE(card->FussTrack(), nullptr);
+  EXPECT_EQ(card->FussTrack()->LastCompletedStep, 2);
+  EXPECT_EQ(fuss->FussDto, own) << "the inspected track is the card's own, not the controller's";
+  EXPECT_EQ(fuss->FussDto->LastCompletedStep, 0);
+  ASSERT_TRUE(fuss->Steps != nullptr);
+  EXPECT_EQ(fuss->Steps->size(), 3u) << "the step table is shared meta";
+  QuestInfoPopup* view = card->_questInfoPopup.Get();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(Run([&] { return view->Rows().size() == 3u; }));
+  EXPECT_TRUE(view->_goFuss->activeSelf());
+
+  // A take in the inspected view takes nothing of the administrator's.
+  client.Peer().ClearRequests();
+  ZRTools::EventsSystem::EventsManager::Instance().Call(QuestInfoPopup::TakeRewardEvent, 5, engine::Rect{});
+  RunSeconds(0.3);
+  for (const auto& request : client.Peer().Requests()) {
+    EXPECT_EQ(request.path.find("Fuss/TakeReward"), std::string::npos) << request.path;
+  }
+
+  // The view's parent closes; the next show asks again, now without the table.
+  Press(*card, "CloseFuss");
+  EXPECT_FALSE(card->_fussParent->activeSelf());
+  Press(*card, "_showFuss");
+  ASSERT_EQ(gateway->calls.size(), 2u);
+  EXPECT_EQ(gateway->Arguments(1).GetBool("needMeta"), false);
+  fuss->FussDto = nullptr;
+  fuss->Steps = nullptr;
 }
 
 }  // namespace
