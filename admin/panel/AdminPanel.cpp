@@ -15,6 +15,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/text/TextCase.h"
 #include "engine/text/TextFormat.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "game/admin/AdminAlerts.h"
 #include "game/admin/AdminGateway.h"
@@ -104,6 +105,9 @@ std::optional<Network::Admin::AdminCompensationRequest> AdminPanel::PrepareData(
 }
 
 void AdminPanel::Start() {
+  // The panel is built before it is attached to the popups' layer; placing it
+  // again there puts every control at its place from the layer's top-left.
+  if (auto* rect = engine::RectTransform::Of(&gameObject())) rect->Stretch();
   LabelMaintenance();
   // The events already under way when the panel starts cannot be started
   // again; the buttons stay so until the panel closes.

@@ -108,6 +108,9 @@ std::optional<AdminPlayerInfo::Request> AdminPlayerInfo::BalanceRequest(const Ba
 }
 
 void AdminPlayerInfo::UpdateData() {
+  // The card is built before it is attached to the popups' layer; placing it
+  // again there puts every control at its place from the layer's top-left.
+  if (auto* rect = engine::RectTransform::Of(&gameObject())) rect->Stretch();
   const auto* dto = std::any_cast<Dto>(&GetData());
   if (dto == nullptr) {
     engine::Log::Warning("AdminPlayerInfo: no user record; nothing shown");
