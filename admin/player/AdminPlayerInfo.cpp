@@ -893,6 +893,9 @@ void AdminPlayerInfo::FillRewardRow(engine::GameObject& row, int index) {
   auto* item = row.GetComponent<Renderers::RewardItemRenderer>();
   if (item != nullptr && index >= 0 && static_cast<std::size_t>(index) < _rewardsFiltered.size()) {
     item->SetModelAdmin(_rewardsFiltered[static_cast<std::size_t>(index)]);
+    // Another user's reward is not the administrator's to take: the rewards
+    // page would take it with the administrator's own session.
+    if (item->takeButton) item->takeButton->interactable(false);
   }
 }
 

@@ -197,6 +197,10 @@ TEST_F(AdminGrantsTest, TheInboxFiltersByTypeWithAllFirstAndNextWrapping) {
   ASSERT_NE(taken, nullptr);
   ASSERT_NE(taken->Model(), nullptr);
   EXPECT_TRUE(taken->Model()->IsGained) << "a reward with a take time is gained";
+  auto* waiting = card->_listView->RowAt(0)->GetComponent<Tamvire::Game::Views::Renderers::RewardItemRenderer>();
+  ASSERT_NE(waiting, nullptr);
+  ASSERT_NE(waiting->takeButton, nullptr);
+  EXPECT_FALSE(waiting->takeButton->interactable()) << "another user's reward cannot be taken here";
 
   const auto indexOf = [&](std::int32_t type) {
     return static_cast<int>(std::find(values.begin(), values.end(), type) - values.begin());
