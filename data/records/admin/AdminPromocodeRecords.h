@@ -2,37 +2,17 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "data/enums/DomainEnums.h"
-#include "data/json/EnumTable.h"
+#include "data/enums/NetworkEnums.h"
 #include "data/json/Fields.h"
 #include "engine/types/DateTime.h"
 
 namespace Network::Admin {
 
-// What a reward promo code grants.
-enum class RewardPromocodeRewardType : std::int32_t {
-  Player = 0,
-  Money = 1,
-  Gold = 2,
-  CityTokens = 3,
-  SoloTokens = 4,
-  CityVouchers = 5,
-  PartyMaterial = 6,
-};
-inline constexpr data::json::EnumEntry<RewardPromocodeRewardType> kRewardPromocodeRewardTypeNames[] = {
-    {RewardPromocodeRewardType::Player, "Player"},
-    {RewardPromocodeRewardType::Money, "Money"},
-    {RewardPromocodeRewardType::Gold, "Gold"},
-    {RewardPromocodeRewardType::CityTokens, "CityTokens"},
-    {RewardPromocodeRewardType::SoloTokens, "SoloTokens"},
-    {RewardPromocodeRewardType::CityVouchers, "CityVouchers"},
-    {RewardPromocodeRewardType::PartyMaterial, "PartyMaterial"}};
-constexpr std::span<const data::json::EnumEntry<RewardPromocodeRewardType>> EnumNames(RewardPromocodeRewardType) {
-  return kRewardPromocodeRewardTypeNames;
-}
+// What a reward promo code grants (Player 0 ... PartyMaterial 6).
+using RewardPromocodeRewardType = Network::Data::Enums::RewardPromocodeRewardType;
 
 // A reward promo code to create: one reward kind (a player card of a rarity,
 // or an amount of a balance), optionally for new teams only, in a period.
