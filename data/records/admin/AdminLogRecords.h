@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 
 #include "data/enums/DomainEnums.h"
 #include "data/json/EnumTable.h"
@@ -294,17 +295,26 @@ struct AuthLogItem {
   }
 };
 
-// The period request of a user's currency log: the market-transactions
-// period (StartDate, EndDate, UTC) and the user.
-struct AdminUserMarketTransactionsRequest {
+// A period of market or balance records (UTC).
+struct AdminMarketTransactionsRequest {
   engine::DateTime StartDate;
   engine::DateTime EndDate;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    using T = AdminMarketTransactionsRequest;
+    return Fields(Field<&T::StartDate>("StartDate"), Field<&T::EndDate>("EndDate"));
+  }
+};
+
+// The period request of a user's currency log.
+struct AdminUserMarketTransactionsRequest : AdminMarketTransactionsRequest {
   engine::Guid UserId;
 
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = AdminUserMarketTransactionsRequest;
-    return Fields(Field<&T::StartDate>("StartDate"), Field<&T::EndDate>("EndDate"), Field<&T::UserId>("UserId"));
+    return std::tuple_cat(AdminMarketTransactionsRequest::JsonFields(), Fields(Field<&T::UserId>("UserId")));
   }
 };
 
