@@ -41,6 +41,21 @@ engine::InputField* AdminWidgets::Input(engine::GameObject& parent, std::string 
   return field;
 }
 
+engine::Dropdown* AdminWidgets::Choice(engine::GameObject& parent, std::string name, float x, float y, float w,
+                                      const std::vector<std::string>& options) {
+  engine::RectTransform* rect = Place(parent, std::move(name), x, y, w, Row - 6);
+  auto* image = rect->gameObject().AddComponent<engine::Image>();
+  image->color(kField);
+  auto* dropdown = rect->gameObject().AddComponent<engine::Dropdown>();
+  dropdown->targetGraphic(image);
+  engine::Label* caption = Pages::PageWidgets::AddLabel(rect->gameObject(), "Label", "", Font, kText);
+  caption->alignment(engine::TextAnchor::MiddleLeft);
+  dropdown->captionText(caption);
+  dropdown->AddOptions(options);
+  dropdown->SetValueWithoutNotify(0);
+  return dropdown;
+}
+
 engine::Button* AdminWidgets::Press(engine::GameObject& parent, std::string name, std::string_view label, float x,
                                     float y, float w) {
   engine::RectTransform* rect = Place(parent, name, x, y, w, Row - 6);

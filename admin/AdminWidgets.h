@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +27,9 @@ class AdminWidgets {
   static engine::Label* Text(engine::GameObject& parent, std::string name, float x, float y, float w,
                              float h = Row - 6);
   static engine::InputField* Input(engine::GameObject& parent, std::string name, float x, float y, float w);
+  // A drop-down of the given options, at the first.
+  static engine::Dropdown* Choice(engine::GameObject& parent, std::string name, float x, float y, float w,
+                                  const std::vector<std::string>& options);
   // A button on a placement of the same name.
   static engine::Button* Press(engine::GameObject& parent, std::string name, std::string_view label, float x,
                                float y, float w);

@@ -6,13 +6,16 @@
 #include <utility>
 
 #include "admin/AdminWidgets.h"
+#include "admin/panel/AdminPanelPromo.h"
 #include "admin/player/AdminPlayerInfo.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/Timers.h"
 #include "engine/log/Log.h"
 #include "engine/text/Utf8.h"
 #include "engine/text/TextCase.h"
 #include "engine/text/TextFormat.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "game/admin/AdminAlerts.h"
 #include "game/admin/AdminGateway.h"
@@ -23,6 +26,7 @@
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
+#include "social/rating/RatingTemplates.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -101,6 +105,9 @@ std::optional<Network::Admin::AdminCompensationRequest> AdminPanel::PrepareData(
 }
 
 void AdminPanel::Start() {
+  // The panel is built before it is attached to the popups' layer; placing it
+  // again there puts every control at its place from the layer's top-left.
+  if (auto* rect = engine::RectTransform::Of(&gameObject())) rect->Stretch();
   LabelMaintenance();
   // The events already under way when the panel starts cannot be started
   // again; the buttons stay so until the panel closes.
@@ -193,9 +200,19 @@ void AdminPanel::ShowRenameParty(const Dto& dto) {
     _partyMembers[i]->gameObject().SetActive(shown);
     if (!shown) continue;
     const auto& member = dto.Siblings[i];
-    _partyMembers[i]->text(engine::TextFormat::Format("{0}. {1}{2}", i + 1, engine::EscapeRichText(member.TeamName),
-                                                      member.IsLeader ? " (капитан)" : "")
-                               .text);
+    // The row escapes the name itself; a click opens the member's card.
+    Renderers::RatingItemRenderer::TeamLookUpDto row;
+    row.Id = member.UserId;
+    row.Name = member.TeamName;
+    row.LogoId = member.LogoId;
+    row.LogoSaturation = 0.5f;
+    row.LogoColor = 0;
+    row.TotalMediaPower = 0;
+    row.TotalFootballPower = 0;
+    row.State = member.IsLeader ? Network::Data::Enums::UserLeagueState::Captain
+                                : Network::Data::Enums::UserLeagueState::Participant;
+    _partyMembers[i]->SetAdminMode();
+    _partyMembers[i]->SetModel(row, static_cast<int>(i) + 1, true, true);
   }
   if (!_renameBtn) return;
   _renameBtn->onClick().RemoveAllListeners();
@@ -341,11 +358,24 @@ void AdminPanel::Build(engine::GameObject& root) {
   panel->_renameId = AdminWidgets::Text(rename->gameObject(), "_renameId", 0, 0, 1040);
   panel->_renameInput = AdminWidgets::Input(rename->gameObject(), "_renameInput", 0, AdminWidgets::Row, 700);
   panel->_renameBtn = AdminWidgets::Press(rename->gameObject(), "_renameBtn", "Переименовать", 710, AdminWidgets::Row, 330);
+  // The shared rating rows at a little under half their size, two to a line.
+  const engine::Template memberRow("Admin/PartyMemberRow", Pages::RatingTemplates::BuildRow);
   for (std::size_t i = 0; i < PartyRows; ++i) {
-    engine::Label* member = AdminWidgets::Text(rename->gameObject(), "Member" + std::to_string(i),
-                                               static_cast<float>(i % 2) * 520,
-                                               (2 + static_cast<float>(i / 2)) * AdminWidgets::Row, 510);
-    member->gameObject().SetActive(false);
+    engine::RectTransform* slot = AdminWidgets::Place(rename->gameObject(), "Member" + std::to_string(i),
+                                                      static_cast<float>(i % 2) * 520,
+                                                      (2 + static_cast<float>(i / 2)) * AdminWidgets::Row, 510,
+                                                      AdminWidgets::Row - 4);
+    engine::Handle<engine::GameObject> object = engine::Instantiate(memberRow, &slot->gameObject());
+    auto* member = object ? object->GetComponent<Renderers::RatingItemRenderer>() : nullptr;
+    if (member == nullptr) continue;
+    if (auto* rect = engine::RectTransform::Of(object.Get())) {
+      rect->anchorMin({0, 1});
+      rect->anchorMax({0, 1});
+      rect->pivot({0, 1});
+      rect->anchoredPosition({0, 0});
+    }
+    object->localScale({0.45f, 0.45f, 1});
+    object->SetActive(false);
     panel->_partyMembers.emplace_back(member);
   }
   rename->gameObject().SetActive(false);
@@ -430,6 +460,8 @@ void AdminPanel::Build(engine::GameObject& root) {
   panel->_pcTo = AdminWidgets::Input(root, "_pcTo", 470, y, 290);
   bind(AdminWidgets::Press(root, "_pcCreate", "Создать", 770, y, 135), [](AdminPanel& p) { p.CreatePromoCode(); });
   bind(AdminWidgets::Press(root, "_pcStats", "Стат.", 915, y, 135), [](AdminPanel& p) { p.PromoStats(); });
+  y += AdminWidgets::Row + 10;
+  AdminPanelPromo::Build(root, y);
 
   // The forms' defaults half a second after waking, on unscaled time.
   engine::Timers::After(0.5f, [self] {

@@ -8,6 +8,7 @@
 #include "data/records/admin/AdminCompensationRequest.h"
 #include "data/records/admin/AdminPromocodeRecords.h"
 #include "data/records/admin/AdminSearchUserDto.h"
+#include "common/renderers/RatingItemRenderer.h"
 #include "engine/core/Handle.h"
 #include "engine/types/DateTime.h"
 #include "engine/ui/Button.h"
@@ -60,7 +61,8 @@ class AdminPanel final : public Tamvire::Game::Popups::BasePopup {
   engine::Handle<engine::GameObject> _lookUpGo, _blockRename;
   engine::Handle<engine::Button> _renameBtn, _btnStartRush, _btnStartSeason, _btnStart3X3, _btnStartFuss;
   std::vector<engine::Handle<engine::Button>> _rows;
-  std::vector<engine::Handle<engine::Label>> _partyMembers;
+  // The party members as the shared rating rows, in admin mode.
+  std::vector<engine::Handle<Renderers::RatingItemRenderer>> _partyMembers;
 
  protected:
   void Start() override;

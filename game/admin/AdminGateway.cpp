@@ -68,6 +68,59 @@ void AdminGateway::BanUser(const engine::Guid& userId, int blockExpire, std::fun
   Call<bool>("AdminBanUser", AdminArguments().Add("userId", userId).Add("blockExpire", blockExpire).Text(),
              std::move(done));
 }
+void AdminGateway::GetCurrenciesLog(
+    const Network::Admin::AdminUserMarketTransactionsRequest& request,
+    std::function<void(AdminResult<std::vector<Network::Admin::AdminCurrencyOperationDto>>)> done) {
+  Call<std::vector<Network::Admin::AdminCurrencyOperationDto>>("AdminGetCurrenciesLog", data::json::Serialize(request),
+                                                               std::move(done));
+}
+void AdminGateway::GetPlayersLog(
+    const engine::Guid& userId,
+    std::function<void(AdminResult<std::vector<Network::Admin::AdminPersonOperationDto>>)> done) {
+  Call<std::vector<Network::Admin::AdminPersonOperationDto>>("AdminGetPlayersLog", UserArgs(userId), std::move(done));
+}
+void AdminGateway::GetAuthLog(const engine::Guid& userId,
+                              std::function<void(AdminResult<std::vector<Network::Admin::AuthLogItem>>)> done) {
+  Call<std::vector<Network::Admin::AuthLogItem>>("AdminGetAuthLog", UserArgs(userId), std::move(done));
+}
+void AdminGateway::AddPersonToUser(const Network::Admin::AdminAddPersonToUserTeamRequest& request,
+                                   std::function<void(AdminResult<bool>)> done) {
+  static constexpr std::string_view kOperation = "AdminAddPersonToUser";
+  // The flag is read from the body: an answer of false is no success.
+  Current().Send(kOperation, data::json::Serialize(request), [done = std::move(done)](AdminReply reply) {
+    const bool ok = reply.status == AdminStatus::Ok;
+    const std::string body = reply.body;
+    AdminResult<bool> result = Read<bool>(kOperation, std::move(reply));
+    if (ok) {
+      const auto flag = data::json::Deserialize<bool>(body);
+      if (flag.Ok()) {
+        result.value = flag.Value;
+      } else {
+        WarnMalformedAdminReply(kOperation, flag.Error);
+        result.status = AdminStatus::Failed;
+        result.value.reset();
+      }
+    }
+    if (done) done(std::move(result));
+  });
+}
+void AdminGateway::GetTutor(const engine::Guid& userId,
+                            std::function<void(AdminResult<Network::Data::ResultModels::Dtos::TutorialDto>)> done) {
+  Call<Network::Data::ResultModels::Dtos::TutorialDto>("AdminGetTutor", UserArgs(userId), std::move(done));
+}
+void AdminGateway::SetTutorAsComplete(
+    const engine::Guid& userId, Network::Data::ResultModels::Dtos::TutorialStepType step,
+    std::function<void(AdminResult<Network::Data::ResultModels::Dtos::TutorialDto>)> done) {
+  Network::Admin::AdminSetTutor request;
+  request.UserId = userId;
+  request.Step = step;
+  Call<Network::Data::ResultModels::Dtos::TutorialDto>("AdminSetTutorAsComplete", data::json::Serialize(request),
+                                                       std::move(done));
+}
+void AdminGateway::GetRewardsList(const engine::Guid& userId,
+                                  std::function<void(AdminResult<std::vector<Network::Admin::AdminRewardDto>>)> done) {
+  Call<std::vector<Network::Admin::AdminRewardDto>>("AdminGetRewardsList", UserArgs(userId), std::move(done));
+}
 void AdminGateway::UnBanUser(const engine::Guid& userId, std::function<void(AdminResult<bool>)> done) {
   Call<bool>("AdminUnBanUser", UserArgs(userId), std::move(done));
 }
@@ -136,6 +189,21 @@ void AdminGateway::GetPromocodeSats(
     std::function<void(AdminResult<Network::Admin::AdminPromocodeUsageStatisticsDto>)> done) {
   Call<Network::Admin::AdminPromocodeUsageStatisticsDto>(
       "AdminGetPromocodeSats", AdminArguments().Add("promocodeBody", promocodeBody).Text(), std::move(done));
+}
+void AdminGateway::CreateRewardPromocode(const Network::Admin::CreateRewardPromocodeRequest& request,
+                                         std::function<void(AdminResult<bool>)> done) {
+  Call<bool>("AdminCreateRewardPromocode", data::json::Serialize(request), std::move(done));
+}
+void AdminGateway::GetRewardPromocodeSats(
+    const std::string& promocodeBody,
+    std::function<void(AdminResult<Network::Admin::AdminPromocodeUsageStatisticsDto>)> done) {
+  Call<Network::Admin::AdminPromocodeUsageStatisticsDto>(
+      "AdminGetRewardPromocodeSats", AdminArguments().Add("promocodeBody", promocodeBody).Text(), std::move(done));
+}
+void AdminGateway::GetFuss(const engine::Guid& userId, bool needMeta,
+                           std::function<void(AdminResult<Network::Data::ResultModels::Dtos::UserFussDto>)> done) {
+  Call<Network::Data::ResultModels::Dtos::UserFussDto>(
+      "AdminGetFuss", AdminArguments().Add("userId", userId).Add("needMeta", needMeta).Text(), std::move(done));
 }
 void AdminGateway::LockChat(const engine::Guid& teamId, int seconds, bool deleteMessages,
                             std::function<void(AdminResult<bool>)> done) {

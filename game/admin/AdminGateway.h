@@ -13,9 +13,14 @@
 
 #include "data/json/Json.h"
 #include "data/records/TeamParts.h"
+#include "data/records/progression/TutorialDto.h"
+#include "data/records/progression/UserFussDto.h"
 #include "data/records/admin/AdminChangeCurrencyRequest.h"
 #include "data/records/admin/AdminCompensationRequest.h"
+#include "data/records/admin/AdminGrantRecords.h"
+#include "data/records/admin/AdminLogRecords.h"
 #include "data/records/admin/AdminPromocodeRecords.h"
+#include "data/records/admin/AdminRewardDto.h"
 #include "data/records/admin/AdminSearchUserDto.h"
 #include "engine/types/Guid.h"
 
@@ -39,6 +44,8 @@ struct AdminReply {
   std::string response;
   // The error messages by key, on Failed.
   std::map<std::string, std::vector<std::string>> errors;
+  // The name of the response's HTTP status ("OK", "BadRequest"), when one came.
+  std::string statusName;
 };
 
 // A typed answer: the value read from the body on Ok.
@@ -48,6 +55,7 @@ struct AdminResult {
   std::optional<T> value;
   std::string response;
   std::map<std::string, std::vector<std::string>> errors;
+  std::string statusName;
 
   bool Ok() const { return status == AdminStatus::Ok; }
   bool Unavailable() const { return status == AdminStatus::Unavailable; }
@@ -110,6 +118,31 @@ class AdminGateway {
                               std::function<void(AdminResult<bool>)> done);
   static void GetPromocodeSats(const std::string& promocodeBody,
                                std::function<void(AdminResult<Network::Admin::AdminPromocodeUsageStatisticsDto>)> done);
+  // The user logs of the admin player card.
+  static void GetCurrenciesLog(const Network::Admin::AdminUserMarketTransactionsRequest& request,
+                               std::function<void(AdminResult<std::vector<Network::Admin::AdminCurrencyOperationDto>>)> done);
+  static void GetPlayersLog(const engine::Guid& userId,
+                            std::function<void(AdminResult<std::vector<Network::Admin::AdminPersonOperationDto>>)> done);
+  static void GetAuthLog(const engine::Guid& userId,
+                         std::function<void(AdminResult<std::vector<Network::Admin::AuthLogItem>>)> done);
+  // The grants of the admin player card. The add's result is the server's
+  // flag: true when the card was added.
+  static void AddPersonToUser(const Network::Admin::AdminAddPersonToUserTeamRequest& request,
+                              std::function<void(AdminResult<bool>)> done);
+  static void GetTutor(const engine::Guid& userId,
+                       std::function<void(AdminResult<Network::Data::ResultModels::Dtos::TutorialDto>)> done);
+  static void SetTutorAsComplete(const engine::Guid& userId, Network::Data::ResultModels::Dtos::TutorialStepType step,
+                                 std::function<void(AdminResult<Network::Data::ResultModels::Dtos::TutorialDto>)> done);
+  static void GetRewardsList(const engine::Guid& userId,
+                             std::function<void(AdminResult<std::vector<Network::Admin::AdminRewardDto>>)> done);
+  static void CreateRewardPromocode(const Network::Admin::CreateRewardPromocodeRequest& request,
+                                    std::function<void(AdminResult<bool>)> done);
+  static void GetRewardPromocodeSats(
+      const std::string& promocodeBody,
+      std::function<void(AdminResult<Network::Admin::AdminPromocodeUsageStatisticsDto>)> done);
+  // A user's season-pass track; with the step table when `needMeta`.
+  static void GetFuss(const engine::Guid& userId, bool needMeta,
+                      std::function<void(AdminResult<Network::Data::ResultModels::Dtos::UserFussDto>)> done);
   // The chat moderation of the chat page.
   static void LockChat(const engine::Guid& teamId, int seconds, bool deleteMessages,
                        std::function<void(AdminResult<bool>)> done);
@@ -163,6 +196,7 @@ AdminResult<T> AdminGateway::Read(std::string_view operation, AdminReply reply) 
   result.status = reply.status;
   result.response = std::move(reply.response);
   result.errors = std::move(reply.errors);
+  result.statusName = std::move(reply.statusName);
   if (result.status != AdminStatus::Ok) return result;
   if constexpr (std::is_same_v<T, bool>) {
     result.value = true;

@@ -148,6 +148,7 @@ void QuestInfoPopup::ReloadTrack() {
 
 void QuestInfoPopup::SetAdminData(const std::shared_ptr<Controllers::FussController::Dto>& track) {
   LookUp();
+  _adminTrack = track;
   FillFuss(track);
 }
 
@@ -167,7 +168,7 @@ void QuestInfoPopup::FillFuss(const std::shared_ptr<Controllers::FussController:
       _rows[step.Id] = row;
     }
   }
-  const auto& held = _fuss->FussDto ? _fuss->FussDto : track;
+  const auto& held = _adminTrack ? _adminTrack : _fuss->FussDto ? _fuss->FussDto : track;
   for (const auto& step : *_fuss->Steps) {
     auto found = _rows.find(step.Id);
     if (found != _rows.end() && found->second) found->second->UpdateQuestUserData(*held, false);
@@ -206,6 +207,8 @@ void QuestInfoPopup::OnSecondsTick() {
 }
 
 void QuestInfoPopup::OnTakeReward(int rewardId, engine::Rect point) {
+  // The rewards of a track the administrator inspects are not the administrator's.
+  if (_adminTrack) return;
   if (_fuss == nullptr || !_fuss->FussDto || !_fuss->FussDto->Rewards) return;
   const Network::Data::ResultModels::Dtos::FussRewardDto* reward = nullptr;
   for (const auto& candidate : *_fuss->FussDto->Rewards) {

@@ -90,6 +90,9 @@ class QuestInfoPopup final : public BasePopup {
   Controllers::CampaignController* _campaign = nullptr;
   Controllers::FussController* _fuss = nullptr;
   std::map<int, Views::Renderers::FussStepRenderer*> _rows;
+  // Another user's track given by the administrator's card: shown instead of
+  // the controller's, and never taken from.
+  std::shared_ptr<Controllers::FussController::Dto> _adminTrack;
   bool _subscribed = false;
 };
 

@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "admin/panel/AdminPanel.h"
+#include "admin/panel/AdminPanelPromo.h"
 #include "admin/player/AdminPlayerInfo.h"
 #include "data/records/SignInResultModel.h"
 #include "engine/types/DateTime.h"
+#include "engine/types/TimeSpan.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Toggle.h"
 #include "game/admin/AdminGateway.h"
 #include "game/admin/GSAdminController.h"
 #include "game/progression/DailyTasksController.h"
@@ -154,8 +159,14 @@ TEST_F(AdminPanelTest, SearchRenameAndCompensationSendWhatTheFormHolds) {
   EXPECT_FALSE(panel->_rows[1]->gameObject().activeSelf());
   Click(panel->_rows[0]->gameObject());
   ASSERT_TRUE(panel->_blockRename->activeSelf());
-  EXPECT_EQ(Text(panel->_partyMembers[0].Get()), "1. A (капитан)");
-  EXPECT_EQ(Text(panel->_partyMembers[1].Get()), "2. " + engine::EscapeRichText("<i>B</i>"));
+  // The members are the shared rating rows: place, escaped name, the leader marked.
+  ASSERT_TRUE(panel->_partyMembers[1]->gameObject().activeSelf());
+  EXPECT_EQ(Text(panel->_partyMembers[0]->_num.Get()), "1");
+  EXPECT_EQ(Text(panel->_partyMembers[0]->_teamName.Get()), "A");
+  EXPECT_TRUE(panel->_partyMembers[0]->_iconCaptain->activeSelf());
+  EXPECT_EQ(Text(panel->_partyMembers[1]->_num.Get()), "2");
+  EXPECT_EQ(Text(panel->_partyMembers[1]->_teamName.Get()), engine::EscapeRichText("<i>B</i>"));
+  EXPECT_FALSE(panel->_partyMembers[1]->_iconCaptain->activeSelf());
   EXPECT_FALSE(panel->_partyMembers[2]->gameObject().activeSelf());
   gateway->calls.clear();
   Click(panel->_renameBtn->gameObject());
@@ -242,6 +253,124 @@ TEST_F(AdminPanelTest, MoneyAndGoldCodesAreUpperCasedAndLookedUpAsTyped) {
   panel->_pcTo->text("tomorrow");
   Press(*panel, "_pcCreate");
   EXPECT_EQ(gateway->calls.size(), 2u) << "a date that does not parse stops the creation";
+}
+
+TEST_F(AdminPanelTest, RewardCodesCarryTheirKindRarityStudyAndPeriod) {
+  using Tamvire::Game::Views::Popups::AdminPanelPromo;
+  engine::DateTime::SetFixedZone(engine::TimeSpan::FromHours(3));
+  auto gateway = std::make_shared<RecordingAdminGateway>();
+  AdminGateway::Install(gateway);
+  AdminPanel* panel = OpenPanel();
+  ASSERT_NE(panel, nullptr);
+  AdminPanelPromo* form = AdminPanelPromo::Instance;
+  ASSERT_NE(form, nullptr);
+  gateway->calls.clear();
+  const auto press = [&](std::string_view name) {
+    engine::GameObject* holder = FindDeep(form->gameObject(), name);
+    ASSERT_NE(holder, nullptr) << name;
+    engine::GameObject* button = holder;
+    for (engine::GameObject* child : holder->Children()) {
+      if (child->GetComponent<engine::Button>() != nullptr) button = child;
+    }
+    Click(*button);
+  };
+  const auto choose = [&](engine::Dropdown* dropdown, int index) {
+    Click(dropdown->gameObject());
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Click(*dropdown->ListItems().at(static_cast<std::size_t>(index)));
+    ASSERT_EQ(dropdown->value(), index);
+  };
+  std::vector<std::string> kinds;
+  for (const auto& option : form->_pcDropDown->options()) kinds.push_back(option.text);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"Player", "Money", "Gold", "CityTokens", "SoloTokens", "CityVouchers",
+                                             "PartyMaterial"}));
+  EXPECT_EQ(form->_pcDropDownRarity->options().size(), 6u);
+  EXPECT_EQ(form->_pcDropDownStars->options().size(), 16u);
+  EXPECT_EQ(form->_pcAmount->text(), "0");
+  EXPECT_EQ(form->_pcFrom->text().substr(10), " 00:00");
+  EXPECT_EQ(form->_pcTo->text().substr(10), " 23:59");
+  EXPECT_TRUE(form->_pcDropDownRarity->gameObject().activeSelf()) << "the player kind shows the rarity";
+
+  form->_pcCode->text("winter");
+  form->_pcAmount->text("2");
+  form->_pcFrom->text("01.12.2026 03:00");
+  form->_pcTo->text("31.12.2026 23:59");
+  Click(form->_pcOnlyNewTeams->gameObject());
+  ASSERT_TRUE(form->_pcOnlyNewTeams->isOn());
+  struct Case {
+    int kind, rarity, stars;
+    std::optional<int> rarityValue, study;
+  };
+  for (const Case& c : {Case{0, 5, 0, 32, std::nullopt}, Case{0, 4, 5, 16, std::nullopt}, Case{0, 5, 5, 32, 5},
+                        Case{2, 5, 5, std::nullopt, std::nullopt}}) {
+    SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.rarity) + "/" + std::to_string(c.stars));
+    gateway->calls.clear();
+    if (form->_pcDropDown->value() != 0) choose(form->_pcDropDown.Get(), 0);
+    choose(form->_pcDropDownRarity.Get(), c.rarity);
+    form->_pcDropDownStars->value(c.stars);
+    if (c.kind != 0) {
+      choose(form->_pcDropDown.Get(), c.kind);
+      EXPECT_FALSE(form->_pcDropDownRarity->gameObject().activeSelf());
+    }
+    press("_pcCreate");
+    ASSERT_EQ(gateway->calls.size(), 1u);
+    EXPECT_EQ(gateway->calls[0].operation, "AdminCreateRewardPromocode");
+    const auto args = gateway->Arguments(0);
+    EXPECT_EQ(args.GetString("Code"), "WINTER");
+    EXPECT_EQ(args.GetInt("Reward"), c.kind);
+    EXPECT_EQ(args.GetInt("Amount"), 2);
+    EXPECT_EQ(args.GetBool("OnlyForNewTeams"), true);
+    EXPECT_EQ(args.GetBool("ForceRewrite"), false);
+    EXPECT_EQ(args.GetString("StartTime").value_or("").substr(0, 19), "2026-12-01T00:00:00") << "local time as UTC";
+    EXPECT_EQ(args.GetString("EndTime").value_or("").substr(0, 19), "2026-12-31T20:59:00");
+    EXPECT_EQ(args.GetInt("PlayerRarity"), c.rarityValue);
+    EXPECT_EQ(args.GetInt("PlayerStudyLevel"), c.study);
+  }
+
+  // The answers: success, a failure with its general message, the statistics.
+  CloseAlerts();
+  Tamvire::Game::Controllers::AdminReply failed;
+  failed.status = AdminStatus::Failed;
+  failed.response = "BadRequest";
+  failed.errors[""] = {"code exists"};
+  gateway->calls[0].reply(failed);
+  ASSERT_TRUE(Run([] { return !AlertTitle().empty(); }, 60));
+  EXPECT_EQ(AlertTitle(), "Произошла ошибка при создании промокода: code exists");
+  CloseAlerts();
+
+  gateway->calls.clear();
+  press("_pcStats");
+  ASSERT_EQ(gateway->calls.size(), 1u);
+  EXPECT_EQ(gateway->calls[0].operation, "AdminGetRewardPromocodeSats");
+  EXPECT_EQ(gateway->Arguments(0).GetString("promocodeBody"), "WINTER") << "reward codes are looked up upper-cased";
+  gateway->calls[0].reply(failed);
+  ASSERT_TRUE(Run([] { return !AlertTitle().empty(); }, 60));
+  EXPECT_EQ(AlertTitle(), "Произошла ошибка при получении статистики промокода: code exists")
+      << "a statistics failure says so";
+  CloseAlerts();
+  press("_pcStats");
+  ASSERT_EQ(gateway->calls.size(), 2u);
+  gateway->Answer(1, AdminStatus::Ok,
+                  R"({"Body":"WIN<b>TER","Reward":3,"OnlyForNewTeams":true,"ActivationsCount":4,
+                      "StartTime":"2026-12-01T00:00:00Z","EndTime":"2026-12-31T20:59:00Z"})");
+  ASSERT_TRUE(Run([] { return !AlertTitle().empty(); }, 60));
+  const std::string stats = AlertTitle();
+  EXPECT_EQ(stats.rfind("Промокод: " + engine::EscapeRichText("WIN<b>TER") + "\nТолько для новых: True\nНаграда: CityTokens\n", 0), 0u)
+      << stats;
+  EXPECT_NE(stats.find("\nАктиваций: 4\nАктиваций новых: "), std::string::npos) << stats;
+  EXPECT_EQ(stats.substr(stats.size() - std::string("Активаций новых: ").size()), "Активаций новых: ")
+      << "an absent count prints empty";
+  CloseAlerts();
+
+  // An amount or a date that cannot be read sends nothing.
+  gateway->calls.clear();
+  form->_pcAmount->text("two");
+  press("_pcCreate");
+  form->_pcAmount->text("2");
+  form->_pcFrom->text("1.12.2026");
+  press("_pcCreate");
+  EXPECT_TRUE(gateway->calls.empty());
+  engine::DateTime::SetZone({});
 }
 
 }  // namespace

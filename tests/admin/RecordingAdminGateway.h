@@ -36,6 +36,7 @@ class RecordingAdminGateway final : public Tamvire::Game::Controllers::AdminGate
     r.status = status;
     r.body = std::move(body);
     r.response = status == Tamvire::Game::Controllers::AdminStatus::Failed ? "BadRequest" : "";
+    r.statusName = status == Tamvire::Game::Controllers::AdminStatus::Ok ? "OK" : r.response;
     calls.at(i).reply(r);
   }
 

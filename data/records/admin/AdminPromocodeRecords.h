@@ -1,12 +1,46 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "data/enums/DomainEnums.h"
+#include "data/enums/NetworkEnums.h"
 #include "data/json/Fields.h"
 #include "engine/types/DateTime.h"
 
 namespace Network::Admin {
+
+// What a reward promo code grants (Player 0 ... PartyMaterial 6).
+using RewardPromocodeRewardType = Network::Data::Enums::RewardPromocodeRewardType;
+
+// A reward promo code to create: one reward kind (a player card of a rarity,
+// or an amount of a balance), optionally for new teams only, in a period.
+struct CreateRewardPromocodeRequest {
+  // The code, upper-cased.
+  std::string Code;
+  RewardPromocodeRewardType Reward{};
+  bool OnlyForNewTeams = false;
+  // Replaces an existing code of the same text.
+  bool ForceRewrite = false;
+  std::optional<engine::DateTime> StartTime;
+  engine::DateTime EndTime;
+  // How much of the reward; for a player, how many cards.
+  std::optional<int> Amount;
+  // The player reward only.
+  std::optional<JQW::Domain::Models::Enums::Rarity> PlayerRarity;
+  // A platinum player's study level, above 0.
+  std::optional<int> PlayerStudyLevel;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    using T = CreateRewardPromocodeRequest;
+    return Fields(Field<&T::Code>("Code"), Field<&T::Reward>("Reward"), Field<&T::OnlyForNewTeams>("OnlyForNewTeams"),
+                  Field<&T::ForceRewrite>("ForceRewrite"), Field<&T::StartTime>("StartTime"),
+                  Field<&T::EndTime>("EndTime"), Field<&T::Amount>("Amount"), Field<&T::PlayerRarity>("PlayerRarity"),
+                  Field<&T::PlayerStudyLevel>("PlayerStudyLevel"));
+  }
+};
 
 // A money-and-gold promo code to create.
 struct AdminCreatePromocodeRequest {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
+#include "data/json/Fields.h"
 #include "data/records/progression/UserRewardDataModel.h"
 #include "engine/types/DateTime.h"
 
@@ -11,6 +13,12 @@ namespace Network::Admin {
 // record and, once taken, when (UTC).
 struct AdminRewardDto : BrelloqDraskel::Data::DataModels::UserRewardDataModel {
   std::optional<engine::DateTime> TakenAt;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    using T = AdminRewardDto;
+    return std::tuple_cat(UserRewardDataModel::JsonFields(), Fields(Field<&T::TakenAt>("TakenAt")));
+  }
 };
 
 }  // namespace Network::Admin
