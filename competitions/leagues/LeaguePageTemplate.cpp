@@ -19,6 +19,7 @@
 #include "matches/pages/PvpRoomPageTemplate.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shell/navigation/BasePage.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/ShellScenes.h"
 #include "toolkit/locale/UITextLocalizator.h"
@@ -30,6 +31,8 @@ namespace {
 using Views::Pages::LeagueCallsView;
 using Views::Pages::LeaguePage;
 using Views::Pages::PageWidgets;
+using Views::Pages::Placement::Pin;
+using Views::Pages::Placement::Top;
 
 constexpr float kFont = 34;
 constexpr float kSmallFont = 28;
@@ -40,16 +43,6 @@ const engine::Color kText{0.92f, 0.94f, 1.0f, 1.0f};
 const engine::Color kDim{0.62f, 0.68f, 0.8f, 1.0f};
 const engine::Color kShade{0, 0, 0, 0.35f};
 const engine::Color kMark{0.95f, 0.3f, 0.25f, 1.0f};
-
-engine::RectTransform* Top(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
 
 engine::GameObject* Block(engine::GameObject& parent, std::string name, bool shade = false) {
   engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
@@ -76,11 +69,7 @@ engine::Button* ButtonAt(engine::GameObject& parent, std::string name, std::stri
                          engine::Vector2 position) {
   engine::Button* button = PageWidgets::AddButton(parent, std::move(name), "", kFont, kButton, kText);
   auto* rect = engine::RectTransform::Of(&button->gameObject());
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
+  Pin(*rect, {0.5f, 1}, size, position);
   if (!key.empty()) {
     if (engine::GameObject* label = button->gameObject().Find("Label")) {
       label->AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);

@@ -17,12 +17,16 @@
 #include "engine/ui/ToggleGroup.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/InnerPageNavigation.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/ShellScenes.h"
 #include "toolkit/locale/UITextLocalizator.h"
 
 namespace Tamvire::Game::Views::Pages {
 namespace {
+
+using Placement::Pin;
+using Placement::Top;
 
 constexpr float kFont = 30;
 constexpr float kRow = 70;
@@ -33,17 +37,6 @@ const engine::Color kBackground{0.07f, 0.09f, 0.14f, 1.0f};
 const engine::Color kPanel{0.11f, 0.14f, 0.21f, 1.0f};
 const engine::Color kButton{0.2f, 0.36f, 0.62f, 1.0f};
 const engine::Color kText{0.92f, 0.94f, 1.0f, 1.0f};
-
-// A rectangle hung from the top centre of its parent.
-engine::RectTransform* Top(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
 
 engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position,
                     std::string_view key = {}) {
@@ -162,11 +155,7 @@ void Build(engine::GameObject& root) {
 
   engine::Button* create = PageWidgets::AddButton(root, "CreateButton", "", kFont, kButton, kText);
   auto* createRect = engine::RectTransform::Of(&create->gameObject());
-  createRect->anchorMin({0.5f, 1});
-  createRect->anchorMax({0.5f, 1});
-  createRect->pivot({0.5f, 1});
-  createRect->sizeDelta({kWidth / 2, kRow + 10});
-  createRect->anchoredPosition({0, next() - 20});
+  Pin(*createRect, {0.5f, 1}, {kWidth / 2, kRow + 10}, {0, next() - 20});
   if (engine::GameObject* label = create->gameObject().Find("Label")) {
     label->AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = "game.main.cups.create";
   }

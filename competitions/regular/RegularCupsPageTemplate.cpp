@@ -21,6 +21,7 @@
 #include "matches/renderers/RoomRenderer.h"
 #include "matches/renderers/RoomRendererTemplate.h"
 #include "shell/navigation/BasePage.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/ShellScenes.h"
 #include "toolkit/locale/UITextLocalizator.h"
@@ -31,6 +32,8 @@ namespace Tamvire::Game::Views {
 namespace {
 
 using Pages::PageWidgets;
+using Pages::Placement::Pin;
+using Pages::Placement::Top;
 using Pages::RegularCupsPage;
 
 constexpr float kFont = 32;
@@ -43,17 +46,6 @@ const engine::Color kButton{0.2f, 0.36f, 0.62f, 1.0f};
 const engine::Color kText{0.92f, 0.94f, 1.0f, 1.0f};
 const engine::Color kDim{0.62f, 0.68f, 0.8f, 1.0f};
 const engine::Color kShade{0, 0, 0, 0.6f};
-
-// A rectangle hung from the top centre of its parent.
-engine::RectTransform* Top(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
 
 // A block over the parent below `top` pixels from its top edge.
 engine::GameObject* Block(engine::GameObject& parent, std::string name, float top, float bottom = 0) {
@@ -78,11 +70,7 @@ engine::Button* ButtonAt(engine::GameObject& parent, std::string name, std::stri
                          engine::Vector2 position) {
   engine::Button* button = PageWidgets::AddButton(parent, std::move(name), "", kFont, kButton, kText);
   auto* rect = engine::RectTransform::Of(&button->gameObject());
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
+  Pin(*rect, {0.5f, 1}, size, position);
   if (engine::GameObject* label = button->gameObject().Find("Label")) {
     label->AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
   }

@@ -262,11 +262,7 @@ void DailyTasksPage::OnGainRewardClicked(RTE kind, Row* row, bool isActiv) {
   // Both tabs' pages hear the row events; each takes only its own rows.
   if (row == nullptr || !row->Model()) return;
   if (row != _summary && std::find(_items.begin(), _items.end(), row) == _items.end()) return;
-  if (auto* navigator = Navigator()) navigator->LockControlls();
-  if (_closeButton) _closeButton->interactable(false);
-  const bool idle = _gainRewardsQueue.empty();
-  _gainRewardsQueue.push_back({kind, engine::Handle<Row>(row), isActiv});
-  if (idle) SendTake();
+  if (_gainRewardsQueue.Push({kind, engine::Handle<Row>(row), isActiv}, _closeButton)) SendTake();
 }
 
 void DailyTasksPage::SendTake() {
@@ -318,19 +314,7 @@ void DailyTasksPage::StopListening() {
 
 void DailyTasksPage::FinishTake(bool success) {
   StopListening();
-  if (_gainRewardsQueue.empty()) return;
-  const QueueItem item = _gainRewardsQueue.front();
-  _gainRewardsQueue.pop_front();
-  if (Row* row = item.Renderer.Get()) {
-    row->HideSpinner(success);
-    row->UpdateButtons();
-  }
-  if (!_gainRewardsQueue.empty()) {
-    SendTake();
-    return;
-  }
-  if (auto* navigator = Navigator()) navigator->UnLockControlls(0);
-  if (_closeButton) _closeButton->interactable(true);
+  _gainRewardsQueue.Finish(success, _closeButton, [](Row& row) { row.UpdateButtons(); }, [this] { SendTake(); });
 }
 
 }  // namespace Tamvire::Game::Views::Pages

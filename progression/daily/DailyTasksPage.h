@@ -11,6 +11,7 @@
 #include "engine/core/Template.h"
 #include "game/progression/DailyTasksController.h"
 #include "game/progression/RTE.h"
+#include "progression/pages/RewardTakeQueue.h"
 #include "shell/navigation/IPageNavigator.h"
 
 namespace engine {
@@ -40,11 +41,7 @@ class DailyTasksPage final : public engine::Component, public Navigation::IPageC
   using RTE = Models::RTE;
   using DailyTaskType = Controllers::DailyTasksController::DailyTaskType;
 
-  struct QueueItem {
-    RTE RewardType = RTE::Money;
-    engine::Handle<Row> Renderer;
-    bool IsActiv = false;
-  };
+  using QueueItem = RewardTakeQueue<Row>::Item;
 
   static constexpr float AppearStep = 0.02F;
   // A countdown refresh that has not answered by then may be sent again.
@@ -76,7 +73,7 @@ class DailyTasksPage final : public engine::Component, public Navigation::IPageC
 
   const std::vector<Row*>& Rows() const { return _items; }
   Row* SummaryRow() const { return _summary; }
-  const std::deque<QueueItem>& Queue() const { return _gainRewardsQueue; }
+  const std::deque<QueueItem>& Queue() const { return _gainRewardsQueue.Items(); }
   bool IsUpdating() const { return _isUpdating; }
 
   // Hours, minutes and seconds, two digits each ("00:00:00" below a second).
@@ -106,7 +103,7 @@ class DailyTasksPage final : public engine::Component, public Navigation::IPageC
 
   Controllers::DailyTasksController* _controller = nullptr;
   std::vector<Row*> _items;
-  std::deque<QueueItem> _gainRewardsQueue;
+  RewardTakeQueue<Row> _gainRewardsQueue;
   bool _isUpdating = false;
   bool _shown = false;
   bool _listening = false;

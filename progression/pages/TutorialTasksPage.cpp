@@ -291,11 +291,7 @@ void TutorialTasksPage::Report(TutorialStepType type) {
 
 void TutorialTasksPage::OnGainRewardClicked(RTE kind, Row* row, bool isActiv) {
   if (row == nullptr || !row->Step()) return;
-  if (auto* navigator = Navigator()) navigator->LockControlls();
-  if (_closeButton) _closeButton->interactable(false);
-  const bool idle = _gainRewardsQueue.empty();
-  _gainRewardsQueue.push_back({kind, engine::Handle<Row>(row), isActiv});
-  if (idle) SendCollect();
+  if (_gainRewardsQueue.Push({kind, engine::Handle<Row>(row), isActiv}, _closeButton)) SendCollect();
 }
 
 void TutorialTasksPage::SendCollect() {
@@ -366,16 +362,7 @@ void TutorialTasksPage::StopListening() {
 
 void TutorialTasksPage::FinishCollect(bool success) {
   StopListening();
-  if (_gainRewardsQueue.empty()) return;
-  const QueueItem item = _gainRewardsQueue.front();
-  _gainRewardsQueue.pop_front();
-  if (Row* row = item.Renderer.Get()) row->HideSpinner(success);
-  if (!_gainRewardsQueue.empty()) {
-    SendCollect();
-    return;
-  }
-  if (auto* navigator = Navigator()) navigator->UnLockControlls(0);
-  if (_closeButton) _closeButton->interactable(true);
+  _gainRewardsQueue.Finish(success, _closeButton, {}, [this] { SendCollect(); });
 }
 
 }  // namespace Tamvire::Game::Views::Pages

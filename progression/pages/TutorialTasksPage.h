@@ -14,6 +14,7 @@
 #include "engine/core/Template.h"
 #include "game/progression/RTE.h"
 #include "game/progression/TutorialProgress.h"
+#include "progression/pages/RewardTakeQueue.h"
 #include "shell/navigation/IPageNavigator.h"
 
 namespace engine {
@@ -49,11 +50,7 @@ class TutorialTasksPage final : public engine::Component, public Navigation::IPa
   enum class Mode { Main = 0, City = 1 };
   using Steps = std::vector<std::shared_ptr<TutorialStepDto>>;
 
-  struct QueueItem {
-    RTE RewardType = RTE::Money;
-    engine::Handle<Row> Renderer;
-    bool IsActiv = false;
-  };
+  using QueueItem = RewardTakeQueue<Row>::Item;
 
   static constexpr std::string_view ChatSeparatorEvent = "ChatPage.Separator";
   // The first type of the city half.
@@ -91,7 +88,7 @@ class TutorialTasksPage final : public engine::Component, public Navigation::IPa
   const std::shared_ptr<Steps>& Data() const { return _dto; }
   const std::vector<Row*>& Rows() const { return _items; }
   Row* SummaryRow() const { return _summary; }
-  const std::deque<QueueItem>& Queue() const { return _gainRewardsQueue; }
+  const std::deque<QueueItem>& Queue() const { return _gainRewardsQueue.Items(); }
   bool ButtonShown(Mode mode) const { return mode == Mode::City ? _cityButtonShown : _homeButtonShown; }
 
   static bool IsCity(TutorialStepType type) { return static_cast<int>(type) >= FirstCityType; }
@@ -141,7 +138,7 @@ class TutorialTasksPage final : public engine::Component, public Navigation::IPa
   bool _cityButtonShown = false;
   std::vector<Row*> _items;
   Row* _summary = nullptr;
-  std::deque<QueueItem> _gainRewardsQueue;
+  RewardTakeQueue<Row> _gainRewardsQueue;
 };
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -16,6 +16,7 @@
 #include "game/social/ChatController.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/NavigateToPage.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/ShellScenes.h"
 #include "social/chat/ChatHomePreview.h"
@@ -33,27 +34,9 @@ namespace {
 
 using S = ChatStyle;
 using Pages::PageWidgets;
-
-engine::RectTransform* Place(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
-                             engine::Vector2 size, engine::Vector2 position = {}) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot(anchor);
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
-
-engine::RectTransform* Band(engine::GameObject& parent, std::string name, float top, float height) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0, 1});
-  rect->anchorMax({1, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta({0, height});
-  rect->anchoredPosition({0, -top});
-  return rect;
-}
+using Pages::Placement::Band;
+using Pages::Placement::Pin;
+using Pages::Placement::Place;
 
 engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
                     engine::Vector2 position, float fontSize, engine::Color color, engine::TextAnchor align) {
@@ -131,11 +114,7 @@ void InputRow(engine::GameObject& parent, ChatPage* page) {
   typed->alignment(engine::TextAnchor::MiddleLeft);
   engine::Button* send = PageWidgets::AddButton(row->gameObject(), "SendButton", "", S::SmallFontSize, S::Button, S::Text);
   auto* sendRect = engine::RectTransform::Of(&send->gameObject());
-  sendRect->anchorMin({1, 0.5f});
-  sendRect->anchorMax({1, 0.5f});
-  sendRect->pivot({1, 0.5f});
-  sendRect->sizeDelta(S::SendButtonSize);
-  sendRect->anchoredPosition({-20, 0});
+  Pin(*sendRect, {1, 0.5f}, S::SendButtonSize, {-20, 0});
   Localize(send->gameObject().Find("Label")->GetComponent<engine::Label>(), "game.chat.send");
   // The page is looked up at the click: the league view is built apart from it.
   boxButton->onClick().AddListener([] {
@@ -193,11 +172,7 @@ void ChatTemplates::BuildChatPage(engine::GameObject& root) {
     engine::Button* privates =
         PageWidgets::AddButton(*header, "PrivateMessagesTab", "", S::SmallFontSize, S::Button, S::Text);
     auto* privatesRect = engine::RectTransform::Of(&privates->gameObject());
-    privatesRect->anchorMin({1, 0.5f});
-    privatesRect->anchorMax({1, 0.5f});
-    privatesRect->pivot({1, 0.5f});
-    privatesRect->sizeDelta({260, 80});
-    privatesRect->anchoredPosition({-20, 0});
+    Pin(*privatesRect, {1, 0.5f}, {260, 80}, {-20, 0});
     if (engine::GameObject* label = privates->gameObject().Find("Label")) {
       Localize(label->GetComponent<engine::Label>(), "game.main.privatemessages.tab.chats");
     }
@@ -305,11 +280,7 @@ void ChatTemplates::BuildHomePreview(engine::GameObject& root) {
   preview->_chatOnMainToggle = toggle;
   engine::Button* hide = PageWidgets::AddButton(root, "HideChat", "x", S::SmallFontSize, S::Button, S::Text);
   auto* hideRect = engine::RectTransform::Of(&hide->gameObject());
-  hideRect->anchorMin({1, 1});
-  hideRect->anchorMax({1, 1});
-  hideRect->pivot({1, 1});
-  hideRect->sizeDelta(S::ToggleSize);
-  hideRect->anchoredPosition({-20, -5});
+  Pin(*hideRect, {1, 1}, S::ToggleSize, {-20, -5});
   preview->_hideChatOnMain = hide;
   engine::RectTransform* line = Band(root, "Separator", 0, 4);
   line->gameObject().AddComponent<engine::Image>()->color(S::Separator);

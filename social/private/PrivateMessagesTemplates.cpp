@@ -16,6 +16,7 @@
 #include "toolkit/effects/HSVShaderTuner.h"
 #include "toolkit/effects/LogoImage.h"
 #include "shell/navigation/BasePage.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shell/scenes/ShellScenes.h"
@@ -30,21 +31,12 @@ namespace {
 
 using S = Chat::ChatStyle;
 using Pages::PageWidgets;
+using Pages::Placement::Pin;
+using Pages::Placement::Place;
 
 constexpr float kTop = 130;
 constexpr float kRowHeight = 200;
 constexpr float kRowWidth = 1000;
-
-engine::RectTransform* Place(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
-                             engine::Vector2 position) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot(anchor);
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
 
 engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
                     engine::Vector2 position, float fontSize, engine::Color color) {
@@ -61,11 +53,7 @@ engine::Button* Button(engine::GameObject& parent, std::string name, std::string
                        engine::Vector2 size, engine::Vector2 position) {
   engine::Button* button = PageWidgets::AddButton(parent, std::move(name), "", S::SmallFontSize, S::Button, S::Text);
   auto* rect = engine::RectTransform::Of(&button->gameObject());
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot(anchor);
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
+  Pin(*rect, anchor, size, position);
   if (auto* label = button->gameObject().Find("Label")) Localized(label->GetComponent<engine::Label>(), key);
   return button;
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/NavigateToPage.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/ShellScenes.h"
 #include "social/rating/RatingPage.h"
@@ -35,6 +36,9 @@ namespace Tamvire::Game::Views::Pages {
 namespace {
 
 using S = RatingStyle;
+using Placement::Band;
+using Placement::Pin;
+using Placement::Place;
 using Renderers::PlayerRenderer;
 using Renderers::RatingCaptainItemRenderer;
 using Renderers::RatingItemRenderer;
@@ -59,28 +63,6 @@ class PlayerRatingFace final : public Renderers::RatingFace {
  private:
   engine::Handle<PlayerRenderer> card_;
 };
-
-engine::RectTransform* Place(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
-                             engine::Vector2 size, engine::Vector2 position = {}) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot(anchor);
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
-
-// A full-width band `height` high, `top` below the parent's top.
-engine::RectTransform* Band(engine::GameObject& parent, std::string name, float top, float height) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0, 1});
-  rect->anchorMax({1, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta({0, height});
-  rect->anchoredPosition({0, -top});
-  return rect;
-}
 
 // The rest of the parent below `top`.
 engine::RectTransform* Below(engine::GameObject& parent, std::string name, float top) {
@@ -265,11 +247,7 @@ void RatingTemplates::BuildPage(engine::GameObject& root) {
     engine::Button* button =
         PageWidgets::AddButton(leaders->gameObject(), std::move(name), "", S::SmallFontSize, S::Button, S::Text);
     auto* r = engine::RectTransform::Of(&button->gameObject());
-    r->anchorMin({1, 0.5f});
-    r->anchorMax({1, 0.5f});
-    r->pivot({1, 0.5f});
-    r->sizeDelta({230, 90});
-    r->anchoredPosition({x, 0});
+    Pin(*r, {1, 0.5f}, {230, 90}, {x, 0});
     Localize(button->gameObject().Find("Label")->GetComponent<engine::Label>(), key);
     engine::RectTransform* arrow = Place(button->gameObject(), "Arrow", {1, 0.5f}, S::ArrowSize, {-8, 0});
     arrow->pivot({0.5f, 0.5f});

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/navigation/BasePage.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/ShellScenes.h"
 #include "social/referral/AgentPage.h"
@@ -20,16 +21,12 @@ namespace Tamvire::Game::Views::Pages {
 namespace {
 
 using S = RatingStyle;
+using Placement::Pin;
+using Placement::Top;
 
 engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position,
                     float fontSize = S::FontSize, engine::Color color = S::Text) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return PageWidgets::AddLabel(rect->gameObject(), "Text", "", fontSize, color);
+  return PageWidgets::AddLabel(Top(parent, std::move(name), size, position)->gameObject(), "Text", "", fontSize, color);
 }
 
 void Localize(engine::Label* label, std::string_view key) {
@@ -50,11 +47,7 @@ void AgentPageTemplate::Build(engine::GameObject& root) {
   page->textCode = Text(root, "Code", {600, 90}, {0, -210});
   engine::Button* copy = PageWidgets::AddButton(root, "CopyButton", "", S::FontSize, S::Button, S::Text);
   auto* copyRect = engine::RectTransform::Of(&copy->gameObject());
-  copyRect->anchorMin({0.5f, 1});
-  copyRect->anchorMax({0.5f, 1});
-  copyRect->pivot({0.5f, 1});
-  copyRect->sizeDelta({400, 100});
-  copyRect->anchoredPosition({0, -310});
+  Pin(*copyRect, {0.5f, 1}, {400, 100}, {0, -310});
   page->buttonCopy = copy;
   page->textButtonCopy = copy->gameObject().Find("Label")->GetComponent<engine::Label>();
   page->invitedPlayers = Text(root, "InvitedPlayers", {1000, 70}, {0, -440});
@@ -66,12 +59,8 @@ void AgentPageTemplate::Build(engine::GameObject& root) {
   Localize(Text(root, "RewardsCaption", {1000, 60}, {0, -850}, S::SmallFontSize, S::Dim),
            "game.main.agentpage.rewards");
   for (int i = 0; i < RewardRows; ++i) {
-    engine::RectTransform* row = engine::RectTransform::Create("Reward" + std::to_string(i), &root);
-    row->anchorMin({0.5f, 1});
-    row->anchorMax({0.5f, 1});
-    row->pivot({0.5f, 1});
-    row->sizeDelta({S::RowWidth, 90});
-    row->anchoredPosition({0, -920 - 100 * static_cast<float>(i)});
+    engine::RectTransform* row =
+        Top(root, "Reward" + std::to_string(i), {S::RowWidth, 90}, {0, -920 - 100 * static_cast<float>(i)});
     row->gameObject().AddComponent<engine::Image>()->color(S::Row);
     auto* reward = row->gameObject().AddComponent<Renderers::RewardByLevel>();
     reward->_levelText = Text(row->gameObject(), "Level", {500, 80}, {-250, -5});

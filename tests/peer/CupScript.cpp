@@ -3,11 +3,10 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "engine/log/Log.h"
+#include "tests/peer/FlowJson.h"
 #include "tests/peer/PeerServer.h"
 
 namespace peer {
@@ -15,29 +14,10 @@ namespace peer {
 namespace {
 
 namespace json = boost::json;
+using flow::FirstArgument;
+using flow::Stamp;
 
-constexpr auto kWatchStep = std::chrono::milliseconds(10);
 constexpr const char* kSignedInUser = "5d6e7f80-91a2-4b3c-8d4e-5f60718293a4";
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::int64_t Stamp(const json::object& record, const char* key) {
-  const json::value* value = record.if_contains(key);
-  return value && value->is_int64() ? value->as_int64() : 0;
-}
-
-json::object* FirstArgument(json::value& arguments) {
-  if (!arguments.is_array() || arguments.as_array().empty()) return nullptr;
-  return arguments.as_array()[0].if_object();
-}
-
-std::string Route(const std::string& path) { return !path.empty() && path.front() == '/' ? path.substr(1) : path; }
 
 // The id a bare JSON string body carries, when it is a plain GUID (no path
 // can come from it).
@@ -55,57 +35,18 @@ std::optional<std::string> BareId(const std::string& body) {
 
 CupScript::CupScript(HubPeer& hub, std::shared_ptr<const PeerClock> clock, std::filesystem::path fixtureFolder,
                      std::filesystem::path overlayFolder)
-    : hub_(hub),
-      clock_(std::move(clock)),
-      fixtureFolder_(std::move(fixtureFolder)),
-      overlayFolder_(std::move(overlayFolder)),
-      watcher_([this] { Watch(); }) {}
-
-CupScript::~CupScript() {
-  stopping_ = true;
-  if (watcher_.joinable()) watcher_.join();
-}
-
-std::optional<std::string> CupScript::Push(const std::string& name) const {
-  return Fixture("Tournaments/Pushes/" + name);
-}
-
-std::optional<std::string> CupScript::Fixture(const std::string& route) const {
-  for (const auto* folder : {&overlayFolder_, &fixtureFolder_}) {
-    if (folder->empty()) continue;
-    if (auto text = ReadFile(*folder / (route + ".json"))) return text;
-  }
-  return std::nullopt;
-}
-
-void CupScript::Answered(const std::string& route, int status) {
-  if (status < 200 || status > 299) return;
-  const std::string path = Route(route);
-  if (path != "Tournaments/FindTournament" && path != "Tournaments/PlaySingleTournament" &&
-      path != "Tournaments/PlaySingleTournamentQueued") {
-    return;
-  }
-  const std::optional<std::string> arguments = Push("BeginTournamentPreparingMessage");
-  if (!arguments) {
-    engine::Log::Warning("Cup script: no Tournaments/Pushes/BeginTournamentPreparingMessage.json; no cup is played");
-    return;
-  }
-  const std::int64_t now = clock_->Now();
-  const std::string stamped = PeerClock::Stamp(*arguments, now);
-  json::value parsed = json::parse(stamped);
-  json::object* record = FirstArgument(parsed);
-  if (!record) return;
-  {
-    std::lock_guard lock(mutex_);
-    phase_ = Phase::Preparing;
-    preparedAt_ = now;
-    startAt_ = Stamp(*record, "StartTime");
-    dueAt_ = startAt_;
-    stepEnds_ = 0;
-    record_ = json::serialize(*record);
-  }
-  hub_.Push("BeginTournamentPreparingMessage", stamped);
-}
+    : FlowScript(hub, std::move(clock), std::move(fixtureFolder), std::move(overlayFolder),
+                 {"Tournaments",
+                  {"Tournaments/FindTournament", "Tournaments/PlaySingleTournament",
+                   "Tournaments/PlaySingleTournamentQueued"},
+                  "BeginTournamentPreparingMessage",
+                  "Cup script",
+                  "cup"},
+                 [this] {
+                   dueAt_ = startAt_;
+                   stepEnds_ = 0;
+                 }),
+      watcher_([this] { Step(); }) {}
 
 std::optional<ScriptedAnswer> CupScript::Answer(const std::string& route, const std::string& body) {
   const std::string path = Route(route);
@@ -131,30 +72,7 @@ std::optional<ScriptedAnswer> CupScript::Answer(const std::string& route, const 
     record_ = json::serialize(parsed);
     return ScriptedAnswer::Json(200, "null");
   }
-  if (path == "Tournaments/SetTempTactic" || path == "Tournaments/TempReplacement") {
-    const std::optional<std::string> fixture = Fixture(path);
-    if (!fixture) return std::nullopt;
-    record_ = PeerClock::Stamp(*fixture, preparedAt_);
-    return ScriptedAnswer::Json(200, record_);
-  }
-  return std::nullopt;
-}
-
-void CupScript::Stop() {
-  std::lock_guard lock(mutex_);
-  phase_ = Phase::None;
-}
-
-bool CupScript::Running() const {
-  std::lock_guard lock(mutex_);
-  return phase_ != Phase::None;
-}
-
-void CupScript::Watch() {
-  while (!stopping_) {
-    Step();
-    std::this_thread::sleep_for(kWatchStep);
-  }
+  return AnswerTemporary(path);
 }
 
 void CupScript::Step() {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "tests/peer/FlowScript.h"
 #include "tests/peer/HubPeer.h"
 #include "tests/peer/PeerClock.h"
 
@@ -35,45 +33,21 @@ struct ScriptedAnswer;
 // Tournaments/GetTournamentHistoryDetails/<id>.json for the id in its body.
 // A route the test scripted itself keeps its script. Thread-safe; a
 // background thread watches the clock.
-class CupScript {
+class CupScript : public FlowScript {
  public:
   CupScript(HubPeer& hub, std::shared_ptr<const PeerClock> clock, std::filesystem::path fixtureFolder,
             std::filesystem::path overlayFolder);
-  ~CupScript();
-  CupScript(const CupScript&) = delete;
-  CupScript& operator=(const CupScript&) = delete;
 
   // The script's answer for a path (and the request's body), if it has one.
   std::optional<ScriptedAnswer> Answer(const std::string& path, const std::string& body);
-  // Told after each answer a route got from anything but a test's script.
-  void Answered(const std::string& path, int status);
-  // Forgets the running cup (nothing more is pushed for it).
-  void Stop();
-  // Whether a cup is in preparation or running.
-  bool Running() const;
 
  private:
-  enum class Phase { None, Preparing, InProgress };
-  void Watch();
   void Step();
-  std::optional<std::string> Push(const std::string& name) const;
-  std::optional<std::string> Fixture(const std::string& route) const;
 
-  HubPeer& hub_;
-  std::shared_ptr<const PeerClock> clock_;
-  std::filesystem::path fixtureFolder_;
-  std::filesystem::path overlayFolder_;
-  mutable std::mutex mutex_;
-  Phase phase_ = Phase::None;
-  std::int64_t preparedAt_ = 0;
-  std::int64_t startAt_ = 0;
   // The next push's moment, and how many step ends were pushed.
   std::int64_t dueAt_ = 0;
   int stepEnds_ = 0;
-  // The cup record of the current phase, as served.
-  std::string record_;
-  std::atomic<bool> stopping_{false};
-  std::thread watcher_;
+  ClockWatcher watcher_;
 };
 
 }  // namespace peer

@@ -2,100 +2,28 @@
 
 #include <boost/json.hpp>
 
-#include <chrono>
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "engine/log/Log.h"
+#include "tests/peer/FlowJson.h"
 #include "tests/peer/PeerServer.h"
 
 namespace peer {
 
-namespace {
-
 namespace json = boost::json;
-
-constexpr auto kWatchStep = std::chrono::milliseconds(10);
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::int64_t Stamp(const json::object& record, const char* key) {
-  const json::value* value = record.if_contains(key);
-  return value && value->is_int64() ? value->as_int64() : 0;
-}
-
-// The first entry of a hub arguments array.
-json::object* FirstArgument(json::value& arguments) {
-  if (!arguments.is_array() || arguments.as_array().empty()) return nullptr;
-  return arguments.as_array()[0].if_object();
-}
-
-// "Area/Name" of a request path.
-std::string Route(const std::string& path) { return !path.empty() && path.front() == '/' ? path.substr(1) : path; }
-
-}  // namespace
+using flow::FirstArgument;
+using flow::Stamp;
 
 MatchScript::MatchScript(HubPeer& hub, std::shared_ptr<const PeerClock> clock, std::filesystem::path fixtureFolder,
                          std::filesystem::path overlayFolder)
-    : hub_(hub),
-      clock_(std::move(clock)),
-      fixtureFolder_(std::move(fixtureFolder)),
-      overlayFolder_(std::move(overlayFolder)),
-      watcher_([this] { Watch(); }) {}
-
-MatchScript::~MatchScript() {
-  stopping_ = true;
-  if (watcher_.joinable()) watcher_.join();
-}
-
-std::optional<std::string> MatchScript::HubArguments(const std::string& target) const {
-  for (const auto* folder : {&overlayFolder_, &fixtureFolder_}) {
-    if (folder->empty()) continue;
-    if (auto text = ReadFile(*folder / "Matches" / "Pushes" / (target + ".json"))) return text;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> MatchScript::Fixture(const std::string& route) const {
-  for (const auto* folder : {&overlayFolder_, &fixtureFolder_}) {
-    if (folder->empty()) continue;
-    if (auto text = ReadFile(*folder / (route + ".json"))) return text;
-  }
-  return std::nullopt;
-}
-
-void MatchScript::Answered(const std::string& route, int status) {
-  if (status < 200 || status > 299) return;
-  const std::string path = Route(route);
-  if (path != "Matches/FindMatch" && path != "Matches/PlaySingleMatch" && path != "Matches/PlaySingleMatchQueued") {
-    return;
-  }
-  const std::optional<std::string> arguments = HubArguments("BeginMatchPreparingMessage");
-  if (!arguments) {
-    engine::Log::Warning("Match script: no Matches/Pushes/BeginMatchPreparingMessage.json; no match is played");
-    return;
-  }
-  const std::int64_t now = clock_->Now();
-  const std::string stamped = PeerClock::Stamp(*arguments, now);
-  json::value parsed = json::parse(stamped);
-  json::object* record = FirstArgument(parsed);
-  if (!record) return;
-  {
-    std::lock_guard lock(mutex_);
-    phase_ = Phase::Preparing;
-    finished_.clear();
-    preparedAt_ = now;
-    startAt_ = Stamp(*record, "StartTime");
-    record_ = json::serialize(*record);
-  }
-  hub_.Push("BeginMatchPreparingMessage", stamped);
-}
+    : FlowScript(hub, std::move(clock), std::move(fixtureFolder), std::move(overlayFolder),
+                 {"Matches",
+                  {"Matches/FindMatch", "Matches/PlaySingleMatch", "Matches/PlaySingleMatchQueued"},
+                  "BeginMatchPreparingMessage",
+                  "Match script",
+                  "match"},
+                 [this] { finished_.clear(); }),
+      watcher_([this] { Step(); }) {}
 
 std::optional<ScriptedAnswer> MatchScript::Answer(const std::string& route) {
   const std::string path = Route(route);
@@ -116,30 +44,7 @@ std::optional<ScriptedAnswer> MatchScript::Answer(const std::string& route) {
     record_ = json::serialize(parsed);
     return ScriptedAnswer::Json(200, "null");
   }
-  if (path == "Matches/SetTempTactic" || path == "Matches/TempReplacement") {
-    const std::optional<std::string> fixture = Fixture(path);
-    if (!fixture) return std::nullopt;
-    record_ = PeerClock::Stamp(*fixture, preparedAt_);
-    return ScriptedAnswer::Json(200, record_);
-  }
-  return std::nullopt;
-}
-
-void MatchScript::Stop() {
-  std::lock_guard lock(mutex_);
-  phase_ = Phase::None;
-}
-
-bool MatchScript::Running() const {
-  std::lock_guard lock(mutex_);
-  return phase_ != Phase::None;
-}
-
-void MatchScript::Watch() {
-  while (!stopping_) {
-    Step();
-    std::this_thread::sleep_for(kWatchStep);
-  }
+  return AnswerTemporary(path);
 }
 
 void MatchScript::Step() {
@@ -158,7 +63,7 @@ void MatchScript::Step() {
     }
   }
   if (clock_->Now() < due) return;
-  const std::optional<std::string> arguments = HubArguments(target);
+  const std::optional<std::string> arguments = Push(target);
   if (!arguments) {
     engine::Log::Warning("Match script: no Matches/Pushes/{}.json; the match ends here", target);
     Stop();

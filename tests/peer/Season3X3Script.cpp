@@ -2,12 +2,12 @@
 
 #include <boost/json.hpp>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "tests/peer/FlowJson.h"
 
 namespace peer {
 
@@ -15,12 +15,7 @@ namespace {
 
 namespace json = boost::json;
 
-constexpr auto kWatchStep = std::chrono::milliseconds(10);
-
-std::int64_t Stamp(const json::object& record, const char* key) {
-  const json::value* value = record.if_contains(key);
-  return value && value->is_int64() ? value->as_int64() : 0;
-}
+using flow::Stamp;
 
 }  // namespace
 
@@ -31,12 +26,7 @@ Season3X3Script::Season3X3Script(HubPeer& hub, std::shared_ptr<const PeerClock> 
       clock_(std::move(clock)),
       fixtureFolder_(std::move(fixtureFolder)),
       overlayFolder_(std::move(overlayFolder)),
-      watcher_([this] { Watch(); }) {}
-
-Season3X3Script::~Season3X3Script() {
-  stopping_ = true;
-  if (watcher_.joinable()) watcher_.join();
-}
+      watcher_([this] { Step(); }) {}
 
 std::optional<std::string> Season3X3Script::Arguments(const std::string& target) const {
   for (const auto* folder : {&overlayFolder_, &fixtureFolder_}) {
@@ -78,13 +68,6 @@ void Season3X3Script::Answered(const std::string& path, int status) {
 bool Season3X3Script::Running() const {
   std::lock_guard lock(mutex_);
   return running_;
-}
-
-void Season3X3Script::Watch() {
-  while (!stopping_) {
-    Step();
-    std::this_thread::sleep_for(kWatchStep);
-  }
 }
 
 void Season3X3Script::Step() {

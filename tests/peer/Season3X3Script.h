@@ -1,13 +1,13 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 
+#include "tests/peer/FlowScript.h"
 #include "tests/peer/HubPeer.h"
 #include "tests/peer/PeerClock.h"
 
@@ -39,7 +39,6 @@ class Season3X3Script {
 
   Season3X3Script(HubPeer& hub, std::shared_ptr<const PeerClock> clock, std::filesystem::path fixtureFolder,
                   std::filesystem::path overlayFolder, Mode mode = PushedMatchMode());
-  ~Season3X3Script();
   Season3X3Script(const Season3X3Script&) = delete;
   Season3X3Script& operator=(const Season3X3Script&) = delete;
 
@@ -48,7 +47,6 @@ class Season3X3Script {
   bool Running() const;
 
  private:
-  void Watch();
   void Step();
   std::optional<std::string> Arguments(const std::string& target) const;
 
@@ -61,8 +59,7 @@ class Season3X3Script {
   bool running_ = false;
   std::int64_t attackedAt_ = 0;
   std::int64_t endAt_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::thread watcher_;
+  ClockWatcher watcher_;
 };
 
 }  // namespace peer

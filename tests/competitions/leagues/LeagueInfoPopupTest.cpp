@@ -18,6 +18,7 @@
 #include "shell/scenes/ScreenName.h"
 #include "shell/session/GameData.h"
 #include "tests/harness/ShellHarness.h"
+#include "tests/harness/SignedInClientTest.h"
 #include "toolkit/extensions/ExtensionMethods.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -122,20 +123,11 @@ TEST(LeagueInfoRowsTest, TheCaptainsCupPenaltyGrowsWithEachMissingMember) {
 }
 
 // The popup from its template on the signed-in client's screen.
-class LeagueInfoPopupTest : public ::testing::Test {
+// Leaves the stand-in's clock at its default.
+class LeagueInfoPopupTest : public hockey_test::SignedInClientTest {
  protected:
-  LeagueInfoPopupTest() : client(Options()) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-  }
-  static hockey_test::HarnessOptions Options() {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    return options;
-  }
   void SetUp() override {
-    ASSERT_TRUE(client.StartSignedIn());
-    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+    SignIn();
   }
   LeagueInfoPopup* Add(PopupType type) {
     auto* popup = dynamic_cast<LeagueInfoPopup*>(PopupsManager::Instance()->AddPopup(type, true, true, true));
@@ -158,7 +150,6 @@ class LeagueInfoPopupTest : public ::testing::Test {
     return ZRTools::Localization::LocaleManager::Instance().GetText(key, args);
   }
 
-  hockey_test::ShellHarness client;
 };
 
 TEST_F(LeagueInfoPopupTest, ALeagueShowsItsStandingAndMembersInBothModes) {

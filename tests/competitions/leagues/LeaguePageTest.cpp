@@ -31,6 +31,7 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/session/GameData.h"
 #include "tests/harness/ShellHarness.h"
+#include "tests/harness/SignedInClientTest.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/timer/GameTimer.h"
 
@@ -52,18 +53,11 @@ using State = Network::Data::Enums::UserLeagueState;
 
 std::string Quoted(const std::string& id) { return "\"" + id + "\""; }
 
-class LeaguePageTest : public ::testing::Test {
+// The league's tests wait in real time and leave the stand-in's clock where
+// its fixtures' stamps expect it, so the set-up is the page's own.
+class LeaguePageTest : public hockey_test::SignedInClientTest {
  protected:
-  explicit LeaguePageTest(std::string scenario) : client(Options(std::move(scenario))) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-  }
-  static hockey_test::HarnessOptions Options(std::string scenario) {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    options.scenario = std::move(scenario);
-    return options;
-  }
+  explicit LeaguePageTest(std::string scenario) : SignedInClientTest(std::move(scenario)) {}
   void SetUp() override {
     ASSERT_TRUE(client.StartSignedIn());
     ASSERT_TRUE(client.StepUntilWithin([] { return app::ScreenOpenStep::MainReady(); }));
@@ -82,11 +76,7 @@ class LeaguePageTest : public ::testing::Test {
     ASSERT_TRUE(object.activeInHierarchy()) << object.name() << " is not shown";
     // Buttons take one press in a short while.
     client.Driver().Step(20);
-    const engine::Vector2 at = engine::RectTransform::Of(&object)->WorldRect().center();
-    engine::Input::FeedPointerDown(at);
-    client.Driver().Step(1);
-    engine::Input::FeedPointerUp(at);
-    client.Driver().Step(2);
+    Tap(object);
   }
   template <class T>
   void Click(const engine::Handle<T>& part) {
@@ -133,7 +123,6 @@ class LeaguePageTest : public ::testing::Test {
     return part && part->gameObject().activeInHierarchy();
   }
 
-  hockey_test::ShellHarness client;
   LeaguePage* page = nullptr;
 };
 
@@ -460,7 +449,6 @@ class LeagueBattleTest : public LeaguePageCaptain {
     // Past the one-second rule of the first reads.
     client.Driver().AdvanceRealTime(1.1);
   }
-  std::size_t Sent(const std::string& path) { return client.Peer().Requests(path).size(); }
 };
 
 TEST_F(LeagueBattleTest, TheTabShowsTheBotTheMembersAndTheLeaderboard) {

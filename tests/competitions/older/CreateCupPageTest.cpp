@@ -26,6 +26,7 @@
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 #include "tests/harness/ShellHarness.h"
+#include "tests/harness/SignedInClientTest.h"
 #include "toolkit/locale/LocaleManager.h"
 
 // The create-cup form in the signed-in client: empty while the controller
@@ -44,20 +45,11 @@ using Tamvire::Game::Views::Pages::CreateCupPage;
 
 float TourneyControllerDelay() { return Tamvire::Game::Controllers::TourneyController::kCupsCreatedDelay; }
 
-class CreateCupPageTest : public ::testing::Test {
+// Leaves the stand-in's clock at its default.
+class CreateCupPageTest : public hockey_test::SignedInClientTest {
  protected:
-  CreateCupPageTest() : client(Options()) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-  }
-  static hockey_test::HarnessOptions Options() {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    return options;
-  }
   void SetUp() override {
-    ASSERT_TRUE(client.StartSignedIn());
-    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+    SignIn();
   }
   TournamentBattleController& Cups() { return *client.Root()->GetController<TournamentBattleController>(); }
   CreateCupPage* Open() {
@@ -72,12 +64,7 @@ class CreateCupPageTest : public ::testing::Test {
   }
   void Click(const engine::GameObject& object) {
     ASSERT_TRUE(object.activeInHierarchy()) << object.name() << " is not shown";
-    const engine::Vector2 at =
-        engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object)).center();
-    engine::Input::FeedPointerDown(at);
-    client.Driver().Step(1);
-    engine::Input::FeedPointerUp(at);
-    client.Driver().Step(2);
+    Tap(object);
   }
   // Clicks into the field, types each character as the keyboard would and ends the edit.
   void Type(engine::InputField& field, const std::u32string& text) {
@@ -98,7 +85,6 @@ class CreateCupPageTest : public ::testing::Test {
     return false;
   }
 
-  hockey_test::ShellHarness client;
 };
 
 TEST_F(CreateCupPageTest, WithoutSettingsTheFormStaysEmptyAndCannotCreate) {

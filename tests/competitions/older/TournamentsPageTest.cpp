@@ -33,6 +33,7 @@
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "shell/session/GameData.h"
 #include "tests/harness/ShellHarness.h"
+#include "tests/harness/SignedInClientTest.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -57,20 +58,12 @@ using Tamvire::Game::Views::Renderers::TournamentBattleHistoryRenderer;
 using ZRTools::EventsSystem::EventsManager;
 using ZRTools::Localization::LocaleManager;
 
-class TournamentsPageTest : public ::testing::Test {
+// Leaves the stand-in's clock at its default.
+class TournamentsPageTest : public hockey_test::SignedInClientTest {
  protected:
-  TournamentsPageTest() : client(Options()) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-  }
-  static hockey_test::HarnessOptions Options() {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    return options;
-  }
   void SetUp() override {
-    ASSERT_TRUE(client.StartSignedIn());
-    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+    SignIn();
+    if (HasFatalFailure()) return;
     logId = engine::Log::AddListener([this](const engine::LogMessage& message) { log.push_back(message.text); });
   }
   void TearDown() override { engine::Log::RemoveListener(logId); }
@@ -96,12 +89,7 @@ class TournamentsPageTest : public ::testing::Test {
   }
   void Click(const engine::GameObject& object) {
     ASSERT_TRUE(object.activeInHierarchy()) << object.name() << " is not shown";
-    const engine::Vector2 at =
-        engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object)).center();
-    engine::Input::FeedPointerDown(at);
-    client.Driver().Step(1);
-    engine::Input::FeedPointerUp(at);
-    client.Driver().Step(2);
+    Tap(object);
   }
   static std::shared_ptr<TournamentBattleModel> Cup(TournamentBattleStates state, int maxPlayers, int typeCup = 0) {
     auto cup = std::make_shared<TournamentBattleModel>();
@@ -113,7 +101,6 @@ class TournamentsPageTest : public ::testing::Test {
     return cup;
   }
 
-  hockey_test::ShellHarness client;
   std::vector<std::string> log;
   engine::Log::ListenerId logId = 0;
 };

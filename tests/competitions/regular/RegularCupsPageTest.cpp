@@ -27,6 +27,7 @@
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
 #include "tests/harness/ShellHarness.h"
+#include "tests/harness/SignedInClientTest.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/locale/UITextLocalizator.h"
@@ -64,39 +65,14 @@ bool Shown(const engine::Handle<T>& part) {
   }
 }
 
-class RegularCupsPageTest : public ::testing::Test {
+class RegularCupsPageTest : public hockey_test::SignedInClientTest {
  protected:
-  explicit RegularCupsPageTest(std::string scenario) : client(Options(std::move(scenario))) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-  }
-  static hockey_test::HarnessOptions Options(std::string scenario) {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    options.scenario = std::move(scenario);
-    return options;
-  }
+  explicit RegularCupsPageTest(std::string scenario) : SignedInClientTest(std::move(scenario)) {}
   void SetUp() override {
-    ASSERT_TRUE(client.StartSignedIn());
-    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
-    SyncClock();
+    SignedInClientTest::SetUp();
+    if (HasFatalFailure()) return;
     Bus::Instance().Add(Row::RoundChangedEvent, [this] { ++roundEvents; });
   }
-  void SyncClock() { client.Peer().Clock().Set(GameTimer::TimeStamp()); }
-  bool Run(const std::function<bool()>& done, int frames = 3000) {
-    return client.StepUntil([&] {
-      SyncClock();
-      return done();
-    }, frames);
-  }
-  void RunSeconds(double seconds) {
-    const int frames = static_cast<int>(seconds / hockey_test::ShellHarness::kFrame + 0.5);
-    for (int i = 0; i < frames; ++i) {
-      client.Driver().Step(1);
-      SyncClock();
-    }
-  }
-  std::size_t Sent(const std::string& path) { return client.Peer().Requests(path).size(); }
   void Open() {
     PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Regularka);
     ASSERT_TRUE(Run([&] { return Sent("RegularCup/GetCurrent") > 0; }, 600));
@@ -108,12 +84,7 @@ class RegularCupsPageTest : public ::testing::Test {
   void Click(const engine::GameObject& object) {
     ASSERT_TRUE(object.activeInHierarchy()) << object.name() << " is not shown";
     RunSeconds(0.5);
-    const engine::Vector2 at =
-        engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object)).center();
-    engine::Input::FeedPointerDown(at);
-    client.Driver().Step(1);
-    engine::Input::FeedPointerUp(at);
-    client.Driver().Step(2);
+    Tap(object);
   }
   template <class T>
   void Click(const engine::Handle<T>& part) {
@@ -132,7 +103,6 @@ class RegularCupsPageTest : public ::testing::Test {
   }
   RegularCupsController& Cups() { return *client.Root()->GetController<RegularCupsController>(); }
 
-  hockey_test::ShellHarness client;
   RegularCupsPage* page = nullptr;
   int roundEvents = 0;
 };

@@ -19,6 +19,7 @@
 #include "shell/popups/PopupsManager.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "tests/harness/ShellHarness.h"
+#include "tests/harness/SignedInClientTest.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/timer/GameTimer.h"
 
@@ -39,22 +40,12 @@ using Tamvire::Game::Views::Renderers::GlobalInviteRenderer;
 
 std::string Text(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
 
-class FindUnionPageTest : public ::testing::Test {
+class FindUnionPageTest : public hockey_test::SignedInClientTest {
  protected:
-  FindUnionPageTest() : client(Options()) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-  }
-  static hockey_test::HarnessOptions Options() {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    options.scenario = "union-board";
-    return options;
-  }
+  FindUnionPageTest() : SignedInClientTest("union-board") {}
   void SetUp() override {
-    ASSERT_TRUE(client.StartSignedIn());
-    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
-    client.Peer().Clock().Set(GameTimer::TimeStamp());
+    SignedInClientTest::SetUp();
+    if (HasFatalFailure()) return;
     // As --open does.
     app::ScreenOpenStep step(ScreenName::Page(NavigationPageTypes::FindUnion));
     ASSERT_TRUE(client.StepUntil([&step] {
@@ -70,11 +61,7 @@ class FindUnionPageTest : public ::testing::Test {
   void Click(const engine::GameObject& object) {
     ASSERT_TRUE(object.activeInHierarchy()) << object.name() << " is not shown";
     client.Driver().Step(20);
-    const engine::Vector2 at = engine::RectTransform::Of(&object)->WorldRect().center();
-    engine::Input::FeedPointerDown(at);
-    client.Driver().Step(1);
-    engine::Input::FeedPointerUp(at);
-    client.Driver().Step(2);
+    Tap(object);
   }
   template <class T>
   void Click(const engine::Handle<T>& part) {
@@ -101,7 +88,6 @@ class FindUnionPageTest : public ::testing::Test {
     return popups != nullptr && !popups->Stack().empty() ? dynamic_cast<BasePopup*>(popups->Stack().front()) : nullptr;
   }
 
-  hockey_test::ShellHarness client;
   FindUnionPage* page = nullptr;
 };
 

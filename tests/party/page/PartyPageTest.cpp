@@ -28,6 +28,7 @@
 #include "shell/session/GameData.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "tests/harness/ShellHarness.h"
+#include "tests/harness/SignedInClientTest.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/timer/GameTimer.h"
@@ -48,22 +49,15 @@ using Tamvire::Game::Views::Renderers::InviteItemRenderer;
 
 std::string Text(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
 
-class PartyPageTest : public ::testing::Test {
+// Each test signs in when it opens the page, at the stand-in's default clock.
+class PartyPageTest : public hockey_test::SignedInClientTest {
  protected:
-  explicit PartyPageTest(std::string scenario) : client(Options(std::move(scenario))) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-  }
-  static hockey_test::HarnessOptions Options(std::string scenario) {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    options.scenario = std::move(scenario);
-    return options;
-  }
+  explicit PartyPageTest(std::string scenario) : SignedInClientTest(std::move(scenario)) {}
+  void SetUp() override {}
   // Signs in and opens the page, then waits for the page's own load.
   void Open() {
-    ASSERT_TRUE(client.StartSignedIn());
-    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+    SignIn();
+    if (HasFatalFailure()) return;
     client.Peer().ClearRequests();
     app::ScreenOpenStep step(ScreenName::Page(NavigationPageTypes::Party));
     ASSERT_TRUE(client.StepUntil([&step] {
@@ -80,11 +74,7 @@ class PartyPageTest : public ::testing::Test {
   void Click(const engine::GameObject& object) {
     ASSERT_TRUE(object.activeInHierarchy()) << object.name() << " is not shown";
     client.Driver().Step(20);
-    const engine::Vector2 at = engine::RectTransform::Of(&object)->WorldRect().center();
-    engine::Input::FeedPointerDown(at);
-    client.Driver().Step(1);
-    engine::Input::FeedPointerUp(at);
-    client.Driver().Step(2);
+    Tap(object);
   }
   template <class T>
   void Click(const engine::Handle<T>& part) {
@@ -106,7 +96,6 @@ class PartyPageTest : public ::testing::Test {
   }
   static NavigationPageTypes Selected() { return PageNavigatorManager::Instance()->SelectedPage(); }
 
-  hockey_test::ShellHarness client;
   PartyPage* page = nullptr;
 };
 
@@ -243,8 +232,8 @@ TEST_F(PartyMember, TheCurrencyPushSetsThePartyMaterialWhenItCarriesIt) {
 }
 
 TEST_F(PartyMember, AFailedLoadEndsTheLoadingState) {
-  ASSERT_TRUE(client.StartSignedIn());
-  ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
+  SignIn();
+  if (HasFatalFailure()) return;
   client.Peer().Route("Party/GetParty", peer::ScriptedAnswer::BadRequest({{"", {"whatever"}}}));
   PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Party);
   page = PartyPage::Instance();

@@ -50,7 +50,7 @@ class RatingPageScreenTest : public SocialClientTest {
 
   // Waits for the n-th answer of the top teams and the list it fills.
   void WaitForTeams(std::size_t requests) {
-    ASSERT_TRUE(Run([&] { return Count("Data/TopTeamRating") >= requests && !page->Loading(); })) << "the top teams";
+    ASSERT_TRUE(Run([&] { return Sent("Data/TopTeamRating") >= requests && !page->Loading(); })) << "the top teams";
     client.Driver().Step(2);
   }
 
@@ -134,18 +134,18 @@ TEST_F(RatingPageScreenTest, TeamsSortLeaguesCaptainsAndATeamCard) {
   EXPECT_FALSE(captains[1]->_power->gameObject().parent()->activeSelf()) << "a captain without power";
   EXPECT_FALSE(captains[1]->_exp->gameObject().parent()->activeSelf()) << "a captain without experience";
   Click(page->_toggleCapsPower->gameObject());
-  ASSERT_TRUE(Run([&] { return Count("Data/GetTopCaptains") == 2 && !page->Loading(); }));
+  ASSERT_TRUE(Run([&] { return Sent("Data/GetTopCaptains") == 2 && !page->Loading(); }));
   EXPECT_EQ(LastBody("Data/GetTopCaptains"), R"({"field":1,"sortDirection":2})");
 
   // Back to the teams, kept from before; a row opens the other team's card.
   Click(page->_toggleToLeaders->gameObject());
   client.Driver().Step(2);
-  EXPECT_EQ(Count("Data/TopTeamRating"), 3u) << "the loaded teams are shown again";
+  EXPECT_EQ(Sent("Data/TopTeamRating"), 3u) << "the loaded teams are shown again";
   rows = Rows();
   ASSERT_FALSE(rows.empty());
   RunSeconds(1.1);
   Click(rows[0]->gameObject());
-  ASSERT_TRUE(Run([&] { return Count("Club/GetEnemyTeamDetails") == 1; })) << "the other team's card";
+  ASSERT_TRUE(Run([&] { return Sent("Club/GetEnemyTeamDetails") == 1; })) << "the other team's card";
   EXPECT_NE(client.Peer().Requests("Club/GetEnemyTeamDetails")[0].body.find(kBold.ToString()), std::string::npos);
 }
 
@@ -160,20 +160,20 @@ TEST_F(RatingPageScreenTest, SearchWaitsForAThirdCharacterAndClearingReloads) {
   type(U'h');
   type(U'a');
   RunSeconds(0.6);
-  EXPECT_EQ(Count("Data/SearchTeam"), 0u) << "two characters ask nothing";
+  EXPECT_EQ(Sent("Data/SearchTeam"), 0u) << "two characters ask nothing";
   type(U'r');
   RunSeconds(0.2);
   type(U'b');
   RunSeconds(0.2);
-  EXPECT_EQ(Count("Data/SearchTeam"), 0u) << "typing again restarts the wait";
-  ASSERT_TRUE(Run([&] { return Count("Data/SearchTeam") == 1 && !page->Loading(); }, 60));
+  EXPECT_EQ(Sent("Data/SearchTeam"), 0u) << "typing again restarts the wait";
+  ASSERT_TRUE(Run([&] { return Sent("Data/SearchTeam") == 1 && !page->Loading(); }, 60));
   EXPECT_EQ(LastBody("Data/SearchTeam"), "\"harb\"");
   client.Driver().Step(2);
   auto rows = Rows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(Text(rows[0]->_teamName.Get()), "Harbour Gulls");
   RunSeconds(0.5);
-  EXPECT_EQ(Count("Data/SearchTeam"), 1u);
+  EXPECT_EQ(Sent("Data/SearchTeam"), 1u);
 
   page->_inputField->text("");
   WaitForTeams(2);
@@ -188,14 +188,14 @@ TEST_F(RatingPageScreenTest, ASortPressWhileLoadingDoesNothing) {
                          return held;
                        }()});
   Click(page->_buttonOrderF->gameObject());
-  ASSERT_TRUE(Run([&] { return Count("Data/TopTeamRating") == 2; }));
+  ASSERT_TRUE(Run([&] { return Sent("Data/TopTeamRating") == 2; }));
   EXPECT_TRUE(page->Loading());
   Click(page->_buttonOrderM->gameObject());
   Click(page->_buttonOrderF->gameObject());
   client.Peer().Release("teams");
   ASSERT_TRUE(Run([&] { return !page->Loading(); }));
   RunSeconds(0.3);
-  EXPECT_EQ(Count("Data/TopTeamRating"), 2u);
+  EXPECT_EQ(Sent("Data/TopTeamRating"), 2u);
   EXPECT_EQ(page->SelectedField(), RatingPage::SortField::FootballPower);
   EXPECT_EQ(page->SelectedSort(), RatingPage::SortDirection::Ascending);
   EXPECT_TRUE(Rows().empty()) << "the empty answer";
@@ -215,7 +215,7 @@ TEST_F(RatingPageScreenTest, SelectionsOpenOneCardPerServerSecondOnTheirPages) {
   client.Peer().ClearRequests();
   select(kBold, true);
   RunSeconds(0.5);
-  EXPECT_EQ(Count("Club/GetEnemyTeamDetails"), 0u) << "the home page does not answer selections";
+  EXPECT_EQ(Sent("Club/GetEnemyTeamDetails"), 0u) << "the home page does not answer selections";
 
   Goto(NavigationPageTypes::Season);
   ASSERT_TRUE(Run([] { return Shown() == NavigationPageTypes::Season; }, 120));
@@ -225,12 +225,12 @@ TEST_F(RatingPageScreenTest, SelectionsOpenOneCardPerServerSecondOnTheirPages) {
   select(kBold, true);
   select(kBold, true);
   EXPECT_EQ(::GameTimer::TimeStamp(), second);
-  ASSERT_TRUE(Run([&] { return Count("Club/GetEnemyTeamDetails") == 1; })) << "the season page's row";
+  ASSERT_TRUE(Run([&] { return Sent("Club/GetEnemyTeamDetails") == 1; })) << "the season page's row";
   RunSeconds(1.1);
   select(kLeague, false);
   EXPECT_EQ(leagueEvents, std::vector<engine::Guid>{kLeague});
   RunSeconds(0.5);
-  EXPECT_EQ(Count("Club/GetEnemyTeamDetails"), 1u);
+  EXPECT_EQ(Sent("Club/GetEnemyTeamDetails"), 1u);
   EventsManager::Instance().RemoveType(RatingPage::LeagueShowPopupEvent);
 }
 
