@@ -50,8 +50,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"Popup:CompensationForPlayers", "clipped", "Popup/Packs"},
     {"Popup:DelAccountPopup", "clipped", "Popup/Text"},
     {"Popup:HelpRegularkaCapsPopup", "clipped", "Popup/Title"},
-    {"Popup:HelpRegularkaCapsPopup", "small", "Cell/Text"},
-    {"Popup:HelpRegularkaPopup", "small", "Cell/Text"},
     {"Popup:MatchWinLooseOlympPopup", "clipped", "Score/WinText"},
     {"Popup:OpenedStaffPackPopup", "overlap", "OpenedStaffPackPopup/OverlayCloser"},
     {"Popup:OpenedTalentsPopup", "overlap", "OpenedTalentsPopup/OverlayCloser"},
