@@ -43,7 +43,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"Page:FindUnion", "overlap", "Tabs/PartyToggle"},
     {"Page:Rating", "contrast", "Media/Text"},
     {"Page:Rating", "contrast", "Search/Placeholder"},
-    {"Page:Season", "overlap", "Header/OpenPackButton"},
     {"Popup:AttackTeamPopup", "overlap", "AttackTeamPopup/Background"},
     {"Popup:AttackTeamPopup", "overlap", "ConsumablesSlotRenderer/Clicker"},
     {"Popup:CompensationForPlayers", "clipped", "Popup/Gold"},
