@@ -23,7 +23,7 @@ namespace {
 using Pages::PageWidgets;
 
 constexpr float kCellHeight = 34;
-constexpr float kFont = 18;
+constexpr float kFont = 22;
 const engine::Color kText{0.92f, 0.94f, 1.0f, 1.0f};
 const engine::Color kHeader{0.95f, 0.75f, 0.20f, 1.0f};
 

@@ -46,6 +46,7 @@ struct TrainingsStyle {
   static constexpr engine::Color Row{0.18f, 0.22f, 0.3f, 1};
   static constexpr engine::Color Panel{0.14f, 0.18f, 0.25f, 1};
   static constexpr engine::Color Text{1, 1, 1, 1};
+  static constexpr engine::Color DarkText{0.1f, 0.1f, 0.15f, 1};
   static constexpr engine::Color StartButton{0.25f, 0.6f, 0.3f, 1};
   static constexpr engine::Color FinishButton{0.85f, 0.6f, 0.15f, 1};
   static constexpr engine::Color InstantButton{0.9f, 0.75f, 0.2f, 1};

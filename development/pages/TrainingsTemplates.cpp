@@ -60,7 +60,10 @@ engine::Label* TextAt(engine::GameObject& parent, std::string name, engine::Vect
 
 engine::Button* ButtonAt(engine::GameObject& parent, std::string_view name, std::string_view text,
                          engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size, engine::Color color) {
-  engine::Button* button = PageWidgets::AddButton(parent, std::string(name), text, S::TextFontSize, color, S::Text);
+  // The amber buttons are light: their labels are dark to stay readable.
+  const bool light = color == S::FinishButton || color == S::InstantButton;
+  engine::Button* button =
+      PageWidgets::AddButton(parent, std::string(name), text, S::TextFontSize, color, light ? S::DarkText : S::Text);
   auto* rect = engine::RectTransform::Of(&button->gameObject());
   rect->anchorMin(anchor);
   rect->anchorMax(anchor);

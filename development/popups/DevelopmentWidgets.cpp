@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ui/Label.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "shell/pages/PageWidgets.h"
@@ -48,6 +49,13 @@ engine::Button* Button(engine::GameObject& parent, std::string name, std::string
   rect->pivot(anchor);
   rect->sizeDelta(size);
   rect->anchoredPosition(position);
+  return button;
+}
+
+engine::Button* CloseButton(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
+                            engine::Vector2 position, engine::Color color) {
+  engine::Button* button = Button(parent, std::move(name), {}, anchor, size, position, color);
+  if (auto* label = button->gameObject().GetComponentInChildren<engine::Label>(true)) label->text("X");
   return button;
 }
 

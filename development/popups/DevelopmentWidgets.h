@@ -38,6 +38,9 @@ engine::Button* Button(engine::GameObject& parent, std::string name, std::string
                        engine::Vector2 size, engine::Vector2 position, engine::Color color = ButtonColor);
 engine::Image* Picture(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
                        engine::Vector2 position, engine::Color color);
+// A close button: its label is the cross itself, not a locale key.
+engine::Button* CloseButton(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
+                            engine::Vector2 position, engine::Color color);
 // A tab-like toggle in `group` with a label.
 engine::Toggle* Tab(engine::GameObject& parent, engine::ToggleGroup* group, std::string name, std::string_view text,
                     engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position);

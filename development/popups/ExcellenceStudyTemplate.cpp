@@ -147,7 +147,7 @@ void ExcellenceStudyTemplate::Build(engine::GameObject& root) {
   popup->_skillRowTemplate = engine::Template(std::string(SkillRowTemplate), BuildSkillRow);
   BuildDetail(panel, *popup);
   popup->_basePopupControls.noButton =
-      W::Button(panel, "No", "X", {1, 1}, {90, 90}, {-10, -10}, W::NoColor);
+      W::CloseButton(panel, "No", {1, 1}, {90, 90}, {-10, -10}, W::NoColor);
   auto* animation = root.AddComponent<AnimatedPopup>();
   animation->destroyAfterHide = true;
   animation->panel = panelRect;

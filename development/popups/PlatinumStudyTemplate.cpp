@@ -161,7 +161,7 @@ void PlatinumStudyTemplate::Build(engine::GameObject& root) {
   engine::GameObject& panel = panelRect->gameObject();
   view->_title = W::Text(panel, "Title", kTop, {900, 70}, {0, -20});
   view->_title2 = W::Text(panel, "Title2", kTop, {900, 60}, {0, -100});
-  view->_closeButton = W::Button(panel, "Close", "X", {1, 1}, {90, 90}, {-10, -10}, W::NoColor);
+  view->_closeButton = W::CloseButton(panel, "Close", {1, 1}, {90, 90}, {-10, -10}, W::NoColor);
   engine::RectTransform* slots = W::Place(panel, "Slots", kTop, {900, 1000}, {0, -320});
   auto* column = slots->gameObject().AddComponent<engine::VerticalLayoutGroup>();
   column->childControlWidth(false);

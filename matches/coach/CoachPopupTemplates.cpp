@@ -111,7 +111,7 @@ CoachSkillSliderRenderer* SliderRow(engine::GameObject& column, std::string_view
   control->handleRect(handle);
   slider->_slider = control;
   slider->_fill = fill;
-  slider->_value = Parts::Text(Parts::Place(row, "Value", {1, 0}, {-150, 45}, {160, 60}), S::TitleFontSize,
+  slider->_value = Parts::Text(Parts::Place(row, "Value", {1, 0}, {-150, 45}, S::ValueSize), S::TitleFontSize,
                                engine::TextAnchor::MiddleCenter);
   slider->_keySkill = Parts::Mark(row, "KeySkill", {1, 1}, S::KeyMarkSize, S::KeyColor);
   return slider;

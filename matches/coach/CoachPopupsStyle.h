@@ -12,6 +12,8 @@ namespace Tamvire::Game::Popups {
 struct CoachPopupsStyle {
   static constexpr engine::Vector2 PanelSize{960, 1200};
   static constexpr engine::Vector2 RowSize{880, 150};
+  // A slider's value: one line of the title size fits its height.
+  static constexpr engine::Vector2 ValueSize{160, 72};
   static constexpr engine::Vector2 TrackSize{560, 50};
   static constexpr engine::Vector2 HandleSize{50, 70};
   static constexpr engine::Vector2 ToggleSize{80, 80};

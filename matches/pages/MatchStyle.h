@@ -47,6 +47,11 @@ struct MatchStyle {
 
   static constexpr float HeaderHeight = 260;
   static constexpr float NameFontSize = 40;
+  // The club names either side of the score: kept clear of the screen edge
+  // and of the timer block in the middle.
+  static constexpr engine::Vector2 NameSize{350, 70};
+  static constexpr float NameInset = 24;
+  static constexpr float NameMinFontSize = 24;
   static constexpr float ScoreFontSize = 96;
   static constexpr float ClockFontSize = 48;
   static constexpr float LineFontSize = 30;
@@ -84,6 +89,15 @@ struct MatchStyle {
   static constexpr std::string_view AttackTeamRowTemplate = "Matches/AttackTeamPlayerRow";
   static constexpr std::string_view AttackTeamCardTemplate = "Matches/AttackTeamPlayerCard";
   static constexpr std::string_view TeamFieldTemplate = "Team/EchelonsField";
+  // The lines field on the preparation pages, at the size the team page
+  // draws it (its labels are sized to read there).
+  static constexpr float PrepareFieldScale = 0.8f;
+  // Below the power band; at this scale the staff row ends above the
+  // tactic and ready buttons along the page's bottom.
+  static constexpr float PrepareFieldTop = 130;
+  static constexpr engine::Vector2 PrepareTacticSize{300, 100};
+  static constexpr engine::Vector2 PrepareReadySize{560, 100};
+  static constexpr float PrepareButtonBottom = 10;
   static constexpr std::string_view WinSound = "battlewinner";
   static constexpr std::string_view CoachViewMatchKey = "game.popups.coachSkills.titleViewMatch";
   static constexpr std::string_view AreaTemplate = "Pages/Area";

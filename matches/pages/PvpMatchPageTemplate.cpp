@@ -146,9 +146,14 @@ void PvpMatchPageTemplate::Build(engine::GameObject& root) {
     auto* logoImage = logo->gameObject().AddComponent<UI::Components::LogoImage>();
     logo->gameObject().AddComponent<UI::Components::HSVShaderTuner>()->source = logoImage;
     engine::RectTransform* name = Place(header->gameObject(), left ? "AttackerName" : "DeffenderName", {x, 0},
-                                        {360, 70}, {sign * 10, 10});
+                                        Style::NameSize, {sign * Style::NameInset, 10});
     engine::Label* nameLabel = Text(name->gameObject(), "Text", Style::NameFontSize, Style::Text,
                                     left ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
+    // A long club name shrinks (down to a readable size) rather than losing
+    // its last word at the header's edge.
+    nameLabel->resizeTextForBestFit(true);
+    nameLabel->resizeTextMinSize(Style::NameMinFontSize);
+    nameLabel->resizeTextMaxSize(Style::NameFontSize);
     engine::Button* info = PageWidgets::AddButton(header->gameObject(), left ? "OpenTeamInfoLeft" : "OpenTeamInfoRight",
                                                   "i", Style::NameFontSize, Style::Button, Style::Text);
     auto* infoRect = engine::RectTransform::Of(&info->gameObject());

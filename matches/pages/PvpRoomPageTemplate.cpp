@@ -62,6 +62,8 @@ engine::Button* Button(engine::GameObject& parent, std::string name, std::string
 engine::Toggle* Tab(engine::GameObject& parent, std::string name, std::string_view text, float x,
                     engine::ToggleGroup* group) {
   engine::RectTransform* rect = Place(parent, std::move(name), {x, 0.5f}, {480, Style::TabHeight - 10});
+  // Centred on its share of the bar, so that neighbouring tabs do not overlap.
+  rect->pivot({0.5f, 0.5f});
   rect->gameObject().AddComponent<engine::Image>()->color(Style::Panel);
   auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
   engine::RectTransform* mark = engine::RectTransform::Create("On", &rect->gameObject());
@@ -246,7 +248,9 @@ void PvpRoomPageTemplate::BuildPrepare(engine::GameObject& root) {
   engine::RectTransform* power = Band(root, "Power", 20, 100);
   page->_prepareFootballPower = PageWidgets::AddLabel(power->gameObject(), "Text", "", Style::ScoreFontSize * 0.6f, Style::Text);
   page->_footballPowerAnimator = power->gameObject().AddComponent<engine::Animator>();
-  engine::RectTransform* staff = Band(root, "Staff", 130, 70);
+  // The trainers' names sit either side of the power, leaving the height
+  // below to the lines field.
+  engine::RectTransform* staff = Band(root, "Staff", 20, 100);
   page->_secondTrainer = PageWidgets::AddLabel(Place(staff->gameObject(), "SecondTrainer", {0, 0.5f}, {400, 60}, {20, 0})->gameObject(), "Text", "", Style::LineFontSize, Style::Text);
   page->_mainTrainer = PageWidgets::AddLabel(Place(staff->gameObject(), "MainTrainer", {1, 0.5f}, {400, 60}, {-20, 0})->gameObject(), "Text", "", Style::LineFontSize, Style::Text);
   engine::RectTransform* echelons = engine::RectTransform::Create("Echelons", &root);
@@ -259,7 +263,10 @@ void PvpRoomPageTemplate::BuildPrepare(engine::GameObject& root) {
     fieldRect->anchorMin({0.5f, 1});
     fieldRect->anchorMax({0.5f, 1});
     fieldRect->pivot({0.5f, 1});
-    fieldRect->anchoredPosition({0, -220});
+    fieldRect->anchoredPosition({0, -Style::PrepareFieldTop});
+    // Drawn smaller so that its last line and the staff row stay above the
+    // tactic and ready buttons.
+    field->localScale({Style::PrepareFieldScale, Style::PrepareFieldScale, 1});
     page->echelonRenderer = field->GetComponent<Renderers::EcheloneRenderer>();
   }
   if (!page->echelonRenderer) page->LinesHolder = Grid(echelons->gameObject(), "Lines", 220, 420);
@@ -274,8 +281,9 @@ void PvpRoomPageTemplate::BuildPrepare(engine::GameObject& root) {
   darkImage->raycastTarget(false);
   page->_darkGo = &dark->gameObject();
   dark->gameObject().SetActive(false);
-  page->_prepareTacticButton = Button(root, "TacticButton", "TACTIC", {0, 0}, {300, 110}, {40, 60});
-  engine::Button* ready = Button(root, "ReadyButton", "", {1, 0}, {560, 110}, {-40, 60});
+  page->_prepareTacticButton = Button(root, "TacticButton", "TACTIC", {0, 0}, Style::PrepareTacticSize,
+                                      {40, Style::PrepareButtonBottom});
+  engine::Button* ready = Button(root, "ReadyButton", "", {1, 0}, Style::PrepareReadySize, {-40, Style::PrepareButtonBottom});
   page->_prepareReady = ready;
   page->_prepareButtonText = ready->gameObject().Find("Label")->GetComponent<engine::Label>();
   engine::RectTransform* shade = engine::RectTransform::Create("TacticShade", &root);

@@ -43,6 +43,9 @@ struct SeasonStyle {
   static constexpr std::string_view RewardHolderName = "OlympRewardHolder";
   static constexpr std::string_view X10ButtonName = "PacksX10Button";
   static constexpr std::string_view OpenPackButtonName = "OpenPackButton";
+  // The header's x1 and x10 buttons, narrow enough to stand apart at their
+  // places (0.74 and 0.9 of the header's width).
+  static constexpr engine::Vector2 HeaderButtonSize{160, 80};
   // The leaderboard's row, the shared rating row the rating feature registers.
   static constexpr std::string_view LeaderboardRowTemplate = "Rating/Row";
   static constexpr std::string_view CollectionCellTemplate = "PlayerInCollectionRenderer";

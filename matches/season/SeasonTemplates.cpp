@@ -227,7 +227,7 @@ void SeasonTemplates::BuildPage(engine::GameObject& root) {
     auto* buttonRect = engine::RectTransform::Of(&button->gameObject());
     buttonRect->anchorMin(anchor);
     buttonRect->anchorMax(anchor);
-    buttonRect->sizeDelta({180, 80});
+    buttonRect->sizeDelta(S::HeaderButtonSize);
     return button;
   };
   page->_openPack = headerButton(S::OpenPackButtonName, "x1", {0.74f, 0.28f});

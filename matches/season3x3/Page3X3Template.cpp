@@ -68,6 +68,8 @@ engine::Button* Press(engine::GameObject& parent, std::string name, std::string_
 engine::Toggle* Tab(engine::GameObject& parent, std::string name, std::string_view text, float x, float width,
                     engine::ToggleGroup* group) {
   engine::RectTransform* rect = Place(parent, std::move(name), {x, 0.5f}, {width, Style::SubTabHeight});
+  // Centred on its share of the bar, so that neighbouring tabs do not overlap.
+  rect->pivot({0.5f, 0.5f});
   rect->gameObject().AddComponent<engine::Image>()->color(Style::Panel);
   auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
   engine::RectTransform* mark = engine::RectTransform::Create("On", &rect->gameObject());

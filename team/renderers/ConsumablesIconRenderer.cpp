@@ -70,6 +70,17 @@ void SkillIcon(const engine::Handle<engine::Image>& image, JQW::Domain::Models::
 }  // namespace
 
 void ConsumablesIconRenderer::SetData(Item model) {
+  Draw(std::move(model));
+  // A compact icon is too small for its texts to be read: it shows the
+  // item's art only.
+  if (_compact) {
+    ShowAmountHolder(false);
+    Show(_talentRole, false);
+    Show(_upgradeBlock, false);
+  }
+}
+
+void ConsumablesIconRenderer::Draw(Item model) {
   _model = std::move(model);
   Show(_lock, false);
   if (!_model) {
@@ -100,8 +111,10 @@ void ConsumablesIconRenderer::SetData(Item model) {
       Show(_gloss, false);
       Show(_talentRole, true);
       if (_talentRole) {
-        const std::string name = card->TalentRole ? data::json::EnumToString(*card->TalentRole) : std::string();
-        _talentRole->text(ZRTools::Localization::LocaleManager::Instance().GetText("jqw.players.state." + name));
+        // A card without a talent role names none (not the bare key).
+        _talentRole->text(card->TalentRole ? ZRTools::Localization::LocaleManager::Instance().GetText(
+                                                 "jqw.players.state." + data::json::EnumToString(*card->TalentRole))
+                                           : std::string());
       }
     }
   } else if (const EquipmentDto* equipment = RecordOf<EquipmentDto>(item)) {

@@ -46,8 +46,12 @@ class ConsumablesIconRenderer final : public engine::Component {
   bool _useDefaultEmpty = true;
   bool _useSmallIcons = false;
   bool _canShowUpgradeBlock = false;
+  // Drawn a few tens of units wide (the slots on a lines card): no amount,
+  // talent role or upgrade level, only the art.
+  bool _compact = false;
 
  private:
+  void Draw(Item item);
   void SetFrame(Rarity rarity);
   void UpdateUpgradeBlock(const Network::Data::Interfaces::IConsumableItem& item, Rarity rarity);
   void ShowAmountHolder(bool visible);

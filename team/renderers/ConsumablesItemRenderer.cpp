@@ -71,8 +71,8 @@ void ConsumablesItemRenderer::Draw(Item item, bool isActive, std::optional<Role>
   } else if (auto card = RecordOf<CardDto>(item)) {
     std::string effects = item->GetTextEffectsMultiline(std::nullopt);
     Fill(std::move(item), "jqw.shop.items.card_" + rarity, std::move(effects), isActive);
-    if (card->Rarity == Rarity::Excellence && typeText) {
-      const std::string role = card->TalentRole ? data::json::EnumToString(*card->TalentRole) : std::string();
+    if (card->Rarity == Rarity::Excellence && typeText && card->TalentRole) {
+      const std::string role = data::json::EnumToString(*card->TalentRole);
       typeText->text(typeText->text() + " " + LocaleManager::Instance().GetText("jqw.players.state." + role));
     }
   } else if (RecordOf<ContractDto>(item)) {

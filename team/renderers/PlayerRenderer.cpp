@@ -1,5 +1,6 @@
 #include "team/renderers/PlayerRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,10 +9,12 @@
 #include "engine/log/Log.h"
 #include "engine/text/TextCase.h"
 #include "engine/tween/ObjectTweens.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/root/GameRoot.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/settings/UISettings.h"
 #include "game/team/EPSController.h"
+#include "team/renderers/TeamRenderersStyle.h"
 #include "toolkit/extensions/ExtensionMethods.h"
 #include "toolkit/locale/LocaleManager.h"
 
@@ -117,7 +120,11 @@ void PlayerRenderer::SetData(const ITourSlotRenderer& slotPlayer, bool isMvp) {
     _num->gameObject().SetActive(!isStaff);
   }
   SetRoleText(slotPlayer.Role());
-  if (_family) _family->text(engine::TextCase::ToUpperInvariant(slotPlayer.Nickname()));
+  if (_family) {
+    _family->text(engine::TextCase::ToUpperInvariant(slotPlayer.Nickname()));
+    // The strip behind the nickname goes with it.
+    if (engine::GameObject* strip = _family->gameObject().parent()) strip->SetActive(!slotPlayer.Nickname().empty());
+  }
   if (const auto* face = FaceData(); face != nullptr && _background)
     _background->sprite(face->GetBackground(Rarity::Platinum, isStaff));
   if (isMvp) Show(_glow, true);
@@ -218,8 +225,17 @@ void PlayerRenderer::SetCameStatus(bool isCame, std::optional<int> seasonNum) {
 void PlayerRenderer::SetInTeam(bool inTeam) { Show(_inTeam, inTeam); }
 
 void PlayerRenderer::SetRoleText(Role role) {
-  if (_role)
-    _role->text(LocaleManager::Instance().GetText("jqw.players.state." + data::json::EnumToString(role)));
+  if (!_role) return;
+  _role->text(LocaleManager::Instance().GetText("jqw.players.state." + data::json::EnumToString(role)));
+  // The strip along the card's top is one line high and grows to two for a
+  // role name that wraps, so that it covers no more of the face than needed.
+  if (auto* strip = engine::RectTransform::Of(_role->gameObject().parent())) {
+    using S = TeamRenderersStyle;
+    strip->gameObject().SetActive(!_role->text().empty());
+    const float height = std::max(S::CardRoleSize.y, std::ceil(_role->preferredHeight()) + S::CardRolePadding);
+    strip->sizeDelta({S::CardRoleSize.x, height});
+    strip->anchoredPosition({0, -height / 2});
+  }
 }
 
 void PlayerRenderer::SetNumberHolder(bool visible) {

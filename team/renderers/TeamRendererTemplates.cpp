@@ -55,16 +55,20 @@ void TeamRendererTemplates::BuildConsumablesIcon(engine::GameObject& root) {
   icon->_goGloves = Mark(root, "Gloves", {0.3f, 0.5f}, S::IconMarkSize, S::GlovesColor);
   icon->_goBoots = Mark(root, "Boots", {0.7f, 0.5f}, S::IconMarkSize, S::BootsColor);
   icon->_gloss = Picture(Fill(root, "Gloss"), S::GlossColor);
-  engine::GameObject& amount = Place(root, "Amount", {1, 0}, {-S::BadgeSize.x / 2, S::BadgeSize.y / 2}, S::BadgeSize)->gameObject();
-  icon->_amountText = Text(Fill(amount, "Text"), S::CardSmallFontSize, engine::TextAnchor::MiddleCenter);
+  // The amount reads on a dark badge in the bottom right corner.
+  engine::RectTransform* amountRect =
+      Place(root, "Amount", {1, 0}, {-S::AmountBadgeSize.x / 2, S::AmountBadgeSize.y / 2}, S::AmountBadgeSize);
+  Picture(amountRect, S::BadgeColor);
+  engine::GameObject& amount = amountRect->gameObject();
+  icon->_amountText = Text(Fill(amount, "Text"), S::IconFontSize, engine::TextAnchor::MiddleCenter);
   icon->_amountInfinite = Picture(Fill(amount, "Infinite"));
   icon->_amountInfinite->sprite(engine::Resources::LoadSprite(S::InfiniteSprite));
-  icon->_talentRole = Text(Place(root, "TalentRole", {0.5f, 0.5f}, {0, 0}, {S::IconSize.x, 30}), S::CardSmallFontSize,
-                           engine::TextAnchor::MiddleCenter);
+  icon->_talentRole = Text(Place(root, "TalentRole", {0.5f, 0.5f}, {0, 0}, {S::IconSize.x, 2 * S::IconFontSize + 8}),
+                           S::IconFontSize, engine::TextAnchor::MiddleCenter);
   engine::RectTransform* badge = Place(root, "Upgrade", {0, 1}, {S::BadgeSize.x / 2, -S::BadgeSize.y / 2}, S::BadgeSize);
   Picture(badge, S::BadgeColor);
   icon->_upgradeBlock = &badge->gameObject();
-  icon->_upgradeLevel = Text(Fill(badge->gameObject(), "Level"), S::CardSmallFontSize, engine::TextAnchor::MiddleCenter);
+  icon->_upgradeLevel = Text(Fill(badge->gameObject(), "Level"), S::IconFontSize, engine::TextAnchor::MiddleCenter);
   badge->gameObject().SetActive(false);
   icon->_lock = Mark(root, "Lock", {0.5f, 0.5f}, S::IconSize, S::LockColor);
   icon->_lock->SetActive(false);
@@ -78,7 +82,7 @@ void TeamRendererTemplates::BuildConsumablesItem(engine::GameObject& root) {
   row->_consumablesIcon = IconIn(root, {0, 0.5f}, {S::IconSize.x / 2 + 10, 0});
   row->typeText = Text(Place(root, "Type", {0.5f, 1}, {0, -20}, {S::RowSize.x - 300, 30}), S::RowFontSize,
                        engine::TextAnchor::MiddleLeft);
-  row->textEffects = Text(Place(root, "Effects", {0.5f, 0.5f}, {0, -15}, {S::RowSize.x - 300, 70}), S::CardSmallFontSize,
+  row->textEffects = Text(Place(root, "Effects", {0.5f, 0.5f}, {0, -15}, {S::RowSize.x - 300, 70}), S::IconFontSize,
                           engine::TextAnchor::UpperLeft);
   engine::GameObject& sale = Place(root, "SaleBlock", {1, 0.5f}, {-S::SaleButtonSize.x / 2 - 10, 0}, S::SaleButtonSize)->gameObject();
   row->buttonSale = TapArea(Fill(sale, "Sale"), S::SaleButtonColor);
@@ -143,12 +147,21 @@ void TeamRendererTemplates::BuildPlayerRenderer(engine::GameObject& root) {
   card->_beard = Picture(Place(face, "Beard", {0.5f, 0}, {0, 14}, {S::FaceSize.x * 0.5f, 16}));
   card->_hair = Picture(Place(face, "Hair", {0.5f, 1}, {0, -10}, {S::FaceSize.x * 0.8f, 20}));
 
-  card->_role = Text(Place(root, "Role", {0.5f, 1}, {0, -14}, {S::CardSize.x, 24}), S::CardSmallFontSize,
-                     engine::TextAnchor::MiddleCenter);
-  engine::GameObject& numHolder = Place(root, "NumHolder", {1, 1}, {-24, -14}, {44, 24})->gameObject();
-  card->_num = Text(Fill(numHolder, "Num"), S::CardFontSize, engine::TextAnchor::MiddleRight);
-  card->_family = Text(Place(root, "Family", {0.5f, 0}, {0, 14}, {S::CardSize.x, 24}), S::CardSmallFontSize,
-                       engine::TextAnchor::MiddleCenter);
+  // The role strip runs along the card's top, the nickname strip along its
+  // bottom; the rating sits in the bottom right corner above the nickname.
+  engine::RectTransform* role = Place(root, "Role", {0.5f, 1}, {0, -S::CardRoleSize.y / 2}, S::CardRoleSize);
+  Picture(role, S::CardLabelBackColor);
+  card->_role = Text(Fill(role->gameObject(), "Text"), S::CardLabelFontSize, engine::TextAnchor::MiddleCenter);
+  role->gameObject().SetActive(false);  // shown with a role
+  engine::GameObject& numHolder =
+      Place(root, "NumHolder", {1, 0}, {-S::CardNumSize.x / 2, S::CardFamilySize.y + S::CardNumSize.y / 2}, S::CardNumSize)
+          ->gameObject();
+  Picture(engine::RectTransform::Of(&numHolder), S::CardLabelBackColor);
+  card->_num = Text(Fill(numHolder, "Num"), S::CardLabelFontSize, engine::TextAnchor::MiddleCenter);
+  engine::RectTransform* family = Place(root, "Family", {0.5f, 0}, {0, S::CardFamilySize.y / 2}, S::CardFamilySize);
+  Picture(family, S::CardLabelBackColor);
+  card->_family = Text(Fill(family->gameObject(), "Text"), S::CardLabelFontSize, engine::TextAnchor::MiddleCenter);
+  family->gameObject().SetActive(false);
 
   card->_starGen = engine::Resources::LoadSprite(S::StarGenSprite);
   card->_starExc = engine::Resources::LoadSprite(S::StarExcSprite);
@@ -159,10 +172,14 @@ void TeamRendererTemplates::BuildPlayerRenderer(engine::GameObject& root) {
     card->_stars.emplace_back(star);
   }
 
-  engine::RectTransform* talent = Place(root, "Talent", {0, 0}, {S::MarkSize.x / 2 + 4, S::MarkSize.y / 2 + 4}, S::MarkSize);
+  engine::RectTransform* talent =
+      Place(root, "Talent", {0, 0}, {S::CardTalentSize.x / 2, S::CardFamilySize.y + S::CardTalentSize.y / 2},
+            S::CardTalentSize);
   Picture(talent)->sprite(engine::Resources::LoadSprite(S::TalentStarSprite));
   card->_talentGo = &talent->gameObject();
-  card->_talentLevel = Text(Fill(talent->gameObject(), "Level"), S::CardSmallFontSize, engine::TextAnchor::MiddleCenter);
+  engine::RectTransform* talentLevel = Fill(talent->gameObject(), "LevelBack");
+  Picture(talentLevel, S::CardLabelBackColor);
+  card->_talentLevel = Text(Fill(talentLevel->gameObject(), "Level"), S::CardLabelFontSize, engine::TextAnchor::MiddleCenter);
   talent->gameObject().SetActive(false);
 
   engine::RectTransform* inTeam = Place(root, "InTeam", {1, 0}, {-S::MarkSize.x / 2 - 4, S::MarkSize.y / 2 + 4}, S::MarkSize);
@@ -173,10 +190,12 @@ void TeamRendererTemplates::BuildPlayerRenderer(engine::GameObject& root) {
   card->_notCame = &notCame->gameObject();
   notCame->gameObject().SetActive(false);
 
-  engine::RectTransform* season = Place(root, "Season", {0, 1}, {30, -40}, {56, 20});
+  engine::RectTransform* season = Place(root, "Season", {0, 1},
+                                       {S::CardSeasonSize.x / 2, -S::CardRoleSize.y - S::CardSeasonSize.y / 2},
+                                       S::CardSeasonSize);
   Picture(season, S::SeasonBadgeColor);
   card->_seasonGo = &season->gameObject();
-  card->_season = Text(Fill(season->gameObject(), "Text"), S::CardSmallFontSize, engine::TextAnchor::MiddleCenter);
+  card->_season = Text(Fill(season->gameObject(), "Text"), S::CardLabelFontSize, engine::TextAnchor::MiddleCenter);
   season->gameObject().SetActive(false);
 
   engine::RectTransform* central = Place(root, "CityCentral", {1, 1}, {-S::MarkSize.x / 2 - 4, -50}, S::MarkSize);

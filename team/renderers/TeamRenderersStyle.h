@@ -28,7 +28,9 @@ struct TeamRenderersStyle {
   static constexpr engine::Vector2 IconSize{100, 100};
   static constexpr engine::Vector2 IconMarkSize{40, 40};
   static constexpr engine::Vector2 SkillIconSize{44, 44};
-  static constexpr engine::Vector2 BadgeSize{28, 28};
+  static constexpr engine::Vector2 BadgeSize{34, 34};
+  static constexpr engine::Vector2 AmountBadgeSize{52, 34};
+  static constexpr float IconFontSize = 24;
   static constexpr engine::Vector2 RowSize{700, 120};
   static constexpr engine::Vector2 SaleButtonSize{140, 70};
   static constexpr engine::Vector2 ToggleSize{50, 50};
@@ -56,6 +58,20 @@ struct TeamRenderersStyle {
   static constexpr engine::Vector2 MarkSize{22, 22};
   static constexpr float CardFontSize = 20;
   static constexpr float CardSmallFontSize = 14;
+  // The card's own labels (role, rating, nickname, badges) are sized for the
+  // smallest the card is shown at: the team page's lines field draws it at
+  // 0.8 x 0.95 of its size, and its texts must still reach 22 units there.
+  // Each lies on a near-black strip so that white text reads on every card
+  // colour, and a darkened card's grey text still stands out from it.
+  static constexpr float CardLabelFontSize = 30;
+  // The role strip: one line high, grown to fit a role name that wraps.
+  static constexpr engine::Vector2 CardRoleSize{170, 40};
+  static constexpr float CardRolePadding = 4;
+  static constexpr engine::Vector2 CardFamilySize{170, 40};
+  static constexpr engine::Vector2 CardNumSize{64, 38};
+  static constexpr engine::Vector2 CardSeasonSize{70, 38};
+  static constexpr engine::Vector2 CardTalentSize{38, 38};
+  static constexpr engine::Color CardLabelBackColor{0, 0, 0, 0.9f};
   static constexpr engine::Color CardTextColor{1, 1, 1, 1};
   static constexpr engine::Color CornerColor{0, 0, 0, 0.35f};
   static constexpr engine::Color GlowColor{1, 0.9f, 0.3f, 0.6f};

@@ -45,7 +45,12 @@ struct FieldViewsStyle {
   static constexpr float IconStep = 27;
   static constexpr float IconRowY = 18;
   static constexpr engine::Vector2 StateMarkSize{16, 16};
-  static constexpr engine::Vector2 RoleLabelSize{170, 22};
+  // The slot's role: sized so that it still reaches 22 units where the
+  // team page draws the field at 0.8 of its size.
+  static constexpr engine::Vector2 RoleLabelSize{210, 36};
+  static constexpr float RoleLabelDrop = 14;
+  static constexpr float RoleFontSize = 27.5f;
+  static constexpr engine::Color RoleStripColor{0.05f, 0.08f, 0.12f, 0.85f};
   static constexpr engine::Vector2 CancelSize{44, 44};
   static constexpr float FontSize = 18;
   static constexpr engine::Color RinkColor{0.82f, 0.9f, 0.96f, 1};

@@ -96,16 +96,24 @@ void BuildCard(engine::GameObject& root, bool withConsumables) {
       const float x = (static_cast<float>(i) - 2.5f) * S::IconStep;
       auto icon = Copy<Renderers::ConsumablesIconRenderer>(TeamRenderersStyle::ConsumablesIconTemplate,
                                                            frame->gameObject(), {0.5f, 0.5f}, {x, 0});
-      if (icon) icon->gameObject().localScale({S::IconScale, S::IconScale, 1});
+      if (icon) {
+        icon->gameObject().localScale({S::IconScale, S::IconScale, 1});
+        icon->_compact = true;
+      }
       card->_slots.push_back(icon);
     }
   }
   card->_slotState = engine::Handle<engine::Image>(
       Paint(Place(root, "State", {0, 1}, {S::StateMarkSize.x, -S::StateMarkSize.y}, S::StateMarkSize),
             engine::Color::White()));
-  card->_slotRole = engine::Handle<engine::Label>(
-      Words(Place(root, "Role", {0.5f, 0}, {0, S::RoleLabelSize.y / 2 - 8}, S::RoleLabelSize), S::FontSize,
-            S::DarkTextColor));
+  // The slot's role under the card, white on a dark strip so that it reads
+  // on the rink and on the darker 3x3 and preparation backgrounds alike.
+  // A staff card has no item slots: its longer role names get two lines.
+  const engine::Vector2 roleSize =
+      withConsumables ? S::RoleLabelSize : engine::Vector2{S::RoleLabelSize.x, 2 * S::RoleLabelSize.y};
+  engine::RectTransform* roleStrip = Place(root, "Role", {0.5f, 0}, {0, roleSize.y / 2 - S::RoleLabelDrop}, roleSize);
+  Paint(roleStrip, S::RoleStripColor);
+  card->_slotRole = engine::Handle<engine::Label>(Words(Fill(roleStrip->gameObject(), "Text"), S::RoleFontSize));
   engine::GameObject& effect = Fill(root, "Effect")->gameObject();
   auto* particles = effect.AddComponent<engine::ParticleSystem>();
   particles->playOnAwake(false);

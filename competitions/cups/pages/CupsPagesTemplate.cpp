@@ -69,6 +69,8 @@ engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector
 engine::Toggle* Tab(engine::GameObject& parent, std::string name, std::string_view text, float x,
                     engine::ToggleGroup* group) {
   engine::RectTransform* rect = Place(parent, std::move(name), {x, 0.5f}, {330, Style::TabHeight - 10});
+  // Centred on its share of the bar, so that neighbouring tabs do not overlap.
+  rect->pivot({0.5f, 0.5f});
   rect->gameObject().AddComponent<engine::Image>()->color(Style::Panel);
   auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
   engine::RectTransform* mark = engine::RectTransform::Create("On", &rect->gameObject());
@@ -207,7 +209,10 @@ void CupsPagesTemplate::BuildPrepare(engine::GameObject& root) {
     fieldRect->anchorMin({0.5f, 1});
     fieldRect->anchorMax({0.5f, 1});
     fieldRect->pivot({0.5f, 1});
-    fieldRect->anchoredPosition({0, -140});
+    fieldRect->anchoredPosition({0, -Style::PrepareFieldTop});
+    // Drawn smaller so that its last line and the staff row stay above the
+    // tactic and ready buttons.
+    field->localScale({Style::PrepareFieldScale, Style::PrepareFieldScale, 1});
     page->echelonRenderer = field->GetComponent<Renderers::EcheloneRenderer>();
     page->fieldController = field->GetComponent<Renderers::EchelonesFieldController>();
   }
@@ -244,8 +249,9 @@ void CupsPagesTemplate::BuildPrepare(engine::GameObject& root) {
   page->_darkGo = &dark->gameObject();
   page->_darkReserveHolder = engine::RectTransform::Create("DarkReserve", &dark->gameObject());
   dark->gameObject().SetActive(false);
-  page->_prepareTacticButton = Button(root, "TacticButton", "TACTIC", {0, 0}, {300, 110}, {40, 60});
-  engine::Button* ready = Button(root, "ReadyButton", "", {1, 0}, {560, 110}, {-40, 60});
+  page->_prepareTacticButton = Button(root, "TacticButton", "TACTIC", {0, 0}, Style::PrepareTacticSize,
+                                      {40, Style::PrepareButtonBottom});
+  engine::Button* ready = Button(root, "ReadyButton", "", {1, 0}, Style::PrepareReadySize, {-40, Style::PrepareButtonBottom});
   page->_prepareReady = ready;
   page->_prepareButtonText = ready->gameObject().Find("Label")->GetComponent<engine::Label>();
   engine::RectTransform* shade = engine::RectTransform::Create("TacticShade", &root);

@@ -17,6 +17,7 @@ struct CollectionStyle {
   static constexpr engine::Color ButtonColor{0.2f, 0.45f, 0.8f, 1};
   static constexpr engine::Color TabColor{0.16f, 0.3f, 0.55f, 1};
   static constexpr engine::Color MarkColor{1, 0.75f, 0.1f, 1};
+  static constexpr engine::Color DarkTextColor{0.1f, 0.1f, 0.15f, 1};
   static constexpr engine::Color CatcherColor{0, 0, 0, 0.01f};
   static constexpr engine::Color ListColor{0.12f, 0.16f, 0.24f, 1};
   static constexpr engine::Color RowColor{0.14f, 0.18f, 0.27f, 1};

@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -238,6 +239,9 @@ void BuildFilterBar(engine::GameObject& root) {
   x += S::OpenerSize.x / 2 + 10 + S::OkSize.x / 2;
   bar->_btnOk = ButtonAt(root, "OkButton", {0, 0.5f}, {x, 0}, S::OkSize, Localized("game.team.collection.filter.ok"),
                          S::MarkColor);
+  // Dark on the amber button, where white does not read.
+  if (auto* label = bar->_btnOk->gameObject().GetComponentInChildren<engine::Label>(true))
+    label->color(S::DarkTextColor);
 }
 
 void BuildSelectRow(engine::GameObject& root) {
