@@ -10,11 +10,17 @@
 // the list of the area that sends it first (a list whose unit compiles above
 // 1 GB is split in two); each reply is listed once.
 
-#include "data/json/RecordType.h"
-#include "net/rest/facade/KVServerRequestsClass.h"
+#include <memory>
 
-#define HOCKEY_FACADE_REPLY_TYPE(kind, record) \
-  ::Assets::Scripts::Network::KVServerRequests::kind<::Assets::Scripts::Network::record>
+#include "data/json/RecordType.h"
+#include "data/records/RecordSupport.h"
+#include "net/rest/facade/FacadeRecordNames.h"
+
+// The same types as KVServerRequests::Ptr and KVServerRequests::List, named
+// without the facade's class so that the reply units need not read it.
+#define HOCKEY_FACADE_REPLY_Ptr(record) ::std::shared_ptr<::Assets::Scripts::Network::record>
+#define HOCKEY_FACADE_REPLY_List(record) ::Network::Data::SharedList<::Assets::Scripts::Network::record>
+#define HOCKEY_FACADE_REPLY_TYPE(kind, record) HOCKEY_FACADE_REPLY_##kind(record)
 // In the operations' files: the reader is compiled elsewhere.
 #define HOCKEY_FACADE_REPLY_DECLARE(kind, record) \
   extern template const ::data::json::ValueType& ::data::json::TypeOf<HOCKEY_FACADE_REPLY_TYPE(kind, record)>();
@@ -35,12 +41,15 @@
   X(Ptr, CardDto) \
   X(Ptr, DistributeCaptainPointsRequest) \
   X(Ptr, EquipmentDto) \
-  X(Ptr, PackDto) \
   X(Ptr, PlayerDto) \
   X(Ptr, PresidentDto) \
   X(Ptr, TacticDto) \
-  X(Ptr, TeamDto) \
   X(Ptr, TrainerDto) \
+
+#define HOCKEY_FACADE_REPLIES_TEAM(X) \
+  X(Ptr, PackDto) \
+  X(Ptr, TeamDto) \
+
 
 #define HOCKEY_FACADE_REPLIES_SIGNIN(X) \
   X(Ptr, SignInResultModel) \
@@ -161,6 +170,7 @@
 #define HOCKEY_FACADE_REPLIES(X) \
   HOCKEY_FACADE_REPLIES_CLUB(X) \
   HOCKEY_FACADE_REPLIES_CLUBCARDS(X) \
+  HOCKEY_FACADE_REPLIES_TEAM(X) \
   HOCKEY_FACADE_REPLIES_SIGNIN(X) \
   HOCKEY_FACADE_REPLIES_ACCOUNT(X) \
   HOCKEY_FACADE_REPLIES_CHAT(X) \

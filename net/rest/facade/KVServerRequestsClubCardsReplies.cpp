@@ -5,11 +5,9 @@
 
 #include "data/records/CardDto.h"
 #include "data/records/EquipmentDto.h"
-#include "data/records/PackDto.h"
 #include "data/records/PlayerDto.h"
 #include "data/records/PresidentDto.h"
 #include "data/records/TacticDto.h"
-#include "data/records/TeamDto.h"
 #include "data/records/TrainerDto.h"
 #include "data/records/team/CaptainRequests.h"
 

@@ -2,6 +2,7 @@
 
 #include "data/json/ReadTypes.h"
 #include "net/rest/facade/FacadeReplies.h"
+#include "net/rest/facade/SignInReplyParts.h"
 
 #include "data/records/SignInResultModel.h"
 
