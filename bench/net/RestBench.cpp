@@ -1,11 +1,14 @@
 // Requests per second of the REST pipeline against the stand-in server on
-// loopback, next to a bare libcurl POST loop under the same conditions (a new
-// connection per request, as the pool never reuses clients).
+// loopback, next to bare libcurl POST loops: one that opens a new connection
+// per request and one that reuses its handle (and so its kept-alive
+// connection), which is what the pipeline's request threads do. Every timed
+// answer is checked; a wrong one fails the benchmark.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -79,6 +82,31 @@ void BM_BareCurlPost(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BareCurlPost)->UseRealTime();
+
+// One handle for every request: libcurl keeps the connection alive between them.
+void BM_BareCurlPostReused(benchmark::State& state) {
+  const std::string url = Server().BaseUrl() + "Team/Players";
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: text/json; charset=utf-8");
+  headers = curl_slist_append(headers, "Authorization: Bearer bench");
+  std::string sink;
+  CURL* easy = NewPost(url, headers, &sink);
+  const double cpu = ProcessCpuMicroseconds();
+  for (auto _ : state) {
+    sink.clear();
+    const CURLcode code = curl_easy_perform(easy);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (code != CURLE_OK || status != 200 || sink != kReply) {
+      state.SkipWithError("a wrong answer");
+      break;
+    }
+  }
+  ReportProcessCpu(state, cpu, 1);
+  curl_easy_cleanup(easy);
+  curl_slist_free_all(headers);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BareCurlPostReused)->UseRealTime();
 
 void BM_BareCurlMulti255InFlight(benchmark::State& state) {
   const std::string url = Server().BaseUrl() + "Team/Players";
@@ -173,6 +201,7 @@ void RunPipeline(benchmark::State& state, int inFlight, int logging) {
   PrintedLog printed(logging == kPrintedBlock);
   requests.SetDefaultHeader("Authorization", "Bearer bench");
   Completion& completion = InstallPoster();
+  std::atomic<int> wrong{0};
   const double cpu = ProcessCpuMicroseconds();
   for (auto _ : state) {
     {
@@ -181,10 +210,19 @@ void RunPipeline(benchmark::State& state, int inFlight, int logging) {
     }
     for (int i = 0; i < inFlight; ++i) {
       requests.SafeRequest(
-          "Team/Players", [](Network::HttpRequestResult<> r) { benchmark::DoNotOptimize(r); }, Body());
+          "Team/Players",
+          [&wrong](Network::HttpRequestResult<> r) {
+            const auto* reply = r.MessageResponse();
+            if (!r.IsSuccess() || !reply || reply->Body != kReply) wrong.fetch_add(1);
+          },
+          Body());
     }
     completion.Wait();
     engine::Log::DeliverPending();
+    if (wrong.load() != 0) {
+      state.SkipWithError("a wrong answer");
+      break;
+    }
   }
   ReportProcessCpu(state, cpu, inFlight);
   state.SetItemsProcessed(state.iterations() * inFlight);
@@ -202,9 +240,12 @@ void BM_PipelineOnCallingThread(benchmark::State& state) {
     message.RequestUri = "Team/Players";
     Body()(message);
     auto result = requests.SafeRequest(*client, std::move(message));
-    benchmark::DoNotOptimize(result);
     requests.FreeClient(std::move(client));
     engine::Log::DeliverPending();
+    if (!result.IsSuccess() || !result.MessageResponse() || result.MessageResponse()->Body != kReply) {
+      state.SkipWithError("a wrong answer");
+      break;
+    }
   }
   ReportProcessCpu(state, cpu, 1);
   state.SetItemsProcessed(state.iterations());

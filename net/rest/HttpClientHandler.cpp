@@ -17,6 +17,33 @@ void InitCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// One lock per kind of data the transfers share.
+std::mutex& ShareLock(curl_lock_data data) {
+  static std::mutex locks[CURL_LOCK_DATA_LAST];
+  return locks[static_cast<int>(data) % CURL_LOCK_DATA_LAST];
+}
+
+void LockShare(CURL*, curl_lock_data data, curl_lock_access, void*) { ShareLock(data).lock(); }
+void UnlockShare(CURL*, curl_lock_data data, void*) { ShareLock(data).unlock(); }
+
+// The TLS sessions and name lookups that every transfer of the process
+// shares, so that a new connection to a host resumes its TLS session. The
+// connection cache itself is not shared: libcurl does not support that
+// between concurrent threads (see ThreadHandle). Never cleaned up: transfers
+// may still be under way at exit. Null when libcurl cannot share.
+CURLSH* SharedConnections() {
+  static CURLSH* share = [] {
+    CURLSH* created = curl_share_init();
+    if (!created) return created;
+    curl_share_setopt(created, CURLSHOPT_LOCKFUNC, &LockShare);
+    curl_share_setopt(created, CURLSHOPT_UNLOCKFUNC, &UnlockShare);
+    curl_share_setopt(created, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl_share_setopt(created, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    return created;
+  }();
+  return share;
+}
+
 struct Transfer {
   std::string body;
   std::vector<std::pair<std::string, std::string>> headers;
@@ -63,6 +90,21 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 struct EasyDeleter {
   void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
+// The transfer handle of the calling thread, its options back at their
+// defaults. Request threads are kept for the next requests, and a reset
+// handle keeps its live connections, so the next request of the thread to the
+// same host reuses the kept-alive connection instead of opening a new one.
+// Null when no handle can be made.
+CURL* ThreadHandle() {
+  thread_local std::unique_ptr<CURL, EasyDeleter> easy;
+  if (easy) {
+    curl_easy_reset(easy.get());
+  } else {
+    easy.reset(curl_easy_init());
+  }
+  return easy.get();
+}
+
 struct ListDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
@@ -94,9 +136,8 @@ HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const 
   if (!engine::WebAddress::IsAllowed(context.Address)) {
     return HttpSendResult::Fail(HttpSendError::Failure, "only https, or plain http to a loopback host");
   }
-  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-  if (!easy) return HttpSendResult::Fail(HttpSendError::Failure, "cannot create a transfer");
-  CURL* handle = easy.get();
+  CURL* handle = ThreadHandle();
+  if (!handle) return HttpSendResult::Fail(HttpSendError::Failure, "cannot create a transfer");
 
   std::unique_ptr<curl_slist, ListDeleter> headers;
   const auto addHeader = [&](const std::string& line) {
@@ -141,6 +182,7 @@ HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const 
   curl_easy_setopt(handle, CURLOPT_URL, context.Address.c_str());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  if (CURLSH* share = SharedConnections()) curl_easy_setopt(handle, CURLOPT_SHARE, share);
   if (message.Method == "POST") {
     curl_easy_setopt(handle, CURLOPT_POST, 1L);
   } else if (message.Method == "GET") {

@@ -9,8 +9,11 @@ namespace Network {
 
 enum class DecompressionMethods { None, GZip };
 
-// The libcurl transport. Each send uses its own easy handle, so nothing
-// (connections, cookies) carries over from one request to the next.
+// The libcurl transport. Each thread sends through one easy handle of its
+// own, its options reset before every send, so a thread's next request to the
+// same host reuses the kept-alive connection; TLS sessions and name lookups
+// are shared by all threads. No cookie is ever kept (the handle's cookie
+// engine is never turned on), and no option carries over between sends.
 // Certificates are always verified; plain http is accepted only for a
 // loopback host (127.0.0.1, localhost, ::1).
 class HttpClientHandler : public HttpMessageHandler {

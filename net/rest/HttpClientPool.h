@@ -19,7 +19,8 @@ namespace Network {
 
 // Hands out one freshly built client per request, bounds the requests under
 // way to 255, holds the default headers every request carries and owns the
-// retry policy. Clients are never reused. GetClient, FreeClient and
+// retry policy. Clients are never reused (connections are: see
+// HttpClientHandler). GetClient, FreeClient and
 // SetDefaultHeader may be called from any thread.
 class HttpClientPool {
  public:

@@ -1,4 +1,11 @@
-#include "net/rest/facade/KVServerRequests.h"
+#include "net/rest/facade/KVServerRequestsClass.h"
+
+#include "net/rest/facade/FacadeReplies.h"
+
+// Records these operations read or write themselves.
+#include "data/records/account/RegisterNotificationQueryModel.h"
+#include "data/records/SignInResultModel.h"
+#include "data/records/shell/SetTeamDataQueryModel.h"
 
 #include "engine/log/Log.h"
 #include "toolkit/timer/GameTimer.h"

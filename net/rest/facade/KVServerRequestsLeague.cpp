@@ -1,4 +1,10 @@
-#include "net/rest/facade/KVServerRequests.h"
+#include "net/rest/facade/KVServerRequestsClass.h"
+
+#include "net/rest/facade/FacadeReplies.h"
+
+// Records these operations read or write themselves.
+#include "data/records/competitions/LeagueInviteDto.h"
+#include "data/records/competitions/AcademySkillDto.h"
 
 // League operations, one statement each, in the order of the
 // declaration file.

@@ -1,4 +1,6 @@
-#include "net/rest/facade/KVServerRequests.h"
+#include "net/rest/facade/KVServerRequestsClass.h"
+
+#include "net/rest/facade/FacadeReplies.h"
 
 // Regular cup operations, one statement each, in the order of the
 // declaration file.

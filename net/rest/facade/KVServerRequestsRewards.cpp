@@ -1,4 +1,9 @@
-#include "net/rest/facade/KVServerRequests.h"
+#include "net/rest/facade/KVServerRequestsClass.h"
+
+#include "net/rest/facade/FacadeReplies.h"
+
+// Records these operations read or write themselves.
+#include "data/records/progression/TakeCampaignRewardQueryModel.h"
 
 // Achievement, reward, quest, campaign, rush, shop data, energy and tutorial operations, one statement each,
 // in the order of the declaration file.

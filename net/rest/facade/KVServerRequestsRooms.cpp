@@ -1,4 +1,9 @@
-#include "net/rest/facade/KVServerRequests.h"
+#include "net/rest/facade/KVServerRequestsClass.h"
+
+#include "net/rest/facade/FacadeReplies.h"
+
+// Records these operations read or write themselves.
+#include "data/records/RoomRecords.h"
 
 // Match and cup room operations.
 

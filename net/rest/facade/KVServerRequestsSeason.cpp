@@ -1,4 +1,9 @@
-#include "net/rest/facade/KVServerRequests.h"
+#include "net/rest/facade/KVServerRequestsClass.h"
+
+#include "net/rest/facade/FacadeReplies.h"
+
+// Records these operations read or write themselves.
+#include "data/records/team/ReplacementRecords.h"
 
 // Season and 3x3 season operations, one statement each, in the order of the
 // declaration file.

@@ -145,7 +145,12 @@ TEST(BaseNetwork, NotificationsOfTheSocketThreadsRunAtTheNextFixedStep) {
     // The state flips on the socket thread before its post reaches the queue,
     // so wait for the post rather than for exactly one step.
     EXPECT_TRUE(StepUntil(c.driver, [&] { return c.driver.LogContains("Test server connected", engine::LogType::Info); }));
-    EXPECT_EQ(c.driver.LogContains("Test packet send pid:65532 len:15"), logEnabled);
+    // The send's line is posted from the socket thread too: wait for it when logging is on.
+    if (logEnabled) {
+      EXPECT_TRUE(StepUntil(c.driver, [&] { return c.driver.LogContains("Test packet send pid:65532 len:15"); }));
+    } else {
+      EXPECT_FALSE(c.driver.LogContains("Test packet send pid:65532 len:15"));
+    }
 
     ASSERT_TRUE(c.peer.Write(peer::SocketPeer::Frame(65535)));
     ASSERT_TRUE(StepUntil(c.driver, [&] { return c.network->SocketOptions->ClientData()->LastReceiveMessage().has_value(); }));
