@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <boost/json/parse.hpp>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -165,5 +166,34 @@ void SimdjsonDomParse(benchmark::State& state) {
   SetBytes(state);
 }
 BENCHMARK(SimdjsonDomParse);
+
+// The goal side by side: each iteration parses the bytes with simdjson's DOM
+// and decodes them into the records, timed apart. "dom_speed" is the decode's
+// speed as a share of the DOM parse's (the goal is 0.8 or more); "of_goal" is
+// the decode's time against 1/0.8 of the DOM parse's (1 or less meets it).
+void DecodeAgainstSimdjsonDom(benchmark::State& state) {
+  const std::string& text = LargeReply();
+  const simdjson::padded_string padded(text);
+  simdjson::dom::parser parser;
+  double domSeconds = 0;
+  double decodeSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    auto document = parser.parse(padded);
+    benchmark::DoNotOptimize(document);
+    const auto t1 = std::chrono::steady_clock::now();
+    auto reply = data::json::Deserialize<Reply>(text);
+    benchmark::DoNotOptimize(reply);
+    const auto t2 = std::chrono::steady_clock::now();
+    if (document.error() || !reply.Ok()) state.SkipWithError("a parse failed");
+    domSeconds += std::chrono::duration<double>(t1 - t0).count();
+    decodeSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  if (decodeSeconds > 0) {
+    state.counters["dom_speed"] = domSeconds / decodeSeconds;
+    state.counters["of_goal"] = decodeSeconds / (domSeconds / 0.8);
+  }
+}
+BENCHMARK(DecodeAgainstSimdjsonDom);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -98,5 +99,37 @@ void BM_SignInSimdDom(benchmark::State& state) { SimdDom(state, Fixture()); }
 void BM_SignInSimdDomLarge(benchmark::State& state) { SimdDom(state, Large()); }
 BENCHMARK(BM_SignInSimdDom);
 BENCHMARK(BM_SignInSimdDomLarge);
+
+// The goal side by side: each iteration parses the bytes with simdjson's DOM
+// and decodes them into the records, timed apart. "dom_speed" is the decode's
+// speed as a share of the DOM parse's (the goal is 0.8 or more); "of_goal" is
+// the decode's time against 1/0.8 of the DOM parse's (1 or less meets it).
+void AgainstSimdDom(benchmark::State& state, const std::string& text) {
+  simdjson::dom::parser parser;
+  const simdjson::padded_string padded(text);
+  double domSeconds = 0;
+  double decodeSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    auto document = parser.parse(padded);
+    benchmark::DoNotOptimize(document);
+    const auto t1 = std::chrono::steady_clock::now();
+    auto reply = data::json::Deserialize<std::shared_ptr<SignInResultModel>>(text);
+    benchmark::DoNotOptimize(reply);
+    const auto t2 = std::chrono::steady_clock::now();
+    if (document.error() || !reply) state.SkipWithError("a parse failed");
+    domSeconds += std::chrono::duration<double>(t1 - t0).count();
+    decodeSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  if (decodeSeconds > 0) {
+    state.counters["dom_speed"] = domSeconds / decodeSeconds;
+    state.counters["of_goal"] = decodeSeconds / (domSeconds / 0.8);
+  }
+  ReportSize(state, text);
+}
+void BM_SignInAgainstSimdDom(benchmark::State& state) { AgainstSimdDom(state, Fixture()); }
+void BM_SignInAgainstSimdDomLarge(benchmark::State& state) { AgainstSimdDom(state, Large()); }
+BENCHMARK(BM_SignInAgainstSimdDom);
+BENCHMARK(BM_SignInAgainstSimdDomLarge);
 
 }  // namespace

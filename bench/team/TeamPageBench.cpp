@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,8 @@
 #include "data/records/PlayerDto.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderHost.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/UiWorkCounters.h"
 #include "engine/ui/UiSystem.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/root/GameRoot.h"
@@ -95,14 +99,39 @@ void Goal(benchmark::State& state) {
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The work an unchanged frame should not repeat, per frame: layout rebuilds,
+// text layouts and texts rasterised.
+class FrameWork {
+ public:
+  explicit FrameWork(engine::RenderHost& host)
+      : host_(host),
+        rebuilds_(engine::UiWorkCounters::LayoutRebuilds()),
+        layouts_(engine::UiWorkCounters::TextLayouts()),
+        renders_(host.Texts().RenderCount()) {}
+  void Report(benchmark::State& state) const {
+    const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["rebuilds"] = static_cast<double>(engine::UiWorkCounters::LayoutRebuilds() - rebuilds_) / frames;
+    state.counters["text_layouts"] = static_cast<double>(engine::UiWorkCounters::TextLayouts() - layouts_) / frames;
+    state.counters["text_renders"] = static_cast<double>(host_.Texts().RenderCount() - renders_) / frames;
+  }
+
+ private:
+  engine::RenderHost& host_;
+  std::uint64_t rebuilds_;
+  std::uint64_t layouts_;
+  std::uint64_t renders_;
+};
+
 void BM_TeamPageLinesFrame(benchmark::State& state) {
   TeamScreen screen(NavigationPageTypes::EPS);
   if (!screen.error.empty()) {
     state.SkipWithError(screen.error.c_str());
     return;
   }
+  const FrameWork work(*screen.host);
   for (auto _ : state) screen.client->Driver().Step(1);
   Goal(state);
+  work.Report(state);
 }
 BENCHMARK(BM_TeamPageLinesFrame)->Unit(benchmark::kMillisecond);
 
@@ -113,8 +142,10 @@ void BM_TeamPageCollectionFrame(benchmark::State& state) {
     return;
   }
   state.counters["rows"] = screen.page->_collectionList->RowCount();
+  const FrameWork work(*screen.host);
   for (auto _ : state) screen.client->Driver().Step(1);
   Goal(state);
+  work.Report(state);
 }
 BENCHMARK(BM_TeamPageCollectionFrame)->Unit(benchmark::kMillisecond);
 

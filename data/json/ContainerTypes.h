@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/json/FastCursor.h"
 #include "data/json/ScalarTypes.h"
 #include "data/json/ValueType.h"
 
@@ -75,6 +76,14 @@ class NullableType : public ValueType {
   bool BeginArray(void* object, Slot& content, ReadContext& context) const override {
     return TypeOf<T>().BeginArray(Content(object), content, context);
   }
+  bool FastRead(void* object, FastCursor& cursor) const override {
+    if (cursor.Peek() == 'n') {
+      if (!cursor.Null()) return false;
+      static_cast<Holder*>(object)->reset();
+      return true;
+    }
+    return TypeOf<T>().FastRead(Content(object), cursor);
+  }
 
  private:
   static T* Content(void* object) {
@@ -133,6 +142,28 @@ class ListType final : public ValueType {
     }
     return true;
   }
+  bool FastRead(void* object, FastCursor& cursor) const override {
+    auto& list = *static_cast<List*>(object);
+    if (cursor.Peek() == 'n') {
+      if (!cursor.Null()) return false;
+      list.clear();
+      return true;
+    }
+    if constexpr (std::is_same_v<Item, bool>) {
+      return FastElements(cursor, [&] {
+        bool value = false;
+        if (!cursor.Bool(value)) return false;
+        list.push_back(value);
+        return true;
+      });
+    } else {
+      const ValueType& item = TypeOf<Item>();
+      return FastElements(cursor, [&] {
+        if (list.capacity() == 0) list.reserve(kFirstCapacity);
+        return item.FastRead(&list.emplace_back(), cursor);
+      });
+    }
+  }
 };
 
 template <class Map>
@@ -155,35 +186,65 @@ class MapType final : public ValueType {
            ReadContext& context) const override {
     auto& map = *static_cast<Map*>(object);
     KeyType key{};
+    if (!KeyOf(text, key)) {
+      if constexpr (detail::Integer<KeyType>) {
+        return context.Fail("map key is not an integer: \"" + std::string(text.substr(0, 64)) + "\"");
+      } else if constexpr (std::is_enum_v<KeyType>) {
+        return context.Fail("unknown enumeration key \"" + std::string(text.substr(0, 64)) + "\"");
+      } else {
+        return context.Fail("map key is not a GUID");
+      }
+    }
+    // A repeated key replaces the earlier value, as an assignment would.
+    Mapped& value = map[key];
+    value = Mapped{};
+    slot = Slot{&TypeOf<Mapped>(), &value, {}};
+    return true;
+  }
+  bool FastRead(void* object, FastCursor& cursor) const override {
+    auto& map = *static_cast<Map*>(object);
+    if (cursor.Peek() == 'n') {
+      if (!cursor.Null()) return false;
+      map.clear();
+      return true;
+    }
+    const ValueType& mapped = TypeOf<Mapped>();
+    return FastMembers(cursor, [&](std::string_view text) {
+      KeyType key{};
+      if (!KeyOf(text, key)) return false;
+      Mapped& value = map[key];
+      value = Mapped{};
+      return mapped.FastRead(&value, cursor);
+    });
+  }
+
+ private:
+  // The key of a map from its text: text itself, an integer, an enumeration
+  // name or a GUID; false when the text is none of the key type.
+  static bool KeyOf(std::string_view text, KeyType& key) {
     if constexpr (std::is_same_v<KeyType, std::string>) {
       key = std::string(text);
     } else if constexpr (detail::Integer<KeyType>) {
       auto number = detail::ParseInt64(text);
       if (!number || !std::in_range<KeyType>(*number)) {
         auto unsignedNumber = detail::ParseUint64(text);
-        if (!unsignedNumber || !std::in_range<KeyType>(*unsignedNumber)) {
-          return context.Fail("map key is not an integer: \"" + std::string(text.substr(0, 64)) + "\"");
-        }
+        if (!unsignedNumber || !std::in_range<KeyType>(*unsignedNumber)) return false;
         key = static_cast<KeyType>(*unsignedNumber);
       } else {
         key = static_cast<KeyType>(*number);
       }
     } else if constexpr (std::is_enum_v<KeyType>) {
       auto parsed = EnumTryParse<KeyType>(text);
-      if (!parsed) return context.Fail("unknown enumeration key \"" + std::string(text.substr(0, 64)) + "\"");
+      if (!parsed) return false;
       key = *parsed;
     } else if constexpr (std::is_same_v<KeyType, engine::Guid>) {
       auto parsed = engine::Guid::TryParse(text);
-      if (!parsed) return context.Fail("map key is not a GUID");
+      if (!parsed) return false;
       key = *parsed;
     } else {
       static_assert(std::is_same_v<KeyType, std::string>,
                     "map keys are text, integers, enumerations or GUIDs");
     }
-    // A repeated key replaces the earlier value, as an assignment would.
-    Mapped& value = map[key];
-    value = Mapped{};
-    slot = Slot{&TypeOf<Mapped>(), &value, {}};
     return true;
   }
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "data/json/FastCursor.h"
 #include "data/json/ReadTypes.h"
 #include "data/json/Reader.h"
 #include "data/json/ValueRecord.h"
@@ -46,10 +47,13 @@ std::string Populate(const ValueRecord& value, T& target, const ReadOptions& opt
 }
 
 // Reads text into a newly constructed value; on failure the value is reset to
-// its construction.
+// its construction. The quick path reads it first; where that gives up, the
+// value is constructed again and read by the full reader.
 template <class T>
 DecodeResult<T> Deserialize(std::string_view text, const ReadOptions& options = {}) {
   DecodeResult<T> result;
+  if (ReadQuickly(text, Slot{&TypeOf<T>(), &result.Value, {}}, options)) return result;
+  result.Value = T{};
   result.Error = Populate(text, result.Value, options);
   if (!result.Ok()) result.Value = T{};
   return result;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -383,7 +384,12 @@ class Walker {
       if (value.get_uint64().get(unsignedNumber) == simdjson::SUCCESS) return sink_.Uint(unsignedNumber);
     }
     double real = 0;
-    if (const auto error = value.get_double().get(real)) {
+    if (const auto error = value.get_double().get(real); error == simdjson::SUCCESS) {
+      // The parser's on-demand conversion of a number with more than 19
+      // significant digits can be far off (0.30000000000000004441 reads as
+      // 0.1155...): the digits are converted again, correctly rounded.
+      if (const auto exact = detail::ParseDouble(token); exact && std::isfinite(*exact)) real = *exact;
+    } else {
       // The parser also refuses well-formed numbers it has no room for, or
       // that lie beyond the range of a double: they are JSON all the same.
       // One too large reaches the member as an infinity, which every number

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "data/json/FastCursor.h"
 #include "data/json/FieldTable.h"
 #include "data/json/Fields.h"
 #include "data/json/ValueType.h"
@@ -40,6 +41,20 @@ class RecordType final : public ValueType {
     const FieldEntry* field = fields_.Find(key, cursor);
     slot = field ? Slot{field->Type, field->Locate(object), field->Key} : Slot{};
     return true;
+  }
+  // Keys are found as the full reader finds them; unknown keys' values are
+  // checked and dropped.
+  bool FastRead(void* object, FastCursor& cursor) const override {
+    if (cursor.Peek() == 'n') {
+      if (!cursor.Null()) return false;
+      *static_cast<T*>(object) = T{};
+      return true;
+    }
+    std::size_t next = 0;
+    return FastMembers(cursor, [&](std::string_view key) {
+      const FieldEntry* field = fields_.Find(key, next);
+      return field ? field->Type->FastRead(field->Locate(object), cursor) : cursor.Skip();
+    });
   }
 
  private:

@@ -169,4 +169,39 @@ bool DateTimeType::String(void* object, std::string_view value, ReadContext& con
   return context.Fail("expected date-time, found \"" + std::string(value.substr(0, 64)) + "\"");
 }
 
+bool BoolType::FastRead(void* object, FastCursor& cursor) const {
+  return cursor.Bool(*static_cast<bool*>(object));
+}
+
+bool StringType::FastRead(void* object, FastCursor& cursor) const {
+  auto& text = *static_cast<std::string*>(object);
+  if (cursor.Peek() == 'n') {
+    if (!cursor.Null()) return false;
+    text.clear();
+    return true;
+  }
+  std::string_view value;
+  if (!cursor.String(value)) return false;
+  text.assign(value);
+  return true;
+}
+
+bool GuidType::FastRead(void* object, FastCursor& cursor) const {
+  std::string_view value;
+  if (!cursor.String(value)) return false;
+  const auto guid = engine::Guid::TryParse(value);
+  if (!guid) return false;
+  *static_cast<engine::Guid*>(object) = *guid;
+  return true;
+}
+
+bool DateTimeType::FastRead(void* object, FastCursor& cursor) const {
+  std::string_view value;
+  if (!cursor.String(value)) return false;
+  const auto time = engine::DateTime::ParseIso(value);
+  if (!time) return false;
+  *static_cast<engine::DateTime*>(object) = *time;
+  return true;
+}
+
 }  // namespace data::json

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "data/json/EnumTable.h"
+#include "data/json/FastCursor.h"
 #include "data/json/ValueType.h"
 #include "engine/types/DateTime.h"
 #include "engine/types/Guid.h"
@@ -77,6 +78,7 @@ class BoolType final : public ValueType {
   std::string_view Name() const override { return "true/false"; }
   bool Bool(void* object, bool value, ReadContext&) const override;
   bool String(void* object, std::string_view value, ReadContext& context) const override;
+  bool FastRead(void* object, FastCursor& cursor) const override;
 };
 
 class StringType final : public ValueType {
@@ -88,18 +90,21 @@ class StringType final : public ValueType {
   bool Double(void* object, double, std::string_view text, ReadContext&) const override;
   bool String(void* object, std::string_view value, ReadContext&) const override;
   bool EmptyBody(void* object, ReadContext&) const override;
+  bool FastRead(void* object, FastCursor& cursor) const override;
 };
 
 class GuidType final : public ValueType {
  public:
   std::string_view Name() const override { return "GUID"; }
   bool String(void* object, std::string_view value, ReadContext& context) const override;
+  bool FastRead(void* object, FastCursor& cursor) const override;
 };
 
 class DateTimeType final : public ValueType {
  public:
   std::string_view Name() const override { return "date-time"; }
   bool String(void* object, std::string_view value, ReadContext& context) const override;
+  bool FastRead(void* object, FastCursor& cursor) const override;
 };
 
 template <detail::Integer T>
@@ -129,6 +134,12 @@ class IntegerType final : public ValueType {
     if (auto number = detail::ParseInt64(value)) return Store(object, *number, context);
     if (auto number = detail::ParseUint64(value)) return Store(object, *number, context);
     return context.Fail("expected integer, found string");
+  }
+  bool FastRead(void* object, FastCursor& cursor) const override {
+    std::int64_t number = 0;
+    if (!cursor.Integer(number) || !std::in_range<T>(number)) return false;
+    *static_cast<T*>(object) = static_cast<T>(number);
+    return true;
   }
 
  private:
@@ -176,6 +187,28 @@ class FloatType final : public ValueType {
     if (detail::FiniteNumber(value, *number, *static_cast<T*>(object))) return true;
     return context.Fail("number out of range: " + std::string(value.substr(0, 64)));
   }
+  // Whole numbers convert from their 64-bit value, the rest are rounded once
+  // from their digits straight to T, as the full reader does.
+  bool FastRead(void* object, FastCursor& cursor) const override {
+    std::string_view token;
+    bool whole = false;
+    if (!cursor.Number(token, whole)) return false;
+    if (whole) {
+      const auto number = detail::ParseInt64(token);
+      if (!number) return false;
+      *static_cast<T*>(object) = static_cast<T>(*number);
+      return true;
+    }
+    std::optional<T> number;
+    if constexpr (std::is_same_v<T, float>) {
+      number = detail::ParseFloat(token);
+    } else {
+      number = detail::ParseDouble(token);
+    }
+    if (!number || !std::isfinite(*number)) return false;
+    *static_cast<T*>(object) = static_cast<T>(*number);
+    return true;
+  }
 };
 
 template <class E>
@@ -194,6 +227,20 @@ class EnumType final : public ValueType {
     auto parsed = EnumTryParse<E>(value);
     if (!parsed) return context.Fail("unknown enumeration name \"" + std::string(value.substr(0, 64)) + "\"");
     *static_cast<E*>(object) = *parsed;
+    return true;
+  }
+  bool FastRead(void* object, FastCursor& cursor) const override {
+    if (cursor.Peek() == '"') {
+      std::string_view name;
+      if (!cursor.String(name)) return false;
+      const auto parsed = EnumTryParse<E>(name);
+      if (!parsed) return false;
+      *static_cast<E*>(object) = *parsed;
+      return true;
+    }
+    std::int64_t number = 0;
+    if (!cursor.Integer(number) || !std::in_range<U>(number)) return false;
+    *static_cast<E*>(object) = static_cast<E>(static_cast<U>(number));
     return true;
   }
 

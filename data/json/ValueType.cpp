@@ -19,6 +19,8 @@ bool ValueType::Expected(std::string_view found, ReadContext& context) const {
   return context.Fail("expected " + std::string(Name()) + ", found " + std::string(found));
 }
 
+bool ValueType::FastRead(void*, FastCursor&) const { return false; }
+
 bool ValueType::Null(void*, ReadContext& context) const { return Expected("null", context); }
 bool ValueType::Bool(void*, bool, ReadContext& context) const { return Expected("true/false", context); }
 bool ValueType::Int(void*, std::int64_t, ReadContext& context) const { return Expected("integer", context); }

@@ -8,6 +8,7 @@
 
 namespace data::json {
 
+class FastCursor;
 class FieldTable;
 
 // How one C++ type takes in JSON values. The reader drives it with the events
@@ -45,6 +46,11 @@ class ValueType {
 
   // A body without any JSON value: types that can be absent take it as absent.
   virtual bool EmptyBody(void* object, ReadContext& context) const;
+
+  // The quick path (see FastCursor.h): reads the value at the cursor into
+  // object when it fits the type exactly; false gives the whole read up to
+  // the full reader. A type without a quick form always gives up.
+  virtual bool FastRead(void* object, FastCursor& cursor) const;
 
   // The key table of a record type, null for every other type. The reader
   // finds a record's keys through it directly; Key stays the general way.

@@ -38,7 +38,39 @@ std::array<float, 2> BoundaryPoint(double angle) {
   return {static_cast<float>(0.5 + 0.5 * dx * scale), static_cast<float>(0.5 - 0.5 * dy * scale)};
 }
 
+// Bumped by every texture created or destroyed (main thread).
+std::uint64_t textureChanges = 0;
+
+bool SameFloats(const float* a, const float* b, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!(a[i] == b[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void Painter::TexturesChanged() { ++textureChanges; }
+
+// A NaN anywhere makes two shapes differ, so such a frame is always drawn.
+bool Painter::Command::operator==(const Command& other) const {
+  const auto floats = [](const Command& c) {
+    return std::array<float, 27>{c.rect.x,        c.rect.y,          c.rect.w,        c.rect.h,
+                                 c.corners[0].x,  c.corners[0].y,    c.corners[1].x,  c.corners[1].y,
+                                 c.corners[2].x,  c.corners[2].y,    c.corners[3].x,  c.corners[3].y,
+                                 c.uv.u0,         c.uv.v0,           c.uv.u1,         c.uv.v1,
+                                 c.color.r,       c.color.g,         c.color.b,       c.color.a,
+                                 c.border.left,   c.border.bottom,   c.border.right,  c.border.top,
+                                 c.textureWidth,  c.textureHeight,   c.scale};
+  };
+  if (op != other.op || texture != other.texture || method != other.method || origin != other.origin ||
+      flag != other.flag) {
+    return false;
+  }
+  const auto mine = floats(*this);
+  const auto theirs = floats(other);
+  return SameFloats(mine.data(), theirs.data(), mine.size());
+}
 
 Painter::Painter(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     : renderer_(renderer), target_(softwareTarget) {}
@@ -107,10 +139,10 @@ void Painter::ClearPendingRows(int y0, int y1) {
   }
 }
 
-void Painter::BeginFrame(PaintColor background) {
+void Painter::BeginFrameNow(PaintColor background) {
   if (!DirectTarget()) {
     pending_ = false;
-    Clear(background);
+    ClearNow(background);
     return;
   }
   SDL_RenderFlush(renderer_);
@@ -120,7 +152,7 @@ void Painter::BeginFrame(PaintColor background) {
   pending_ = true;
 }
 
-void Painter::EndFrame() {
+void Painter::EndFrameNow() {
   if (!pending_) return;
   ClearPendingRows(0, target_->h);
   pending_ = false;
@@ -176,7 +208,7 @@ void Painter::DrawQuad(SDL_Texture* texture, const PixelRect& rect, const UvRect
   SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
-void Painter::Clear(PaintColor color) {
+void Painter::ClearNow(PaintColor color) {
   const SDL_Color c = ToSdl(color);
   // A clear ignores the clip rectangle.
   if (DirectTarget()) {
@@ -191,15 +223,14 @@ void Painter::Clear(PaintColor color) {
   ApplyClip();
 }
 
-void Painter::FillRect(const PixelRect& rect, PaintColor color) { DrawImage(nullptr, rect, UvRect{}, color); }
 
-void Painter::DrawImage(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintColor color) {
+void Painter::DrawImageNow(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintColor color) {
   if (rect.Empty() || color.a <= 0.0f) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   DrawQuad(texture, rect, uv, 0, 0, 1, 1, ToSdl(color));
 }
 
-void Painter::DrawImageQuad(SDL_Texture* texture, const std::array<PixelPoint, 4>& corners, const UvRect& uv,
+void Painter::DrawImageQuadNow(SDL_Texture* texture, const std::array<PixelPoint, 4>& corners, const UvRect& uv,
                             PaintColor color) {
   if (color.a <= 0.0f) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -215,7 +246,7 @@ void Painter::DrawImageQuad(SDL_Texture* texture, const std::array<PixelPoint, 4
   SDL_RenderGeometry(renderer_, texture, v.data(), 4, indices.data(), 6);
 }
 
-void Painter::DrawSliced(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, float textureWidth,
+void Painter::DrawSlicedNow(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, float textureWidth,
                          float textureHeight, const PaintBorder& border, float borderScale, PaintColor color,
                          bool fillCenter) {
   if (rect.Empty() || color.a <= 0.0f) return;
@@ -256,7 +287,7 @@ void Painter::DrawSliced(SDL_Texture* texture, const PixelRect& rect, const UvRe
   }
 }
 
-void Painter::DrawFilled(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintFill method,
+void Painter::DrawFilledNow(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintFill method,
                          PaintFillOrigin origin, float amount, bool clockwise, PaintColor color) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (rect.Empty() || color.a <= 0.0f || amount <= 0.0f) return;
@@ -320,7 +351,12 @@ void Painter::DrawFilled(SDL_Texture* texture, const PixelRect& rect, const UvRe
                      static_cast<int>(indices.size()));
 }
 
-void Painter::PushClip(const PixelRect& rect) {
+void Painter::PushClipNow(const PixelRect& rect) {
+  PushClipRect(rect);
+  ApplyClip();
+}
+
+void Painter::PushClipRect(const PixelRect& rect) {
   PixelRect clip = rect;
   if (!clips_.empty()) {
     const PixelRect& outer = clips_.back();
@@ -331,10 +367,9 @@ void Painter::PushClip(const PixelRect& rect) {
     clip = PixelRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   }
   clips_.push_back(clip);
-  ApplyClip();
 }
 
-void Painter::PopClip() {
+void Painter::PopClipNow() {
   if (!clips_.empty()) clips_.pop_back();
   ApplyClip();
 }
@@ -362,6 +397,186 @@ void Painter::ApplyClip() {
   const SDL_Rect r = (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
   clipPixels_ = PixelBox{r.x, r.y, r.x + r.w, r.y + r.h};
   SDL_RenderSetClipRect(renderer_, &r);
+}
+
+Painter::Mapping Painter::CurrentMapping() const {
+  Mapping mapping;
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer_, &view);
+  mapping.x = view.x;
+  mapping.y = view.y;
+  mapping.w = view.w;
+  mapping.h = view.h;
+  SDL_RenderGetScale(renderer_, &mapping.sx, &mapping.sy);
+  return mapping;
+}
+
+void Painter::BeginFrame(PaintColor background) {
+  // Only a software target keeps its pixels between frames, and a frame
+  // written down starts from the clip stack it will be drawn from.
+  if (target_ == nullptr || recording_) {
+    BeginFrameNow(background);
+    return;
+  }
+  recording_ = true;
+  commands_.clear();
+  frameClips_ = clips_;
+  background_ = background;
+}
+
+void Painter::EndFrame() {
+  if (!recording_) {
+    EndFrameNow();
+    return;
+  }
+  recording_ = false;
+  const Mapping mapping = CurrentMapping();
+  if (held_ && background_ == heldBackground_ && mapping == heldMapping_ && textureChanges == heldTextures_ &&
+      commands_ == heldCommands_) {
+    ++reusedFrames_;
+    return;
+  }
+  const std::vector<PixelRect> finalClips = clips_;
+  clips_ = frameClips_;
+  ApplyClip();
+  BeginFrameNow(background_);
+  for (const Command& command : commands_) Run(command);
+  EndFrameNow();
+  clips_ = finalClips;
+  ApplyClip();
+  heldCommands_.swap(commands_);
+  heldBackground_ = background_;
+  heldMapping_ = mapping;
+  heldTextures_ = textureChanges;
+  held_ = true;
+}
+
+void Painter::Run(const Command& c) {
+  switch (c.op) {
+    case Op::Clear: ClearNow(c.color); break;
+    case Op::Image: DrawImageNow(c.texture, c.rect, c.uv, c.color); break;
+    case Op::Quad: DrawImageQuadNow(c.texture, c.corners, c.uv, c.color); break;
+    case Op::Sliced:
+      DrawSlicedNow(c.texture, c.rect, c.uv, c.textureWidth, c.textureHeight, c.border, c.scale, c.color, c.flag);
+      break;
+    case Op::Filled:
+      DrawFilledNow(c.texture, c.rect, c.uv, c.method, c.origin, c.scale, c.flag, c.color);
+      break;
+    case Op::PushClip: PushClipNow(c.rect); break;
+    case Op::PopClip: PopClipNow(); break;
+  }
+}
+
+void Painter::Clear(PaintColor color) {
+  if (!recording_) {
+    // Pixels written outside a frame are not the frame the target held.
+    held_ = false;
+    ClearNow(color);
+    return;
+  }
+  Command c;
+  c.op = Op::Clear;
+  c.color = color;
+  commands_.push_back(c);
+}
+
+void Painter::FillRect(const PixelRect& rect, PaintColor color) { DrawImage(nullptr, rect, UvRect{}, color); }
+
+void Painter::DrawImage(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintColor color) {
+  if (!recording_) {
+    held_ = false;
+    DrawImageNow(texture, rect, uv, color);
+    return;
+  }
+  Command c;
+  c.op = Op::Image;
+  c.texture = texture;
+  c.rect = rect;
+  c.uv = uv;
+  c.color = color;
+  commands_.push_back(c);
+}
+
+void Painter::DrawImageQuad(SDL_Texture* texture, const std::array<PixelPoint, 4>& corners, const UvRect& uv,
+                            PaintColor color) {
+  if (!recording_) {
+    held_ = false;
+    DrawImageQuadNow(texture, corners, uv, color);
+    return;
+  }
+  Command c;
+  c.op = Op::Quad;
+  c.texture = texture;
+  c.corners = corners;
+  c.uv = uv;
+  c.color = color;
+  commands_.push_back(c);
+}
+
+void Painter::DrawSliced(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, float textureWidth,
+                         float textureHeight, const PaintBorder& border, float borderScale, PaintColor color,
+                         bool fillCenter) {
+  if (!recording_) {
+    held_ = false;
+    DrawSlicedNow(texture, rect, uv, textureWidth, textureHeight, border, borderScale, color, fillCenter);
+    return;
+  }
+  Command c;
+  c.op = Op::Sliced;
+  c.texture = texture;
+  c.rect = rect;
+  c.uv = uv;
+  c.textureWidth = textureWidth;
+  c.textureHeight = textureHeight;
+  c.border = border;
+  c.scale = borderScale;
+  c.color = color;
+  c.flag = fillCenter;
+  commands_.push_back(c);
+}
+
+void Painter::DrawFilled(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintFill method,
+                         PaintFillOrigin origin, float amount, bool clockwise, PaintColor color) {
+  if (!recording_) {
+    held_ = false;
+    DrawFilledNow(texture, rect, uv, method, origin, amount, clockwise, color);
+    return;
+  }
+  Command c;
+  c.op = Op::Filled;
+  c.texture = texture;
+  c.rect = rect;
+  c.uv = uv;
+  c.method = method;
+  c.origin = origin;
+  c.scale = amount;
+  c.flag = clockwise;
+  c.color = color;
+  commands_.push_back(c);
+}
+
+void Painter::PushClip(const PixelRect& rect) {
+  if (!recording_) {
+    PushClipNow(rect);
+    return;
+  }
+  // The stack is kept while writing down, for CurrentClip and ClippedAway.
+  PushClipRect(rect);
+  Command c;
+  c.op = Op::PushClip;
+  c.rect = rect;
+  commands_.push_back(c);
+}
+
+void Painter::PopClip() {
+  if (!recording_) {
+    PopClipNow();
+    return;
+  }
+  if (!clips_.empty()) clips_.pop_back();
+  Command c;
+  c.op = Op::PopClip;
+  commands_.push_back(c);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/PaintTypes.h"
@@ -20,6 +21,11 @@ namespace engine {
 // fills write its pixels directly: SDL's own fill streams past the caches,
 // which makes it the largest cost of an offscreen frame. The pixels written
 // are exactly those SDL would write.
+//
+// On such a target the pixels stay from one frame to the next, so a frame is
+// first written down as a list of shapes and drawn at EndFrame only when it
+// differs from the frame the target holds: an unchanged frame (same shapes,
+// background, textures and renderer mapping) costs no drawing at all.
 class Painter {
  public:
   explicit Painter(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
@@ -59,7 +65,60 @@ class Painter {
   // True when nothing of the rectangle can show through the current clip.
   bool ClippedAway(const PixelRect& rect) const;
 
+  // Frames whose drawing was spared because the target already held them.
+  std::uint64_t ReusedFrames() const { return reusedFrames_; }
+  // The next frame is drawn whatever it holds: for code that wrote to the
+  // target past the painter.
+  void Invalidate() { held_ = false; }
+
+  // Every texture created or destroyed bumps this, so a frame that names the
+  // same texture pointers as the last one still draws when one of them may
+  // now be another texture.
+  static void TexturesChanged();
+
  private:
+  enum class Op : unsigned char { Clear, Image, Quad, Sliced, Filled, PushClip, PopClip };
+  // One shape of a frame, with everything its pixels depend on.
+  struct Command {
+    Op op = Op::Image;
+    SDL_Texture* texture = nullptr;
+    PixelRect rect;
+    std::array<PixelPoint, 4> corners{};
+    UvRect uv;
+    PaintColor color;
+    PaintBorder border;
+    float textureWidth = 0;
+    float textureHeight = 0;
+    float scale = 0;  // the border scale, or the fill amount
+    PaintFill method = PaintFill::Horizontal;
+    PaintFillOrigin origin = PaintFillOrigin::Bottom;
+    bool flag = false;  // fillCenter, or clockwise
+    bool operator==(const Command& other) const;
+  };
+  // How the renderer maps drawing coordinates onto the target.
+  struct Mapping {
+    int x = 0, y = 0, w = 0, h = 0;
+    float sx = 1, sy = 1;
+    bool operator==(const Mapping&) const = default;
+  };
+  Mapping CurrentMapping() const;
+  void Run(const Command& command);
+  void ClearNow(PaintColor color);
+  void BeginFrameNow(PaintColor background);
+  void EndFrameNow();
+  void DrawImageNow(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintColor color);
+  void DrawImageQuadNow(SDL_Texture* texture, const std::array<PixelPoint, 4>& corners, const UvRect& uv,
+                        PaintColor color);
+  void DrawSlicedNow(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, float textureWidth,
+                     float textureHeight, const PaintBorder& border, float borderScale, PaintColor color,
+                     bool fillCenter);
+  void DrawFilledNow(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintFill method,
+                     PaintFillOrigin origin, float amount, bool clockwise, PaintColor color);
+  void PushClipNow(const PixelRect& rect);
+  void PopClipNow();
+  // The clip stack as a pushed rectangle leaves it (also while writing a frame down).
+  void PushClipRect(const PixelRect& rect);
+
   struct PixelBox {
     int x0 = 0;
     int y0 = 0;
@@ -88,6 +147,18 @@ class Painter {
   std::vector<unsigned char> pendingRows_;
   bool pending_ = false;
   unsigned clearPixel_ = 0;
+
+  // The frame being written down, and the one the target holds.
+  bool recording_ = false;
+  std::vector<Command> commands_;
+  std::vector<Command> heldCommands_;
+  std::vector<PixelRect> frameClips_;
+  PaintColor background_;
+  PaintColor heldBackground_;
+  Mapping heldMapping_;
+  std::uint64_t heldTextures_ = 0;
+  bool held_ = false;
+  std::uint64_t reusedFrames_ = 0;
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/log/Log.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/UiWorkCounters.h"
 
 namespace engine {
 
@@ -99,7 +101,10 @@ void Control(RectTransform& rect, bool horizontal) {
   for (RectTransform* child : ChildRects(rect)) Control(*child, horizontal);
 }
 
+std::uint64_t rebuilds = 0;
+
 void Rebuild(RectTransform& rect) {
+  ++rebuilds;
   CalculateInputs(rect, true);
   Control(rect, true);
   CalculateInputs(rect, false);
@@ -178,6 +183,8 @@ void LayoutRebuilder::UnregisterLayoutComplete(Component* handler) {
 }
 
 bool LayoutRebuilder::HasPendingRebuilds() { return !S().queue.empty(); }
+
+std::uint64_t UiWorkCounters::LayoutRebuilds() { return rebuilds; }
 
 void LayoutRebuilder::PerformUpdate() {
   State& state = S();

@@ -1,6 +1,10 @@
 #include "engine/ui/TextLayout.h"
 
+#include "engine/ui/UiWorkCounters.h"
+
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 
 namespace engine {
 
@@ -58,10 +62,15 @@ std::vector<Token> Tokenise(const std::vector<RichTextRun>& runs) {
   return tokens;
 }
 
+std::atomic<std::uint64_t> builds{0};
+
 }  // namespace
+
+std::uint64_t UiWorkCounters::TextLayouts() { return builds.load(std::memory_order_relaxed); }
 
 TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, const Settings& settings,
                              TextMeasurer& measurer) {
+  builds.fetch_add(1, std::memory_order_relaxed);
   TextLayout layout;
   auto sizeOf = [&](std::size_t run) { return ClampTextSize(runs[run].size * settings.sizeScale); };
   std::vector<Token> tokens = Tokenise(runs);

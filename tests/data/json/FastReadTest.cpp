@@ -115,6 +115,10 @@ void ExpectSameAsFullConversion(const char* text) {
   ASSERT_TRUE(result.Ok()) << json << ": " << result.Error;
   EXPECT_EQ(std::signbit(result.Value.Value), std::signbit(expected)) << json;
   EXPECT_EQ(result.Value.Value, expected) << json;
+  // The full reader, which Deserialize's quick path stands in for, too.
+  Holder full;
+  ASSERT_EQ(data::json::Populate(json, full), "") << json;
+  EXPECT_EQ(full.Value, expected) << json;
 }
 
 // The short-decimal conversion must give exactly the correctly rounded value,
@@ -131,6 +135,9 @@ TEST(FastReadTest, NumbersMatchTheCorrectlyRoundedValue) {
                                "1234567890123456",
                                "9007199254740993",
                                "0.1234567890123456789",
+                               "0.30000000000000004441",
+                               "1.00000005960464477539",
+                               "123456789012345678901234567890",
                                "2.2250738585072014e-308",
                                "1.7976931348623157e308",
                                "3.4028235e38",

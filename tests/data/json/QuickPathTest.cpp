@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WireRecords.h"
+#include "data/json/Json.h"
+
+namespace wire_test {
+namespace {
+
+using data::json::ReadOptions;
+
+// The quick path alone, and the full reader alone, on the same text.
+struct BothPaths {
+  bool quickTook = false;
+  std::string quick;  // the value the quick path read, written back
+  std::string full;   // the same from the full reader, or its error
+  std::string fullError;
+};
+
+template <class T>
+BothPaths ReadBoth(std::string_view text, const ReadOptions& options = {}) {
+  BothPaths both;
+  T quick{};
+  both.quickTook = data::json::ReadQuickly(text, data::json::Slot{&data::json::TypeOf<T>(), &quick, {}}, options);
+  if (both.quickTook) both.quick = data::json::Serialize(quick);
+  T full{};
+  both.fullError = data::json::Populate(text, full, options);
+  both.full = data::json::Serialize(full);
+  return both;
+}
+
+struct Case {
+  const char* name;
+  std::string json;
+  bool quick;  // whether the quick path takes it
+};
+
+// Documents the quick path takes give the full reader's value; those it
+// gives up on are read by the full reader, and Deserialize gives the full
+// reader's value or error for every one.
+TEST(QuickPathTest, TakesWhatFitsExactlyAndGivesTheFullReadersValue) {
+  const Case cases[] = {
+      {"every kind of member",
+       R"({"c":3,"Big":-9223372036854775808,"Flag":true,"Ratio":0.1,"Single":3.4028234e38,"Text":"hi",)"
+       R"("Maybe":null,"Shade":"Blue","Level":1,"Id":"c1000000-0000-4000-8000-000000000001",)"
+       R"("OwnerId":"C1000000-0000-4000-8000-0000000000FF","When":"2026-12-30T19:00:00.1234567Z",)"
+       R"("Numbers":[1,-2,0],"Bits":[true,false],"ByLevel":{"2":"b","-1":"a"},"ByName":{"x":1,"y":2},)"
+       R"("Child":{"v":5,"Label":"in"},"Shared":{"v":6},"Children":[{"v":1},{"Label":"two"}]})",
+       true},
+      {"blanks everywhere", " \r\n\t{ \"c\" : 1 , \"Numbers\" : [ 1 , 2 ] } \n", true},
+      {"keys in another order and case, repeated", R"({"text":"a","C":2,"c":3,"TEXT":"b"})", true},
+      {"unknown keys with nested values are dropped", R"({"zz":{"a":[1,{"b":null}],"c":"\u00e9"},"c":4})", true},
+      {"escapes", R"({"Text":"a\"b\\c\/d\b\f\n\r\t\u0041\u00e9\u20ac\u0000"})", true},
+      {"UTF-8 text", "{\"Text\":\"\xc3\xa9t\xc3\xa9 \xf0\x9f\x8f\x92\"}", true},
+      {"numbers", R"({"Ratio":-0.0,"Single":1e-3,"Big":0,"c":-0})", true},
+      {"long digits round once", R"({"Ratio":0.30000000000000004441,"Single":1.00000005960464477539})", true},
+      {"a whole number into a fraction member", R"({"Ratio":9007199254740993,"Single":16777217})", true},
+      {"the enumeration by value", R"({"Shade":-2147483648,"Level":"High"})", true},
+      {"null clears", R"({"Text":null,"Shared":null,"Numbers":null,"ByName":null,"Child":null})", true},
+      // Forms the full reader converts: the quick path leaves them to it.
+      {"a number in a string", R"({"c":"12"})", false},
+      {"a string from a number", R"({"Text":12})", false},
+      {"true/false from a string", R"({"Flag":"true"})", false},
+      {"a whole integer written as a fraction", R"({"c":2.0})", false},
+      {"an integer beyond 64 bits", R"({"Big":18446744073709551616})", false},
+      {"a surrogate pair", R"({"Text":"\ud83c\udfd2"})", false},
+      {"a document that is not an object or array", R"("text")", false},
+      {"a byte-order mark", "\xEF\xBB\xBF{\"c\":1}", false},
+      // Faults: the full reader says what is wrong.
+      {"out of range", R"({"Level":300})", false},
+      {"a fraction for an integer", R"({"c":1.5})", false},
+      {"an unknown enumeration name", R"({"Shade":"Pink"})", false},
+      {"a malformed GUID", R"({"Id":"nope"})", false},
+      {"a trailing comma", R"({"c":1,})", false},
+      {"a missing colon", R"({"c" 1})", false},
+      {"a leading zero", R"({"c":01})", false},
+      {"a word run on", R"({"Flag":truex})", false},
+      {"a malformed value under an unknown key", R"({"zz":[1,,2],"c":1})", false},
+      {"a control character in a string", "{\"Text\":\"a\tb\"}", false},
+      {"not UTF-8", "{\"Text\":\"\xff\"}", false},
+      {"a second value", R"({"c":1}{"c":2})", false},
+      {"not closed", R"({"c":1)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BothPaths both = ReadBoth<Sample>(c.json);
+    EXPECT_EQ(both.quickTook, c.quick);
+    if (both.quickTook) {
+      EXPECT_EQ(both.fullError, "");
+      EXPECT_EQ(both.quick, both.full);
+    }
+    const auto decoded = data::json::Deserialize<Sample>(c.json);
+    EXPECT_EQ(decoded.Error, both.fullError);
+    if (decoded.Ok()) EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+  }
+}
+
+// Nesting: what fits is read quickly, what reaches the limit is left to the full reader.
+TEST(QuickPathTest, NestingNearTheLimitIsLeftToTheFullReader) {
+  ReadOptions options;
+  options.MaxDepth = 4;
+  const std::string shallow = R"({"Next":[{"Id":1}]})";
+  const std::string deep = R"({"Next":[{"Next":[{"Next":[{"Id":1}]}]}]})";
+  const BothPaths fits = ReadBoth<Node>(shallow, options);
+  EXPECT_TRUE(fits.quickTook);
+  EXPECT_EQ(fits.quick, fits.full);
+  const BothPaths beyond = ReadBoth<Node>(deep, options);
+  EXPECT_FALSE(beyond.quickTook);
+  EXPECT_NE(beyond.fullError, "");
+  EXPECT_EQ(data::json::Deserialize<Node>(deep, options).Error, beyond.fullError);
+}
+
+// The quick path gives up part-way through a value; Deserialize hands back
+// the full reader's value, not a mix of both.
+TEST(QuickPathTest, AValueTheQuickPathLeftHalfReadIsReadAgainFromScratch) {
+  const std::string text = R"({"Numbers":[1,2],"Children":[{"v":1}],"c":"7"})";
+  const auto decoded = data::json::Deserialize<Sample>(text);
+  ASSERT_TRUE(decoded.Ok()) << decoded.Error;
+  EXPECT_EQ(decoded.Value.Numbers, (std::vector<int>{1, 2}));
+  EXPECT_EQ(decoded.Value.Children.size(), 1u);
+  EXPECT_EQ(decoded.Value.Count, 7);
+}
+
+}  // namespace
+}  // namespace wire_test
