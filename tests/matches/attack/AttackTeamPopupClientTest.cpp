@@ -315,7 +315,7 @@ TEST_F(AttackCardParticipant, ABusyAnswerToTheLeagueCallAttackShowsTheBusyMark) 
   const auto attacks = client.Peer().Requests("League/AttackTeamOnCall");
   ASSERT_EQ(attacks.size(), 1u);
   EXPECT_EQ(attacks.front().body, std::string("\"") + kClubId + "\"");
-  EXPECT_FALSE(client.Peer().Requests("Account/current-time").empty());
+  EXPECT_TRUE(client.StepUntilRequested("Account/current-time")) << "the busy mark reads the server's time";
   ASSERT_TRUE(client.StepUntil([&] { return Front() != card; }, 100));
   EXPECT_EQ(PopupsManager::Instance()->Stack().front()->Type(), PopupType::AlertLeaguesPopup)
       << "the busy alert goes in front of the card";
