@@ -190,6 +190,14 @@ HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const 
   } else {
     curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, message.Method.c_str());
   }
+  // libcurl sends a request again, on a new connection, when a reused one
+  // dies before any answer came; the server may have acted on the first copy.
+  // Only a GET may be sent twice: anything else opens a connection of its own
+  // and closes it after its answer.
+  if (message.Method != "GET") {
+    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+  }
   if (message.Method != "GET") {
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, bodyData);
     curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bodySize));

@@ -108,35 +108,37 @@ Network::HttpSendResult SendOnce(Network::HttpClientHandler& handler, const std:
   return handler.Send(message, context);
 }
 
-// A thread's requests to one host share its kept-alive connection, and a send
-// on a reused handle carries nothing of the one before (no body, no method).
-TEST(ConnectionReuseTest, AThreadsRequestsReuseOneConnectionAndCarryNothingOver) {
+// A thread's GETs to one host share its kept-alive connection, a POST opens
+// one of its own (it must never be sent twice on a connection that died), and
+// a send on a reused handle carries nothing of the one before.
+TEST(ConnectionReuseTest, AThreadsGetsReuseOneConnectionAndAPostOpensItsOwn) {
   KeepAliveServer server;
   Network::HttpClientHandler handler;
   std::thread worker([&] {
-    const auto post = SendOnce(handler, server.Url(), "POST", R"({"a":1})");
     const auto get = SendOnce(handler, server.Url(), "GET", "");
-    const auto again = SendOnce(handler, server.Url(), "POST", R"({"b":2})");
-    for (const auto* result : {&post, &get, &again}) {
+    const auto post = SendOnce(handler, server.Url(), "POST", R"({"a":1})");
+    const auto again = SendOnce(handler, server.Url(), "GET", "");
+    for (const auto* result : {&get, &post, &again}) {
       ASSERT_TRUE(result->Response.has_value());
       EXPECT_EQ(result->Response->StatusCode, 200);
       EXPECT_EQ(result->Response->Body, "{}");
     }
   });
   worker.join();
-  EXPECT_EQ(server.Accepted(), 1);
+  EXPECT_EQ(server.Accepted(), 2);
   const auto requests = server.Requests();
   ASSERT_EQ(requests.size(), 3u);
-  EXPECT_EQ(requests[0].rfind("POST /x", 0), 0u);
-  EXPECT_NE(requests[0].find(R"({"a":1})"), std::string::npos);
-  EXPECT_EQ(requests[1].rfind("GET /x", 0), 0u);
-  EXPECT_EQ(requests[1].find("Content-Length"), std::string::npos);
-  EXPECT_EQ(requests[1].find(R"({"a":1})"), std::string::npos);
-  EXPECT_NE(requests[2].find(R"({"b":2})"), std::string::npos);
+  EXPECT_EQ(requests[0].rfind("GET /x", 0), 0u);
+  EXPECT_EQ(requests[1].rfind("POST /x", 0), 0u);
+  EXPECT_NE(requests[1].find(R"({"a":1})"), std::string::npos);
+  EXPECT_EQ(requests[2].rfind("GET /x", 0), 0u);
+  EXPECT_EQ(requests[2].find("Content-Length"), std::string::npos);
+  EXPECT_EQ(requests[2].find(R"({"a":1})"), std::string::npos);
 }
 
-// Threads sending at the same time each use a connection of their own.
-TEST(ConnectionReuseTest, ConcurrentThreadsEachKeepTheirOwnConnection) {
+// Threads sending at the same time all get their answers; each POST has a
+// connection of its own.
+TEST(ConnectionReuseTest, ConcurrentPostsAreAllAnsweredEachOnItsOwnConnection) {
   KeepAliveServer server;
   Network::HttpClientHandler handler;
   std::vector<std::thread> workers;
@@ -153,7 +155,7 @@ TEST(ConnectionReuseTest, ConcurrentThreadsEachKeepTheirOwnConnection) {
   }
   for (auto& worker : workers) worker.join();
   EXPECT_EQ(answered.load(), 20);
-  EXPECT_LE(server.Accepted(), 4);
+  EXPECT_EQ(server.Accepted(), 20);
 }
 
 }  // namespace
