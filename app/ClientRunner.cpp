@@ -1,5 +1,7 @@
 #include "app/ClientRunner.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -21,6 +23,7 @@
 #include "engine/render/audio/SdlMixerAudioBackend.h"
 #include "engine/ui/UiSystem.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "shell/loading/FixedWaits.h"
 #include "shell/network/GSManager.h"
 #include "shell/popups/SpinnerLoader.h"
 #include "shell/root/GameRoot.h"
@@ -94,6 +97,36 @@ int SignInStopped(const ClientOptions& options) {
   return kExitDone;
 }
 
+// The frames spent wholly inside the start's fixed waits (the splash, the
+// pause before the sign-in, the loading screen's delays): a frame counts when
+// a wait ran before it and none began or ended in it. Its wall time includes
+// the pacer's sleep, so in a window it is the waits' real length and headless
+// the cost of the frames that simulate them.
+struct FixedWaitTime {
+  using Clock = std::chrono::steady_clock;
+  struct Frame {
+    bool waiting;
+    std::uint64_t changes;
+    Clock::time_point start;
+  };
+
+  double wallSeconds = 0;
+  double gameSeconds = 0;
+  long frames = 0;
+
+  static Frame Begin() {
+    using Tamvire::Game::Loading::FixedWaits;
+    return Frame{FixedWaits::Active(), FixedWaits::Changes(), Clock::now()};
+  }
+  void End(const Frame& frame, double delta) {
+    using Tamvire::Game::Loading::FixedWaits;
+    if (!frame.waiting || FixedWaits::Changes() != frame.changes) return;
+    wallSeconds += std::chrono::duration<double>(Clock::now() - frame.start).count();
+    gameSeconds += delta;
+    ++frames;
+  }
+};
+
 }  // namespace
 
 int RunClient(const ClientOptions& options) {
@@ -153,11 +186,15 @@ int RunClient(const ClientOptions& options) {
   engine::FramePacer pacer(window, engine::Time::targetFrameRate());
   long frame = 0;
   int stopped = kExitDone;
+  FixedWaitTime waits;
   while (!engine::FrameLoop::QuitRequested() && !untilDone() && (frameLimit == 0 || frame < frameLimit)) {
     if (options.screenshot && !options.untilScene && frame + 1 == frameLimit)
       host->RequestScreenshot(*options.screenshot);
     pacer.TargetFrameRate(engine::Time::targetFrameRate());
-    engine::FrameLoop::Tick(pacer.NextFrame());
+    const FixedWaitTime::Frame waited = waits.Begin();
+    const double delta = pacer.NextFrame();
+    engine::FrameLoop::Tick(delta);
+    waits.End(waited, delta);
     ++frame;
     open.AfterFrame();
     if (options.untilScene && (stopped = SignInStopped(options)) != kExitDone) break;
@@ -187,6 +224,8 @@ int RunClient(const ClientOptions& options) {
     if (!saved) saved = host->Render(*options.screenshot);
     if (!*saved && exitCode == kExitDone) exitCode = kExitFailed;
   }
+  engine::Log::Info("hockey-client: fixed waits took {:.3f} s in {} frames ({:.1f} s of game time)",
+                    waits.wallSeconds, waits.frames, waits.gameSeconds);
   host->DetachFromFrameLoop();
   engine::UiSystem::Uninstall();
   engine::FrameLoop::Shutdown();

@@ -10,7 +10,11 @@ void JqwSplash::Awake() {
   const engine::Vector3 normal = gameObject().localScale();
   gameObject().localScale(normal * kStartScale);
   engine::TweenScale(&gameObject(), normal, kZoomSeconds);
-  Invoke("LoadNextScene", kNextSceneSeconds, [] { engine::SceneManager::LoadScene(kNextSceneIndex); });
+  wait_.emplace();
+  Invoke("LoadNextScene", kNextSceneSeconds, [this] {
+    wait_.reset();
+    engine::SceneManager::LoadScene(kNextSceneIndex);
+  });
 }
 
 }  // namespace Tamvire::Game::Loading

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
+#include "shell/loading/FixedWaits.h"
 
 namespace Tamvire::Game::Loading {
 
@@ -16,6 +19,10 @@ class JqwSplash : public engine::Component {
 
  protected:
   void Awake() override;
+
+ private:
+  // The splash's time counts as a fixed wait until the next scene opens.
+  std::optional<FixedWaits::Scope> wait_;
 };
 
 }  // namespace Tamvire::Game::Loading

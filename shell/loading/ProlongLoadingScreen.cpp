@@ -1,12 +1,14 @@
 #include "shell/loading/ProlongLoadingScreen.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/tween/ObjectTweens.h"
+#include "shell/loading/FixedWaits.h"
 #include "shell/loading/ILoadingScreenHandOff.h"
 #include "shell/loading/StartScreen.h"
 #include "shell/popups/PopupsManager.h"
@@ -90,28 +92,43 @@ engine::Coroutine ProlongLoadingScreen::CloseRoutine() {
   if (_mode2) {
     co_await engine::WaitUntil(
         [] { return engine::SceneManager::GetActiveScene().name() == GameRoot::MainSceneName; });
-    co_await engine::WaitForSeconds(kMainCopyWaitSeconds);
+    {
+      const FixedWaits::Scope wait;  // a fixed delay
+      co_await engine::WaitForSeconds(kMainCopyWaitSeconds);
+    }
   } else {
     co_await engine::WaitUntil([] { return GameRoot::IsMainLoadedFull(); });
   }
   Advance(1);
-  co_await engine::WaitForSeconds(kBeforePopupsSeconds);
+  {
+    const FixedWaits::Scope wait;  // a fixed delay
+    co_await engine::WaitForSeconds(kBeforePopupsSeconds);
+  }
   OpenFirstPopups();
   EventsManager::Instance().Call(ResetEvent);
   co_await engine::WaitForEndOfFrame();
   Advance(2);
 
   co_await engine::WaitUntil(TeamInfoLoaded);
-  co_await engine::WaitForSeconds(kAfterTeamSeconds);
+  {
+    const FixedWaits::Scope wait;  // a fixed delay
+    co_await engine::WaitForSeconds(kAfterTeamSeconds);
+  }
   Advance(3);
-  co_await engine::WaitUntil([earliestEnd] { return engine::Time::realtimeSinceStartup() >= earliestEnd; });
+  {
+    const FixedWaits::Scope wait;  // the screen's minimum time
+    co_await engine::WaitUntil([earliestEnd] { return engine::Time::realtimeSinceStartup() >= earliestEnd; });
+  }
   Advance(4);
   // No time-out: a failing hub reloads the game.
   co_await engine::WaitUntil([] { return GameHub::Current().IsConnected(); });
   Advance(kStages);
 
   EventsManager::Instance().Call(UpdateQueueEvent);
-  co_await engine::WaitForSeconds(kBeforePlaySeconds);
+  {
+    const FixedWaits::Scope wait;  // a fixed delay
+    co_await engine::WaitForSeconds(kBeforePlaySeconds);
+  }
   EventsManager::Instance().Call(PlayEvent);
   SlideOut();
 }
@@ -149,7 +166,10 @@ void ProlongLoadingScreen::Advance(int stage) {
 
 void ProlongLoadingScreen::SlideOut() {
   engine::Handle<ProlongLoadingScreen> self(this);
-  auto finish = [self] {
+  // The slide is the last fixed wait; it ends when the screen goes.
+  auto wait = std::make_shared<FixedWaits::Scope>();
+  auto finish = [self, wait] {
+    wait->End();
     if (!self) return;
     UI::ShellFacts::SetLoadingScreenGone(true);
     engine::Destroy(&self->gameObject());

@@ -13,6 +13,7 @@
 #include "shell/signin/GSAuthorizationBehavior.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/timer/GameTimer.h"
+#include "shell/loading/FixedWaits.h"
 
 namespace Tamvire::Game {
 
@@ -35,7 +36,10 @@ void GSManager::RunLogEventRequest(const std::string&, std::function<void()>, co
 void GSManager::RunCustomLogEventRequest(const std::string&, std::function<void()>, bool) {}
 
 engine::Coroutine GSManager::LoginCoroutine(float delay) {
-  co_await engine::WaitForSeconds(delay);
+  {
+    const Loading::FixedWaits::Scope wait;
+    co_await engine::WaitForSeconds(delay);
+  }
   engine::Log::Info("gameroot >> {}", BoolText(internetExist_));
   if (!internetExist_) {
     internetExist_ = true;

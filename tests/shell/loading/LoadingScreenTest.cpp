@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "shell/loading/FixedWaits.h"
 #include "shell/loading/ILoadingScreenHandOff.h"
+#include "shell/loading/JqwSplash.h"
 #include "shell/loading/StartScreen.h"
 #include "shell/popups/BasePopup.h"
 #include "tests/shell/root/LoopClient.h"
@@ -20,6 +24,7 @@ namespace {
 
 using Tamvire::Game::GameRoot;
 using Tamvire::Game::PopupType;
+using Tamvire::Game::Loading::FixedWaits;
 using Tamvire::Game::Loading::ProlongLoadingScreen;
 using Tamvire::Game::Loading::StartScreen;
 using ::testing::ElementsAre;
@@ -112,12 +117,53 @@ TEST(LoadingScreenTest, LeavesAfterTheMinimumTimeWithItsEventsInOrderAndAProgres
   EXPECT_LT(progress.front(), ProlongLoadingScreen::kStages);
 }
 
+// The frames the client reports as spent in the start's fixed waits: a wait
+// ran before the frame and none began or ended in it (as the client's loop
+// counts them). They add up to the splash, the pause before the sign-in, the
+// loading screen's minimum, its delay before play and its slide; the sign-in,
+// the hand-out of its answer and the loading of the main scene are no wait.
+TEST(LoadingScreenTest, TheStartsFixedWaitsAreTheFramesCountedAsWaiting) {
+  LoadingClient loading;
+  double waited = 0;
+  bool waitingBefore = false;
+  std::uint64_t changesBefore = FixedWaits::Changes();
+  bool waitDuringHandOut = false;
+  bool waitAtMainLoad = false;
+  engine::FrameLoop::AddPhaseHook(engine::FramePhase::EndOfFrame, [&] {
+    if (waitingBefore && FixedWaits::Changes() == changesBefore) waited += engine::Time::unscaledDeltaTime();
+    waitingBefore = FixedWaits::Active();
+    changesBefore = FixedWaits::Changes();
+  });
+  engine::SceneManager::AddSceneLoadedListener([&](engine::Scene& scene) {
+    if (scene.name() == GameRoot::MainSceneName) waitAtMainLoad = FixedWaits::Active();
+  });
+  ASSERT_TRUE(loading.loop.Harness().Start());
+  ASSERT_TRUE(loading.loop.Harness().StepUntil([] { return FixedWaits::Active(); }));
+  EXPECT_EQ(loading.loop.Harness().ActiveScene(), "StartScene") << "the splash is the first wait";
+  ASSERT_TRUE(loading.loop.Harness().StepUntil([&] { return loading.loop.client.Manager() != nullptr; }));
+  loading.loop.client.Manager()->OnUserAuthenticatedEvent.Add(
+      engine::Delegate<void()>([&] { waitDuringHandOut = FixedWaits::Active(); }));
+  ASSERT_TRUE(loading.loop.Harness().StepUntilScene("Main"));
+  ASSERT_TRUE(loading.loop.Harness().StepUntil([&] { return loading.loop.hub->Count("StartConnect") == 1; }));
+  loading.loop.hub->Connect();
+  ASSERT_TRUE(loading.loop.Harness().StepUntil([] { return ProlongLoadingScreen::InstanceDestroyed(); }, 1000));
+
+  EXPECT_FALSE(waitDuringHandOut);
+  EXPECT_FALSE(waitAtMainLoad);
+  EXPECT_FALSE(FixedWaits::Active()) << "nothing waits once the loading screen has gone";
+  const double expected = Tamvire::Game::Loading::JqwSplash::kNextSceneSeconds + 2 +
+                          ProlongLoadingScreen::kMinimumSeconds + ProlongLoadingScreen::kBeforePlaySeconds +
+                          ProlongLoadingScreen::kSlideSeconds;
+  EXPECT_NEAR(waited, expected, 10 * hockey_test::ShellHarness::kFrame);
+}
+
 TEST(LoadingScreenTest, WaitsForTheTeamAndForAHubThatNeverConnects) {
   LoadingClient loading;
   loading.handOff.teamInfoLoaded = false;
   ASSERT_FALSE(loading.StartUntilGone(false));
   ASSERT_NE(ProlongLoadingScreen::Instance(), nullptr);
   EXPECT_EQ(ProlongLoadingScreen::Instance()->Stage(), 2);
+  EXPECT_FALSE(FixedWaits::Active()) << "waiting for the team is no fixed wait";
 
   loading.handOff.teamInfoLoaded = true;
   // No time-out: the hub client's error reloads the game instead.
@@ -125,6 +171,7 @@ TEST(LoadingScreenTest, WaitsForTheTeamAndForAHubThatNeverConnects) {
   ASSERT_NE(ProlongLoadingScreen::Instance(), nullptr);
   EXPECT_EQ(ProlongLoadingScreen::Instance()->Stage(), 4);
   EXPECT_FALSE(ProlongLoadingScreen::InstanceDestroyed());
+  EXPECT_FALSE(FixedWaits::Active()) << "nor is waiting for the hub";
 
   loading.loop.hub->Connect();
   ASSERT_TRUE(loading.loop.Harness().StepUntil([] { return ProlongLoadingScreen::InstanceDestroyed(); }));
