@@ -42,8 +42,9 @@ const char* SpinnerLoader::Describe(BlockingState state) {
 void SpinnerLoader::Open(const engine::Handle<engine::GameObject>& window, BlockingState state) {
   shown_ = state;
   // The window's labels localise themselves when it is activated, so the
-  // table is loaded first.
-  ZRTools::Localization::LocaleManager::Instance().LocalLoadLocale();
+  // built-in table must be the one held; it is read again only when another
+  // table replaced it.
+  ZRTools::Localization::LocaleManager::Instance().EnsureLocalLocale();
   if (window) window->SetActive(true);
 }
 

@@ -132,10 +132,20 @@ void LocaleManager::LocalLoadLocale() {
     engine::Log::Warning(fmt::format("LocaleManager: {0} csv asset not found!", LOCALE_ASSET_NAME));
     return;
   }
-  SetLocalesData(*text);
+  localHeld_ = true;
+  LoadTable(*text);
+}
+
+void LocaleManager::EnsureLocalLocale() {
+  if (!localHeld_) LocalLoadLocale();
 }
 
 void LocaleManager::SetLocalesData(std::string_view csvText) {
+  localHeld_ = false;
+  LoadTable(csvText);
+}
+
+void LocaleManager::LoadTable(std::string_view csvText) {
   const CsvTable rows = CsvParser2::Parse(csvText);
   if (!records_) records_.emplace();
   records_->clear();

@@ -58,7 +58,13 @@ class LocaleManager {
   LocaleType CurrentLocaleType() const { return current_; }
   void CurrentLocaleType(LocaleType value);
 
+  // Reads and loads the built-in table (the asset "locales").
   void LocalLoadLocale();
+  // The built-in table, read only when another table (or none) is held: the
+  // manager loads it when it is made, so a step that needs its texts before
+  // it shows them does not read and parse it again.
+  void EnsureLocalLocale();
+  // Loads a table given as text, in place of the one held.
   void SetLocalesData(std::string_view csvText);
 
   std::string GetText(std::string_view key) const;
@@ -96,9 +102,12 @@ class LocaleManager {
   void ChooseDeviceLanguage();
   void StoreLanguage();
   bool IsSupported(LocaleType type) const;
+  void LoadTable(std::string_view csvText);
 
   Services services_;
   std::optional<std::map<std::string, Texts, std::less<>>> records_;
+  // Whether the table held is the built-in one, as read by LocalLoadLocale.
+  bool localHeld_ = false;
   LocaleType current_ = LocaleType::EN;
   std::string locale_;
   mutable std::set<std::string, std::less<>> missing_;

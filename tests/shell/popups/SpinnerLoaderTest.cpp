@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -65,6 +68,12 @@ TEST(SpinnerLoaderTest, TheServiceScenariosOpenTheirWindow) {
     EXPECT_EQ(text, LocaleManager::Instance().GetText(c.textKey));
     EXPECT_NE(text, c.textKey) << "the built-in table holds the window's text";
     EXPECT_EQ(loader->_version->text(), c.version);
+    // The window's step finds the built-in table held: it is read once in the whole start.
+    int tableReads = 0;
+    for (const std::string& line : client.harness.LogLines()) {
+      if (line.find("Loading Local Locales") != std::string::npos) ++tableReads;
+    }
+    EXPECT_EQ(tableReads, 1);
   }
 }
 
@@ -86,10 +95,19 @@ TEST(SpinnerLoaderTest, AReloginInMainThatMeetsMaintenanceOpensTheWindow) {
   EXPECT_EQ(ShownWindows(*loader), "popupTechWorks");
 }
 
-// The overlay loads the built-in table before it opens a window, so the
-// window is localised whatever the table held before.
+// The overlay has the built-in table held before it opens a window, so the
+// window is localised whatever the table held before; the table is read again
+// only when another one replaced it.
 TEST(SpinnerLoaderTest, LoadsTheBuiltInTableFirstAndListensOnlyWhileEnabled) {
   engine::TestDriver driver;
+  int reads = 0;
+  LocaleManager::Services services = LocaleManager::Services::Engine();
+  services.loadText = [&reads, load = services.loadText](std::string_view name) {
+    ++reads;
+    return load(name);
+  };
+  LocaleManager::Instance(std::make_unique<LocaleManager>(std::move(services)));
+  ASSERT_EQ(reads, 1);
   Tamvire::Game::Popups::RegisterPreloaderTemplates();
   auto* loader = engine::Resources::Instantiate<SpinnerLoader>(Tamvire::Game::Popups::kSpinnerLoaderTemplate).Get();
   ASSERT_NE(loader, nullptr);
@@ -106,10 +124,14 @@ TEST(SpinnerLoaderTest, LoadsTheBuiltInTableFirstAndListensOnlyWhileEnabled) {
   EXPECT_EQ(ShownWindows(*loader), "popUpYouBanned");
   EXPECT_EQ(WindowText(*loader, "popUpYouBanned"), LocaleManager::Instance().GetText("game.main.popup.youBanned"));
   EXPECT_NE(WindowText(*loader, "popUpYouBanned"), "game.main.popup.youBanned");
+  EXPECT_EQ(reads, 2) << "the replaced table made the overlay read the built-in one again";
   bus.Call("TechWorksActivated");
   EXPECT_EQ(ShownWindows(*loader), "popupTechWorks popUpYouBanned") << "nothing closes a window again";
+  EXPECT_EQ(WindowText(*loader, "popupTechWorks"), LocaleManager::Instance().GetText("game.main.popup.techworks"));
+  EXPECT_EQ(reads, 2) << "the built-in table held is not read again";
   bus.Clear();
   engine::Resources::ResetForTests();
+  LocaleManager::Instance(nullptr);
 }
 
 }  // namespace
