@@ -12,6 +12,7 @@
 #include "game/account/AccountSettings.h"
 #include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -148,9 +149,14 @@ int RunClient(const ClientOptions& options) {
     engine::Log::Error("hockey-client: no {} could be opened", window ? "window" : "offscreen surface");
     return kExitFailed;
   }
-  // Without a sound device the audio module keeps its null backend.
-  std::shared_ptr<engine::SdlMixerAudioBackend> audio = engine::SdlMixerAudioBackend::Create();
-  if (audio) engine::AudioBackend::SetCurrent(audio);
+  // The sound device is looked for on another thread while the start goes
+  // on; the first sound waits for it. Without one nothing is played.
+  engine::AudioBackend::SetCurrent(
+      std::make_shared<engine::DeferredAudioBackend>([] { return engine::SdlMixerAudioBackend::Create(); }));
+  // Every way out of the run closes the device before the surface goes.
+  struct AudioClose {
+    ~AudioClose() { engine::AudioBackend::SetCurrent(nullptr); }
+  } audioClose;
   engine::UiSystem::Install();
   host->AttachToFrameLoop();
   // The address was checked when the options were read; the request facade
