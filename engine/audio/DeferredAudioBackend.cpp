@@ -1,16 +1,22 @@
 #include "engine/audio/DeferredAudioBackend.h"
 
 #include <exception>
+#include <system_error>
 #include <utility>
 
 #include "engine/log/Log.h"
 
 namespace engine {
 
-DeferredAudioBackend::DeferredAudioBackend(Open open)
-    : search_(std::async(std::launch::async, [open = std::move(open)] {
-        return open ? open() : std::shared_ptr<AudioBackend>();
-      })) {}
+DeferredAudioBackend::DeferredAudioBackend(Open open) {
+  auto search = [open = std::move(open)] { return open ? open() : std::shared_ptr<AudioBackend>(); };
+  try {
+    search_ = std::async(std::launch::async, search);
+  } catch (const std::system_error&) {
+    // No thread to spare: the search runs when the first sound needs it.
+    search_ = std::async(std::launch::deferred, std::move(search));
+  }
+}
 
 DeferredAudioBackend::~DeferredAudioBackend() {
   Device();
