@@ -60,7 +60,8 @@ class HubTransport::Impl {
         idleTimer_(io_),
         wake_(io_),
         closeTimer_(io_),
-        pause_(io_) {}
+        pause_(io_),
+        flushTimer_(io_) {}
 
   ~Impl() { Stop(); }
 
@@ -155,6 +156,7 @@ class HubTransport::Impl {
     closeTimer_.cancel();
     wake_.cancel();
     pause_.cancel();
+    flushTimer_.cancel();
     HubTransportEvent finished;
     finished.EventKind = HubTransportEvent::Kind::Finished;
     finished.Received = receivedAfterHandshake_;
@@ -277,7 +279,6 @@ class HubTransport::Impl {
     // the bound; the reader keeps the unfinished record.
     std::array<char, 16 * 1024> piece{};
     std::size_t messageBytes = 0;
-    std::vector<std::string> records;
     for (;;) {
       // The main thread has not caught up: the server's bytes wait in the
       // socket. That is no silence of the server's.
@@ -310,26 +311,50 @@ class HubTransport::Impl {
         Abort();
         co_return;
       }
-      const bool messageDone = ws.is_message_done();
-      if (messageDone) messageBytes = 0;
-      records.clear();
-      if (!reader_.Feed(std::string_view(piece.data(), bytes), records)) {
+      if (ws.is_message_done()) messageBytes = 0;
+      bool ending = false;
+      const bool bounded = reader_.Feed(std::string_view(piece.data(), bytes), [&](std::string_view record) {
+        ending = !Handle(record);
+        return !ending;
+      });
+      if (ending) {
+        Abort();
+        co_return;
+      }
+      if (!bounded) {
         Fail(HubTransportEnd::Failed,
              fmt::format("A hub record is larger than {} bytes", options_.MaxMessageBytes));
         Abort();
         co_return;
       }
-      for (const std::string& record : records) {
-        if (!Handle(record)) {
-          Abort();
-          co_return;
-        }
-      }
-      if (messageDone || batch_.size() >= options_.MaxRecordsInFlight ||
-          batchBytes_ >= options_.MaxBytesInFlight) {
+      if (batch_.Empty()) continue;
+      // While more bytes already wait in the socket the batch grows, so a
+      // burst costs the owner one post per batch instead of one per message;
+      // the flush timer bounds how long a batch waits for a slow rest.
+      if (batch_.Size() >= options_.MaxRecordsInFlight || batch_.Bytes() >= options_.MaxBytesInFlight ||
+          !MoreWaiting(ws)) {
         Flush();
+      } else {
+        ArmFlush();
       }
     }
+  }
+
+  template <class Socket>
+  static bool MoreWaiting(Socket& ws) {
+    beast::error_code error;
+    const std::size_t waiting = beast::get_lowest_layer(ws).socket().available(error);
+    return !error && waiting > 0;
+  }
+
+  void ArmFlush() {
+    if (flushArmed_) return;
+    flushArmed_ = true;
+    flushTimer_.expires_after(std::chrono::milliseconds(1));
+    flushTimer_.async_wait([this](beast::error_code error) {
+      flushArmed_ = false;
+      if (!error && !ended_) Flush();
+    });
   }
 
   bool InFlightFull() const {
@@ -337,22 +362,20 @@ class HubTransport::Impl {
            bytesInFlight_.load() >= options_.MaxBytesInFlight;
   }
 
-  // The invocations read so far go to the owner as one event.
+  // The invocation records read so far go to the owner as one event.
   void Flush() {
-    if (batch_.empty()) return;
+    if (batch_.Empty()) return;
     HubTransportEvent event;
     event.EventKind = HubTransportEvent::Kind::Messages;
-    event.Messages = std::move(batch_);
-    event.Bytes = batchBytes_;
-    batch_.clear();
-    batchBytes_ = 0;
-    recordsInFlight_.fetch_add(event.Messages.size());
-    bytesInFlight_.fetch_add(event.Bytes);
+    event.Records = std::move(batch_);
+    batch_ = HubRecordBatch();
+    recordsInFlight_.fetch_add(event.Records.Size());
+    bytesInFlight_.fetch_add(event.Records.Bytes());
     Emit(std::move(event));
   }
 
   // Returns false when the record ends the connection.
-  bool Handle(const std::string& record) {
+  bool Handle(std::string_view record) {
     if (!handshakeDone_) {
       const HubHandshakeReply reply = HubProtocol::ParseHandshake(record);
       if (!reply.Accepted) {
@@ -368,6 +391,12 @@ class HubTransport::Impl {
       asio::co_spawn(io_, WatchSilence(), asio::detached);
       return true;
     }
+    // The common invocation goes to the owner unparsed; the owner parses it.
+    if (HubProtocol::OpensAsInvocation(record)) {
+      receivedAfterHandshake_ = true;
+      batch_.Add(record);
+      return true;
+    }
     HubParseResult parsed = HubProtocol::ParseMessage(record);
     if (!parsed.Message) {
       Fail(HubTransportEnd::Failed, parsed.Error);
@@ -377,8 +406,7 @@ class HubTransport::Impl {
     if (message.Type != static_cast<int>(HubMessageType::Close)) receivedAfterHandshake_ = true;
     switch (message.Type) {
       case static_cast<int>(HubMessageType::Invocation):
-        batchBytes_ += record.size();
-        batch_.push_back(std::move(message));
+        batch_.Add(record);
         return true;
       case static_cast<int>(HubMessageType::Close):
         if (message.AllowReconnect) {
@@ -476,10 +504,12 @@ class HubTransport::Impl {
   asio::steady_timer wake_;
   asio::steady_timer closeTimer_;
   asio::steady_timer pause_;
+  // Flushes a batch left waiting for the rest of a burst.
+  asio::steady_timer flushTimer_;
+  bool flushArmed_ = false;
   std::deque<std::string> outbox_;
-  // Invocations read but not yet emitted, and their records' size.
-  std::vector<HubMessage> batch_;
-  std::size_t batchBytes_ = 0;
+  // Invocation records read but not yet emitted.
+  HubRecordBatch batch_;
   // Emitted and not yet Delivered; the owner's thread counts them down.
   std::atomic<std::size_t> recordsInFlight_{0};
   std::atomic<std::size_t> bytesInFlight_{0};
