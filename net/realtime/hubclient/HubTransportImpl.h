@@ -66,6 +66,9 @@ class HubTransport::Impl {
   asio::awaitable<void> TlsSession(const engine::WebAddress& address);
   template <bool Tls, class Socket>
   asio::awaitable<void> Session(const engine::WebAddress& address);
+  // The WebSocket upgrade and the hub handshake record; false when either failed.
+  template <class Socket>
+  asio::awaitable<bool> Upgrade(Socket& ws, const engine::WebAddress& address);
   template <class Socket>
   asio::awaitable<void> ReadLoop(Socket& ws);
   template <class Socket>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Private to the transport: the session templates over a Beast WebSocket
-// stream (connect and handshake, the read loop, the write loop). Each
+// stream (connect, upgrade and handshake, the read loop, the write loop). Each
 // HubTransportPlain*.cpp and HubTransportTls*.cpp file instantiates one of
 // them for one stream.
 
@@ -101,6 +101,14 @@ asio::awaitable<void> HubTransport::Impl::Session(const engine::WebAddress& addr
     }
   }
 
+  if (!co_await Upgrade(ws, address)) co_return;
+  lastSend_ = Clock::now();
+  asio::co_spawn(io_, Writer(socket), asio::detached);
+  co_await ReadLoop(ws);
+}
+
+template <class Socket>
+asio::awaitable<bool> HubTransport::Impl::Upgrade(Socket& ws, const engine::WebAddress& address) {
   HubTransportEvent authenticating;
   authenticating.EventKind = HubTransportEvent::Kind::Authenticating;
   Emit(std::move(authenticating));
@@ -113,7 +121,7 @@ asio::awaitable<void> HubTransport::Impl::Session(const engine::WebAddress& addr
   ws.auto_fragment(false);
   websocket::response_type response;
   auto [upgradeError] = co_await ws.async_handshake(response, address.HostHeader(), address.Target, kTuple);
-  if (Stopped()) co_return;
+  if (Stopped()) co_return false;
   if (upgradeError) {
     if (upgradeError == websocket::error::upgrade_declined) {
       Fail(HubTransportEnd::Failed, fmt::format("The hub refused the upgrade: HTTP {}", response.result_int()));
@@ -127,20 +135,18 @@ asio::awaitable<void> HubTransport::Impl::Session(const engine::WebAddress& addr
     } else {
       Fail(HubTransportEnd::Failed, "The hub upgrade failed: " + upgradeError.message());
     }
-    co_return;
+    co_return false;
   }
   ws.text(true);
   const std::string handshake = HubProtocol::HandshakeRequest();
   auto [handshakeError, written] = co_await ws.async_write(asio::buffer(handshake), kTuple);
   (void)written;
-  if (Stopped()) co_return;
+  if (Stopped()) co_return false;
   if (handshakeError) {
     Fail(HubTransportEnd::Failed, "Cannot send the hub handshake: " + handshakeError.message());
-    co_return;
+    co_return false;
   }
-  lastSend_ = Clock::now();
-  asio::co_spawn(io_, Writer(socket), asio::detached);
-  co_await ReadLoop(ws);
+  co_return true;
 }
 
 template <class Socket>

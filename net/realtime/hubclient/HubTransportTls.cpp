@@ -1,12 +1,13 @@
-// The session over TLS, with the certificate and host checks: connect, TLS,
-// upgrade and handshake. Its read and write loops are compiled apart
-// (HubTransportTlsRead.cpp, HubTransportTlsWrite.cpp), which keeps each
-// file's compile small.
+// The session over TLS, with the certificate and host checks: connect and TLS.
+// The upgrade, the read loop and the write loop are compiled apart
+// (HubTransportTlsUpgrade.cpp, HubTransportTlsRead.cpp,
+// HubTransportTlsWrite.cpp), which keeps each file's compile small.
 
 #include "net/realtime/hubclient/HubTransportTlsSocket.h"
 
 namespace Network::Hub {
 
+extern template asio::awaitable<bool> HubTransport::Impl::Upgrade<TlsSocket>(TlsSocket&, const engine::WebAddress&);
 extern template asio::awaitable<void> HubTransport::Impl::ReadLoop<TlsSocket>(TlsSocket&);
 extern template asio::awaitable<void> HubTransport::Impl::Writer<TlsSocket>(std::shared_ptr<TlsSocket>);
 
