@@ -141,11 +141,12 @@ void HubTransport::Impl::Received(std::string_view bytes, bool& ending, bool& bo
   }
 }
 
-// While more bytes already wait in the socket the batch grows, so a burst
-// costs the owner one post per batch instead of one per message; the flush
-// timer bounds how long a batch waits for a slow rest.
-void HubTransport::Impl::AfterRead(bool moreWaiting) {
-  if (batch_.Size() >= options_.MaxRecordsInFlight || batch_.Bytes() >= options_.MaxBytesInFlight || !moreWaiting) {
+// A batch grows over the reads of 1 ms (a whole message, however long it
+// takes), so a burst costs the owner one post per batch instead of one per
+// message or read, and a lone record waits at most that long: far less than
+// the frame the main thread drains the queue at.
+void HubTransport::Impl::AfterRead() {
+  if (batch_.Size() >= options_.MaxRecordsInFlight || batch_.Bytes() >= options_.MaxBytesInFlight) {
     Flush();
   } else {
     ArmFlush();
@@ -158,7 +159,12 @@ void HubTransport::Impl::ArmFlush() {
   flushTimer_.expires_after(std::chrono::milliseconds(1));
   flushTimer_.async_wait([this](ErrorCode error) {
     flushArmed_ = false;
-    if (!error && !ended_) Flush();
+    if (error || ended_) return;
+    if (inMessage_) {
+      ArmFlush();
+    } else {
+      Flush();
+    }
   });
 }
 

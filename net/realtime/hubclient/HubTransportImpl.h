@@ -66,9 +66,12 @@ class HubTransport::Impl {
   asio::awaitable<void> TlsSession(const engine::WebAddress& address);
   template <bool Tls, class Socket>
   asio::awaitable<void> Session(const engine::WebAddress& address);
-  // The WebSocket upgrade and the hub handshake record; false when either failed.
+  // The WebSocket upgrade, then the hub handshake record; false when either failed.
   template <class Socket>
   asio::awaitable<bool> Upgrade(Socket& ws, const engine::WebAddress& address);
+  // The hub handshake record, with the write loop's writes; false when it failed.
+  template <class Socket>
+  asio::awaitable<bool> SendHandshake(Socket& ws);
   template <class Socket>
   asio::awaitable<void> ReadLoop(Socket& ws);
   template <class Socket>
@@ -77,7 +80,7 @@ class HubTransport::Impl {
   void Adopt(std::shared_ptr<void> socket, asio::ip::tcp::socket& lowest);
   // The bounds and the flush of the read loop.
   void Received(std::string_view bytes, bool& ending, bool& bounded);
-  void AfterRead(bool moreWaiting);
+  void AfterRead();
   void ArmFlush();
   bool InFlightFull() const;
   // The invocation records read so far go to the owner as one event.
@@ -104,9 +107,11 @@ class HubTransport::Impl {
   asio::steady_timer wake_;
   asio::steady_timer closeTimer_;
   asio::steady_timer pause_;
-  // Flushes a batch left waiting for the rest of a burst.
+  // Flushes the batch a moment after the read that began it, at the end of
+  // a message; inMessage_ while the last read ended inside one.
   asio::steady_timer flushTimer_;
   bool flushArmed_ = false;
+  bool inMessage_ = false;
   std::deque<std::string> outbox_;
   // Invocation records read but not yet emitted.
   HubRecordBatch batch_;

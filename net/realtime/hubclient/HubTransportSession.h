@@ -138,6 +138,11 @@ asio::awaitable<bool> HubTransport::Impl::Upgrade(Socket& ws, const engine::WebA
     co_return false;
   }
   ws.text(true);
+  co_return co_await SendHandshake(ws);
+}
+
+template <class Socket>
+asio::awaitable<bool> HubTransport::Impl::SendHandshake(Socket& ws) {
   const std::string handshake = HubProtocol::HandshakeRequest();
   auto [handshakeError, written] = co_await ws.async_write(asio::buffer(handshake), kTuple);
   (void)written;
@@ -195,11 +200,8 @@ asio::awaitable<void> HubTransport::Impl::ReadLoop(Socket& ws) {
       Abort();
       co_return;
     }
-    if (batch_.Empty()) continue;
-    beast::error_code error;
-    const std::size_t waiting = beast::get_lowest_layer(ws).socket().available(error);
-    // The rest of an unfinished message is as good as waiting.
-    AfterRead(!messageDone || (!error && waiting > 0));
+    inMessage_ = !messageDone;
+    if (!batch_.Empty()) AfterRead();
   }
 }
 

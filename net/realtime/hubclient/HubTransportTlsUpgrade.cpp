@@ -1,8 +1,10 @@
-// The WebSocket upgrade and the hub handshake over TLS.
+// The WebSocket upgrade over TLS.
 
 #include "net/realtime/hubclient/HubTransportTlsSocket.h"
 
 namespace Network::Hub {
+
+extern template asio::awaitable<bool> HubTransport::Impl::SendHandshake<TlsSocket>(TlsSocket&);
 
 template asio::awaitable<bool> HubTransport::Impl::Upgrade<TlsSocket>(TlsSocket&, const engine::WebAddress&);
 
