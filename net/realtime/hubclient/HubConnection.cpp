@@ -86,18 +86,35 @@ void HubConnection::OnTransportEvent(std::uint64_t generation, HubTransportEvent
     case HubTransportEvent::Kind::Messages: {
       // Taken off the transport's count first: a handler may replace or
       // destroy the transport.
-      if (transport_) transport_->Delivered(event.Messages.size(), event.Bytes);
+      if (transport_) transport_->Delivered(event.Records.Size(), event.Records.Bytes());
       const std::weak_ptr<const void> watch = LifetimeWatch();
-      for (const HubMessage& message : event.Messages) {
+      for (std::size_t i = 0; i < event.Records.Size(); ++i) {
         // A handler may close, restart or destroy this connection.
         if (state_ != HubConnectionState::Connected || generation != generation_) return;
-        if (message.Type == static_cast<int>(HubMessageType::Invocation)) handlers_.Dispatch(message);
+        const HubParseResult parsed = HubProtocol::ParseMessage(event.Records[i]);
+        if (!parsed.Message) {
+          ProtocolError(parsed.Error);
+          return;
+        }
+        if (parsed.Message->Type == static_cast<int>(HubMessageType::Invocation)) handlers_.Dispatch(*parsed.Message);
         if (watch.expired()) return;
       }
       return;
     }
     case HubTransportEvent::Kind::Finished: Finish(event); return;
   }
+}
+
+// A record the transport passed on unparsed is no hub record: the connection
+// ends as if the transport had found it, and whatever that transport still
+// posts is ignored.
+void HubConnection::ProtocolError(const std::string& error) {
+  ++generation_;
+  HubTransportEvent failed;
+  failed.EventKind = HubTransportEvent::Kind::Finished;
+  failed.End = HubTransportEnd::Failed;
+  failed.Error = error;
+  Finish(failed);
 }
 
 void HubConnection::Finish(HubTransportEvent& event) {

@@ -85,6 +85,7 @@ class HubConnection : public engine::LifetimeToken {
   void OpenTransport();
   void OnTransportEvent(std::uint64_t generation, HubTransportEvent event);
   void Finish(HubTransportEvent& event);
+  void ProtocolError(const std::string& error);
 
   HubConnectionOptions options_;
   HubHandlerTable handlers_;

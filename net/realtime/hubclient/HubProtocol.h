@@ -63,6 +63,10 @@ class HubProtocol {
   // A record without its separator. A record that is not a JSON object or has
   // no integer "type" is a protocol error.
   static HubParseResult ParseMessage(std::string_view record);
+  // Whether the record opens as the servers write an invocation,
+  // {"type":1, followed by more fields, so its type is known without a
+  // parse. Says nothing about the rest of the record.
+  static bool OpensAsInvocation(std::string_view record) { return record.starts_with(R"({"type":1,)"); }
 };
 
 }  // namespace Network::Hub

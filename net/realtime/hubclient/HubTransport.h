@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/realtime/hubclient/HubConnectionOptions.h"
@@ -28,14 +30,37 @@ enum class HubTransportEnd {
   Failed,
 };
 
+// Whole records (separators removed) side by side in one buffer, so a batch
+// of them costs two allocations however many it holds.
+class HubRecordBatch {
+ public:
+  void Add(std::string_view record) {
+    bytes_.append(record);
+    ends_.push_back(bytes_.size());
+  }
+  std::size_t Size() const { return ends_.size(); }
+  bool Empty() const { return ends_.empty(); }
+  // The records' bytes together.
+  std::size_t Bytes() const { return bytes_.size(); }
+  std::string_view operator[](std::size_t index) const {
+    const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
+    return std::string_view(bytes_).substr(begin, ends_[index] - begin);
+  }
+
+ private:
+  std::string bytes_;
+  std::vector<std::size_t> ends_;
+};
+
 struct HubTransportEvent {
   enum class Kind { Authenticating, Connected, Messages, Finished };
   Kind EventKind = Kind::Finished;
-  // Messages: the invocations of one WebSocket message (or of one bound's
-  // worth of it), in order. The owner reports them with Delivered.
-  std::vector<HubMessage> Messages;
-  // The size of those messages' records.
-  std::size_t Bytes = 0;
+  // Messages: the invocation records read since the last batch, in order,
+  // unparsed: the owner parses them (a record that does not parse is the
+  // owner's protocol error) and reports them with Delivered. A batch holds
+  // what one read brought, and more while more is already waiting in the
+  // socket, up to MaxRecordsInFlight records or MaxBytesInFlight bytes.
+  HubRecordBatch Records;
   HubTransportEnd End = HubTransportEnd::Failed;
   // Why it ended; never holds the token or the upgrade request.
   std::string Error;
@@ -48,6 +73,10 @@ struct HubTransportEvent {
 // happen, and last with Finished. The destructor stops the thread; the sink
 // is not called after it returns. Start, Send, Close and Delivered are called
 // from one owning thread.
+//
+// Records that do not open as an invocation ({"type":1,...) are parsed here:
+// the handshake reply, pings, closes, and anything else, so a close or a
+// record that is not JSON ends the transport as it arrives.
 //
 // Messages emitted but not yet Delivered are in flight: past
 // MaxRecordsInFlight of them (or MaxBytesInFlight of their records) the
@@ -69,7 +98,7 @@ class HubTransport {
   // Our clean close: the close record, then a normal WebSocket close; in a
   // connect the attempt is abandoned. Ends with ClosedByUs.
   void Close();
-  // The owner has taken these many records (and bytes) of emitted Messages.
+  // The owner has taken these many records (and bytes) of emitted batches.
   // Any thread.
   void Delivered(std::size_t records, std::size_t bytes);
 

@@ -233,6 +233,33 @@ TEST_F(HubConnectionTest, RecordsSplitAndBatchedReachHandlersInOrderAfterTheConn
   EXPECT_EQ(connection_->State(), HubConnectionState::Connected);
 }
 
+TEST_F(HubConnectionTest, ManyRecordsOfOneReadArriveWholeAndInOrderAndARecordCutAcrossReadsIsJoined) {
+  std::vector<int> seen;
+  HubConnection& hub = OpenConnected(Options());
+  hub.On<int>("N", [&](int n) { seen.push_back(n); });
+  const auto record = [](int n) {
+    return std::string(R"({"type":1,"target":"N","arguments":[)") + std::to_string(n) + "]}" + RS;
+  };
+  // One message of about 130 KB: many records per read, and records cut
+  // where one read ends and the next begins.
+  std::string burst;
+  for (int i = 0; i < 3000; ++i) burst += record(i);
+  ASSERT_TRUE(Hub().SendRaw(burst));
+  // One record cut across messages of 7 bytes, then a message per record.
+  ASSERT_TRUE(Hub().SendRaw(record(3000), 7));
+  for (int i = 3001; i < 3200; ++i) ASSERT_TRUE(Hub().SendRaw(record(i)));
+  // The record that ends the batch: a broken one, after which nothing is dispatched.
+  ASSERT_TRUE(Hub().SendRaw(std::string(R"({"type":1,"target":"N","arguments":[)") + RS + record(3200)));
+
+  ASSERT_TRUE(PumpUntilEvents(2));
+  std::vector<int> expected(3200);
+  for (int i = 0; i < 3200; ++i) expected[static_cast<std::size_t>(i)] = i;
+  EXPECT_EQ(seen, expected);
+  ASSERT_EQ(events_.size(), 2u);
+  EXPECT_THAT(events_[1], AllOf(StartsWith("error: "), HasSubstr("not JSON")));
+  EXPECT_EQ(hub.State(), HubConnectionState::Closed);
+}
+
 TEST_F(HubConnectionTest, PingsAfterSilenceAndKeepsAConnectionTheServerPings) {
   HubConnectionOptions options = Options();
   options.PingInterval = 100ms;
@@ -433,6 +460,8 @@ TEST_F(HubConnectionTest, ProtocolErrorsEndTheConnection) {
       {"message over the bound", R"({"type":1,"target":")" + big + "\"}" + RS, 0, "message is larger than 2048 bytes"},
       {"no numeric type", std::string(R"({"type":"1"})") + RS, 0, "without a numeric type"},
       {"not JSON", std::string("{\"type\":1") + RS, 0, "not JSON"},
+      {"an invocation's opening, then not JSON", std::string(R"({"type":1,"target":"Note","arguments":[)") + RS, 0,
+       "not JSON"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -452,13 +481,16 @@ TEST_F(HubConnectionTest, ProtocolErrorsEndTheConnection) {
 
 TEST_F(HubConnectionTest, NothingReachesAConnectionThatIsGone) {
   OpenConnected(Options());
-  for (int i = 0; i < 20; ++i) ASSERT_TRUE(Hub().Push("Note", R"(["late"])"));
+  // Twenty records in one message come as one batch.
+  std::string late;
+  for (int i = 0; i < 20; ++i) late += std::string(R"({"type":1,"target":"Note","arguments":["late"]})") + RS;
+  ASSERT_TRUE(Hub().SendRaw(late));
   // Posted but not drained: the connection goes first.
   const auto deadline = std::chrono::steady_clock::now() + kWait;
-  while (engine::MainThreadQueue::PendingCount() < 20 && std::chrono::steady_clock::now() < deadline) {
+  while (engine::MainThreadQueue::PendingCount() < 1 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(1ms);
   }
-  ASSERT_GE(engine::MainThreadQueue::PendingCount(), 20u);
+  ASSERT_GE(engine::MainThreadQueue::PendingCount(), 1u);
   connection_.reset();
   engine::MainThreadQueue::Drain();
   EXPECT_THAT(events_, ElementsAre("connected"));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -64,6 +65,29 @@ TEST(HubRecordReader, ARecordPastTheBoundBreaksTheReaderWithoutBufferingIt) {
   EXPECT_EQ(reader.Buffered(), 0u);
   EXPECT_FALSE(reader.Feed(std::string("1") + RS, records));
   EXPECT_EQ(records.size(), 1u);
+}
+
+TEST(HubRecordReader, WholeRecordsAreViewsOfTheBytesAndOnlyACutOneIsJoined) {
+  HubRecordReader reader(64);
+  const std::string first = std::string("{\"a\":1}") + RS + "{\"b\":2}" + RS + "{\"c\"";
+  std::vector<std::string_view> views;
+  ASSERT_TRUE(reader.Feed(first, [&](std::string_view record) {
+    views.push_back(record);
+    return true;
+  }));
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_EQ(views[1], "{\"b\":2}");
+  EXPECT_EQ(views[1].data(), first.data() + 8) << "a whole record is not copied";
+
+  const std::string second = std::string(":3}") + RS + "{\"d\":4}" + RS + "{\"e\":5}" + RS;
+  std::vector<std::string> records;
+  // The callback stops the reading: what follows in these bytes is dropped.
+  ASSERT_TRUE(reader.Feed(second, [&](std::string_view record) {
+    records.emplace_back(record);
+    return records.size() < 2;
+  }));
+  EXPECT_THAT(records, ElementsAre("{\"c\":3}", "{\"d\":4}"));
+  EXPECT_EQ(reader.Buffered(), 0u);
 }
 
 TEST(HubProtocol, RecordsTheClientWrites) {
