@@ -57,8 +57,8 @@ engine::Dropdown* AdminWidgets::Choice(engine::GameObject& parent, std::string n
 }
 
 engine::Button* AdminWidgets::Press(engine::GameObject& parent, std::string name, std::string_view label, float x,
-                                    float y, float w) {
-  engine::RectTransform* rect = Place(parent, name, x, y, w, Row - 6);
+                                    float y, float w, float h) {
+  engine::RectTransform* rect = Place(parent, name, x, y, w, h);
   engine::Button* button = Pages::PageWidgets::AddButton(rect->gameObject(), std::move(name), label, Font, kPress, kText);
   engine::RectTransform::Of(&button->gameObject())->Stretch();
   return button;

@@ -32,7 +32,7 @@ class AdminWidgets {
                                   const std::vector<std::string>& options);
   // A button on a placement of the same name.
   static engine::Button* Press(engine::GameObject& parent, std::string name, std::string_view label, float x,
-                               float y, float w);
+                               float y, float w, float h = Row - 6);
 };
 
 }  // namespace Tamvire::Game::Views::Admin
