@@ -33,6 +33,12 @@ engine::Label* AdminWidgets::Text(engine::GameObject& parent, std::string name, 
   return label;
 }
 
+void AdminWidgets::ShrinkToFit(engine::Label& label) {
+  label.resizeTextMaxSize(label.fontSize());
+  label.resizeTextMinSize(MinFont);
+  label.resizeTextForBestFit(true);
+}
+
 engine::InputField* AdminWidgets::Input(engine::GameObject& parent, std::string name, float x, float y, float w) {
   engine::RectTransform* rect = Place(parent, std::move(name), x, y, w, Row - 6);
   rect->gameObject().AddComponent<engine::Image>()->color(kField);

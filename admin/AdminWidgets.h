@@ -26,6 +26,10 @@ class AdminWidgets {
                                       float h);
   static engine::Label* Text(engine::GameObject& parent, std::string name, float x, float y, float w,
                              float h = Row - 6);
+  // Lets a label's text shrink to fit its place, down to the smallest
+  // readable size.
+  static void ShrinkToFit(engine::Label& label);
+  static constexpr float MinFont = 22;
   static engine::InputField* Input(engine::GameObject& parent, std::string name, float x, float y, float w);
   // A drop-down of the given options, at the first.
   static engine::Dropdown* Choice(engine::GameObject& parent, std::string name, float x, float y, float w,

@@ -329,7 +329,9 @@ void AdminPanel::Build(engine::GameObject& root) {
     });
   };
 
-  panel->_usersCount = AdminWidgets::Text(root, "_usersCount", 20, 20, 700);
+  // Up to the close button: the count, or why the server gives none.
+  panel->_usersCount = AdminWidgets::Text(root, "_usersCount", 20, 20, 950);
+  AdminWidgets::ShrinkToFit(*panel->_usersCount.Get());
   bind(AdminWidgets::Press(root, "Close", "X", 980, 20, 80), [](AdminPanel& p) { p.HidePopup(); });
 
   float y = 90;
@@ -459,6 +461,7 @@ void AdminPanel::Build(engine::GameObject& root) {
   panel->_pcDur = AdminWidgets::Input(root, "_pcDur", 890, y, 160);
   y += AdminWidgets::Row;
   panel->_pcZone = AdminWidgets::Text(root, "_pcZone", 10, y, 150);
+  AdminWidgets::ShrinkToFit(*panel->_pcZone.Get());
   panel->_pcFrom = AdminWidgets::Input(root, "_pcFrom", 170, y, 290);
   panel->_pcTo = AdminWidgets::Input(root, "_pcTo", 470, y, 290);
   bind(AdminWidgets::Press(root, "_pcCreate", "Создать", 770, y, 135), [](AdminPanel& p) { p.CreatePromoCode(); });
