@@ -33,6 +33,12 @@ engine::Label* AdminWidgets::Text(engine::GameObject& parent, std::string name, 
   return label;
 }
 
+void AdminWidgets::ShrinkToFit(engine::Label& label) {
+  label.resizeTextMaxSize(label.fontSize());
+  label.resizeTextMinSize(MinFont);
+  label.resizeTextForBestFit(true);
+}
+
 engine::InputField* AdminWidgets::Input(engine::GameObject& parent, std::string name, float x, float y, float w) {
   engine::RectTransform* rect = Place(parent, std::move(name), x, y, w, Row - 6);
   rect->gameObject().AddComponent<engine::Image>()->color(kField);
@@ -57,8 +63,8 @@ engine::Dropdown* AdminWidgets::Choice(engine::GameObject& parent, std::string n
 }
 
 engine::Button* AdminWidgets::Press(engine::GameObject& parent, std::string name, std::string_view label, float x,
-                                    float y, float w) {
-  engine::RectTransform* rect = Place(parent, name, x, y, w, Row - 6);
+                                    float y, float w, float h) {
+  engine::RectTransform* rect = Place(parent, name, x, y, w, h);
   engine::Button* button = Pages::PageWidgets::AddButton(rect->gameObject(), std::move(name), label, Font, kPress, kText);
   engine::RectTransform::Of(&button->gameObject())->Stretch();
   return button;

@@ -329,7 +329,9 @@ void AdminPanel::Build(engine::GameObject& root) {
     });
   };
 
-  panel->_usersCount = AdminWidgets::Text(root, "_usersCount", 20, 20, 700);
+  // Up to the close button: the count, or why the server gives none.
+  panel->_usersCount = AdminWidgets::Text(root, "_usersCount", 20, 20, 950);
+  AdminWidgets::ShrinkToFit(*panel->_usersCount.Get());
   bind(AdminWidgets::Press(root, "Close", "X", 980, 20, 80), [](AdminPanel& p) { p.HidePopup(); });
 
   float y = 90;
@@ -385,10 +387,13 @@ void AdminPanel::Build(engine::GameObject& root) {
   panel->_maintenanceLabel = maintenance->gameObject().GetComponentInChildren<engine::Label>(true);
   bind(maintenance, [](AdminPanel& p) { p.OnMaintenance(); });
   y += AdminWidgets::Row;
-  panel->_btnStartRush = AdminWidgets::Press(root, "_btnStartRush", "Запуск челленджа", 10, y, 255);
-  panel->_btnStartSeason = AdminWidgets::Press(root, "_btnStartSeason", "Запуск сезона", 270, y, 255);
-  panel->_btnStart3X3 = AdminWidgets::Press(root, "_btnStart3X3", "Запуск 3X3", 530, y, 255);
-  panel->_btnStartFuss = AdminWidgets::Press(root, "_btnStartFuss", "Запуск лихорадки", 790, y, 255);
+  // Two lines high: an event already under way says so on its button
+  // ("Лихорадка уже запущена"), which takes two lines at this width.
+  constexpr float kStartHeight = 2 * AdminWidgets::Row - 6;
+  panel->_btnStartRush = AdminWidgets::Press(root, "_btnStartRush", "Запуск челленджа", 10, y, 255, kStartHeight);
+  panel->_btnStartSeason = AdminWidgets::Press(root, "_btnStartSeason", "Запуск сезона", 270, y, 255, kStartHeight);
+  panel->_btnStart3X3 = AdminWidgets::Press(root, "_btnStart3X3", "Запуск 3X3", 530, y, 255, kStartHeight);
+  panel->_btnStartFuss = AdminWidgets::Press(root, "_btnStartFuss", "Запуск лихорадки", 790, y, 255, kStartHeight);
   bind(panel->_btnStartRush.Get(), [](AdminPanel&) {
     AdminGateway::StartRush([](const AdminResult<bool>& r) { ShowOutcome(r, "Запуск челленджа запланирован"); });
   });
@@ -411,7 +416,7 @@ void AdminPanel::Build(engine::GameObject& root) {
     });
   });
 
-  y += AdminWidgets::Row + 10;
+  y += 2 * AdminWidgets::Row + 10;
   for (int top = 0; top < TopCount; ++top) {
     engine::Button* button = AdminWidgets::Press(root, "_btnTops" + std::to_string(top), "Топ " + std::to_string(top),
                                                  10 + static_cast<float>(top % 7) * 150,
@@ -456,6 +461,7 @@ void AdminPanel::Build(engine::GameObject& root) {
   panel->_pcDur = AdminWidgets::Input(root, "_pcDur", 890, y, 160);
   y += AdminWidgets::Row;
   panel->_pcZone = AdminWidgets::Text(root, "_pcZone", 10, y, 150);
+  AdminWidgets::ShrinkToFit(*panel->_pcZone.Get());
   panel->_pcFrom = AdminWidgets::Input(root, "_pcFrom", 170, y, 290);
   panel->_pcTo = AdminWidgets::Input(root, "_pcTo", 470, y, 290);
   bind(AdminWidgets::Press(root, "_pcCreate", "Создать", 770, y, 135), [](AdminPanel& p) { p.CreatePromoCode(); });

@@ -68,6 +68,7 @@ AdminPanelPromo* AdminPanelPromo::Build(engine::GameObject& parent, float y) {
   form->_pcDropDownRarity = AdminWidgets::Choice(root, "_pcDropDownRarity", 670, 0, 220, {});
   form->_pcDropDownStars = AdminWidgets::Choice(root, "_pcDropDownStars", 900, 0, 150, {});
   form->_pcZone = AdminWidgets::Text(root, "_pcZone", 10, kRow, 150);
+  AdminWidgets::ShrinkToFit(*form->_pcZone.Get());
   form->_pcFrom = AdminWidgets::Input(root, "_pcFrom", 170, kRow, 290);
   form->_pcTo = AdminWidgets::Input(root, "_pcTo", 470, kRow, 290);
   const auto toggle = [&root](std::string name, std::string_view label, float x) {

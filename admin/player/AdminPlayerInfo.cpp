@@ -1132,6 +1132,8 @@ void AdminPlayerInfo::Build(engine::GameObject& root) {
   y += kRow + 10;
   for (std::size_t i = 0; i < card->_premiums.size(); ++i) {
     card->_premiums[i] = Text(root, "_premium" + std::to_string(i), 10 + 178 * static_cast<float>(i), y, 170, 90);
+    // Two lines each ("Большой прем", then its state) in a narrow column.
+    if (engine::Label* label = card->_premiums[i].Get()) AdminWidgets::ShrinkToFit(*label);
   }
   y += 100;
   card->_vip = Text(root, "_vip", 10, y, 400);

@@ -1,20 +1,24 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "competitions/regular/HelpButtonRegularka.h"
 #include "competitions/regular/RegularTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "game/competitions/RegularCupsController.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/BasePopup.h"
+#include "shell/popups/PopupStyle.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
+#include "toolkit/locale/UITextLocalizator.h"
 
 namespace Tamvire::Game::Views {
 
@@ -67,7 +71,13 @@ std::vector<std::string> Numbered(int count) {
 engine::GameObject* Area(engine::GameObject& root, float width) {
   engine::GameObject* panel = root.Find("Popup");
   if (panel == nullptr) return nullptr;
+  // The panel grows to hold the tables under the title and text: as wide as
+  // the tables with the column's padding, as high as its column.
+  if (auto* rect = engine::RectTransform::Of(panel)) rect->sizeDelta({width + 2.0f * static_cast<float>(Popups::PopupStyle::PanelPadding), rect->sizeDelta().y});
+  panel->AddComponent<engine::ContentSizeFitter>()->verticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
   engine::RectTransform* area = engine::RectTransform::Create("Tables", panel);
+  // Under the title and the text, above the controls and the buttons.
+  area->gameObject().SetSiblingIndex(2);
   area->sizeDelta({width, 0});
   auto* element = area->gameObject().AddComponent<engine::LayoutElement>();
   element->preferredWidth(width);
@@ -75,14 +85,29 @@ engine::GameObject* Area(engine::GameObject& root, float width) {
   return &area->gameObject();
 }
 
+// The popup's title in the player's language, in place of the standard
+// popup's internal name, kept at its height.
+void Title(Popups::BasePopup& popup, std::string_view key) {
+  engine::Label* title = popup._basePopupControls.title.Get();
+  if (title == nullptr) return;
+  auto* localizer = title->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>();
+  localizer->textField = title;
+  localizer->locale_key = std::string(key);
+  // The tables fill the column: the title keeps its own height.
+  if (auto* element = title->gameObject().GetComponent<engine::LayoutElement>()) {
+    element->minHeight(element->preferredHeight());
+  }
+}
+
 void BuildRegular(engine::GameObject& root) {
   Popups::BuildStandardPopup(root);
   auto* popup = root.GetComponent<Popups::BasePopup>();
-  engine::GameObject* panel = Area(root, 1000);
+  engine::GameObject* panel = Area(root, 960);
   if (popup == nullptr || panel == nullptr) return;
+  Title(*popup, "regularka.help.title");
   // The day cup's places and the week's places, 12 rooms a row.
-  Table(*panel, *popup, "Table1", 11, HelpButtonRegularka::RegularCells, 0, 1000, Numbered(13));
-  Table(*panel, *popup, "Table2", 11, HelpButtonRegularka::RegularCells, 12 * kCellHeight, 1000, Numbered(13));
+  Table(*panel, *popup, "Table1", 11, HelpButtonRegularka::RegularCells, 0, 960, Numbered(13));
+  Table(*panel, *popup, "Table2", 11, HelpButtonRegularka::RegularCells, 12 * kCellHeight, 960, Numbered(13));
 }
 
 void BuildCaptains(engine::GameObject& root) {
@@ -90,6 +115,7 @@ void BuildCaptains(engine::GameObject& root) {
   auto* popup = root.GetComponent<Popups::BasePopup>();
   engine::GameObject* panel = Area(root, 900);
   if (popup == nullptr || panel == nullptr) return;
+  Title(*popup, "regularka.help.caps.title");
   Table(*panel, *popup, "Table1", 11, HelpButtonRegularka::CaptainsCells, 0, 900, {"#"});
   Table(*panel, *popup, "Table2", 16, HelpButtonRegularka::CaptainsCells, 12 * kCellHeight, 900, {"#"});
 }

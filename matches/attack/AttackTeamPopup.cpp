@@ -110,7 +110,9 @@ void AttackTeamPopup::WireLateButtons() {
     if (PopupsManager* popups = PopupsManager::Instance()) popups->RemovePopup(PopupType::AttackTeamPopup);
   };
   if (_close) _close->onClick().AddListener(closeCard);
-  if (_background) _background->onClick().AddListener(closeCard);
+  for (const engine::Handle<engine::Button>& shade : _background) {
+    if (shade) shade->onClick().AddListener(closeCard);
+  }
   OnClick(_showTeam, this, &AttackTeamPopup::ShowTeam);
   engine::Handle<AttackTeamPopup> self(this);
   if (_closeTeam) {

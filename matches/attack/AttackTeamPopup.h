@@ -123,7 +123,8 @@ class AttackTeamPopup final : public BasePopup {
   // Buttons wired one frame after creation, and the line-up view's field.
   engine::Handle<engine::Button> _privateChat;
   engine::Handle<engine::Button> _close;
-  engine::Handle<engine::Button> _background;
+  // The shade's tap areas around the panel (above, below, left, right).
+  std::vector<engine::Handle<engine::Button>> _background;
   engine::Handle<engine::Button> _showTeam;
   engine::Handle<engine::Button> _closeTeam;
   engine::Handle<engine::Button> _admin;

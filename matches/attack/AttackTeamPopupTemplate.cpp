@@ -136,7 +136,8 @@ void BuildCaptain(engine::GameObject& base, AttackTeamPopup& card) {
   card._captainPower = TextAt(captain, "Power", {540, -40}, {200, 50});
   card._captainEquipment = SlotAt(captain, {260, -130}, Models::EPS::ConsumablesType::Equipment, 0);
   for (int i = 0; i < S::CaptainSlotCount; ++i) {
-    const float x = 370 + S::SlotStep.x * static_cast<float>(i % S::CaptainSlotsPerRow);
+    // Between the equipment slot and the captain's buttons, clear of both.
+    const float x = 362 + S::SlotStep.x * static_cast<float>(i % S::CaptainSlotsPerRow);
     const float y = -130 - S::SlotStep.y * static_cast<float>(i / S::CaptainSlotsPerRow);
     card._captainSlots.push_back(SlotAt(captain, {x, y}, Models::EPS::ConsumablesType::Card, i));
   }
@@ -244,13 +245,34 @@ std::string OpenCard(const Record& record) {
 void AttackTeamPopupTemplate::Build(engine::GameObject& root) {
   root.AddComponent<engine::RectTransform>()->Stretch();
   auto* card = root.AddComponent<AttackTeamPopup>();
-  engine::Button* shade = Parts::TapArea(Parts::Fill(root, "Background"), S::ShadeColor);
-  card->_background = shade;
+  // The shade closes the card on a tap beside the panel: it takes only the
+  // outside of the panel, so it never lies under the panel's controls.
+  engine::RectTransform* shade = Parts::Fill(root, "Background");
+  Parts::Picture(shade, S::ShadeColor)->raycastTarget(true);
 
   engine::RectTransform* panel = Parts::Fill(root, "Popup");
   panel->offsetMin({S::SideInset, S::BottomInset});
   panel->offsetMax({-S::SideInset, -S::TopInset});
   Parts::Picture(panel, S::PanelColor)->raycastTarget(true);
+  // Four transparent tap areas around the panel, out past the screen's edges.
+  {
+    constexpr float kFar = 4000;
+    engine::RectTransform* around = engine::RectTransform::Create("Around", &panel->gameObject());
+    around->Stretch();
+    const auto area = [&](const char* part, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                          engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
+      engine::RectTransform* rect = engine::RectTransform::Create(part, &around->gameObject());
+      rect->anchorMin(anchorMin);
+      rect->anchorMax(anchorMax);
+      rect->offsetMin(offsetMin);
+      rect->offsetMax(offsetMax);
+      card->_background.emplace_back(Parts::TapArea(rect, {0, 0, 0, 0}));
+    };
+    area("Top", {0, 1}, {1, 1}, {-kFar, 0}, {kFar, kFar});
+    area("Bottom", {0, 0}, {1, 0}, {-kFar, -kFar}, {kFar, 0});
+    area("Left", {0, 0}, {0, 1}, {-kFar, 0}, {0, 0});
+    area("Right", {1, 0}, {1, 1}, {0, 0}, {kFar, 0});
+  }
   card->_container = panel;
   engine::GameObject& base = Parts::Fill(panel->gameObject(), "Base")->gameObject();
   card->_baseView = engine::Handle<engine::GameObject>(&base);

@@ -375,7 +375,10 @@ void SeasonTemplates::BuildResultPopup(engine::GameObject& root) {
   if (popup == nullptr || holderRoot == nullptr || score == nullptr) return;
   // The panel lays its children out in a column: the score under the title,
   // the reward line under the score, the holders over the whole panel.
-  score->AddComponent<engine::LayoutElement>()->preferredHeight(140);
+  // The score keeps the height of its large text when the column is full.
+  auto* scoreElement = score->AddComponent<engine::LayoutElement>();
+  scoreElement->preferredHeight(140);
+  scoreElement->minHeight(120);
   score->SetSiblingIndex(1);
   holderRoot->AddComponent<engine::LayoutElement>()->ignoreLayout(true);
   for (const char* name : {"Rating1", "Rating2"}) {

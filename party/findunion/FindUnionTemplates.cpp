@@ -154,6 +154,8 @@ void BuildPage(engine::GameObject& root) {
     const float x = (1.0f + 2.0f * static_cast<float>(i)) / 6;
     page->_tabs[i].toggle = Switch(tabs->gameObject(), std::string(names[i]) + "Toggle", keys[i], {x, 0.5f},
                                    {330, S::TabHeight - 20}, {}, group);
+    // Each tab is centred on its third of the bar, so neighbours never meet.
+    engine::RectTransform::Of(&page->_tabs[i].toggle->gameObject())->pivot({0.5f, 0.5f});
     engine::RectTransform* block = engine::RectTransform::Create(std::string(names[i]) + "Block", &root);
     block->Stretch();
     block->offsetMax({0, -(S::HeaderHeight + S::TabHeight)});

@@ -176,8 +176,9 @@ void OpenedStaffPackPopup::Awake() {
       if (self) self->OnCloseTap();
     });
   }
-  if (_overlayCloser) {
-    _overlayCloser->onClick().AddListener([self] {
+  for (const engine::Handle<engine::Button>& closer : _overlayClosers) {
+    if (!closer) continue;
+    closer->onClick().AddListener([self] {
       if (self) self->OnCloseTap();
     });
   }
@@ -187,7 +188,9 @@ bool OpenedStaffPackPopup::CanClose() const { return closable_; }
 
 void OpenedStaffPackPopup::SetClosable(bool closable) {
   closable_ = closable;
-  if (_overlayCloser) _overlayCloser->interactable(closable);
+  for (const engine::Handle<engine::Button>& closer : _overlayClosers) {
+    if (closer) closer->interactable(closable);
+  }
   if (auto& no = _basePopupControls.noButton) no->interactable(closable);
 }
 

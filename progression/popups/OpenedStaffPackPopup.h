@@ -85,7 +85,9 @@ class OpenedStaffPackPopup final : public BasePopup {
   engine::Handle<engine::RectTransform> _content;
   // Fades the grids in over the popup's own fade (the cells' container).
   engine::Handle<engine::CanvasGroup> _softMask;
-  engine::Handle<engine::Button> _overlayCloser;
+  // The tap areas around the panel (above, below, left, right): a tap beside
+  // the panel closes the reveal once it allows.
+  std::vector<engine::Handle<engine::Button>> _overlayClosers;
   engine::Handle<engine::RectTransform> _closedIconTransform;
   engine::Handle<engine::GameObject> _effect;
   engine::Handle<engine::GameObject> _cityGo;

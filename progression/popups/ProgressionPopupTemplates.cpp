@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,32 @@ engine::RectTransform* Frame(engine::GameObject& root, engine::Vector2 size) {
   animation->destroyAfterHide = true;
   animation->panel = panel;
   return panel;
+}
+
+// Four transparent tap areas around the panel (above, below, left and right
+// of it, out to past the screen's edges), under one object placed first
+// among the panel's children.
+std::vector<engine::Button*> PanelSurround(engine::GameObject& panel, std::string name) {
+  constexpr float kFar = 4000;
+  engine::RectTransform* holder = engine::RectTransform::Create(std::move(name), &panel);
+  holder->Stretch();
+  holder->gameObject().SetSiblingIndex(0);
+  std::vector<engine::Button*> areas;
+  const auto area = [&](const char* part, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                        engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
+    engine::RectTransform* rect = engine::RectTransform::Create(part, &holder->gameObject());
+    rect->anchorMin(anchorMin);
+    rect->anchorMax(anchorMax);
+    rect->offsetMin(offsetMin);
+    rect->offsetMax(offsetMax);
+    engine::Button* button = Parts::TapArea(rect, {0, 0, 0, 0});
+    areas.push_back(button);
+  };
+  area("Top", {0, 1}, {1, 1}, {-kFar, 0}, {kFar, kFar});
+  area("Bottom", {0, 0}, {1, 0}, {-kFar, -kFar}, {kFar, 0});
+  area("Left", {0, 0}, {0, 1}, {-kFar, 0}, {0, 0});
+  area("Right", {1, 0}, {1, 1}, {0, 0}, {kFar, 0});
+  return areas;
 }
 
 void Localize(engine::Label* label, std::string_view key, bool upperCase) {
@@ -118,11 +145,12 @@ void ProgressionPopupTemplates::BuildOpenedStaffPackPopup(engine::GameObject& ro
   auto* popup = root.AddComponent<OpenedStaffPackPopup>();
   engine::RectTransform* panel = Frame(root, S::RevealPanelSize);
   engine::GameObject& body = panel->gameObject();
-  // A tap anywhere closes the reveal once it allows; the closer lies behind the panel.
-  engine::RectTransform* closer = Parts::Fill(root, std::string(S::OverlayCloserName));
-  closer->gameObject().SetSiblingIndex(0);
-  popup->_overlayCloser = Parts::TapArea(closer, S::NoColor);
-  popup->_overlayCloser->GetComponent<engine::Image>()->color({0, 0, 0, 0});
+  // A tap beside the panel closes the reveal once it allows. The closer takes
+  // only the outside of the panel, so it never lies over or under the
+  // panel's own buttons.
+  for (engine::Button* closer : PanelSurround(body, std::string(S::OverlayCloserName))) {
+    popup->_overlayClosers.emplace_back(closer);
+  }
   // The closed pack that grows, moves in and shakes before the reveal opens.
   engine::RectTransform* pack = Parts::Place(body, std::string(S::ClosedPackName), {0.5f, 0.5f}, {0, -200}, {200, 300});
   Parts::Picture(pack, S::RedPackColor);

@@ -8,8 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "game/progression/RewardsAchievementsController.h"
 #include "progression/renderers/RewardsStyle.h"
@@ -31,6 +33,8 @@ namespace Parts = Views::Renderers::TemplateParts;
 
 constexpr std::string_view kDailyBonusFixture = "Rewards/dailyBonus";
 constexpr std::string_view kCompensationFixture = "Rewards/compensation";
+// The place of each amount of the compensation.
+constexpr engine::Vector2 kAmountSize{260, 60};
 
 template <class Popup>
 void BuildOn(engine::GameObject& root) {
@@ -45,10 +49,26 @@ void BuildCompensation(engine::GameObject& root) {
     if (child->name() == "Popup") panel = child;
   }
   engine::GameObject& body = panel ? *panel : root;
-  popup->_gold = Parts::Text(Parts::Place(body, "Gold", {0.5f, 0.5f}, {-150, 60}, {260, 60}), Style::FontSize,
-                             engine::TextAnchor::MiddleCenter);
-  popup->_coins = Parts::Text(Parts::Place(body, "Packs", {0.5f, 0.5f}, {150, 60}, {260, 60}), Style::FontSize,
-                              engine::TextAnchor::MiddleCenter);
+  // The gold and the packs side by side under the text: a row of the
+  // panel's column, each amount as high as its text needs.
+  engine::RectTransform* rewards = engine::RectTransform::Create("Rewards", &body);
+  rewards->gameObject().SetSiblingIndex(2);
+  auto* row = rewards->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+  row->childAlignment(engine::TextAnchor::MiddleCenter);
+  row->childForceExpandWidth(false);
+  row->spacing(40);
+  auto* rowElement = rewards->gameObject().AddComponent<engine::LayoutElement>();
+  rowElement->preferredHeight(kAmountSize.y);
+  rowElement->minHeight(kAmountSize.y);
+  const auto amount = [&](const char* name) {
+    engine::RectTransform* rect = engine::RectTransform::Create(name, &rewards->gameObject());
+    auto* element = rect->gameObject().AddComponent<engine::LayoutElement>();
+    element->preferredWidth(kAmountSize.x);
+    element->preferredHeight(kAmountSize.y);
+    return Parts::Text(rect, Style::FontSize, engine::TextAnchor::MiddleCenter);
+  };
+  popup->_gold = amount("Gold");
+  popup->_coins = amount("Packs");
 }
 
 template <class Popup>

@@ -35,16 +35,20 @@ using Style = Views::RewardsStyle;
 namespace Parts = Views::Renderers::TemplateParts;
 
 constexpr engine::Vector2 kPanelSize{1000, 1500};
+// The two tabs share the header left of the close button.
+constexpr float kTabWidth = 370;
+constexpr float kQuestTabX = -210;
+constexpr float kFussTabX = 180;
 constexpr std::string_view kQuestFixture = "Quests/GetUserQuestInfo";
 
 std::string Localised(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
 
 engine::Toggle* Tab(engine::GameObject& parent, engine::ToggleGroup* group, const char* name, float x,
                     std::string_view key) {
-  engine::RectTransform* rect = Parts::Place(parent, name, {0.5f, 0.5f}, {x, 0}, {420, 80});
+  engine::RectTransform* rect = Parts::Place(parent, name, {0.5f, 0.5f}, {x, 0}, {kTabWidth, 80});
   engine::Image* background = Parts::Picture(rect, Style::Panel);
   background->raycastTarget(true);
-  engine::GameObject* mark = Parts::Mark(rect->gameObject(), "Selected", {0.5f, 0}, {420, 8}, Style::Fill);
+  engine::GameObject* mark = Parts::Mark(rect->gameObject(), "Selected", {0.5f, 0}, {kTabWidth, 8}, Style::Fill);
   Parts::Text(Parts::Fill(rect->gameObject(), "Label"), Style::FontSize, engine::TextAnchor::MiddleCenter)
       ->text(Localised(key));
   auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
@@ -74,8 +78,8 @@ void QuestInfoPopup::Build(engine::GameObject& root) {
   popup->_goTabSignle = &single->gameObject();
   engine::RectTransform* two = Parts::Place(body, "TabsTwo", {0.5f, 1}, {0, -60}, {900, 90});
   auto* group = two->gameObject().AddComponent<engine::ToggleGroup>();
-  popup->_tgQuest = Tab(two->gameObject(), group, "QuestTab", -220, "game.quest.tab.quest");
-  popup->_tgFuss = Tab(two->gameObject(), group, "FussTab", 220, "game.quest.tab.fuss");
+  popup->_tgQuest = Tab(two->gameObject(), group, "QuestTab", kQuestTabX, "game.quest.tab.quest");
+  popup->_tgFuss = Tab(two->gameObject(), group, "FussTab", kFussTabX, "game.quest.tab.fuss");
   popup->_tgQuest->SetIsOnWithoutNotify(true);
   popup->_goTabsTwo = &two->gameObject();
   two->gameObject().SetActive(false);

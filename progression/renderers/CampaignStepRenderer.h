@@ -78,7 +78,7 @@ class CampaignStepRenderer final : public engine::Component {
   engine::Label* _progressAll = nullptr;
   engine::Image* _progressFill = nullptr;
   engine::Image* _caption = nullptr;
-  engine::Color _activeColor{0.25f, 0.6f, 0.95f, 1};
+  engine::Color _activeColor{0.16f, 0.45f, 0.80f, 1};
   engine::Color _lockedColor{0.35f, 0.35f, 0.4f, 1};
   engine::GameObject* _progressAllGo = nullptr;
   engine::GameObject* _lockGo = nullptr;

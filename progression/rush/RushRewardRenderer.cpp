@@ -169,8 +169,8 @@ void RushRewardRenderer::Build(engine::GameObject& root) {
   auto* row = root.AddComponent<RushRewardRenderer>();
   engine::RectTransform* look = Parts::Place(root, "Look", {0.5f, 1}, {0, -55}, {280, 100});
   row->frame = Parts::Picture(Parts::Place(look->gameObject(), "Frame", {0, 0.5f}, {40, 0}, {70, 70}), Style::StarOff);
-  row->title = Parts::Text(Parts::Place(look->gameObject(), "Title", {0.5f, 1}, {30, -15}, {200, 30}),
-                           Style::SmallFontSize - 8, engine::TextAnchor::MiddleCenter);
+  row->title = Parts::Text(Parts::Place(look->gameObject(), "Title", {0.5f, 1}, {30, -6}, {200, 34}),
+                           Style::SmallFontSize - 4, engine::TextAnchor::MiddleCenter);
   for (int i = 0; i < kLookCount; ++i) {
     engine::RectTransform* holder = Parts::Place(look->gameObject(), kLookNames[i], {0.5f, 0.5f}, {30, -10}, {200, 50});
     row->looks.push_back(&holder->gameObject());

@@ -34,11 +34,14 @@ struct RatingStyle {
   static constexpr engine::Color Background{0.09f, 0.12f, 0.18f, 1};
   static constexpr engine::Color Panel{0.15f, 0.20f, 0.29f, 1};
   static constexpr engine::Color Row{0.18f, 0.24f, 0.34f, 1};
-  static constexpr engine::Color Selection{0.95f, 0.75f, 0.20f, 0.35f};
+  // Light enough that the dim texts of the own row stay readable over it.
+  static constexpr engine::Color Selection{0.95f, 0.75f, 0.20f, 0.25f};
   static constexpr engine::Color Button{0.22f, 0.36f, 0.58f, 1};
   static constexpr engine::Color ToggleOn{0.30f, 0.52f, 0.85f, 1};
   static constexpr engine::Color Input{0.95f, 0.95f, 0.97f, 1};
   static constexpr engine::Color InputText{0.08f, 0.08f, 0.10f, 1};
+  // The search field's hint: grey, yet dark enough to read on the light field.
+  static constexpr engine::Color InputHint{0.38f, 0.40f, 0.46f, 1};
   static constexpr engine::Color Text{1, 1, 1, 1};
   static constexpr engine::Color Dim{0.70f, 0.75f, 0.82f, 1};
   static constexpr engine::Color Mark{0.95f, 0.75f, 0.20f, 1};

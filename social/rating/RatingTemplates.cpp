@@ -239,7 +239,7 @@ void RatingTemplates::BuildPage(engine::GameObject& root) {
   auto* inputImage = input->gameObject().AddComponent<engine::Image>();
   inputImage->color(S::Input);
   auto* field = input->gameObject().AddComponent<engine::InputField>();
-  engine::Label* hint = PageWidgets::AddLabel(input->gameObject(), "Placeholder", "", S::SmallFontSize, S::Dim);
+  engine::Label* hint = PageWidgets::AddLabel(input->gameObject(), "Placeholder", "", S::SmallFontSize, S::InputHint);
   Localize(hint, "game.rating.search");
   field->placeholder(hint);
   field->textComponent(PageWidgets::AddLabel(input->gameObject(), "Text", "", S::SmallFontSize, S::InputText));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,23 +40,15 @@ struct KnownFault {
   const char* path;
 };
 constexpr KnownFault kKnownFaults[] = {
-    {"Page:DailyTasksActiv", "small", "Look/Title"},
-    {"Page:FindUnion", "overlap", "Tabs/LeagueToggle"},
-    {"Page:FindUnion", "overlap", "Tabs/PartyToggle"},
-    {"Page:Rating", "contrast", "Media/Text"},
-    {"Page:Rating", "contrast", "Search/Placeholder"},
-    {"Popup:AttackTeamPopup", "overlap", "AttackTeamPopup/Background"},
-    {"Popup:AttackTeamPopup", "overlap", "ConsumablesSlotRenderer/Clicker"},
-    {"Popup:CompensationForPlayers", "clipped", "Popup/Gold"},
-    {"Popup:CompensationForPlayers", "clipped", "Popup/Packs"},
-    {"Popup:DelAccountPopup", "clipped", "Popup/Text"},
-    {"Popup:HelpRegularkaCapsPopup", "clipped", "Popup/Title"},
-    {"Popup:MatchWinLooseOlympPopup", "clipped", "Score/WinText"},
-    {"Popup:OpenedStaffPackPopup", "overlap", "OpenedStaffPackPopup/OverlayCloser"},
-    {"Popup:OpenedTalentsPopup", "overlap", "OpenedTalentsPopup/OverlayCloser"},
-    {"Popup:QuestInfoPopup", "contrast", "_caption/_stepName"},
     {"Popup:SlotCardPopup", "contrast", "Popup/Type"},
     {"Popup:UpgradeConsumablePopup", "contrast", "ConsumablesItemRenderer/Type"},
+    // Found with the scenarios' data (kScenarioScreens below):
+    // season-3x3-expired: the empty 3x3 slots' role shows a raw key, on one
+    // line too few.
+    {"Page:Season3X3", "key", "EchelonePlayerRenderer/Role/Text"},
+    {"Page:Season3X3", "clipped", "EchelonePlayerRenderer/Role/Text"},
+    // regular-running: the goals column of the cup table is too dim on its row.
+    {"Page:Regularka", "contrast", "TeamRow/Goals"},
 };
 
 bool Known(const std::string& screen, const hockey_test::ScreenFault& fault) {
@@ -76,12 +70,11 @@ bool IsPlaceholderPage(const engine::GameObject& page) {
   return true;
 }
 
-// Opens every page and every popup that has a template of its own in one
-// signed-in client on the stand-in's base fixtures, lets each settle (no
-// request in flight, tweens ended) and runs the screen check on it.
-class EveryScreenTest : public testing::Test {
+// Runs the screen check on screens of one signed-in client against the
+// stand-in server: the base fixtures, or a scenario over them.
+class ScreenChecking {
  protected:
-  void SetUp() override { ASSERT_TRUE(client.StartInMain()); }
+  explicit ScreenChecking(std::string scenario = {}) : client(std::move(scenario)) {}
 
   // Runs frames until nothing is in flight and the tweens are done (a looping
   // tween may never end: bounded, not asserted).
@@ -114,7 +107,39 @@ class EveryScreenTest : public testing::Test {
     }
   }
 
+  // Checks the shown page or popup of that name; false when none is shown.
+  bool CheckShown(const ScreenName& screen) {
+    bool checked = false;
+    if (screen.kind == ScreenName::Kind::Popup) {
+      for (Tamvire::Game::Popups::IPopup* popup : Tamvire::Game::Popups::PopupsManager::Instance()->Stack()) {
+        auto* component = dynamic_cast<engine::Component*>(popup);
+        if (popup != nullptr && popup->Type() == screen.popup && component != nullptr) {
+          Check(screen, component->gameObject());
+          checked = true;
+        }
+      }
+      return checked;
+    }
+    auto* navigator = dynamic_cast<PageNavigatorManager*>(PageNavigatorManager::Instance());
+    if (navigator == nullptr) return false;
+    for (const auto& page : navigator->_pages) {
+      if (page && page->NavigationId() == screen.page) {
+        Check(screen, page->gameObject());
+        checked = true;
+      }
+    }
+    return checked;
+  }
+
   ClientFixture client;
+};
+
+// Opens every page and every popup that has a template of its own in one
+// signed-in client on the stand-in's base fixtures, lets each settle (no
+// request in flight, tweens ended) and runs the screen check on it.
+class EveryScreenTest : public testing::Test, protected ScreenChecking {
+ protected:
+  void SetUp() override { ASSERT_TRUE(client.StartInMain()); }
 };
 
 TEST_F(EveryScreenTest, EveryPagePassesTheScreenCheck) {
@@ -135,9 +160,7 @@ TEST_F(EveryScreenTest, EveryPagePassesTheScreenCheck) {
       continue;
     }
     Settle();
-    for (const auto& page : navigator->_pages) {
-      if (page && page->NavigationId() == type) Check(screen, page->gameObject());
-    }
+    CheckShown(screen);
     navigator->GotoPage(NavigationPageTypes::Home);
     Settle();
   }
@@ -162,11 +185,7 @@ TEST_F(EveryScreenTest, EveryPopupPassesTheScreenCheck) {
     const std::string error = Open(screen);
     if (error.empty()) {
       Settle();
-      for (Tamvire::Game::Popups::IPopup* popup : popups->Stack()) {
-        auto* component = dynamic_cast<engine::Component*>(popup);
-        if (popup != nullptr && popup->Type() == screen.popup && component != nullptr)
-          Check(screen, component->gameObject());
-      }
+      CheckShown(screen);
     } else {
       std::printf("[ screens  ] %s not checked: %s\n", screen.Text().c_str(), error.c_str());
     }
@@ -176,6 +195,88 @@ TEST_F(EveryScreenTest, EveryPopupPassesTheScreenCheck) {
     Settle();
   }
 }
+
+// The screens whose content a scenario of the stand-in server changes, each
+// checked with that scenario's data: one client per row, since a scenario is
+// chosen when the stand-in starts.
+struct ScenarioScreen {
+  const char* scenario;
+  const char* screen;
+};
+
+void PrintTo(const ScenarioScreen& row, std::ostream* out) { *out << row.scenario << " " << row.screen; }
+
+constexpr ScenarioScreen kScenarioScreens[] = {
+    {"queues", "Page:Home"},
+    {"captain-level50", "Page:EPS"},
+    {"captain-new", "Page:EPS"},
+    {"player-cards", "Page:EPS"},
+    {"consumables", "Page:EPS"},
+    {"platinum-study", "Page:EPS"},
+    {"trainings-no-gold", "Page:Training"},
+    {"match-late", "Page:Match"},
+    {"solo-tokens", "Page:Matches"},
+    {"season-ending", "Page:Season"},
+    {"season-poor", "Page:Season"},
+    {"season-3x3-expired", "Page:Season3X3"},
+    {"enemy-league-captain", "Popup:AttackTeamPopup"},
+    {"enemy-league-invited", "Popup:AttackTeamPopup"},
+    {"enemy-league-penalty", "Popup:AttackTeamPopup"},
+    {"league-captain", "Page:Leagues"},
+    {"league-none", "Page:Leagues"},
+    {"regular-registration", "Page:Regularka"},
+    {"regular-running", "Page:Regularka"},
+    {"regular-finished", "Page:Regularka"},
+    {"cup-running", "Page:CupRooms"},
+    {"older-prizes", "Page:TournamentsRulesOBSOLETE"},
+    {"party-none", "Page:Party"},
+    {"party-member", "Page:Party"},
+    {"party-ladder", "Page:Party"},
+    {"union-board", "Page:FindUnion"},
+    {"olymp-top", "Page:NewOlymp"},
+    {"olymp-no-tokens", "Page:NewOlymp"},
+    {"olymp-loss", "Page:NewOlymp"},
+    {"olymp-loss", "Popup:MatchWinLooseOlympPopup"},
+    {"city-incomes", "Page:City"},
+    {"ratings-long", "Page:Rating"},
+    {"chat-live", "Page:Chat"},
+    {"private-live", "Page:PrivateMessages"},
+    {"events-running", "Page:DailyTasksActiv"},
+    {"events-running", "Popup:QuestInfoPopup"},
+    {"checklist-city", "Page:TutorialTasks"},
+    {"cap-party-none", "Page:PartyCaptains"},
+    {"cap-party-mission", "Page:PartyCaptains"},
+    {"cap-party-cup", "Page:PartyCaptains"},
+    {"admin", "Popup:AdminPanel"},
+    {"admin", "Popup:AdminPlayerInfo"},
+};
+
+class ScenarioScreenTest : public testing::TestWithParam<ScenarioScreen>, protected ScreenChecking {
+ protected:
+  ScenarioScreenTest() : ScreenChecking(GetParam().scenario) {}
+};
+
+TEST_P(ScenarioScreenTest, PassesTheScreenCheck) {
+  ASSERT_TRUE(client.StartInMain());
+  std::string parseError;
+  const auto screen = ScreenName::Parse(GetParam().screen, parseError);
+  ASSERT_TRUE(screen) << parseError;
+  Settle();
+  ZRTools::Localization::LocaleManager::Instance().ClearMissingKeys();
+  const std::string error = Open(*screen);
+  ASSERT_EQ(error, "");
+  Settle();
+  EXPECT_TRUE(CheckShown(*screen)) << GetParam().screen << " is not shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioScreenTest, testing::ValuesIn(kScenarioScreens),
+                         [](const testing::TestParamInfo<ScenarioScreen>& info) {
+                           std::string name = std::string(info.param.scenario) + "_" + info.param.screen;
+                           for (char& c : name) {
+                             if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
+                           }
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace app_test

@@ -374,6 +374,9 @@ TEST_F(Running, TheHelpButtonWritesTheRewardTables) {
   ASSERT_TRUE(Run([&] { return !Tamvire::Game::Popups::PopupsManager::Instance()->Stack().empty(); }, 100));
   auto* popup = Tamvire::Game::Popups::PopupsManager::Instance()->Stack().front()->As<Tamvire::Game::Popups::BasePopup>();
   ASSERT_EQ(popup->Type(), Tamvire::Game::PopupType::HelpRegularkaPopup);
+  // Titled in the player's language, not with the popup's internal name.
+  EXPECT_TRUE(Run([&] { return popup->_basePopupControls.title->text() == Loc("regularka.help.title"); }, 50))
+      << popup->_basePopupControls.title->text();
   const auto week = HelpButtonRegularka::Cells(popup->GetHolder("Table2"));
   ASSERT_EQ(week.size(), 11u * 13u);
   EXPECT_EQ(week[13]->text(), "1");

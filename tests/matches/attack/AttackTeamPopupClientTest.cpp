@@ -158,6 +158,26 @@ TEST_F(AttackCardClient, TheRivalOnTheLivePageOpensItsCardWithTheFixturesTexts) 
   EXPECT_FALSE(Shown(card->_leagueInvite)) << "the user is no league staff";
 }
 
+// The shade closes the card on a tap beside the panel; a tap on the panel's
+// own blank edge leaves it open.
+TEST_F(AttackCardClient, ATapBesideThePanelClosesTheCardAndOneOnThePanelDoesNot) {
+  AttackTeamPopup* card = Open();
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->_container);
+  const engine::Rect panel = card->_container->WorldRect();
+  const auto tap = [&](engine::Vector2 at) {
+    engine::Input::FeedPointerDown(at);
+    client.Driver().Step(1);
+    engine::Input::FeedPointerUp(at);
+    client.Driver().Step(2);
+  };
+  tap({panel.xMin() + 2, panel.center().y});
+  client.Driver().Step(10);
+  EXPECT_EQ(Front(), card) << "a tap on the panel closed the card";
+  tap({panel.center().x, panel.yMax() + 10});
+  EXPECT_TRUE(client.StepUntil([&] { return Front() == nullptr; }, 400)) << "a tap beside the panel left the card open";
+}
+
 TEST_F(AttackCardClient, TheThreeByThreeAttackWaitsForItsCountdownThenAsksTheSeasonAndTheClock) {
   AttackTeamPopup* card = Open();
   ASSERT_NE(card, nullptr);
