@@ -53,8 +53,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"Popup:OpenedStaffPackPopup", "overlap", "OpenedStaffPackPopup/OverlayCloser"},
     {"Popup:OpenedTalentsPopup", "overlap", "OpenedTalentsPopup/OverlayCloser"},
     {"Popup:QuestInfoPopup", "contrast", "_caption/_stepName"},
-    {"Popup:SlotCardPopup", "contrast", "Popup/Type"},
-    {"Popup:UpgradeConsumablePopup", "contrast", "ConsumablesItemRenderer/Type"},
 };
 
 bool Known(const std::string& screen, const hockey_test::ScreenFault& fault) {
