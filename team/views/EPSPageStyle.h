@@ -47,7 +47,7 @@ struct EPSPageStyle {
   static constexpr std::string_view CoinSprite = "ui/icons/coin";
   static constexpr std::string_view SeasonCoinSprite = "ui/icons/season_coin";
   static constexpr engine::Color CoinColor{1.00f, 0.82f, 0.25f, 1};
-  static constexpr engine::Color SeasonCoinColor{0.95f, 0.80f, 0.20f, 1};
+  static constexpr engine::Color SeasonCoinColor{0.75f, 0.45f, 0.95f, 1};
   static constexpr float AlbumTop = 560;
   static constexpr engine::Vector2 TourCardSize{150, 200};
   static constexpr float TourCardStep = 150;

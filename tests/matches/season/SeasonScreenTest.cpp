@@ -34,6 +34,7 @@
 #include "shell/session/GameData.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
 #include "toolkit/locale/LocaleManager.h"
+#include "tests/team/NumberIcon.h"
 
 namespace matches_test {
 namespace {
@@ -338,6 +339,11 @@ TEST_F(SeasonTabsTest, EachTabShowsItsBlockAndTheLadderReloadsResultsOncePerVisi
   EXPECT_EQ(Text(season->_packCost.Get()), "100");
   EXPECT_FALSE(season->_boostCrown->activeSelf());
   EXPECT_EQ(Text(season->_footballPower.Get()), " 1 540");
+  // Every header number has the icon of what it counts.
+  number_icon_test::ExpectIconBeside(season->_coins->_label.Get(), "season coins");
+  number_icon_test::ExpectIconBeside(season->_packCost.Get(), "pack price");
+  number_icon_test::ExpectIconBeside(season->_footballPower.Get(), "power");
+  number_icon_test::ExpectIconBeside(season->_physicalForm.Get(), "physical form");
   RunSeconds(1.1);
   EXPECT_EQ(Text(season->_timer.Get()), GameTimer::GetGameTimeStringLong(GameTimer::TimeLeftSeconds(
                                             GameTimer::ToUnixTimeStamp(Season()->ModelSimple()->EntAt))));
