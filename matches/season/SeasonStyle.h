@@ -97,6 +97,7 @@ struct SeasonStyle {
   static constexpr engine::Vector2 BannerSize{490, 110};
   static constexpr float BannerSpacing = 20;
   static constexpr float BannerFontSize = 32;
+  static constexpr float BannerPowerWidth = 180;
 
   static constexpr engine::Vector2 RewardHolderSize{500, 120};
 

@@ -379,7 +379,11 @@ void SeasonTemplates::BuildBanners(engine::GameObject& root) {
   engine::GameObject* simple = addBanner(S::SimpleBannerName, -x, S::SimpleBanner, banner->_bannerButton);
   banner->_banner = engine::Handle<engine::GameObject>(simple);
   banner->_timer = TextAt(*simple, "Timer", {0.5f, 0.72f}, {0, 0}, line, S::BannerFontSize);
-  banner->_power = TextAt(*simple, "Power", {0.5f, 0.28f}, {0, 0}, line, S::BannerFontSize);
+  // The power after its icon, the pair about the banner's middle.
+  banner->_power = TextAt(*simple, "Power", {0.5f, 0.28f}, {S::HeaderIconSize.x / 2 + 4, 0},
+                          {S::BannerPowerWidth, line.y}, S::BannerFontSize);
+  banner->_power->alignment(engine::TextAnchor::MiddleLeft);
+  IconAt(banner->_power->gameObject(), "Icon", {0, 0.5f}, {-S::HeaderIconSize.x / 2 - 4, 0}, S::PowerSprite, S::PowerColor);
   engine::GameObject* three = addBanner(S::Banner3X3Name, x, S::Banner3X3, banner->_banner3X3Button);
   banner->_banner3X3 = engine::Handle<engine::GameObject>(three);
   banner->_timer3x3 = TextAt(*three, "Timer", {0.5f, 0.72f}, {0, 0}, line, S::BannerFontSize);

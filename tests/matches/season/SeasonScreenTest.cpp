@@ -115,6 +115,7 @@ class SeasonScreenTest : public RoomsClientTest {
 // waiting bar with the page locked, the result popup and the beaten card.
 TEST_F(SeasonScreenTest, TheSimpleBannerLeadsToTheLadderWhereTheNextBotIsBeaten) {
   EXPECT_EQ(Text(banner->_power.Get()), " 1 540") << "the pattern's leading blank stays";
+  number_icon_test::ExpectIconBeside(banner->_power.Get(), "banner power");
   EXPECT_TRUE(banner->_banner3X3->activeSelf());
   SeasonPage* ladder = OpenLadder();
   ASSERT_NE(ladder, nullptr);
