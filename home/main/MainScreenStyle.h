@@ -46,6 +46,11 @@ struct MainScreenStyle {
 
   static constexpr engine::Vector2 PowerSize{220, 56};
   static constexpr float PowerFontSize = 32;
+  // The icon before each power figure names the power it counts.
+  static constexpr engine::Vector2 PowerIconSize{40, 40};
+  static constexpr std::string_view MediaSprite = "ui/icons/media";
+  static constexpr std::string_view FootballSprite = "ui/icons/football";
+  static constexpr std::string_view CourageSprite = "ui/icons/courage";
   static constexpr engine::Color MediaColor{0.55f, 0.80f, 1.00f, 1};
   static constexpr engine::Color FootballColor{1.00f, 0.85f, 0.55f, 1};
   static constexpr engine::Color CourageColor{1.00f, 0.60f, 0.45f, 1};

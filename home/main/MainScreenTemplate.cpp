@@ -71,12 +71,17 @@ TextIconControl* AddPanel(engine::GameObject& parent, std::string name, engine::
   return control;
 }
 
-// A power figure whose animator flashes its colour on the change triggers.
+// A power figure behind the icon of the power it counts, whose animator
+// flashes its colour on the change triggers.
 engine::Label* AddPower(engine::GameObject& parent, std::string name, engine::Vector2 position, engine::Color color,
-                        engine::Handle<engine::Animator>& animator) {
+                        std::string_view sprite, engine::Handle<engine::Animator>& animator) {
   engine::RectTransform* rect = Place(parent, std::move(name), position, S::PowerSize);
+  engine::RectTransform* icon = Place(rect->gameObject(), "Icon", {0, -(S::PowerSize.y - S::PowerIconSize.y) / 2},
+                                      S::PowerIconSize);
+  AddPicture(icon->gameObject(), color)->sprite(engine::Resources::LoadSprite(sprite));
   engine::RectTransform* value = engine::RectTransform::Create("Value", &rect->gameObject());
   value->Stretch();
+  value->offsetMin({S::PowerIconSize.x + 6, 0});
   engine::Label* label = AddText(value->gameObject(), S::PowerFontSize, color, engine::TextAnchor::MiddleCenter);
   auto* machine = value->gameObject().AddComponent<engine::Animator>();
   machine->AddState("Idle");
@@ -160,11 +165,12 @@ void BuildHeader(engine::GameObject& root, MainScreen& screen, VisualEffectsMana
   screen.fillEnergyButton = button;
 
   const float powersY = -S::HeaderHeight + S::StripeHeight - (S::StripeHeight - S::PowerSize.y) / 2;
-  screen.mediaPower = AddPower(top, "MediaPower", {S::Inset, powersY}, S::MediaColor, screen.mediaAnimator);
+  screen.mediaPower =
+      AddPower(top, "MediaPower", {S::Inset, powersY}, S::MediaColor, S::MediaSprite, screen.mediaAnimator);
   screen.footballPower = AddPower(top, "FootballPower", {S::Inset + S::PowerSize.x, powersY}, S::FootballColor,
-                                  screen.footballAnimator);
+                                  S::FootballSprite, screen.footballAnimator);
   screen.courage = AddPower(top, "Courage", {S::Inset + 2 * S::PowerSize.x, powersY}, S::CourageColor,
-                            screen.courageAnimator);
+                            S::CourageSprite, screen.courageAnimator);
 
   engine::RectTransform* timer = Place(top, "RegularkaTimer", {1080 - S::Inset - S::TimerSize.x, powersY},
                                        S::TimerSize);

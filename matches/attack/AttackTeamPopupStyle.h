@@ -15,6 +15,19 @@ struct AttackTeamPopupStyle {
   static constexpr engine::Color ShadeColor{0, 0, 0, 0.7f};
   static constexpr engine::Color PanelColor{0.12f, 0.16f, 0.24f, 1};
   static constexpr engine::Color RowColor{0.18f, 0.22f, 0.32f, 1};
+  // Icons before the card's numbers, naming what each counts: a sprite and
+  // the tint that tells the flat placeholders apart.
+  struct StatIcon {
+    std::string_view sprite;
+    engine::Color color;
+  };
+  static constexpr engine::Vector2 StatIconSize{40, 40};
+  static constexpr StatIcon MediaIcon{"ui/icons/media", {0.55f, 0.80f, 1.00f, 1}};
+  static constexpr StatIcon PowerIcon{"ui/icons/football", {1.00f, 0.85f, 0.55f, 1}};
+  static constexpr StatIcon CourageIcon{"ui/icons/courage", {1.00f, 0.60f, 0.45f, 1}};
+  static constexpr StatIcon VipIcon{"ui/icons/vip", {0.80f, 0.55f, 1.00f, 1}};
+  static constexpr StatIcon LevelIcon{"ui/icons/level", {0.45f, 0.85f, 0.50f, 1}};
+  static constexpr StatIcon RatingIcon{"ui/icons/rating", {1.00f, 0.80f, 0.25f, 1}};
   static constexpr engine::Color ButtonColor{0.2f, 0.55f, 0.95f, 1};
   static constexpr engine::Color AttackColor{0.9f, 0.35f, 0.2f, 1};
   static constexpr engine::Color ExcludeColor{0.75f, 0.2f, 0.2f, 1};

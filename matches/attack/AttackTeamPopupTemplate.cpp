@@ -58,12 +58,44 @@ engine::GameObject* MarkAt(engine::GameObject& parent, std::string name, engine:
   return &rect->gameObject();
 }
 
-// A holder with a caption and a value label; returns the value.
-engine::Label* Holder(engine::GameObject& parent, std::string name, engine::Vector2 position,
-                      engine::Handle<engine::GameObject>& holder) {
-  engine::RectTransform* rect = Parts::Place(parent, std::move(name), {0, 1}, position, {260, 50});
+// The icon of what a number counts (flat placeholder art until the sprite
+// exists) at the left of `block`, with the number's label right of it.
+engine::Label* IconValue(engine::GameObject& block, const S::StatIcon& kind, float fontSize = S::TextFontSize) {
+  engine::RectTransform* icon = Parts::Place(block, "Icon", {0, 0.5f}, {S::StatIconSize.x / 2, 0}, S::StatIconSize);
+  Parts::Picture(icon, kind.color)->sprite(engine::Resources::LoadSprite(kind.sprite));
+  engine::RectTransform* value = Parts::Fill(block, "Value");
+  value->offsetMin({S::StatIconSize.x + 8, 0});
+  return Parts::Text(value, fontSize, engine::TextAnchor::MiddleLeft);
+}
+
+// The nickname's holder: a text, no icon.
+engine::Label* NickHolder(engine::GameObject& parent, engine::Vector2 position, engine::Handle<engine::GameObject>& holder) {
+  engine::RectTransform* rect = Parts::Place(parent, "NickName", {0, 1}, position, {260, 50});
   holder = engine::Handle<engine::GameObject>(&rect->gameObject());
   return Parts::Text(Parts::Fill(rect->gameObject(), "Value"), S::TextFontSize, engine::TextAnchor::MiddleLeft);
+}
+
+// A number with its icon, the label's child so that it hides with the
+// number: inside the rectangle TextAt would give it, or, for a rectangle too
+// narrow to share, just left of it.
+enum class IconRoom { Inside, Outside };
+engine::Label* IconTextAt(engine::GameObject& parent, std::string name, engine::Vector2 position, engine::Vector2 size,
+                          const S::StatIcon& kind, IconRoom where = IconRoom::Inside) {
+  const float room = where == IconRoom::Inside ? S::StatIconSize.x + 8 : 0;
+  engine::Label* label = TextAt(parent, std::move(name), {position.x + room / 2, position.y}, {size.x - room, size.y});
+  engine::RectTransform* icon =
+      Parts::Place(label->gameObject(), "Icon", {0, 0.5f}, {-S::StatIconSize.x / 2 - 4, 0}, S::StatIconSize);
+  Parts::Picture(icon, kind.color)->sprite(engine::Resources::LoadSprite(kind.sprite));
+  return label;
+}
+
+// A holder with the icon of its number and the number's label; returns the
+// label.
+engine::Label* Holder(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                      engine::Handle<engine::GameObject>& holder, const S::StatIcon& kind) {
+  engine::RectTransform* rect = Parts::Place(parent, std::move(name), {0, 1}, position, {260, 50});
+  holder = engine::Handle<engine::GameObject>(&rect->gameObject());
+  return IconValue(rect->gameObject(), kind);
 }
 
 AttackCountdown* Waiting(engine::GameObject& parent, std::string name, engine::Vector2 position) {
@@ -101,11 +133,11 @@ void BuildHeader(engine::GameObject& base, AttackTeamPopup& card) {
   logo->gameObject().AddComponent<UI::Components::HSVShaderTuner>()->source = logoImage;
   card._logo = engine::Handle<engine::Image>(logoImage);
   card._name = TextAt(base, "Name", {560, -70}, {560, 70}, S::TitleFontSize);
-  card._nick = Holder(base, "NickName", {420, -130}, card._nickHolder);
-  card._mediaPower = TextAt(base, "MediaPower", {400, -190}, {240, 50});
-  card._power = TextAt(base, "Power", {660, -190}, {240, 50});
-  card._vip = Holder(base, "Vip", {400, -250}, card._vipHolder);
-  card._courage = Holder(base, "Courage", {660, -250}, card._courageHolder);
+  card._nick = NickHolder(base, {420, -130}, card._nickHolder);
+  card._mediaPower = IconTextAt(base, "MediaPower", {400, -190}, {240, 50}, S::MediaIcon);
+  card._power = IconTextAt(base, "Power", {660, -190}, {240, 50}, S::PowerIcon);
+  card._vip = Holder(base, "Vip", {400, -250}, card._vipHolder, S::VipIcon);
+  card._courage = Holder(base, "Courage", {660, -250}, card._courageHolder, S::CourageIcon);
 }
 
 void BuildStatistics(engine::GameObject& base, AttackTeamPopup& card) {
@@ -132,8 +164,8 @@ void BuildCaptain(engine::GameObject& base, AttackTeamPopup& card) {
     }
   }
   card._captainCard = player;
-  card._captainLevel = TextAt(captain, "Level", {320, -40}, {200, 50});
-  card._captainPower = TextAt(captain, "Power", {540, -40}, {200, 50});
+  card._captainLevel = IconTextAt(captain, "Level", {320, -40}, {200, 50}, S::LevelIcon);
+  card._captainPower = IconTextAt(captain, "Power", {540, -40}, {200, 50}, S::PowerIcon);
   card._captainEquipment = SlotAt(captain, {260, -130}, Models::EPS::ConsumablesType::Equipment, 0);
   for (int i = 0; i < S::CaptainSlotCount; ++i) {
     // Between the equipment slot and the captain's buttons, clear of both.
@@ -165,7 +197,7 @@ void BuildActions(engine::GameObject& base, AttackTeamPopup& card) {
   engine::GameObject& callBlock = call->gameObject();
   card._callBlock = engine::Handle<engine::GameObject>(&callBlock);
   Localized(TextAt(callBlock, "Title", {170, -55}, {300, 60}), S::CallTitleKey);
-  card._callRating = TextAt(callBlock, "Rating", {420, -55}, {180, 60});
+  card._callRating = IconTextAt(callBlock, "Rating", {420, -55}, {180, 60}, S::RatingIcon);
   card._callAttack = ButtonAt(callBlock, "Attack", {750, -55}, S::AttackColor, S::AttackKey);
   card._callBusy = engine::Handle<engine::GameObject>(MarkAt(callBlock, "Busy", {750, -55}, S::BusyColor, S::BusyKey));
   card._callWaiting = Waiting(callBlock, "Waiting", {750, -55});
@@ -174,10 +206,10 @@ void BuildActions(engine::GameObject& base, AttackTeamPopup& card) {
   engine::RectTransform* season = Parts::Place(base, "Season3x3", {0, 1}, {500, -1380}, {1000, 110});
   engine::GameObject& block = season->gameObject();
   card._block3x3 = engine::Handle<engine::GameObject>(&block);
-  Localized(TextAt(block, "Title", {100, -30}, {180, 50}), S::Season3x3Key);
-  card._rating3x3 = TextAt(block, "Rating", {280, -30}, {140, 50});
-  card._power3x3 = TextAt(block, "Power", {280, -80}, {140, 50});
-  card._courage3x3 = Holder(block, "Courage", {460, -80}, card._courage3x3Holder);
+  Localized(TextAt(block, "Title", {85, -30}, {150, 50}), S::Season3x3Key);
+  card._rating3x3 = IconTextAt(block, "Rating", {280, -30}, {140, 50}, S::RatingIcon, IconRoom::Outside);
+  card._power3x3 = IconTextAt(block, "Power", {280, -80}, {140, 50}, S::PowerIcon, IconRoom::Outside);
+  card._courage3x3 = Holder(block, "Courage", {460, -80}, card._courage3x3Holder, S::CourageIcon);
   card._attack3x3 = ButtonAt(block, "Attack", {750, -55}, S::AttackColor, S::AttackKey);
   card._busy3x3 = engine::Handle<engine::GameObject>(MarkAt(block, "Busy", {750, -55}, S::BusyColor, S::BusyKey));
   card._waiting3x3 = Waiting(block, "Waiting", {750, -55});

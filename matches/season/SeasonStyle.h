@@ -84,10 +84,20 @@ struct SeasonStyle {
   static constexpr float CardFontSize = 36;
   static constexpr float SmallFontSize = 28;
   static constexpr float TitleFontSize = 44;
+  // The icons left of the header's numbers (flat placeholders until the
+  // sprites exist).
+  static constexpr engine::Vector2 HeaderIconSize{44, 44};
+  static constexpr std::string_view CoinSprite = "ui/icons/season_coin";
+  static constexpr std::string_view PowerSprite = "ui/icons/football";
+  static constexpr std::string_view FormSprite = "ui/icons/form";
+  static constexpr engine::Color CoinColor{0.75f, 0.45f, 0.95f, 1};
+  static constexpr engine::Color PowerColor{1.00f, 0.85f, 0.55f, 1};
+  static constexpr engine::Color FormColor{0.45f, 0.85f, 0.50f, 1};
 
   static constexpr engine::Vector2 BannerSize{490, 110};
   static constexpr float BannerSpacing = 20;
   static constexpr float BannerFontSize = 32;
+  static constexpr float BannerPowerWidth = 180;
 
   static constexpr engine::Vector2 RewardHolderSize{500, 120};
 

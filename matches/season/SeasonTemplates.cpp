@@ -56,6 +56,15 @@ engine::Label* TextAt(engine::GameObject& parent, std::string name, engine::Vect
   return label;
 }
 
+// A picture of `sprite` (flat placeholder art until the asset exists) that
+// says what the number beside it counts.
+engine::Image* IconAt(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 position,
+                      std::string_view sprite, engine::Color color) {
+  engine::Image* icon = Parts::Picture(Parts::Place(parent, std::move(name), anchor, position, S::HeaderIconSize), color);
+  icon->sprite(engine::Resources::LoadSprite(sprite));
+  return icon;
+}
+
 // The change cue of a header value: "Green" or "Red" tints the label for a
 // moment, then it goes back to its colour.
 engine::Animator* CueMachine(engine::Label& label) {
@@ -207,20 +216,33 @@ void SeasonTemplates::BuildPage(engine::GameObject& root) {
   // Header: coins, pack price, time left, crown; power and form; the two pack buttons.
   engine::RectTransform* header = Band(root, "Header", 0, S::HeaderHeight);
   engine::GameObject& top = header->gameObject();
+  // Each number has the icon of what it counts on its left: the season's
+  // coins, the price of a pack in them, the line's power and physical form.
+  const float iconX = -S::HeaderIconSize.x / 2 - 4;
   engine::RectTransform* coinsRect = Parts::Place(top, "Coins", {0.12f, 0.72f}, {0, 0}, {220, 60});
   auto* coins = coinsRect->gameObject().AddComponent<UI::Components::TextIconControl>();
-  coins->_label = Parts::Text(coinsRect, S::CardFontSize, engine::TextAnchor::MiddleCenter);
+  coins->_icon = IconAt(coinsRect->gameObject(), "Icon", {0, 0.5f}, {S::HeaderIconSize.x / 2, 0}, S::CoinSprite,
+                        S::CoinColor);
+  engine::RectTransform* coinsValue = Parts::Fill(coinsRect->gameObject(), "Value");
+  coinsValue->offsetMin({S::HeaderIconSize.x + 8, 0});
+  coins->_label = Parts::Text(coinsValue, S::CardFontSize, engine::TextAnchor::MiddleLeft);
   coins->_label->color(S::Text);
   page->_coins = coins;
   page->_packCost = TextAt(top, "PackCost", {0.32f, 0.72f}, {0, 0}, {160, 60}, S::CardFontSize);
+  page->_packCost->alignment(engine::TextAnchor::MiddleLeft);
+  IconAt(page->_packCost->gameObject(), "Icon", {0, 0.5f}, {iconX, 0}, S::CoinSprite, S::CoinColor);
   page->_timer = TextAt(top, "Timer", {0.55f, 0.72f}, {0, 0}, {300, 60}, S::CardFontSize);
   engine::RectTransform* crown = Parts::Place(top, "BoostCrown", {0.72f, 0.72f}, {0, 0}, {60, 60});
   Parts::Picture(crown, S::Crown);
   crown->gameObject().SetActive(false);
   page->_boostCrown = engine::Handle<engine::GameObject>(&crown->gameObject());
   page->_footballPower = TextAt(top, "Power", {0.2f, 0.28f}, {0, 0}, {300, 60}, S::TitleFontSize);
+  page->_footballPower->alignment(engine::TextAnchor::MiddleLeft);
+  IconAt(page->_footballPower->gameObject(), "Icon", {0, 0.5f}, {iconX, 0}, S::PowerSprite, S::PowerColor);
   page->_footballAnimator = CueMachine(*page->_footballPower);
   page->_physicalForm = TextAt(top, "Form", {0.5f, 0.28f}, {0, 0}, {220, 60}, S::TitleFontSize);
+  page->_physicalForm->alignment(engine::TextAnchor::MiddleLeft);
+  IconAt(page->_physicalForm->gameObject(), "Icon", {0, 0.5f}, {iconX, 0}, S::FormSprite, S::FormColor);
   page->_mediaAnimator = CueMachine(*page->_physicalForm);
   const auto headerButton = [&](std::string_view name, std::string_view text, engine::Vector2 anchor) {
     engine::Button* button = PageWidgets::AddButton(top, std::string(name), text, S::CardFontSize, S::Button, S::Text);
@@ -357,7 +379,11 @@ void SeasonTemplates::BuildBanners(engine::GameObject& root) {
   engine::GameObject* simple = addBanner(S::SimpleBannerName, -x, S::SimpleBanner, banner->_bannerButton);
   banner->_banner = engine::Handle<engine::GameObject>(simple);
   banner->_timer = TextAt(*simple, "Timer", {0.5f, 0.72f}, {0, 0}, line, S::BannerFontSize);
-  banner->_power = TextAt(*simple, "Power", {0.5f, 0.28f}, {0, 0}, line, S::BannerFontSize);
+  // The power after its icon, the pair about the banner's middle.
+  banner->_power = TextAt(*simple, "Power", {0.5f, 0.28f}, {S::HeaderIconSize.x / 2 + 4, 0},
+                          {S::BannerPowerWidth, line.y}, S::BannerFontSize);
+  banner->_power->alignment(engine::TextAnchor::MiddleLeft);
+  IconAt(banner->_power->gameObject(), "Icon", {0, 0.5f}, {-S::HeaderIconSize.x / 2 - 4, 0}, S::PowerSprite, S::PowerColor);
   engine::GameObject* three = addBanner(S::Banner3X3Name, x, S::Banner3X3, banner->_banner3X3Button);
   banner->_banner3X3 = engine::Handle<engine::GameObject>(three);
   banner->_timer3x3 = TextAt(*three, "Timer", {0.5f, 0.72f}, {0, 0}, line, S::BannerFontSize);

@@ -53,6 +53,20 @@ engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector
                                fontSize, Style::Text);
 }
 
+// The icon of what a number counts (flat placeholder art until the sprite
+// exists), at the left of the number's block; the number moves right of it.
+void IconBefore(engine::Label& label, std::string_view sprite, engine::Color color) {
+  engine::GameObject* block = label.gameObject().parent();
+  if (block == nullptr) return;
+  // Place pins the icon's left edge 6 units in (its pivot is the anchor).
+  engine::RectTransform* icon = Place(*block, "Icon", {0, 0.5f}, Style::StatIconSize, {6, 0});
+  auto* image = icon->gameObject().AddComponent<engine::Image>();
+  image->color(color);
+  image->raycastTarget(false);
+  image->sprite(engine::Resources::LoadSprite(sprite));
+  if (engine::RectTransform* rect = label.rectTransform()) rect->offsetMin({Style::StatIconSize.x + 12, 0});
+}
+
 engine::Button* Press(engine::GameObject& parent, std::string name, std::string_view text, engine::Vector2 anchor,
                       engine::Vector2 size, engine::Vector2 position) {
   engine::Button* button = PageWidgets::AddButton(parent, std::move(name), text, Style::FontSize, Style::Button, Style::Text);
@@ -112,6 +126,7 @@ void Header(engine::GameObject& root, Page3X3& page) {
   engine::RectTransform* header = Band(root, "Header", 0, Style::HeaderHeight);
   header->gameObject().AddComponent<engine::Image>()->color(Style::Panel);
   page._tokens = Text(header->gameObject(), "Tokens", {0, 0.5f}, {200, 80}, {20, 20});
+  IconBefore(*page._tokens, Style::TokenSprite, Style::Mark);
   page._buyTokens = Press(header->gameObject(), "BuyTokens", "+", {0, 0.5f}, {90, 90}, {230, 20});
   engine::RectTransform* tokenTimer = Place(header->gameObject(), "TokenTimer", {0, 0}, {320, 50}, {20, 5});
   page._timerToken = PageWidgets::AddLabel(tokenTimer->gameObject(), "Text", "", Style::SmallFontSize, Style::Mark);
@@ -142,13 +157,16 @@ void TeamBlock(engine::GameObject& parent, Page3X3& page) {
   engine::GameObject& b = block->gameObject();
   engine::RectTransform* power = Place(b, "FootballPower", {0, 1}, {320, 80}, {20, -20});
   page._footballPower = PageWidgets::AddLabel(power->gameObject(), "Text", "", Style::FontSize, Style::Text);
+  IconBefore(*page._footballPower, Style::PowerSprite, Style::PowerIconColor);
   page._footballAnimator = power->gameObject().AddComponent<engine::Animator>();
   engine::RectTransform* form = Place(b, "PhysicalForm", {0.5f, 1}, {320, 80}, {0, -20});
   page._physicalForm = PageWidgets::AddLabel(form->gameObject(), "Text", "", Style::FontSize, Style::Text);
+  IconBefore(*page._physicalForm, Style::FormSprite, Style::FormIconColor);
   page._mediaAnimator = form->gameObject().AddComponent<engine::Animator>();
   engine::RectTransform* courage = Place(b, "Courage", {1, 1}, {320, 80}, {-20, -20});
   page._courageBlock = &courage->gameObject();
   page._courage = PageWidgets::AddLabel(courage->gameObject(), "Text", "", Style::FontSize, Style::Text);
+  IconBefore(*page._courage, Style::CourageSprite, Style::CourageIconColor);
   page._courageAnimator = courage->gameObject().AddComponent<engine::Animator>();
   page._statMatches = Text(b, "StatMatches", {0, 1}, {340, 60}, {20, -120}, Style::SmallFontSize);
   page._statMatchesRate = Text(b, "StatMatchesRate", {0, 1}, {340, 60}, {20, -180}, Style::SmallFontSize);

@@ -57,6 +57,15 @@ struct Season3X3Style {
   static constexpr float RowHeight = 110;
   static constexpr float FontSize = 34;
   static constexpr float SmallFontSize = 28;
+  // Icons of what the header's and the team block's numbers count.
+  static constexpr engine::Vector2 StatIconSize{44, 44};
+  static constexpr std::string_view TokenSprite = "ui/icons/token";
+  static constexpr std::string_view PowerSprite = "ui/icons/football";
+  static constexpr std::string_view FormSprite = "ui/icons/form";
+  static constexpr std::string_view CourageSprite = "ui/icons/courage";
+  static constexpr engine::Color PowerIconColor{1.00f, 0.85f, 0.55f, 1};
+  static constexpr engine::Color FormIconColor{0.45f, 0.85f, 0.50f, 1};
+  static constexpr engine::Color CourageIconColor{1.00f, 0.60f, 0.45f, 1};
   static constexpr engine::Vector2 SlotSize{320, 560};
   static constexpr engine::Vector2 ButtonSize{260, 90};
   static constexpr float ProgressWidth = 900;

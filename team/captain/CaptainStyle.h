@@ -30,6 +30,15 @@ struct CaptainStyle {
   static constexpr engine::Vector2 BarSize{520, 50};
   static constexpr float RowTop = 300;
   static constexpr float RowStep = 140;
+  // A gold price: the gold icon and the number.
+  static constexpr engine::Vector2 PriceSize{140, 50};
+  static constexpr engine::Vector2 GoldIconSize{40, 40};
+  static constexpr std::string_view GoldSprite = "ui/icons/gold";
+  static constexpr engine::Color GoldColor{1.00f, 0.85f, 0.25f, 1};
+  // The caption over each five's bar.
+  static constexpr float RowNameHeight = 30;
+  static constexpr float NameFontSize = 26;
+  static constexpr std::string_view FiveNameKey = "captain.points.five";
   // The gloss spans the fill minus these margins: the bar's inner width
   // loses 10, and the gloss ends 30 short of the fill's edge.
   static constexpr float GlossInset = 10;
@@ -50,6 +59,13 @@ struct CaptainStyle {
   static constexpr engine::Vector2 ChooserSize{560, 80};
   static constexpr float ChooserTop = 500;
   static constexpr float ChooserStep = 92;
+  // The captions left of the choosers, one per face part in the face's
+  // order, then the role's.
+  static constexpr float PartNameWidth = 170;
+  static constexpr std::string_view FacePartKeys[] = {"captain.face.oval", "captain.face.lips",  "captain.face.hair",
+                                                      "captain.face.beard", "captain.face.eyes", "captain.face.nose",
+                                                      "captain.face.color"};
+  static constexpr std::string_view RoleNameKey = "captain.face.role";
   static constexpr std::string_view TitleCreateKey = "eps.captain.popup.titleCr";
   static constexpr std::string_view TitleEditKey = "eps.captain.popup.title";
   static constexpr std::string_view EditKey = "eps.captain.popup.edit";

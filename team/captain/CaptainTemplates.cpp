@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/records/PlayerDto.h"
 #include "engine/core/GameObject.h"
@@ -56,6 +57,19 @@ engine::Label* Label(engine::GameObject& parent, std::string name, engine::Vecto
                      engine::Vector2 size, float fontSize) {
   return Parts::Text(Parts::Place(parent, std::move(name), anchor, position, size), fontSize,
                      engine::TextAnchor::MiddleCenter);
+}
+
+// A gold price: the gold icon (flat placeholder art until the sprite exists)
+// and the number left-aligned after it, the pair centred at `position`.
+engine::Label* GoldPrice(engine::GameObject& parent, std::string name, engine::Vector2 position) {
+  const float room = S::GoldIconSize.x + 6;
+  engine::Label* label = Parts::Text(Parts::Place(parent, std::move(name), {0.5f, 0}, {position.x + room / 2, position.y},
+                                                  S::PriceSize),
+                                     S::TextFontSize, engine::TextAnchor::MiddleLeft);
+  engine::RectTransform* icon =
+      Parts::Place(label->gameObject(), "Icon", {0, 0.5f}, {-S::GoldIconSize.x / 2 - 6, 0}, S::GoldIconSize);
+  Parts::Picture(icon, S::GoldColor)->sprite(engine::Resources::LoadSprite(S::GoldSprite));
+  return label;
 }
 
 ZRTools::Helpers::UITextLocalizator* Localize(engine::Label* label, std::string_view key, bool upperCase) {
@@ -185,6 +199,11 @@ void CaptainTemplates::BuildPointsPopup(engine::GameObject& root) {
     gloss->pivot({0, 0.5f});
     Parts::Picture(gloss, S::GlossColor);
     popup->_progressGloss[i] = gloss;
+    // What the row's percentage counts: the power bonus of five i + 1.
+    engine::Label* name = Parts::Text(Parts::Place(row->gameObject(), "Name", {0, 1}, {S::BarSize.x / 2 + 20, -S::RowNameHeight / 2},
+                                                   {S::BarSize.x, S::RowNameHeight}),
+                                      S::NameFontSize, engine::TextAnchor::MiddleLeft);
+    Localize(name, S::FiveNameKey, false)->Args(std::vector<std::string>{std::to_string(i + 1)});
     popup->_percents[i] = Parts::Text(Parts::Place(row->gameObject(), "Percent", {1, 0.5f}, {-210, 0}, {160, 60}),
                                       S::TextFontSize, engine::TextAnchor::MiddleCenter);
     popup->_plus[i] = Button(row->gameObject(), "Plus", {1, 0.5f}, {-S::SmallButtonSize.x / 2 - 10, 0},
@@ -193,8 +212,7 @@ void CaptainTemplates::BuildPointsPopup(engine::GameObject& root) {
   const float y = S::ButtonSize.y / 2 + 40;
   popup->_applyBtn = Button(body, "Apply", {0.5f, 0}, {-S::ButtonSize.x / 2 - 20, y}, S::ButtonSize, S::YesColor, S::ApplyKey);
   popup->_resetBtn = Button(body, "Reset", {0.5f, 0}, {S::ButtonSize.x / 2 + 20, y}, S::ButtonSize, S::NoColor, S::ResetKey);
-  popup->_resetPrice = Label(body, "ResetPrice", {0.5f, 0}, {S::ButtonSize.x / 2 + 20, y + S::ButtonSize.y / 2 + 30},
-                             {S::ButtonSize.x, 50}, S::TextFontSize);
+  popup->_resetPrice = GoldPrice(body, "ResetPrice", {S::ButtonSize.x / 2 + 20, y + S::ButtonSize.y / 2 + 30});
   popup->_basePopupControls.noButton = CloseCorner(body);
 }
 
@@ -208,17 +226,29 @@ void CaptainTemplates::BuildFacePopup(engine::GameObject& root) {
   auto card = engine::Resources::Instantiate<PlayerRenderer>(TeamRenderersStyle::PlayerRendererTemplate, &preview->gameObject());
   popup->_playerRenderer = card;
   const char* names[] = {"Oval", "Lips", "Hair", "Beard", "Eyes", "Nose", "Color"};
+  // Each chooser shows only a variant number: a caption beside it names the
+  // face part it changes.
+  const auto caption = [](engine::GameObject& parent, std::string name, float y, std::string_view key) {
+    engine::Label* label = Parts::Text(Parts::Place(parent, std::move(name), {0, 1}, {S::PartNameWidth / 2 + 20, y},
+                                                    {S::PartNameWidth, S::ChooserSize.y}),
+                                       S::NameFontSize, engine::TextAnchor::MiddleLeft);
+    Localize(label, key, false);
+  };
   for (std::size_t i = 0; i < popup->_selectors.size(); ++i) {
-    popup->_selectors[i] = Chooser(body, names[i], {0.5f, 1}, {0, -S::ChooserTop - S::ChooserStep * static_cast<float>(i)});
+    const float y = -S::ChooserTop - S::ChooserStep * static_cast<float>(i);
+    popup->_selectors[i] = Chooser(body, names[i], {0.5f, 1}, {0, y});
+    caption(body, std::string(names[i]) + "Name", y, S::FacePartKeys[i]);
   }
   const float roleY = -S::ChooserTop - S::ChooserStep * 7;
-  engine::RectTransform* holder = Parts::Place(body, std::string(S::RoleHolderName), {0.5f, 1}, {0, roleY}, S::ChooserSize);
+  engine::RectTransform* holder = Parts::Place(body, std::string(S::RoleHolderName), {0.5f, 1}, {0, roleY},
+                                               {S::FacePanelSize.x, S::ChooserSize.y});
   popup->_roleHolder = engine::Handle<engine::GameObject>(&holder->gameObject());
   popup->_selectorRole = Chooser(holder->gameObject(), "Role", {0.5f, 0.5f}, {0, 0});
+  caption(holder->gameObject(), "RoleName", -S::ChooserSize.y / 2, S::RoleNameKey);
   const float y = S::ButtonSize.y / 2 + 40;
   popup->_ok = Button(body, "Edit", {0.5f, 0}, {0, y}, S::ButtonSize, S::YesColor, S::EditKey);
   popup->_okCreate = Button(body, "Create", {0.5f, 0}, {0, y}, S::ButtonSize, S::YesColor, S::CreateKey);
-  popup->_price = Label(body, "Price", {0.5f, 0}, {0, y + S::ButtonSize.y / 2 + 30}, {S::ButtonSize.x, 50}, S::TextFontSize);
+  popup->_price = GoldPrice(body, "Price", {0, y + S::ButtonSize.y / 2 + 30});
   popup->_basePopupControls.noButton = CloseCorner(body);
 }
 

@@ -162,6 +162,9 @@ void TeamPopupTemplates::BuildSlotCardPopup(engine::GameObject& root) {
   engine::RectTransform* panel = Frame(root, S::SlotCardPanelSize);
   engine::GameObject& body = panel->gameObject();
   const float width = S::SlotCardPanelSize.x - 40;
+  // The type is written in its rarity's colour; a dark strip behind it keeps
+  // every rarity readable against the panel.
+  Parts::Picture(Parts::Place(body, "TypeStrip", {0.5f, 1}, {0, -40}, {width, 50}), S::TypeStripColor);
   popup->textType = Label(body, "Type", {0.5f, 1}, {0, -40}, {width, 50}, S::TextFontSize, S::TextColor);
   popup->textInfo = Label(body, "Info", {0.5f, 0.5f}, {0, 20}, {width, 60}, S::TextFontSize, S::TextColor);
   const float y = S::ButtonSize.y / 2 + 20;
@@ -201,13 +204,30 @@ void TeamPopupTemplates::BuildSkillsPopup(engine::GameObject& root) {
   popup->_close1 = Button(body, S::CloseName, {1, 1}, {-S::CornerButtonSize.x / 2 - 10, -S::CornerButtonSize.y / 2 - 10},
                           S::CornerButtonSize, S::NoColor, {}, S::CloseMark);
   popup->_close2 = Button(body, S::NoName, {0.5f, 0}, {0, S::ButtonSize.y / 2 + 30}, S::ButtonSize, S::NoColor, S::NoKey);
-  const float top = 130;
+  // Captions over the rows' total and academy columns (the rows are centred
+  // in the content, which is inset from the panel's edge).
+  const float rowLeft = S::SkillsContentInset + (S::SkillsPanelSize.x - 2 * S::SkillsContentInset - TeamRenderersStyle::SkillRowSize.x) / 2;
+  struct Caption {
+    const char* name;
+    float x;
+    std::string_view key;
+  };
+  const Caption captions[] = {{"TotalCaption", TeamRenderersStyle::SkillTotalX, S::SkillsTotalKey},
+                              {"AcademyCaption", TeamRenderersStyle::SkillAcademyX, S::SkillsAcademyKey}};
+  for (const Caption& column : captions) {
+    engine::Label* caption = Label(body, column.name, {0, 1}, {rowLeft + column.x, -S::SkillsCaptionY},
+                                   {TeamRenderersStyle::SkillValueSize.x + 20, 40}, S::CaptionFontSize, S::TextColor);
+    auto* localizer = caption->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>();
+    localizer->textField = caption;
+    localizer->locale_key = std::string(column.key);
+  }
+  const float top = S::SkillsCaptionY + 30;
   const float bottom = S::ButtonSize.y + 60;
   engine::RectTransform* content = engine::RectTransform::Create(std::string(S::ContentName), &body);
   content->anchorMin({0, 0});
   content->anchorMax({1, 1});
-  content->offsetMin({20, bottom});
-  content->offsetMax({-20, -top});
+  content->offsetMin({S::SkillsContentInset, bottom});
+  content->offsetMax({-S::SkillsContentInset, -top});
   auto* column = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
   column->spacing(S::SkillsRowSpacing);
   column->childAlignment(engine::TextAnchor::UpperCenter);

@@ -13,6 +13,8 @@ struct TeamPopupsStyle {
   static constexpr engine::Color PanelColor{0.13f, 0.16f, 0.22f, 1};
   static constexpr engine::Color TitleColor{1, 0.85f, 0.3f, 1};
   static constexpr engine::Color TextColor{1, 1, 1, 1};
+  // Behind texts drawn in a rarity colour.
+  static constexpr engine::Color TypeStripColor{0.03f, 0.03f, 0.05f, 1};
   static constexpr engine::Color YesColor{0.2f, 0.62f, 0.3f, 1};
   static constexpr engine::Color NoColor{0.55f, 0.22f, 0.22f, 1};
   static constexpr float TitleFontSize = 48;
@@ -26,6 +28,12 @@ struct TeamPopupsStyle {
   // The skills of a player: a column of rows between the title and the button.
   static constexpr engine::Vector2 SkillsPanelSize{900, 1300};
   static constexpr float SkillsRowSpacing = 8;
+  static constexpr float SkillsContentInset = 20;
+  // Centre of the column captions below the panel's top edge.
+  static constexpr float SkillsCaptionY = 130;
+  static constexpr float CaptionFontSize = 26;
+  static constexpr std::string_view SkillsTotalKey = "jqw.popups.skills.total";
+  static constexpr std::string_view SkillsAcademyKey = "jqw.popups.skills.academy";
   // The card of an older slot, shown beside the slot.
   static constexpr engine::Vector2 SlotCardPanelSize{520, 300};
 

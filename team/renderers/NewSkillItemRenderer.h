@@ -10,8 +10,8 @@
 namespace Tamvire::Game::Views::Renderers {
 
 // A row of the per-player skills popup: the skill's icon and name, its total
-// and the parts the total is made of. The rows show the texts of their
-// layout; SetData leaves them as they are.
+// and the academy's share of it. The fields of the other sources of the
+// total stay hidden, as the skill record does not split them out.
 class NewSkillItemRenderer final : public engine::Component {
  public:
   void SetData(const JQW::Application::Managers::DTOs::SkillDto& skill, const Models::EPS::PlayerTeamModel& player);

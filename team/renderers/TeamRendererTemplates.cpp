@@ -80,6 +80,9 @@ void TeamRendererTemplates::BuildConsumablesItem(engine::GameObject& root) {
   row->imageBackground = Picture(Fill(root, "Background"), S::RowBackgroundColor);
   row->setToSlotButton = TapArea(Fill(root, "SetToSlot"), S::RowTapColor);
   row->_consumablesIcon = IconIn(root, {0, 0.5f}, {S::IconSize.x / 2 + 10, 0});
+  // The type is written in its rarity's colour; a dark strip behind it keeps
+  // every rarity readable on the row.
+  Picture(Place(root, "TypeStrip", {0.5f, 1}, {0, -20}, {S::RowSize.x - 300, 30}), S::TypeStripColor);
   row->typeText = Text(Place(root, "Type", {0.5f, 1}, {0, -20}, {S::RowSize.x - 300, 30}), S::RowFontSize,
                        engine::TextAnchor::MiddleLeft);
   row->textEffects = Text(Place(root, "Effects", {0.5f, 0.5f}, {0, -15}, {S::RowSize.x - 300, 70}), S::IconFontSize,

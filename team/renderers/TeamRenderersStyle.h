@@ -43,6 +43,8 @@ struct TeamRenderersStyle {
   static constexpr engine::Color LockColor{0, 0, 0, 0.6f};
   static constexpr engine::Color RowBackgroundColor{1, 1, 1, 0.08f};
   static constexpr engine::Color RowTapColor{1, 1, 1, 0};
+  // Behind texts drawn in a rarity colour.
+  static constexpr engine::Color TypeStripColor{0.03f, 0.03f, 0.05f, 1};
   static constexpr engine::Color SaleButtonColor{0.85f, 0.55f, 0.1f, 1};
   static constexpr engine::Color SelectedColor{0.21f, 0.87f, 0.27f, 0.5f};
   static constexpr engine::Color ToggleColor{0.3f, 0.3f, 0.3f, 1};
@@ -96,10 +98,14 @@ struct TeamRenderersStyle {
   static constexpr engine::Color SlotCardColor{0.07f, 0.1f, 0.13f, 1};
   static constexpr engine::Color SlotBlockColor{0.3f, 0.3f, 0.3f, 1};
 
-  // Skills popup row: its texts are those of the layout.
+  // Skills popup row: its texts stand until the row is given its skill.
   static constexpr engine::Vector2 SkillRowSize{800, 90};
   static constexpr std::string_view SkillRowTitle = "-";
   static constexpr std::string_view SkillRowValue = "0";
+  // Centres of the total and academy columns from the row's left edge.
+  static constexpr float SkillTotalX = 560;
+  static constexpr float SkillAcademyX = 700;
+  static constexpr engine::Vector2 SkillValueSize{120, 40};
   static constexpr engine::Color NotifColor{0.9f, 0.2f, 0.2f, 1};
 
   // Older squad rows.

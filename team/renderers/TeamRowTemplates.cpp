@@ -70,14 +70,21 @@ void TeamRendererTemplates::BuildNewSkillItem(engine::GameObject& root) {
   element->preferredHeight(S::SkillRowSize.y);
   auto* row = root.AddComponent<NewSkillItemRenderer>();
   row->_icon = Picture(Place(root, "Icon", {0, 0.5f}, {S::SkillIconSize.x / 2 + 10, 0}, S::SkillIconSize));
-  row->_title = FixedText(Place(root, "Title", {0, 0.5f}, {210, 0}, {300, 40}), S::RowFontSize,
+  row->_title = FixedText(Place(root, "Title", {0, 0.5f}, {250, 0}, {380, 40}), S::RowFontSize,
                           engine::TextAnchor::MiddleLeft, S::SkillRowTitle);
-  const char* parts[] = {"Total", "WithOtl", "Cards", "Talents", "Equip", "Academ"};
-  engine::Handle<engine::Label>* fields[] = {&row->_total, &row->_withOtl, &row->_cards,
-                                             &row->_talents, &row->_equip, &row->_academ};
-  for (int i = 0; i < 6; ++i) {
-    *fields[i] = FixedText(Place(root, parts[i], {0, 0.5f}, {400.0f + 70 * static_cast<float>(i), 0}, {64, 40}),
-                           S::RowFontSize, engine::TextAnchor::MiddleCenter, S::SkillRowValue);
+  // The total and the academy's share, under the popup's column captions.
+  row->_total = FixedText(Place(root, "Total", {0, 0.5f}, {S::SkillTotalX, 0}, S::SkillValueSize), S::RowFontSize,
+                          engine::TextAnchor::MiddleCenter, S::SkillRowValue);
+  row->_academ = FixedText(Place(root, "Academ", {0, 0.5f}, {S::SkillAcademyX, 0}, S::SkillValueSize), S::RowFontSize,
+                           engine::TextAnchor::MiddleCenter, S::SkillRowValue);
+  // Columns of bonus sources the skill record does not split out; the row
+  // keeps them hidden.
+  const char* parts[] = {"WithOtl", "Cards", "Talents", "Equip"};
+  engine::Handle<engine::Label>* fields[] = {&row->_withOtl, &row->_cards, &row->_talents, &row->_equip};
+  for (int i = 0; i < 4; ++i) {
+    *fields[i] = FixedText(Place(root, parts[i], {0, 0.5f}, {S::SkillTotalX, 0}, S::SkillValueSize), S::RowFontSize,
+                           engine::TextAnchor::MiddleCenter, S::SkillRowValue);
+    (*fields[i])->gameObject().SetActive(false);
   }
   row->_notifIcon = Mark(root, "Notif", {1, 1}, S::MarkSize, S::NotifColor);
   row->_notifIcon->SetActive(false);

@@ -141,8 +141,13 @@ void EPSPage::SetPackPrices(bool seasonActive) {
     return;
   }
   const auto priceText = [](std::optional<int> price) { return price ? std::to_string(*price) : std::string(); };
-  SetText(_bluePrice, priceText(PriceOf(RegularPackPriceKey)));
-  SetText(_redPrice, priceText(PriceOf(SeasonPackPriceKey)));
+  const std::optional<int> blue = PriceOf(RegularPackPriceKey);
+  const std::optional<int> red = PriceOf(SeasonPackPriceKey);
+  SetText(_bluePrice, priceText(blue));
+  SetText(_redPrice, priceText(red));
+  // Without a price the label is empty; its coin icon goes with it.
+  SetShown(_bluePrice, blue.has_value());
+  SetShown(_redPrice, red.has_value());
   for (const auto* label : {&_seasonBlue, &_seasonRed, &_seasonMelting}) SetShown(*label, seasonActive);
   if (!seasonActive) return;
   const auto& constants = GameData::GSConstData();

@@ -41,6 +41,13 @@ struct EPSPageStyle {
   static constexpr engine::Vector2 PackSize{300, 260};
   static constexpr float PacksY = -250;
   static constexpr engine::Vector2 PriceSize{260, 40};
+  // A price or reward: the currency's icon and the number.
+  static constexpr engine::Vector2 MoneySize{130, 40};
+  static constexpr engine::Vector2 MoneyIconSize{34, 34};
+  static constexpr std::string_view CoinSprite = "ui/icons/coin";
+  static constexpr std::string_view SeasonCoinSprite = "ui/icons/season_coin";
+  static constexpr engine::Color CoinColor{1.00f, 0.82f, 0.25f, 1};
+  static constexpr engine::Color SeasonCoinColor{0.75f, 0.45f, 0.95f, 1};
   static constexpr float AlbumTop = 560;
   static constexpr engine::Vector2 TourCardSize{150, 200};
   static constexpr float TourCardStep = 150;

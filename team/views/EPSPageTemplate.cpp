@@ -54,6 +54,20 @@ engine::Label* LabelAt(engine::GameObject& parent, std::string name, engine::Vec
   return Caption(Place(parent, std::move(name), anchor, position, size), std::move(text));
 }
 
+// A number with the icon of its currency on its left (flat placeholder art
+// until the sprite exists), the pair centred at `position`. The icon is the
+// label's child, so it hides with the number.
+engine::Label* MoneyAt(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 position,
+                       std::string_view sprite, engine::Color color) {
+  const float room = S::MoneyIconSize.x + 6;
+  engine::Label* label = LabelAt(parent, std::move(name), anchor, {position.x + room / 2, position.y}, S::MoneySize);
+  label->alignment(engine::TextAnchor::MiddleLeft);
+  engine::RectTransform* icon =
+      Place(label->gameObject(), "Icon", {0, 0.5f}, {-S::MoneyIconSize.x / 2 - 6, 0}, S::MoneyIconSize);
+  Picture(icon, color)->sprite(engine::Resources::LoadSprite(sprite));
+  return label;
+}
+
 engine::Dropdown* Chooser(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 position) {
   engine::RectTransform* rect = Place(parent, std::move(name), anchor, position, S::ControlSize);
   auto* image = rect->gameObject().AddComponent<engine::Image>();
@@ -145,8 +159,14 @@ engine::GameObject* Pack(engine::GameObject& parent, std::string name, float x, 
   engine::RectTransform* pack = Place(parent, name, {0.5f, 1}, {x, S::PacksY}, S::PackSize);
   button = Button(pack->gameObject(), "OpenButton", {0.5f, 0.5f}, {0, 30}, {S::PackSize.x, S::PackSize.y - 60}, color,
                   Localized("game.team.packs." + name));
-  if (price != nullptr) *price = LabelAt(pack->gameObject(), "Price", {0.5f, 0}, {0, 40}, S::PriceSize);
-  if (season != nullptr) *season = LabelAt(pack->gameObject(), "SeasonReward", {0.5f, 0}, {0, 5}, S::PriceSize);
+  // The pack's price in coins, and the season coins it also brings.
+  if (price != nullptr) {
+    *price = MoneyAt(pack->gameObject(), "Price", {0.5f, 0}, {0, 40}, S::CoinSprite, S::CoinColor);
+  }
+  if (season != nullptr) {
+    *season = MoneyAt(pack->gameObject(), "SeasonReward", {0.5f, 0}, {0, 5}, S::SeasonCoinSprite,
+                      S::SeasonCoinColor);
+  }
   return &pack->gameObject();
 }
 
@@ -181,7 +201,8 @@ void BuildCollection(engine::GameObject& collection, EPSPage& page) {
       Pack(collection, "Blue", 0, S::BlueColor, page._bluePackButton, &page._bluePrice, &page._seasonBlue));
   page._packRed = engine::Handle<engine::GameObject>(Pack(collection, "Red", S::PackSize.x + 30, S::RedColor,
                                                           page._redPackButton, &page._redPrice, &page._seasonRed));
-  page._seasonMelting = LabelAt(collection, "SeasonMelting", {0.5f, 1}, {0, S::PacksY - S::PackSize.y / 2 - 30}, S::PriceSize);
+  page._seasonMelting = MoneyAt(collection, "SeasonMelting", {0.5f, 1}, {0, S::PacksY - S::PackSize.y / 2 - 30},
+                                S::SeasonCoinSprite, S::SeasonCoinColor);
   page.getMoreCardButton = Button(collection, "GetMoreCardsButton", {0.5f, 1},
                                   {0, S::PacksY - S::PackSize.y / 2 - 80}, S::ControlSize, S::ButtonColor,
                                   Localized("game.team.packs.more"));

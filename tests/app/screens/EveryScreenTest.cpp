@@ -40,8 +40,6 @@ struct KnownFault {
   const char* path;
 };
 constexpr KnownFault kKnownFaults[] = {
-    {"Popup:SlotCardPopup", "contrast", "Popup/Type"},
-    {"Popup:UpgradeConsumablePopup", "contrast", "ConsumablesItemRenderer/Type"},
     // Found with the scenarios' data (kScenarioScreens below):
     // season-3x3-expired: the empty 3x3 slots' role shows a raw key, on one
     // line too few.

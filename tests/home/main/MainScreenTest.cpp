@@ -17,6 +17,7 @@
 #include "toolkit/extensions/ExtensionMethods.h"
 #include "toolkit/timer/GameTimer.h"
 #include "toolkit/utils/MathUtils.h"
+#include "tests/team/NumberIcon.h"
 
 namespace shell_main_test {
 namespace {
@@ -41,6 +42,9 @@ TEST_F(MainScreenTest, StartWritesTheHeaderAtOnceAndLaterChangesCount) {
   EXPECT_FLOAT_EQ(Screen().energyProgressBarGloss->sizeDelta().x, MainScreen::GlossWidth(barWidth, 0.37f));
   EXPECT_FALSE(Screen().coinsPanel->TextTweener1());
   EXPECT_TRUE(Screen().NeedUpdateEnergy());
+  number_icon_test::ExpectIconBeside(Screen().mediaPower.Get(), "media power");
+  number_icon_test::ExpectIconBeside(Screen().footballPower.Get(), "football power");
+  number_icon_test::ExpectIconBeside(Screen().courage.Get(), "courage");
 
   Team().AddCoins(150, 1, true);
   Team().UpdateEnergyValue(60);

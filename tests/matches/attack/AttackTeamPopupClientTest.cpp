@@ -24,6 +24,7 @@
 #include "toolkit/extensions/ExtensionMethods.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/timer/GameTimer.h"
+#include "tests/team/NumberIcon.h"
 
 namespace matches_test {
 namespace {
@@ -152,6 +153,14 @@ TEST_F(AttackCardClient, TheRivalOnTheLivePageOpensItsCardWithTheFixturesTexts) 
   EXPECT_EQ(card->_rating3x3->text(), "1450");
   EXPECT_EQ(card->_power3x3->text(), "9120");
   EXPECT_EQ(card->_courage3x3->text(), "12.5");
+  // Each number has the icon of what it counts.
+  const std::pair<const engine::Label*, const char*> numbers[] = {
+      {card->_mediaPower.Get(), "media power"}, {card->_power.Get(), "power"},
+      {card->_vip.Get(), "vip"},                {card->_courage.Get(), "courage"},
+      {card->_captainLevel.Get(), "captain level"}, {card->_captainPower.Get(), "captain power"},
+      {card->_rating3x3.Get(), "3x3 rating"},   {card->_power3x3.Get(), "3x3 power"},
+      {card->_courage3x3.Get(), "3x3 courage"}};
+  for (const auto& [label, what] : numbers) number_icon_test::ExpectIconBeside(label, what);
   EXPECT_TRUE(Shown(card->_partyInvite));
   EXPECT_TRUE(Shown(card->_capExclude));
   EXPECT_FALSE(Shown(card->_callBlock)) << "the club is in no league";

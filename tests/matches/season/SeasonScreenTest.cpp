@@ -34,6 +34,7 @@
 #include "shell/session/GameData.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
 #include "toolkit/locale/LocaleManager.h"
+#include "tests/team/NumberIcon.h"
 
 namespace matches_test {
 namespace {
@@ -114,6 +115,7 @@ class SeasonScreenTest : public RoomsClientTest {
 // waiting bar with the page locked, the result popup and the beaten card.
 TEST_F(SeasonScreenTest, TheSimpleBannerLeadsToTheLadderWhereTheNextBotIsBeaten) {
   EXPECT_EQ(Text(banner->_power.Get()), " 1 540") << "the pattern's leading blank stays";
+  number_icon_test::ExpectIconBeside(banner->_power.Get(), "banner power");
   EXPECT_TRUE(banner->_banner3X3->activeSelf());
   SeasonPage* ladder = OpenLadder();
   ASSERT_NE(ladder, nullptr);
@@ -338,6 +340,11 @@ TEST_F(SeasonTabsTest, EachTabShowsItsBlockAndTheLadderReloadsResultsOncePerVisi
   EXPECT_EQ(Text(season->_packCost.Get()), "100");
   EXPECT_FALSE(season->_boostCrown->activeSelf());
   EXPECT_EQ(Text(season->_footballPower.Get()), " 1 540");
+  // Every header number has the icon of what it counts.
+  number_icon_test::ExpectIconBeside(season->_coins->_label.Get(), "season coins");
+  number_icon_test::ExpectIconBeside(season->_packCost.Get(), "pack price");
+  number_icon_test::ExpectIconBeside(season->_footballPower.Get(), "power");
+  number_icon_test::ExpectIconBeside(season->_physicalForm.Get(), "physical form");
   RunSeconds(1.1);
   EXPECT_EQ(Text(season->_timer.Get()), GameTimer::GetGameTimeStringLong(GameTimer::TimeLeftSeconds(
                                             GameTimer::ToUnixTimeStamp(Season()->ModelSimple()->EntAt))));

@@ -22,6 +22,7 @@
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/timer/GameTimer.h"
 #include "engine/ui/RichText.h"
+#include "tests/team/NumberIcon.h"
 
 namespace matches_test {
 namespace {
@@ -96,6 +97,10 @@ TEST_F(Page3X3ScreenTest, ShowsTheTeamAndUpgradesASlot) {
   EXPECT_EQ(Text(page3x3->_physicalForm), "88.5%");
   EXPECT_EQ(Text(page3x3->_courage), "51.0");
   EXPECT_TRUE(page3x3->_courageBlock->activeSelf());
+  number_icon_test::ExpectIconBeside(page3x3->_tokens, "tokens");
+  number_icon_test::ExpectIconBeside(page3x3->_footballPower, "power");
+  number_icon_test::ExpectIconBeside(page3x3->_physicalForm, "physical form");
+  number_icon_test::ExpectIconBeside(page3x3->_courage, "courage");
   EXPECT_EQ(Text(page3x3->_statWinsRate), "1.5");
   EXPECT_EQ(Text(page3x3->_statGoalsRate), "0.25");
 

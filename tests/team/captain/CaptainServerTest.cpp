@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
 #include "net/realtime/hub/WSChat.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/BasePopup.h"
@@ -21,6 +23,7 @@
 #include "tests/app/client/ClientFixture.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/widgets/ShellFacts.h"
+#include "tests/team/NumberIcon.h"
 
 namespace team_captain_test {
 namespace {
@@ -167,6 +170,13 @@ TEST_F(CaptainServerTest, PointsFillAFiveToItsMostThenApplyAndOpenTheCaptain) {
   ASSERT_NE(popup, nullptr);
   auto* points = popup->As<CaptainPointsPopup>();
   EXPECT_FALSE(points->_applyBtn->interactable());
+  // Each five's row says what its percentage counts.
+  for (int i = 0; i < CaptainPointsPopup::Fives; ++i) {
+    engine::GameObject* name = points->_percents[i]->gameObject().parent()->Find("Name");
+    ASSERT_NE(name, nullptr) << i;
+    EXPECT_EQ(name->GetComponent<engine::Label>()->text(), "Line " + std::to_string(i + 1) + " power bonus");
+  }
+  number_icon_test::ExpectIconBeside(points->_resetPrice.Get(), "reset price");
   for (int i = 0; i < 3; ++i) client->Click(points->_plus[0]->gameObject());
   EXPECT_FALSE(points->_plus[0]->interactable()) << "950 is the most a five holds";
   EXPECT_TRUE(points->_plus[1]->interactable());
@@ -235,6 +245,7 @@ TEST_F(CaptainServerTest, AFaceWithoutEnoughGoldShowsTheAlertAndKeepsThePopup) {
   EXPECT_FALSE(face->IsCreateMode());
   EXPECT_EQ(face->_title->Runs().PlainText(), "Captain of <b>Wolves</b>");
   ASSERT_TRUE(face->_ok->interactable()) << "320 gold pays the price of 100";
+  number_icon_test::ExpectIconBeside(face->_price.Get(), "face price");
   client->Click(face->_ok->gameObject());
   WaitFor("Club/CaptainSetFace");
   const std::string body = Harness().Peer().Requests("Club/CaptainSetFace").front().body;
@@ -253,6 +264,18 @@ TEST_F(CaptainServerTest, ACaptainWithoutAFaceIsCreatedWithTheChosenRole) {
   EXPECT_TRUE(face->IsCreateMode());
   EXPECT_EQ(face->CurrentFace(), CaptainFacePopup::NewCaptainFace);
   EXPECT_EQ(face->CurrentRole(), CaptainFacePopup::NewCaptainRole);
+  // The choosers all read a variant number; the caption beside each names
+  // the part it changes, every caption a different one.
+  std::set<std::string> captions;
+  for (const char* part : {"OvalName", "LipsName", "HairName", "BeardName", "EyesName", "NoseName", "ColorName",
+                           "RoleHolder/RoleName"}) {
+    engine::GameObject* caption = popup->PopupObject().Find(std::string("Popup/") + part);
+    ASSERT_NE(caption, nullptr) << part;
+    EXPECT_TRUE(caption->activeInHierarchy()) << part;
+    captions.insert(caption->GetComponent<engine::Label>()->text());
+  }
+  EXPECT_EQ(captions.size(), 8u);
+  EXPECT_EQ(captions.count("Hair colour"), 1u);
   EXPECT_TRUE(face->_okCreate->gameObject().activeInHierarchy());
   EXPECT_FALSE(face->_ok->gameObject().activeInHierarchy());
   client->Click(face->_selectorRole->_btnNext->gameObject());

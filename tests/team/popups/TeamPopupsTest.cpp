@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ScreenOpenStep.h"
+#include "data/json/EnumTable.h"
 #include "data/records/CardDto.h"
 #include "data/records/ConsumableItemView.h"
 #include "engine/core/GameObject.h"
@@ -114,6 +115,37 @@ TEST_F(TeamPopupsTest, SkillsPopupListsThePlayersSkillsAndEitherButtonClosesIt) 
   ASSERT_NE(skills, nullptr);
   const auto rows = [&] { return skills->_skillsContent->gameObject().GetComponentsInChildren<NewSkillItemRenderer>().size(); };
   EXPECT_EQ(rows(), 4u);
+  // Each row names its skill and shows the rounded total and the academy's
+  // share; the columns the record does not split out stay hidden.
+  const auto shown = skills->_skillsContent->gameObject().GetComponentsInChildren<NewSkillItemRenderer>();
+  ASSERT_EQ(shown.size(), 4u);
+  struct Expected {
+    JQW::Domain::Models::Enums::Skills type;
+    const char* total;
+    const char* academy;
+  };
+  const Expected expected[] = {{JQW::Domain::Models::Enums::Skills{8}, "13", nullptr},
+                               {JQW::Domain::Models::Enums::Skills{1}, "9", "+0"},
+                               {JQW::Domain::Models::Enums::Skills{64}, "14", "+1"}};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const NewSkillItemRenderer& row = *shown[i];
+    const std::string name = LocaleManager::Instance().GetText("jqw.skills." + data::json::EnumToString(expected[i].type));
+    EXPECT_EQ(row._title->text(), name) << i;
+    EXPECT_NE(row._title->text(), std::string(TeamRenderersStyle::SkillRowTitle)) << i;
+    EXPECT_EQ(row._total->text(), expected[i].total) << i;
+    if (expected[i].academy != nullptr) {
+      EXPECT_EQ(row._academ->text(), expected[i].academy) << i;
+    }
+    for (const auto* hidden : {&row._withOtl, &row._cards, &row._talents, &row._equip}) {
+      EXPECT_FALSE((*hidden)->gameObject().activeInHierarchy()) << i;
+    }
+  }
+  for (const auto& [path, key] : {std::pair{"TotalCaption", TeamPopupsStyle::SkillsTotalKey},
+                                  std::pair{"AcademyCaption", TeamPopupsStyle::SkillsAcademyKey}}) {
+    engine::GameObject* caption = popup->PopupObject().Find(std::string("Popup/") + path);
+    ASSERT_NE(caption, nullptr) << path;
+    EXPECT_EQ(caption->GetComponent<engine::Label>()->text(), LocaleManager::Instance().GetText(key));
+  }
   // A second fill replaces the rows.
   const std::any data = popup->GetData();
   popup->SetData(data);

@@ -24,6 +24,7 @@
 #include "tests/app/client/ClientFixture.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/widgets/ShellFacts.h"
+#include "tests/team/NumberIcon.h"
 
 namespace team_views_test {
 namespace {
@@ -193,6 +194,9 @@ TEST_F(EPSPageServerTest, BluePackNeedsTheCoinsThenRevealsAndRefillsTheCollectio
   client.harness.Driver().Step(2);
   EXPECT_EQ(page->_bluePrice->text(), "5000");
   EXPECT_EQ(page->_redPrice->text(), "") << "the sign-in has no red pack price";
+  // A pack's price has the coin's icon; without a price neither shows.
+  number_icon_test::ExpectIconBeside(page->_bluePrice.Get(), "blue pack price");
+  EXPECT_FALSE(page->_redPrice->gameObject().activeInHierarchy());
 
   // Season rewards: shown in a season, boosted once the boost is bought, rounded up.
   auto& constants = Tamvire::Game::GameData::GSConstData();
