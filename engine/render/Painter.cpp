@@ -79,19 +79,16 @@ bool Painter::Command::operator==(const Command& other) const {
       flag != other.flag || clipped != other.clipped || (clipped && !(clip == other.clip))) {
     return false;
   }
-  const float mine[] = {rect.x,       rect.y,       rect.w,       rect.h,        corners[0].x,  corners[0].y,
-                        corners[1].x, corners[1].y, corners[2].x, corners[2].y,  corners[3].x,  corners[3].y,
-                        uv.u0,        uv.v0,        uv.u1,        uv.v1,         color.r,       color.g,
-                        color.b,      color.a,      border.left,  border.bottom, border.right,  border.top,
-                        textureWidth, textureHeight, scale};
-  const float theirs[] = {other.rect.x,        other.rect.y,        other.rect.w,        other.rect.h,
-                          other.corners[0].x,  other.corners[0].y,  other.corners[1].x,  other.corners[1].y,
-                          other.corners[2].x,  other.corners[2].y,  other.corners[3].x,  other.corners[3].y,
-                          other.uv.u0,         other.uv.v0,         other.uv.u1,         other.uv.v1,
-                          other.color.r,       other.color.g,       other.color.b,       other.color.a,
-                          other.border.left,   other.border.bottom, other.border.right,  other.border.top,
-                          other.textureWidth,  other.textureHeight, other.scale};
-  return SameFloats(mine, theirs, std::size(mine));
+  const auto mine = Floats();
+  const auto theirs = other.Floats();
+  return SameFloats(mine.data(), theirs.data(), mine.size());
+}
+
+std::array<float, 27> Painter::Command::Floats() const {
+  return {rect.x,       rect.y,        rect.w,       rect.h,        corners[0].x, corners[0].y, corners[1].x,
+          corners[1].y, corners[2].x,  corners[2].y, corners[3].x,  corners[3].y, uv.u0,        uv.v0,
+          uv.u1,        uv.v1,         color.r,      color.g,       color.b,      color.a,      border.left,
+          border.bottom, border.right, border.top,   textureWidth,  textureHeight, scale};
 }
 
 Painter::Painter(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
@@ -568,21 +565,26 @@ void Painter::GrowOverStretched(std::vector<PixelBox>& changed) const {
   // rectangle grows to hold every stretched shape it cuts, so each is drawn
   // exactly as in a whole frame. Flat fills and textures drawn at their own
   // size come out the same however they are cut.
+  if (changed.empty()) return;
+  // The pixels SDL's copy of each stretched shape covers: its corner and
+  // size taken to whole pixels, rounded or cut, within the shape's clip.
+  std::vector<PixelBox> stretched;
+  for (const Command& c : commands_) {
+    if (!Stretched(c)) continue;
+    PixelBox bounds = Bounds(c);
+    if (c.op != Op::Quad && std::isfinite(c.rect.x) && std::isfinite(c.rect.y) && std::abs(c.rect.x) < 1.0e7f &&
+        std::abs(c.rect.y) < 1.0e7f && std::abs(c.rect.w) < 1.0e7f && std::abs(c.rect.h) < 1.0e7f) {
+      const PixelBox copy{static_cast<int>(std::floor(c.rect.x)), static_cast<int>(std::floor(c.rect.y)),
+                          static_cast<int>(std::ceil(c.rect.x + c.rect.w)) + 1,
+                          static_cast<int>(std::ceil(c.rect.y + c.rect.h)) + 1};
+      bounds = Meet(bounds, copy);
+    }
+    if (!bounds.Empty()) stretched.push_back(bounds);
+  }
   for (PixelBox& box : changed) {
     for (bool grown = true; grown;) {
       grown = false;
-      for (const Command& c : commands_) {
-        if (!Stretched(c)) continue;
-        // The pixels SDL's copy covers: its corner and size taken to whole
-        // pixels, rounded or cut, within the shape's clip.
-        PixelBox bounds = Bounds(c);
-        if (c.op != Op::Quad && std::isfinite(c.rect.x) && std::isfinite(c.rect.y) && std::abs(c.rect.x) < 1.0e7f &&
-            std::abs(c.rect.y) < 1.0e7f && std::abs(c.rect.w) < 1.0e7f && std::abs(c.rect.h) < 1.0e7f) {
-          const PixelBox copy{static_cast<int>(std::floor(c.rect.x)), static_cast<int>(std::floor(c.rect.y)),
-                              static_cast<int>(std::ceil(c.rect.x + c.rect.w)) + 1,
-                              static_cast<int>(std::ceil(c.rect.y + c.rect.h)) + 1};
-          bounds = Meet(bounds, copy);
-        }
+      for (const PixelBox& bounds : stretched) {
         if (!Overlap(bounds, box)) continue;
         if (bounds.x0 < box.x0 || bounds.y0 < box.y0 || bounds.x1 > box.x1 || bounds.y1 > box.y1) {
           box = Join(box, bounds);
@@ -805,21 +807,21 @@ bool Painter::FindChanges(std::vector<PixelBox>& changed, Scroll& scroll) const 
   scroll = Scroll{};
   for (std::size_t i = head; i < oldCount - tail; ++i) AddChange(changed, Bounds(heldCommands_[i]));
   for (std::size_t i = head; i < newCount - tail; ++i) AddChange(changed, Bounds(commands_[i]));
-  GrowOverStretched(changed);
   // Content that scrolled is moved on the target, and only what the move
   // does not bring is drawn, when that is less.
   const long long limit = static_cast<long long>(target_->w) * target_->h * 7 / 10;
   if (!changed.empty() && ChangedArea(changed) > limit / 4) {
     std::vector<PixelBox> scrolled;
     Scroll found;
-    if (FindScroll(head, tail, gone, scrolled, found)) {
-      GrowOverStretched(scrolled);
-      if (ChangedArea(scrolled) + Area(found.area) / 8 < ChangedArea(changed)) {
-        changed.swap(scrolled);
-        scroll = found;
-      }
+    if (FindScroll(head, tail, gone, scrolled, found) &&
+        ChangedArea(scrolled) + Area(found.area) / 8 < ChangedArea(changed)) {
+      changed.swap(scrolled);
+      scroll = found;
     }
   }
+  // Growing only adds to a change too wide already.
+  if (ChangedArea(changed) > limit) return false;
+  GrowOverStretched(changed);
   return ChangedArea(changed) <= limit;
 }
 

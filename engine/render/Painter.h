@@ -119,6 +119,8 @@ class Painter {
     bool clipped = false;
     PixelBox clip;
     bool operator==(const Command& other) const;
+    // Every coordinate, colour and size the pixels depend on, in one list.
+    std::array<float, 27> Floats() const;
   };
   // How the renderer maps drawing coordinates onto the target.
   struct Mapping {
