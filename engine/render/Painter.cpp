@@ -51,6 +51,8 @@ std::uint64_t textureChanges = 0;
 std::vector<SDL_Texture*> destroyedTextures;
 std::uint64_t destroyedBefore = 0;
 constexpr std::size_t kDestroyedKept = 4096;
+// Frames that skip looking for scrolled content after a search that did not help.
+constexpr int kScrollSearchPause = 15;
 
 bool SameFloats(const float* a, const float* b, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
@@ -783,7 +785,7 @@ bool Painter::FindScroll(std::size_t head, std::size_t tail, const std::vector<S
   return true;
 }
 
-bool Painter::FindChanges(std::vector<PixelBox>& changed, Scroll& scroll) const {
+bool Painter::FindChanges(std::vector<PixelBox>& changed, Scroll& scroll) {
   // Textures destroyed since the held frame: a shape naming one may now show
   // another texture at the same address.
   std::vector<SDL_Texture*> gone(destroyedTextures.begin() + static_cast<std::ptrdiff_t>(heldDestroyed_ - destroyedBefore),
@@ -810,13 +812,19 @@ bool Painter::FindChanges(std::vector<PixelBox>& changed, Scroll& scroll) const 
   // Content that scrolled is moved on the target, and only what the move
   // does not bring is drawn, when that is less.
   const long long limit = static_cast<long long>(target_->w) * target_->h * 7 / 10;
-  if (!changed.empty() && ChangedArea(changed) > limit / 4) {
+  // A frame where no move helped makes the next few skip the search: a list
+  // over a textured background never moves, and the search costs every frame.
+  if (scrollSearchPause_ > 0) {
+    --scrollSearchPause_;
+  } else if (!changed.empty() && ChangedArea(changed) > limit / 4) {
     std::vector<PixelBox> scrolled;
     Scroll found;
     if (FindScroll(head, tail, gone, scrolled, found) &&
         ChangedArea(scrolled) + Area(found.area) / 8 < ChangedArea(changed)) {
       changed.swap(scrolled);
       scroll = found;
+    } else {
+      scrollSearchPause_ = kScrollSearchPause;
     }
   }
   // Growing only adds to a change too wide already.

@@ -171,7 +171,7 @@ class Painter {
   PixelBox Bounds(const Command& command) const;
   // The rectangles where the frame written down differs from the one held,
   // or nothing when it differs so widely that drawing it whole is cheaper.
-  bool FindChanges(std::vector<PixelBox>& changed, Scroll& scroll) const;
+  bool FindChanges(std::vector<PixelBox>& changed, Scroll& scroll);
   // Draws the frame written down: whole, or only inside `region`.
   void DrawRecorded(const PixelBox* region);
 
@@ -217,6 +217,8 @@ class Painter {
   std::uint64_t reusedFrames_ = 0;
   std::uint64_t partialFrames_ = 0;
   std::uint64_t scrolledFrames_ = 0;
+  // Frames left before scrolled content is looked for again.
+  int scrollSearchPause_ = 0;
 };
 
 }  // namespace engine
