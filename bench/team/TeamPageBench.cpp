@@ -17,6 +17,7 @@
 #include "app/composition/ClientComposition.h"
 #include "data/records/PlayerDto.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Painter.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/UiWorkCounters.h"
@@ -100,19 +101,27 @@ void Goal(benchmark::State& state) {
 }
 
 // The work an unchanged frame should not repeat, per frame: layout rebuilds,
-// text layouts and texts rasterised.
+// text layouts and texts rasterised; and the share of frames the painter
+// spared, drew only in part, or drew in part after moving scrolled pixels.
 class FrameWork {
  public:
   explicit FrameWork(engine::RenderHost& host)
       : host_(host),
         rebuilds_(engine::UiWorkCounters::LayoutRebuilds()),
         layouts_(engine::UiWorkCounters::TextLayouts()),
-        renders_(host.Texts().RenderCount()) {}
+        renders_(host.Texts().RenderCount()),
+        reused_(host.GetPainter().ReusedFrames()),
+        partial_(host.GetPainter().PartialFrames()),
+        scrolled_(host.GetPainter().ScrolledFrames()) {}
   void Report(benchmark::State& state) const {
     const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["rebuilds"] = static_cast<double>(engine::UiWorkCounters::LayoutRebuilds() - rebuilds_) / frames;
     state.counters["text_layouts"] = static_cast<double>(engine::UiWorkCounters::TextLayouts() - layouts_) / frames;
     state.counters["text_renders"] = static_cast<double>(host_.Texts().RenderCount() - renders_) / frames;
+    const engine::Painter& painter = host_.GetPainter();
+    state.counters["reused"] = static_cast<double>(painter.ReusedFrames() - reused_) / frames;
+    state.counters["partial"] = static_cast<double>(painter.PartialFrames() - partial_) / frames;
+    state.counters["moved"] = static_cast<double>(painter.ScrolledFrames() - scrolled_) / frames;
   }
 
  private:
@@ -120,6 +129,9 @@ class FrameWork {
   std::uint64_t rebuilds_;
   std::uint64_t layouts_;
   std::uint64_t renders_;
+  std::uint64_t reused_;
+  std::uint64_t partial_;
+  std::uint64_t scrolled_;
 };
 
 void BM_TeamPageLinesFrame(benchmark::State& state) {
@@ -160,12 +172,14 @@ void BM_TeamPageCollectionScrolling(benchmark::State& state) {
   engine::RecyclingListView& list = *screen.page->_collectionList;
   const float end = list.RowTop(list.RowCount() - 1);
   float y = 0;
+  const FrameWork work(*screen.host);
   for (auto _ : state) {
     y = y > end ? 0 : y + 23;
     list.ScrollPosition(y);
     screen.client->Driver().Step(1);
   }
   Goal(state);
+  work.Report(state);
 }
 BENCHMARK(BM_TeamPageCollectionScrolling)->Unit(benchmark::kMillisecond);
 

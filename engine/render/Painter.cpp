@@ -6,6 +6,10 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 #include <numbers>
 
 namespace engine {
@@ -38,8 +42,17 @@ std::array<float, 2> BoundaryPoint(double angle) {
   return {static_cast<float>(0.5 + 0.5 * dx * scale), static_cast<float>(0.5 - 0.5 * dy * scale)};
 }
 
-// Bumped by every texture created or destroyed (main thread).
+// Bumped whenever any texture may hold other pixels (main thread).
 std::uint64_t textureChanges = 0;
+
+// The textures destroyed lately, oldest first, and how many were destroyed
+// before the first one listed (main thread). A painter whose held frame is
+// older than the list draws its next frame whole.
+std::vector<SDL_Texture*> destroyedTextures;
+std::uint64_t destroyedBefore = 0;
+constexpr std::size_t kDestroyedKept = 4096;
+// Frames that skip looking for scrolled content after a search that did not help.
+constexpr int kScrollSearchPause = 15;
 
 bool SameFloats(const float* a, const float* b, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
@@ -52,24 +65,32 @@ bool SameFloats(const float* a, const float* b, std::size_t count) {
 
 void Painter::TexturesChanged() { ++textureChanges; }
 
-// A NaN anywhere makes two shapes differ, so such a frame is always drawn.
+void Painter::TextureDestroyed(SDL_Texture* texture) {
+  if (texture == nullptr) return;
+  if (destroyedTextures.size() >= kDestroyedKept) {
+    const std::size_t dropped = kDestroyedKept / 2;
+    destroyedTextures.erase(destroyedTextures.begin(), destroyedTextures.begin() + static_cast<std::ptrdiff_t>(dropped));
+    destroyedBefore += dropped;
+  }
+  destroyedTextures.push_back(texture);
+}
+
+// A NaN anywhere makes two shapes differ, so such a shape is always drawn.
 bool Painter::Command::operator==(const Command& other) const {
-  const auto floats = [](const Command& c) {
-    return std::array<float, 27>{c.rect.x,        c.rect.y,          c.rect.w,        c.rect.h,
-                                 c.corners[0].x,  c.corners[0].y,    c.corners[1].x,  c.corners[1].y,
-                                 c.corners[2].x,  c.corners[2].y,    c.corners[3].x,  c.corners[3].y,
-                                 c.uv.u0,         c.uv.v0,           c.uv.u1,         c.uv.v1,
-                                 c.color.r,       c.color.g,         c.color.b,       c.color.a,
-                                 c.border.left,   c.border.bottom,   c.border.right,  c.border.top,
-                                 c.textureWidth,  c.textureHeight,   c.scale};
-  };
   if (op != other.op || texture != other.texture || method != other.method || origin != other.origin ||
-      flag != other.flag) {
+      flag != other.flag || clipped != other.clipped || (clipped && !(clip == other.clip))) {
     return false;
   }
-  const auto mine = floats(*this);
-  const auto theirs = floats(other);
+  const auto mine = Floats();
+  const auto theirs = other.Floats();
   return SameFloats(mine.data(), theirs.data(), mine.size());
+}
+
+std::array<float, 27> Painter::Command::Floats() const {
+  return {rect.x,       rect.y,        rect.w,       rect.h,        corners[0].x, corners[0].y, corners[1].x,
+          corners[1].y, corners[2].x,  corners[2].y, corners[3].x,  corners[3].y, uv.u0,        uv.v0,
+          uv.u1,        uv.v1,         color.r,      color.g,       color.b,      color.a,      border.left,
+          border.bottom, border.right, border.top,   textureWidth,  textureHeight, scale};
 }
 
 Painter::Painter(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
@@ -177,7 +198,7 @@ void Painter::DrawQuad(SDL_Texture* texture, const PixelRect& rect, const UvRect
       const int y0 = static_cast<int>(part.y);
       PixelBox box{x0, y0, x0 + std::max(static_cast<int>(part.w), 1),
                    y0 + std::max(static_cast<int>(part.h), 1)};
-      if (!clips_.empty()) {
+      if (clipActive_) {
         box = PixelBox{std::max(box.x0, clipPixels_.x0), std::max(box.y0, clipPixels_.y0),
                        std::min(box.x1, clipPixels_.x1), std::min(box.y1, clipPixels_.y1)};
       }
@@ -210,7 +231,11 @@ void Painter::DrawQuad(SDL_Texture* texture, const PixelRect& rect, const UvRect
 
 void Painter::ClearNow(PaintColor color) {
   const SDL_Color c = ToSdl(color);
-  // A clear ignores the clip rectangle.
+  // A clear ignores the clip rectangle, but not the changed rectangle being redrawn.
+  if (region_ != nullptr) {
+    FillDirect(*region_, c);
+    return;
+  }
   if (DirectTarget()) {
     FillDirect(PixelBox{0, 0, target_->w, target_->h}, c);
     return;
@@ -381,12 +406,7 @@ bool Painter::ClippedAway(const PixelRect& rect) const {
          rect.y + rect.h <= c.y;
 }
 
-void Painter::ApplyClip() {
-  if (clips_.empty()) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  const PixelRect& c = clips_.back();
+Painter::PixelBox Painter::ClipPixels(const PixelRect& c) {
   // SDL clips whole pixels; a pixel belongs to the clip when its centre does.
   const int x0 = static_cast<int>(std::lround(c.x));
   const int y0 = static_cast<int>(std::lround(c.y));
@@ -394,9 +414,27 @@ void Painter::ApplyClip() {
   const int y1 = static_cast<int>(std::lround(c.y + c.h));
   // An empty SDL clip rectangle means "no clipping", so an empty clip becomes
   // a one-pixel rectangle far outside every target instead.
-  const SDL_Rect r = (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
-  clipPixels_ = PixelBox{r.x, r.y, r.x + r.w, r.y + r.h};
+  if (x1 > x0 && y1 > y0) return PixelBox{x0, y0, x1, y1};
+  return PixelBox{-10, -10, -9, -9};
+}
+
+void Painter::SetClip(bool clipped, const PixelBox& box) {
+  clipActive_ = clipped;
+  if (!clipped) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  clipPixels_ = box.Empty() ? PixelBox{-10, -10, -9, -9} : box;
+  const SDL_Rect r{clipPixels_.x0, clipPixels_.y0, clipPixels_.x1 - clipPixels_.x0, clipPixels_.y1 - clipPixels_.y0};
   SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Painter::ApplyClip() {
+  if (clips_.empty()) {
+    SetClip(false, {});
+    return;
+  }
+  SetClip(true, ClipPixels(clips_.back()));
 }
 
 Painter::Mapping Painter::CurrentMapping() const {
@@ -420,8 +458,423 @@ void Painter::BeginFrame(PaintColor background) {
   }
   recording_ = true;
   commands_.clear();
-  frameClips_ = clips_;
+  recordClipped_ = !clips_.empty();
+  recordClip_ = recordClipped_ ? ClipPixels(clips_.back()) : PixelBox{};
   background_ = background;
+}
+
+Painter::PixelBox Painter::Bounds(const Command& c) const {
+  const PixelBox whole{0, 0, target_->w, target_->h};
+  PixelBox box = whole;
+  if (c.op != Op::Clear) {
+    float x0 = c.rect.x;
+    float y0 = c.rect.y;
+    float x1 = c.rect.x + c.rect.w;
+    float y1 = c.rect.y + c.rect.h;
+    if (c.op == Op::Quad) {
+      x0 = x1 = c.corners[0].x;
+      y0 = y1 = c.corners[0].y;
+      for (const PixelPoint& p : c.corners) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+      }
+    }
+    // A pixel the shape touches even partly, one more each way for SDL's
+    // rounding, and the whole target for coordinates that are broken or far off.
+    const float limit = 1.0e7f;
+    if (std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1) &&
+        std::abs(x0) < limit && std::abs(y0) < limit && std::abs(x1) < limit && std::abs(y1) < limit) {
+      box = PixelBox{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                     static_cast<int>(std::ceil(x1)) + 2, static_cast<int>(std::ceil(y1)) + 2};
+    }
+    if (c.clipped) {
+      box = PixelBox{std::max(box.x0, c.clip.x0), std::max(box.y0, c.clip.y0), std::min(box.x1, c.clip.x1),
+                     std::min(box.y1, c.clip.y1)};
+    }
+  }
+  return PixelBox{std::max(box.x0, whole.x0), std::max(box.y0, whole.y0), std::min(box.x1, whole.x1),
+                  std::min(box.y1, whole.y1)};
+}
+
+bool Painter::Stretched(const Command& c) {
+  // SDL may draw textured geometry that happens to be an upright rectangle
+  // as a stretched copy too, so only a plain image can be told apart.
+  if (c.texture == nullptr || c.op == Op::Clear) return false;
+  if (c.op == Op::Image) {
+    // Drawn at its own size when the whole-pixel rectangle SDL is given
+    // matches the part of the texture named.
+    int texW = 0;
+    int texH = 0;
+    SDL_QueryTexture(c.texture, nullptr, nullptr, &texW, &texH);
+    const long sw = std::lround(c.uv.u1 * texW) - std::lround(c.uv.u0 * texW);
+    const long sh = std::lround(c.uv.v1 * texH) - std::lround(c.uv.v0 * texH);
+    return !(static_cast<float>(sw) == c.rect.w && static_cast<float>(sh) == c.rect.h);
+  }
+  return true;
+}
+
+namespace {
+
+long long Area(const Painter::PixelBox& b) {
+  return b.Empty() ? 0LL : static_cast<long long>(b.x1 - b.x0) * (b.y1 - b.y0);
+}
+
+Painter::PixelBox Join(const Painter::PixelBox& a, const Painter::PixelBox& b) {
+  return Painter::PixelBox{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+Painter::PixelBox Meet(const Painter::PixelBox& a, const Painter::PixelBox& b) {
+  return Painter::PixelBox{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+bool Overlap(const Painter::PixelBox& a, const Painter::PixelBox& b) {
+  return !a.Empty() && !b.Empty() && a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// Each box joins the nearest of a few changed rectangles.
+void AddChange(std::vector<Painter::PixelBox>& changed, const Painter::PixelBox& box) {
+  constexpr std::size_t kMostBoxes = 6;
+  if (box.Empty()) return;
+  std::size_t best = changed.size();
+  long long bestGrowth = 0;
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    const long long growth = Area(Join(changed[i], box)) - Area(changed[i]) - Area(box);
+    if (best == changed.size() || growth < bestGrowth) {
+      best = i;
+      bestGrowth = growth;
+    }
+  }
+  if (best < changed.size() && (bestGrowth <= 0 || changed.size() >= kMostBoxes)) {
+    changed[best] = Join(changed[best], box);
+  } else {
+    changed.push_back(box);
+  }
+}
+
+}  // namespace
+
+bool Painter::Shiftable(const Command& c) {
+  // Geometry is rasterised from its corners, whose rounding a move may change.
+  if (c.op == Op::Clear || c.op == Op::Quad) return false;
+  return !(c.op == Op::Filled && c.method == PaintFill::Radial360 && c.scale < 1.0f);
+}
+
+void Painter::GrowOverStretched(std::vector<PixelBox>& changed) const {
+  // SDL samples a stretched texture cut by a clip from a rounded part of it,
+  // which can differ from the same texture drawn whole by a texel: a changed
+  // rectangle grows to hold every stretched shape it cuts, so each is drawn
+  // exactly as in a whole frame. Flat fills and textures drawn at their own
+  // size come out the same however they are cut.
+  if (changed.empty()) return;
+  // The pixels SDL's copy of each stretched shape covers: its corner and
+  // size taken to whole pixels, rounded or cut, within the shape's clip.
+  std::vector<PixelBox> stretched;
+  for (const Command& c : commands_) {
+    if (!Stretched(c)) continue;
+    PixelBox bounds = Bounds(c);
+    if (c.op != Op::Quad && std::isfinite(c.rect.x) && std::isfinite(c.rect.y) && std::abs(c.rect.x) < 1.0e7f &&
+        std::abs(c.rect.y) < 1.0e7f && std::abs(c.rect.w) < 1.0e7f && std::abs(c.rect.h) < 1.0e7f) {
+      const PixelBox copy{static_cast<int>(std::floor(c.rect.x)), static_cast<int>(std::floor(c.rect.y)),
+                          static_cast<int>(std::ceil(c.rect.x + c.rect.w)) + 1,
+                          static_cast<int>(std::ceil(c.rect.y + c.rect.h)) + 1};
+      bounds = Meet(bounds, copy);
+    }
+    if (!bounds.Empty()) stretched.push_back(bounds);
+  }
+  for (PixelBox& box : changed) {
+    for (bool grown = true; grown;) {
+      grown = false;
+      for (const PixelBox& bounds : stretched) {
+        if (!Overlap(bounds, box)) continue;
+        if (bounds.x0 < box.x0 || bounds.y0 < box.y0 || bounds.x1 > box.x1 || bounds.y1 > box.y1) {
+          box = Join(box, bounds);
+          grown = true;
+        }
+      }
+    }
+  }
+}
+
+long long Painter::ChangedArea(const std::vector<PixelBox>& changed) {
+  long long total = 0;
+  for (const PixelBox& box : changed) total += Area(box);
+  return total;
+}
+
+bool Painter::FindScroll(std::size_t head, std::size_t tail, const std::vector<SDL_Texture*>& gone,
+                         std::vector<PixelBox>& changed, Scroll& scroll) const {
+  const std::size_t oldCount = heldCommands_.size();
+  const std::size_t newCount = commands_.size();
+  const PixelBox whole{0, 0, target_->w, target_->h};
+  const auto named = [&gone](const Command& c) {
+    return !gone.empty() && std::binary_search(gone.begin(), gone.end(), c.texture);
+  };
+  // Only rectangle shapes are moved (turned quads are not shiftable).
+  const auto moved = [](Command c, float dy) {
+    c.rect.y += dy;
+    return c;
+  };
+  // A clipped shape that changed, and an old shape under the same clip that
+  // it equals once moved up or down by whole pixels: the clip's content scrolled.
+  const Command* probe = nullptr;
+  float shift = 0;
+  std::size_t probes = 0;
+  for (std::size_t i = head; i < newCount - tail && shift == 0 && probes < 8; ++i) {
+    const Command& c = commands_[i];
+    if (!c.clipped || !Shiftable(c) || named(c)) continue;
+    ++probes;
+    for (std::size_t j = head, looked = 0; j < oldCount - tail && looked < 512; ++j) {
+      const Command& o = heldCommands_[j];
+      if (!o.clipped || !(o.clip == c.clip) || o.op != c.op || o.texture != c.texture) continue;
+      ++looked;
+      const float dy = c.rect.y - o.rect.y;
+      if (dy == 0 || dy != std::round(dy) || moved(o, dy) != c) continue;
+      probe = &c;
+      shift = dy;
+      break;
+    }
+  }
+  if (probe == nullptr) return false;
+  const PixelBox area = Meet(probe->clip, whole);
+  const int dy = static_cast<int>(shift);
+  if (area.Empty() || std::abs(dy) >= area.y1 - area.y0) return false;
+  const PixelBox kept{area.x0, std::max(area.y0, area.y0 + dy), area.x1, std::min(area.y1, area.y1 + dy)};
+  const auto shiftedBox = [dy](PixelBox b) {
+    b.y0 += dy;
+    b.y1 += dy;
+    return b;
+  };
+  // A flat fill over the whole area looks the same moved.
+  const auto covers = [&area](const Command& c) {
+    if (c.op == Op::Clear) return true;
+    if (c.op != Op::Image || c.texture != nullptr) return false;
+    if (c.clipped && !(Meet(c.clip, area) == area)) return false;
+    // Two more pixels right and down for SDL truncating the corner and the size apart.
+    return c.rect.x <= static_cast<float>(area.x0) && c.rect.y <= static_cast<float>(area.y0) &&
+           c.rect.x + c.rect.w >= static_cast<float>(area.x1 + 2) &&
+           c.rect.y + c.rect.h >= static_cast<float>(area.y1 + 2);
+  };
+  // The shapes of one frame that touch the area: the flat fills over all of
+  // it, the shapes of the scrolled content, and any other shape, which is
+  // drawn again (and, from the old frame, where the copy moves its pixels).
+  std::vector<PixelBox> others;
+  struct Touching {
+    std::vector<const Command*> covering;
+    std::vector<std::size_t> content;
+  };
+  const auto gather = [&](const std::vector<Command>& frame, bool old, Touching& out) {
+    std::vector<PixelBox> own;
+    bool beyondCovering = false;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+      const Command& c = frame[i];
+      const PixelBox bounds = Bounds(c);
+      if (!Overlap(bounds, area)) continue;
+      if (covers(c)) {
+        // An opaque fill hides whatever the area showed before it.
+        if (c.color.a >= 1.0f || c.op == Op::Clear) {
+          out = Touching{};
+          own.clear();
+          beyondCovering = false;
+        } else if (beyondCovering) {
+          return false;
+        }
+        out.covering.push_back(&c);
+        continue;
+      }
+      beyondCovering = true;
+      if (c.clipped && c.clip == probe->clip && Shiftable(c) && !named(c)) {
+        out.content.push_back(i);
+        continue;
+      }
+      own.push_back(Meet(bounds, area));
+      if (old) own.push_back(Meet(shiftedBox(bounds), area));
+    }
+    others.insert(others.end(), own.begin(), own.end());
+    return true;
+  };
+  Touching before;
+  Touching after;
+  if (!gather(heldCommands_, true, before) || !gather(commands_, false, after)) return false;
+  if (before.covering.size() != after.covering.size()) return false;
+  for (std::size_t i = 0; i < after.covering.size(); ++i) {
+    if (!(*after.covering[i] == *before.covering[i]) || named(*after.covering[i])) return false;
+  }
+  // Old content shapes by how they look once moved; each new one takes the
+  // first unused old one alike.
+  const auto key = [](const Command& c) {
+    std::size_t h = static_cast<std::size_t>(c.op) * 31u + std::hash<const void*>{}(c.texture);
+    for (float v : {c.rect.x, c.rect.y, c.rect.w, c.rect.h, c.color.r, c.color.a, c.uv.u0, c.uv.v0}) {
+      h = h * 1000003u ^ std::hash<float>{}(v);
+    }
+    return h;
+  };
+  std::unordered_map<std::size_t, std::vector<std::size_t>> oldByLook;
+  for (std::size_t k = 0; k < before.content.size(); ++k) {
+    oldByLook[key(moved(heldCommands_[before.content[k]], shift))].push_back(k);
+  }
+  // A shape keeps its pixels through the copy when SDL draws it the same
+  // moved: not cut by the area if stretched, and at no negative coordinate
+  // (SDL truncates towards zero).
+  const auto steady = [&area](const Command& c) {
+    if (c.rect.x < 0 || c.rect.y < 0) return false;
+    if (!Stretched(c)) return true;
+    return c.rect.x >= static_cast<float>(area.x0) && c.rect.y >= static_cast<float>(area.y0) &&
+           c.rect.x + c.rect.w <= static_cast<float>(area.x1) && c.rect.y + c.rect.h <= static_cast<float>(area.y1);
+  };
+  std::vector<char> oldUsed(before.content.size(), 0);
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (new position, old position) in content order
+  std::vector<char> newMatched(after.content.size(), 0);
+  for (std::size_t k = 0; k < after.content.size(); ++k) {
+    const Command& c = commands_[after.content[k]];
+    if (!steady(c)) continue;
+    const auto it = oldByLook.find(key(c));
+    if (it == oldByLook.end()) continue;
+    for (std::size_t m : it->second) {
+      if (oldUsed[m]) continue;
+      const Command& o = heldCommands_[before.content[m]];
+      if (!steady(o) || !(moved(o, shift) == c)) continue;
+      oldUsed[m] = 1;
+      pairs.emplace_back(k, m);
+      break;
+    }
+  }
+  // Only pairs drawn in the same order in both frames keep their pixels: the
+  // longest run of pairs whose old positions rise.
+  std::vector<std::size_t> tails;
+  std::vector<std::size_t> link(pairs.size(), pairs.size());
+  std::vector<std::size_t> tailIndex;
+  for (std::size_t p = 0; p < pairs.size(); ++p) {
+    const auto pos = std::lower_bound(tails.begin(), tails.end(), pairs[p].second) - tails.begin();
+    if (pos > 0) link[p] = tailIndex[static_cast<std::size_t>(pos) - 1];
+    if (static_cast<std::size_t>(pos) == tails.size()) {
+      tails.push_back(pairs[p].second);
+      tailIndex.push_back(p);
+    } else {
+      tails[static_cast<std::size_t>(pos)] = pairs[p].second;
+      tailIndex[static_cast<std::size_t>(pos)] = p;
+    }
+  }
+  std::fill(oldUsed.begin(), oldUsed.end(), 0);
+  for (std::size_t p = tailIndex.empty() ? pairs.size() : tailIndex.back(); p < pairs.size(); p = link[p]) {
+    newMatched[pairs[p].first] = 1;
+    oldUsed[pairs[p].second] = 1;
+  }
+  changed.clear();
+  // Shapes elsewhere that changed; one reaching into the area is drawn again whole.
+  const auto outside = [&](const Command& c) {
+    const PixelBox bounds = Bounds(c);
+    if (bounds.x0 >= area.x0 && bounds.y0 >= area.y0 && bounds.x1 <= area.x1 && bounds.y1 <= area.y1) return;
+    AddChange(changed, bounds);
+  };
+  for (std::size_t i = head; i < oldCount - tail; ++i) outside(heldCommands_[i]);
+  for (std::size_t i = head; i < newCount - tail; ++i) outside(commands_[i]);
+  // The strip the copy leaves, the content that did not come along, and the other shapes.
+  AddChange(changed, PixelBox{area.x0, area.y0, area.x1, kept.y0});
+  AddChange(changed, PixelBox{area.x0, kept.y1, area.x1, area.y1});
+  for (std::size_t k = 0; k < after.content.size(); ++k) {
+    if (!newMatched[k]) AddChange(changed, Meet(Bounds(commands_[after.content[k]]), area));
+  }
+  for (std::size_t m = 0; m < before.content.size(); ++m) {
+    if (!oldUsed[m]) AddChange(changed, Meet(shiftedBox(Bounds(heldCommands_[before.content[m]])), area));
+  }
+  for (const PixelBox& box : others) AddChange(changed, box);
+  scroll.area = kept;
+  scroll.shift = dy;
+  return true;
+}
+
+bool Painter::FindChanges(std::vector<PixelBox>& changed, Scroll& scroll) {
+  // Textures destroyed since the held frame: a shape naming one may now show
+  // another texture at the same address.
+  std::vector<SDL_Texture*> gone(destroyedTextures.begin() + static_cast<std::ptrdiff_t>(heldDestroyed_ - destroyedBefore),
+                                 destroyedTextures.end());
+  std::sort(gone.begin(), gone.end());
+  const auto same = [&gone](const Command& a, const Command& b) {
+    return a == b && (gone.empty() || !std::binary_search(gone.begin(), gone.end(), a.texture));
+  };
+  // Shapes alike at the start and at the end of both frames draw alike; a
+  // pixel that no shape in between touches, in either frame, is unchanged.
+  const std::size_t oldCount = heldCommands_.size();
+  const std::size_t newCount = commands_.size();
+  std::size_t head = 0;
+  while (head < oldCount && head < newCount && same(heldCommands_[head], commands_[head])) ++head;
+  std::size_t tail = 0;
+  while (tail < oldCount - head && tail < newCount - head &&
+         same(heldCommands_[oldCount - 1 - tail], commands_[newCount - 1 - tail])) {
+    ++tail;
+  }
+  changed.clear();
+  scroll = Scroll{};
+  for (std::size_t i = head; i < oldCount - tail; ++i) AddChange(changed, Bounds(heldCommands_[i]));
+  for (std::size_t i = head; i < newCount - tail; ++i) AddChange(changed, Bounds(commands_[i]));
+  // Content that scrolled is moved on the target, and only what the move
+  // does not bring is drawn, when that is less.
+  const long long limit = static_cast<long long>(target_->w) * target_->h * 7 / 10;
+  // A frame where no move helped makes the next few skip the search: a list
+  // over a textured background never moves, and the search costs every frame.
+  if (scrollSearchPause_ > 0) {
+    --scrollSearchPause_;
+  } else if (!changed.empty() && ChangedArea(changed) > limit / 4) {
+    std::vector<PixelBox> scrolled;
+    Scroll found;
+    if (FindScroll(head, tail, gone, scrolled, found) &&
+        ChangedArea(scrolled) + Area(found.area) / 8 < ChangedArea(changed)) {
+      changed.swap(scrolled);
+      scroll = found;
+    } else {
+      scrollSearchPause_ = kScrollSearchPause;
+    }
+  }
+  // Growing only adds to a change too wide already.
+  if (ChangedArea(changed) > limit) return false;
+  GrowOverStretched(changed);
+  return ChangedArea(changed) <= limit;
+}
+
+void Painter::MoveRows(const Scroll& scroll) {
+  // Rows move within the area: new row y shows old row y - shift.
+  auto* rows = static_cast<Uint8*>(target_->pixels);
+  const std::size_t bytes = static_cast<std::size_t>(scroll.area.x1 - scroll.area.x0) * 4;
+  const auto row = [&](int y) {
+    return rows + static_cast<std::ptrdiff_t>(y) * target_->pitch + static_cast<std::ptrdiff_t>(scroll.area.x0) * 4;
+  };
+  if (scroll.shift > 0) {
+    for (int y = scroll.area.y1 - 1; y >= scroll.area.y0; --y) std::memcpy(row(y), row(y - scroll.shift), bytes);
+  } else {
+    for (int y = scroll.area.y0; y < scroll.area.y1; ++y) std::memcpy(row(y), row(y - scroll.shift), bytes);
+  }
+}
+
+void Painter::DrawRecorded(const PixelBox* region) {
+  region_ = region;
+  bool applied = false;
+  bool appliedClipped = false;
+  PixelBox appliedBox;
+  for (const Command& c : commands_) {
+    bool clipped = c.clipped;
+    PixelBox box = c.clip;
+    if (region != nullptr) {
+      const PixelBox bounds = Bounds(c);
+      if (bounds.x1 <= region->x0 || bounds.x0 >= region->x1 || bounds.y1 <= region->y0 ||
+          bounds.y0 >= region->y1) {
+        continue;
+      }
+      box = clipped ? PixelBox{std::max(box.x0, region->x0), std::max(box.y0, region->y0),
+                               std::min(box.x1, region->x1), std::min(box.y1, region->y1)}
+                    : *region;
+      clipped = true;
+    }
+    if (!applied || clipped != appliedClipped || (clipped && !(box == appliedBox))) {
+      SetClip(clipped, box);
+      applied = true;
+      appliedClipped = clipped;
+      appliedBox = box;
+    }
+    Run(c);
+  }
+  region_ = nullptr;
 }
 
 void Painter::EndFrame() {
@@ -431,23 +884,37 @@ void Painter::EndFrame() {
   }
   recording_ = false;
   const Mapping mapping = CurrentMapping();
-  if (held_ && background_ == heldBackground_ && mapping == heldMapping_ && textureChanges == heldTextures_ &&
-      commands_ == heldCommands_) {
+  const bool comparable = held_ && background_ == heldBackground_ && mapping == heldMapping_ &&
+                          textureChanges == heldTextures_ && heldDestroyed_ >= destroyedBefore;
+  std::vector<PixelBox> changed;
+  Scroll scroll;
+  const bool partial = comparable && DirectTarget() && FindChanges(changed, scroll);
+  if (partial && changed.empty() && scroll.shift == 0) {
     ++reusedFrames_;
-    return;
+  } else if (partial) {
+    ++partialFrames_;
+    SDL_RenderFlush(renderer_);
+    pending_ = false;
+    if (scroll.shift != 0) {
+      ++scrolledFrames_;
+      MoveRows(scroll);
+    }
+    const SDL_Color background = ToSdl(background_);
+    for (const PixelBox& box : changed) {
+      FillDirect(box, background);
+      DrawRecorded(&box);
+    }
+  } else {
+    BeginFrameNow(background_);
+    DrawRecorded(nullptr);
+    EndFrameNow();
   }
-  const std::vector<PixelRect> finalClips = clips_;
-  clips_ = frameClips_;
-  ApplyClip();
-  BeginFrameNow(background_);
-  for (const Command& command : commands_) Run(command);
-  EndFrameNow();
-  clips_ = finalClips;
   ApplyClip();
   heldCommands_.swap(commands_);
   heldBackground_ = background_;
   heldMapping_ = mapping;
   heldTextures_ = textureChanges;
+  heldDestroyed_ = destroyedBefore + destroyedTextures.size();
   held_ = true;
 }
 
@@ -462,8 +929,6 @@ void Painter::Run(const Command& c) {
     case Op::Filled:
       DrawFilledNow(c.texture, c.rect, c.uv, c.method, c.origin, c.scale, c.flag, c.color);
       break;
-    case Op::PushClip: PushClipNow(c.rect); break;
-    case Op::PopClip: PopClipNow(); break;
   }
 }
 
@@ -477,7 +942,7 @@ void Painter::Clear(PaintColor color) {
   Command c;
   c.op = Op::Clear;
   c.color = color;
-  commands_.push_back(c);
+  Record(c);
 }
 
 void Painter::FillRect(const PixelRect& rect, PaintColor color) { DrawImage(nullptr, rect, UvRect{}, color); }
@@ -494,7 +959,7 @@ void Painter::DrawImage(SDL_Texture* texture, const PixelRect& rect, const UvRec
   c.rect = rect;
   c.uv = uv;
   c.color = color;
-  commands_.push_back(c);
+  Record(c);
 }
 
 void Painter::DrawImageQuad(SDL_Texture* texture, const std::array<PixelPoint, 4>& corners, const UvRect& uv,
@@ -510,7 +975,7 @@ void Painter::DrawImageQuad(SDL_Texture* texture, const std::array<PixelPoint, 4
   c.corners = corners;
   c.uv = uv;
   c.color = color;
-  commands_.push_back(c);
+  Record(c);
 }
 
 void Painter::DrawSliced(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, float textureWidth,
@@ -532,7 +997,7 @@ void Painter::DrawSliced(SDL_Texture* texture, const PixelRect& rect, const UvRe
   c.scale = borderScale;
   c.color = color;
   c.flag = fillCenter;
-  commands_.push_back(c);
+  Record(c);
 }
 
 void Painter::DrawFilled(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, PaintFill method,
@@ -552,7 +1017,7 @@ void Painter::DrawFilled(SDL_Texture* texture, const PixelRect& rect, const UvRe
   c.scale = amount;
   c.flag = clockwise;
   c.color = color;
-  commands_.push_back(c);
+  Record(c);
 }
 
 void Painter::PushClip(const PixelRect& rect) {
@@ -560,12 +1025,11 @@ void Painter::PushClip(const PixelRect& rect) {
     PushClipNow(rect);
     return;
   }
-  // The stack is kept while writing down, for CurrentClip and ClippedAway.
+  // The stack is kept while writing down, for CurrentClip and ClippedAway;
+  // each shape written down carries the clip it is drawn through.
   PushClipRect(rect);
-  Command c;
-  c.op = Op::PushClip;
-  c.rect = rect;
-  commands_.push_back(c);
+  recordClipped_ = true;
+  recordClip_ = ClipPixels(clips_.back());
 }
 
 void Painter::PopClip() {
@@ -574,9 +1038,14 @@ void Painter::PopClip() {
     return;
   }
   if (!clips_.empty()) clips_.pop_back();
-  Command c;
-  c.op = Op::PopClip;
-  commands_.push_back(c);
+  recordClipped_ = !clips_.empty();
+  recordClip_ = recordClipped_ ? ClipPixels(clips_.back()) : PixelBox{};
+}
+
+void Painter::Record(Command& command) {
+  command.clipped = recordClipped_;
+  command.clip = recordClip_;
+  commands_.push_back(command);
 }
 
 }  // namespace engine

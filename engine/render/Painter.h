@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,11 +24,26 @@ namespace engine {
 // are exactly those SDL would write.
 //
 // On such a target the pixels stay from one frame to the next, so a frame is
-// first written down as a list of shapes and drawn at EndFrame only when it
+// first written down as a list of shapes and drawn at EndFrame only where it
 // differs from the frame the target holds: an unchanged frame (same shapes,
-// background, textures and renderer mapping) costs no drawing at all.
+// background, textures and renderer mapping) costs no drawing at all, and a
+// frame that changed in a few places redraws only the rectangles those
+// changes touch, each cleared and drawn again with everything that covers it.
+// Content of a clip that moved up or down by whole pixels over a flat fill (a
+// scrolling list) is moved on the target instead, and only the strip that
+// comes in and the shapes that did not simply move are drawn.
 class Painter {
  public:
+  // Whole pixels of the target, from x0, y0 up to but not including x1, y1.
+  struct PixelBox {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    bool operator==(const PixelBox&) const = default;
+  };
+
   explicit Painter(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
 
   SDL_Renderer* Renderer() const { return renderer_; }
@@ -67,18 +83,25 @@ class Painter {
 
   // Frames whose drawing was spared because the target already held them.
   std::uint64_t ReusedFrames() const { return reusedFrames_; }
+  // Frames drawn again only in the rectangles that changed.
+  std::uint64_t PartialFrames() const { return partialFrames_; }
+  // Of those, frames whose scrolled content was moved on the target rather than drawn.
+  std::uint64_t ScrolledFrames() const { return scrolledFrames_; }
   // The next frame is drawn whatever it holds: for code that wrote to the
   // target past the painter.
   void Invalidate() { held_ = false; }
 
-  // Every texture created or destroyed bumps this, so a frame that names the
-  // same texture pointers as the last one still draws when one of them may
-  // now be another texture.
+  // Any texture may now hold other pixels: the next frame of every painter is
+  // drawn whole.
   static void TexturesChanged();
+  // A texture is about to be destroyed. A later texture may get the same
+  // address, so shapes naming it are drawn again whatever they compare as.
+  static void TextureDestroyed(SDL_Texture* texture);
 
  private:
-  enum class Op : unsigned char { Clear, Image, Quad, Sliced, Filled, PushClip, PopClip };
-  // One shape of a frame, with everything its pixels depend on.
+  enum class Op : unsigned char { Clear, Image, Quad, Sliced, Filled };
+  // One shape of a frame, with everything its pixels depend on, including
+  // the clip it is drawn through.
   struct Command {
     Op op = Op::Image;
     SDL_Texture* texture = nullptr;
@@ -93,7 +116,11 @@ class Painter {
     PaintFill method = PaintFill::Horizontal;
     PaintFillOrigin origin = PaintFillOrigin::Bottom;
     bool flag = false;  // fillCenter, or clockwise
+    bool clipped = false;
+    PixelBox clip;
     bool operator==(const Command& other) const;
+    // Every coordinate, colour and size the pixels depend on, in one list.
+    std::array<float, 27> Floats() const;
   };
   // How the renderer maps drawing coordinates onto the target.
   struct Mapping {
@@ -103,6 +130,8 @@ class Painter {
   };
   Mapping CurrentMapping() const;
   void Run(const Command& command);
+  // Writes a shape down with the clip it is drawn through.
+  void Record(Command& command);
   void ClearNow(PaintColor color);
   void BeginFrameNow(PaintColor background);
   void EndFrameNow();
@@ -118,13 +147,33 @@ class Painter {
   void PopClipNow();
   // The clip stack as a pushed rectangle leaves it (also while writing a frame down).
   void PushClipRect(const PixelRect& rect);
+  // The whole pixels SDL clips a rectangle of the stack to.
+  static PixelBox ClipPixels(const PixelRect& clip);
+  // Hands SDL the clip: the given box, or none.
+  void SetClip(bool clipped, const PixelBox& box);
 
-  struct PixelBox {
-    int x0 = 0;
-    int y0 = 0;
-    int x1 = 0;
-    int y1 = 0;
+  // True for a shape SDL draws as a stretched texture.
+  static bool Stretched(const Command& command);
+  // True for a shape whose pixels move with it by whole pixels.
+  static bool Shiftable(const Command& command);
+  // Content of one clip moved up or down on the target: new row y of `area`
+  // shows old row y - shift.
+  struct Scroll {
+    PixelBox area;
+    int shift = 0;
   };
+  void GrowOverStretched(std::vector<PixelBox>& changed) const;
+  static long long ChangedArea(const std::vector<PixelBox>& changed);
+  bool FindScroll(std::size_t head, std::size_t tail, const std::vector<SDL_Texture*>& gone,
+                  std::vector<PixelBox>& changed, Scroll& scroll) const;
+  void MoveRows(const Scroll& scroll);
+  // The target pixels a shape may write, within its clip and the target.
+  PixelBox Bounds(const Command& command) const;
+  // The rectangles where the frame written down differs from the one held,
+  // or nothing when it differs so widely that drawing it whole is cheaper.
+  bool FindChanges(std::vector<PixelBox>& changed, Scroll& scroll);
+  // Draws the frame written down: whole, or only inside `region`.
+  void DrawRecorded(const PixelBox* region);
 
   void ApplyClip();
   void DrawQuad(SDL_Texture* texture, const PixelRect& rect, const UvRect& uv, float s0, float t0, float s1,
@@ -142,7 +191,10 @@ class Painter {
   SDL_Surface* target_;
   std::vector<PixelRect> clips_;
   // The current clip as whole pixels, as handed to SDL.
+  bool clipActive_ = false;
   PixelBox clipPixels_;
+  // While a frame is drawn inside one changed rectangle: that rectangle.
+  const PixelBox* region_ = nullptr;
   // Rows of the software target still owed the frame's clear (1 = owed).
   std::vector<unsigned char> pendingRows_;
   bool pending_ = false;
@@ -152,13 +204,21 @@ class Painter {
   bool recording_ = false;
   std::vector<Command> commands_;
   std::vector<Command> heldCommands_;
-  std::vector<PixelRect> frameClips_;
+  // The clip the shapes written down are drawn through.
+  bool recordClipped_ = false;
+  PixelBox recordClip_;
   PaintColor background_;
   PaintColor heldBackground_;
   Mapping heldMapping_;
   std::uint64_t heldTextures_ = 0;
+  // How many textures had been destroyed when the held frame was drawn.
+  std::uint64_t heldDestroyed_ = 0;
   bool held_ = false;
   std::uint64_t reusedFrames_ = 0;
+  std::uint64_t partialFrames_ = 0;
+  std::uint64_t scrolledFrames_ = 0;
+  // Frames left before scrolled content is looked for again.
+  int scrollSearchPause_ = 0;
 };
 
 }  // namespace engine

@@ -39,7 +39,6 @@ SpriteStore::Loaded& SpriteStore::Load(const std::filesystem::path& file) {
   entry.pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (entry.pixels == nullptr) return entry;
-  Painter::TexturesChanged();
   entry.sprite.texture = SDL_CreateTextureFromSurface(renderer_, entry.pixels);
   entry.sprite.width = entry.pixels->w;
   entry.sprite.height = entry.pixels->h;
@@ -77,7 +76,6 @@ SpriteStore::Sprite SpriteStore::GetFile(const std::filesystem::path& file, cons
       }
     }
     SDL_UnlockSurface(copy);
-    Painter::TexturesChanged();
     out.texture = SDL_CreateTextureFromSurface(renderer_, copy);
     out.width = copy->w;
     out.height = copy->h;
@@ -90,12 +88,12 @@ SpriteStore::Sprite SpriteStore::GetFile(const std::filesystem::path& file, cons
 
 void SpriteStore::Clear() {
   for (auto& [name, entry] : loaded_) {
-    Painter::TexturesChanged();
+    Painter::TextureDestroyed(entry.sprite.texture);
     if (entry.sprite.texture != nullptr) SDL_DestroyTexture(entry.sprite.texture);
     if (entry.pixels != nullptr) SDL_FreeSurface(entry.pixels);
   }
   for (auto& [key, sprite] : shifted_) {
-    Painter::TexturesChanged();
+    Painter::TextureDestroyed(sprite.texture);
     if (sprite.texture != nullptr) SDL_DestroyTexture(sprite.texture);
   }
   loaded_.clear();

@@ -39,7 +39,6 @@ const TextCache::Run& TextCache::Get(const std::string& text, bool bold, int pix
   if (surface == nullptr) return it->second.run;
   Run& run = it->second.run;
   run.ascent = TTF_FontAscent(font);
-  Painter::TexturesChanged();
   run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   run.width = surface->w;
   run.height = surface->h;
@@ -61,7 +60,7 @@ void TextCache::EndFrame() {
   ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames_)) {
-      Painter::TexturesChanged();
+      Painter::TextureDestroyed(it->second.run.texture);
       if (it->second.run.texture != nullptr) SDL_DestroyTexture(it->second.run.texture);
       it = entries_.erase(it);
     } else {
@@ -72,7 +71,7 @@ void TextCache::EndFrame() {
 
 void TextCache::Clear() {
   for (auto& [key, entry] : entries_) {
-    Painter::TexturesChanged();
+    Painter::TextureDestroyed(entry.run.texture);
     if (entry.run.texture != nullptr) SDL_DestroyTexture(entry.run.texture);
   }
   entries_.clear();
