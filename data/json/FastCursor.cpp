@@ -4,16 +4,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "data/json/ReadContext.h"
+#include "data/json/ScalarTypes.h"
 #include "data/json/ValueType.h"
 
 namespace data::json {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -56,20 +61,53 @@ bool FastCursor::Bool(bool& value) {
 
 bool FastCursor::Null() { return Word("null"); }
 
+bool FastCursor::TakeAfterBlanks(char c) {
+  if (Peek() != c) return false;
+  ++p_;
+  return true;
+}
+
+namespace {
+
+// The first byte from q on that ends the plain run of a string: a quote, a
+// backslash or a control character; end when there is none.
+const char* StringStop(const char* q, const char* end) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time while they lie inside the text.
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i lastControl = _mm_set1_epi8(0x1F);
+  while (end - q >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes);
+    const __m128i stop =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)), control);
+    const int mask = _mm_movemask_epi8(stop);
+    if (mask != 0) return q + __builtin_ctz(static_cast<unsigned>(mask));
+    q += 16;
+  }
+#endif
+  for (; q < end; ++q) {
+    const auto byte = static_cast<unsigned char>(*q);
+    if (byte == '"' || byte == '\\' || byte < 0x20) return q;
+  }
+  return end;
+}
+
+}  // namespace
+
 bool FastCursor::String(std::string_view& text) {
   if (!Take('"')) return false;
   const char* const begin = p_;
-  for (const char* q = begin; q < end_; ++q) {
-    const auto byte = static_cast<unsigned char>(*q);
-    if (byte == '"') {
-      text = std::string_view(begin, static_cast<std::size_t>(q - begin));
-      p_ = q + 1;
-      return true;
-    }
-    if (byte == '\\') return Escaped(begin, text);
-    // A control character must be escaped.
-    if (byte < 0x20) return false;
+  const char* const stop = StringStop(begin, end_);
+  if (stop == end_) return false;
+  if (*stop == '"') {
+    text = std::string_view(begin, static_cast<std::size_t>(stop - begin));
+    p_ = stop + 1;
+    return true;
   }
+  if (*stop == '\\') return Escaped(begin, text);
+  // A control character must be escaped.
   return false;
 }
 
@@ -160,34 +198,86 @@ bool FastCursor::Number(std::string_view& token, bool& whole) {
   return true;
 }
 
-bool FastCursor::Integer(std::int64_t& value) {
+bool FastCursor::LongInteger(std::int64_t& value) {
+  std::string_view token;
+  bool whole = false;
+  if (!Number(token, whole) || !whole) return false;
+  std::int64_t parsed = 0;
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), parsed);
+  if (error != std::errc() || end != token.data() + token.size()) return false;
+  value = parsed;
+  return true;
+}
+
+bool FastCursor::Double(double& value) {
   SkipBlanks();
+  const char* const start = p_;
   const char* q = p_;
   const bool negative = q < end_ && *q == '-';
   if (negative) ++q;
-  const char* const digits = q;
-  std::uint64_t magnitude = 0;
-  while (q < end_ && IsDigit(*q)) {
-    magnitude = magnitude * 10 + static_cast<unsigned>(*q - '0');
+  // Digits that a double holds exactly, and a power of ten that is exact in
+  // a double: one multiplication or division of the two is then the
+  // correctly rounded value, as a full conversion gives.
+  constexpr int kMaxDigits = 15;
+  constexpr int kMaxPower = 22;
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int power = 0;
+  if (q < end_ && *q == '0') {
     ++q;
+    digits = 1;
+  } else {
+    if (q == end_ || !IsDigit(*q)) return false;
+    for (; q < end_ && IsDigit(*q); ++q, ++digits) mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
   }
-  const std::size_t count = static_cast<std::size_t>(q - digits);
-  // Up to 18 digits cannot overflow; longer numbers, leading zeros, fractions
-  // and exponents go the general way.
-  const bool plain = count > 0 && count <= 18 && !(digits[0] == '0' && count > 1) &&
-                     (q == end_ || (*q != '.' && *q != 'e' && *q != 'E'));
-  if (!plain) {
-    std::string_view token;
-    bool whole = false;
-    if (!Number(token, whole) || !whole) return false;
-    std::int64_t parsed = 0;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), parsed);
-    if (error != std::errc() || end != token.data() + token.size()) return false;
-    value = parsed;
+  const bool fraction = q < end_ && *q == '.';
+  if (fraction) {
+    ++q;
+    if (q == end_ || !IsDigit(*q)) return false;
+    for (; q < end_ && IsDigit(*q); ++q, ++digits, --power) {
+      mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+    }
+  }
+  const bool exponent = q < end_ && (*q == 'e' || *q == 'E');
+  bool shortExponent = true;
+  if (exponent) {
+    ++q;
+    const bool negativeExponent = q < end_ && *q == '-';
+    if (q < end_ && (*q == '+' || *q == '-')) ++q;
+    if (q == end_ || !IsDigit(*q)) return false;
+    int written = 0;
+    int exponentValue = 0;
+    for (; q < end_ && IsDigit(*q); ++q, ++written) {
+      if (written < 4) exponentValue = exponentValue * 10 + (*q - '0');
+    }
+    shortExponent = written <= 3;
+    power += negativeExponent ? -exponentValue : exponentValue;
+  }
+  p_ = q;
+  const std::string_view token(start, static_cast<std::size_t>(q - start));
+  if (!fraction && !exponent) {
+    // A whole number converts from its 64-bit value.
+    if (digits <= 18) {
+      const auto whole = static_cast<std::int64_t>(mantissa);
+      value = static_cast<double>(negative ? -whole : whole);
+      return true;
+    }
+    const auto number = detail::ParseInt64(token);
+    if (!number) return false;
+    value = static_cast<double>(*number);
     return true;
   }
-  value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-  p_ = q;
+  if (digits <= kMaxDigits && shortExponent && power >= -kMaxPower && power <= kMaxPower) {
+    double result = static_cast<double>(mantissa);
+    result = power < 0 ? result / kPowers[-power] : result * kPowers[power];
+    value = negative ? -result : result;
+    return true;
+  }
+  const std::optional<double> number = detail::ParseDouble(token);
+  if (!number || !std::isfinite(*number)) return false;
+  value = *number;
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,10 +34,31 @@ class FastCursor {
       ++p_;
       return true;
     }
-    if (Peek() != c) return false;
-    ++p_;
-    return true;
+    return TakeAfterBlanks(c);
   }
+  // Reads the member key "key" and its colon when they come next, written
+  // exactly so. The caller guarantees that key holds no quote, backslash or
+  // control character, so those bytes in the text are that one string.
+  bool TakeKey(std::string_view key) {
+    SkipBlanks();
+    const std::size_t size = key.size();
+    if (static_cast<std::size_t>(end_ - p_) < size + 3 || p_[0] != '"' || p_[size + 1] != '"' ||
+        std::memcmp(p_ + 1, key.data(), size) != 0) {
+      return false;
+    }
+    p_ += size + 2;
+    return Take(':');
+  }
+  // The size bytes inside the quotes of a string of exactly that length when
+  // one seems to come next, else null; nothing is read. The caller checks
+  // that the bytes hold no quote, backslash or control character, then
+  // reads the string with Pass(size + 2).
+  const char* Quoted(std::size_t size) {
+    SkipBlanks();
+    if (static_cast<std::size_t>(end_ - p_) < size + 2 || p_[0] != '"' || p_[size + 1] != '"') return nullptr;
+    return p_ + 1;
+  }
+  void Pass(std::size_t size) { p_ += size; }
   bool AtEnd() { return Peek() == '\0' && p_ == end_; }
 
   // A string; the text stays valid until the next string is read.
@@ -45,7 +67,31 @@ class FastCursor {
   bool Number(std::string_view& token, bool& whole);
   // A whole number that fits 64 bits; false for anything else (the cursor
   // then stands after the number, if it is one).
-  bool Integer(std::int64_t& value);
+  bool Integer(std::int64_t& value) {
+    SkipBlanks();
+    const char* q = p_;
+    const bool negative = q < end_ && *q == '-';
+    if (negative) ++q;
+    const char* const digits = q;
+    std::uint64_t magnitude = 0;
+    while (q < end_ && IsDigit(*q)) {
+      magnitude = magnitude * 10 + static_cast<unsigned>(*q - '0');
+      ++q;
+    }
+    const std::size_t count = static_cast<std::size_t>(q - digits);
+    // Up to 18 digits cannot overflow; longer numbers, leading zeros, fractions
+    // and exponents go the general way.
+    const bool plain = count > 0 && count <= 18 && !(digits[0] == '0' && count > 1) &&
+                       (q == end_ || (*q != '.' && *q != 'e' && *q != 'E'));
+    if (!plain) return LongInteger(value);
+    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    p_ = q;
+    return true;
+  }
+  // A number into a double: a whole number through its 64-bit value (false
+  // beyond 64 bits), any other correctly rounded; false for a value too
+  // large for a double.
+  bool Double(double& value);
   // true or false.
   bool Bool(bool& value);
   bool Null();
@@ -57,6 +103,9 @@ class FastCursor {
   void Leave() { --depth_; }
 
  private:
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+  bool TakeAfterBlanks(char c);
+  bool LongInteger(std::int64_t& value);
   void SkipBlanks() {
     // Compact documents have no blanks: the test is one comparison then.
     while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;

@@ -16,6 +16,9 @@ struct FieldEntry {
   const ValueType* Type;
   // The member's distance from the start of the record, in bytes.
   std::ptrdiff_t Offset;
+  // The key holds no quote, backslash or control character, so its JSON
+  // string is the key between quotes (set by FieldTable::Add).
+  bool PlainKey = false;
 
   void* Locate(void* record) const { return static_cast<char*>(record) + Offset; }
 };
@@ -41,6 +44,7 @@ class FieldTable {
   }
 
   std::size_t Size() const { return entries_.size(); }
+  const FieldEntry& operator[](std::size_t index) const { return entries_[index]; }
 
  private:
   // Wire keys are short: comparing them in place is quicker than a call.

@@ -50,11 +50,29 @@ class RecordType final : public ValueType {
       *static_cast<T*>(object) = T{};
       return true;
     }
-    std::size_t next = 0;
-    return FastMembers(cursor, [&](std::string_view key) {
-      const FieldEntry* field = fields_.Find(key, next);
-      return field ? field->Type->FastRead(field->Locate(object), cursor) : cursor.Skip();
-    });
+    // Keys mostly come in the order of the table: the expected key is
+    // matched in place, before any scan of the key's text.
+    if (!cursor.Take('{') || !cursor.Enter()) return false;
+    if (!cursor.Take('}')) {
+      std::size_t next = 0;
+      const std::size_t size = fields_.Size();
+      for (;;) {
+        const FieldEntry* field = nullptr;
+        if (next < size && fields_[next].PlainKey && cursor.TakeKey(fields_[next].Key)) {
+          field = &fields_[next++];
+        } else {
+          std::string_view key;
+          if (!cursor.String(key) || !cursor.Take(':')) return false;
+          field = fields_.Find(key, next);
+        }
+        if (!(field ? field->Type->FastRead(field->Locate(object), cursor) : cursor.Skip())) return false;
+        if (cursor.Take(',')) continue;
+        if (cursor.Take('}')) break;
+        return false;
+      }
+    }
+    cursor.Leave();
+    return true;
   }
 
  private:

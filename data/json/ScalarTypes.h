@@ -190,24 +190,28 @@ class FloatType final : public ValueType {
   // Whole numbers convert from their 64-bit value, the rest are rounded once
   // from their digits straight to T, as the full reader does.
   bool FastRead(void* object, FastCursor& cursor) const override {
-    std::string_view token;
-    bool whole = false;
-    if (!cursor.Number(token, whole)) return false;
-    if (whole) {
-      const auto number = detail::ParseInt64(token);
-      if (!number) return false;
+    if constexpr (std::is_same_v<T, double>) {
+      return cursor.Double(*static_cast<T*>(object));
+    } else {
+      std::string_view token;
+      bool whole = false;
+      if (!cursor.Number(token, whole)) return false;
+      if (whole) {
+        const auto number = detail::ParseInt64(token);
+        if (!number) return false;
+        *static_cast<T*>(object) = static_cast<T>(*number);
+        return true;
+      }
+      std::optional<T> number;
+      if constexpr (std::is_same_v<T, float>) {
+        number = detail::ParseFloat(token);
+      } else {
+        number = detail::ParseDouble(token);
+      }
+      if (!number || !std::isfinite(*number)) return false;
       *static_cast<T*>(object) = static_cast<T>(*number);
       return true;
     }
-    std::optional<T> number;
-    if constexpr (std::is_same_v<T, float>) {
-      number = detail::ParseFloat(token);
-    } else {
-      number = detail::ParseDouble(token);
-    }
-    if (!number || !std::isfinite(*number)) return false;
-    *static_cast<T*>(object) = static_cast<T>(*number);
-    return true;
   }
 };
 
