@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -209,7 +210,8 @@ bool FastCursor::LongInteger(std::int64_t& value) {
   return true;
 }
 
-bool FastCursor::Double(double& value) {
+template <class F>
+bool FastCursor::Floating(F& value) {
   SkipBlanks();
   const char* const start = p_;
   const char* q = p_;
@@ -218,8 +220,9 @@ bool FastCursor::Double(double& value) {
   // Digits that a double holds exactly, and a power of ten that is exact in
   // a double: one multiplication or division of the two is then the
   // correctly rounded value, as a full conversion gives.
-  constexpr int kMaxDigits = 15;
-  constexpr int kMaxPower = 22;
+  constexpr bool kFloat = std::is_same_v<F, float>;
+  constexpr int kMaxDigits = kFloat ? 7 : 15;
+  constexpr int kMaxPower = kFloat ? 10 : 22;
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   std::uint64_t mantissa = 0;
@@ -261,25 +264,33 @@ bool FastCursor::Double(double& value) {
     // A whole number converts from its 64-bit value.
     if (digits <= 18) {
       const auto whole = static_cast<std::int64_t>(mantissa);
-      value = static_cast<double>(negative ? -whole : whole);
+      value = static_cast<F>(negative ? -whole : whole);
       return true;
     }
     const auto number = detail::ParseInt64(token);
     if (!number) return false;
-    value = static_cast<double>(*number);
+    value = static_cast<F>(*number);
     return true;
   }
   if (digits <= kMaxDigits && shortExponent && power >= -kMaxPower && power <= kMaxPower) {
-    double result = static_cast<double>(mantissa);
-    result = power < 0 ? result / kPowers[-power] : result * kPowers[power];
+    F result = static_cast<F>(mantissa);
+    result = power < 0 ? result / static_cast<F>(kPowers[-power]) : result * static_cast<F>(kPowers[power]);
     value = negative ? -result : result;
     return true;
   }
-  const std::optional<double> number = detail::ParseDouble(token);
+  std::optional<F> number;
+  if constexpr (kFloat) {
+    number = detail::ParseFloat(token);
+  } else {
+    number = detail::ParseDouble(token);
+  }
   if (!number || !std::isfinite(*number)) return false;
   value = *number;
   return true;
 }
+
+bool FastCursor::Double(double& value) { return Floating(value); }
+bool FastCursor::Float(float& value) { return Floating(value); }
 
 bool FastCursor::Skip() {
   switch (Peek()) {

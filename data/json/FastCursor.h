@@ -23,13 +23,13 @@ class FastCursor {
       : p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth) {}
 
   // The next byte after blanks, or '\0' at the end; it stays unread.
-  char Peek() {
+  [[gnu::always_inline]] char Peek() {
     SkipBlanks();
     return p_ < end_ ? *p_ : '\0';
   }
   // Reads c when it comes next (after blanks). Compact documents have none,
   // so the byte itself is tried first.
-  bool Take(char c) {
+  [[gnu::always_inline]] bool Take(char c) {
     if (p_ < end_ && *p_ == c) {
       ++p_;
       return true;
@@ -39,11 +39,11 @@ class FastCursor {
   // Reads the member key "key" and its colon when they come next, written
   // exactly so. The caller guarantees that key holds no quote, backslash or
   // control character, so those bytes in the text are that one string.
-  bool TakeKey(std::string_view key) {
+  [[gnu::always_inline]] bool TakeKey(std::string_view key) {
     SkipBlanks();
     const std::size_t size = key.size();
     if (static_cast<std::size_t>(end_ - p_) < size + 3 || p_[0] != '"' || p_[size + 1] != '"' ||
-        std::memcmp(p_ + 1, key.data(), size) != 0) {
+        !SameBytes(p_ + 1, key.data(), size)) {
       return false;
     }
     p_ += size + 2;
@@ -92,6 +92,8 @@ class FastCursor {
   // beyond 64 bits), any other correctly rounded; false for a value too
   // large for a double.
   bool Double(double& value);
+  // The same into a float, rounded once from the digits.
+  bool Float(float& value);
   // true or false.
   bool Bool(bool& value);
   bool Null();
@@ -104,9 +106,36 @@ class FastCursor {
 
  private:
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+  // Keys are short: eight bytes, then four, at a time (overlapping at the
+  // end) rather than a call to memcmp.
+  [[gnu::always_inline]] static bool SameBytes(const char* a, const char* b, std::size_t size) {
+    if (size >= 8) {
+      for (std::size_t i = 0; i + 8 <= size; i += 8) {
+        if (Load8(a + i) != Load8(b + i)) return false;
+      }
+      return Load8(a + size - 8) == Load8(b + size - 8);
+    }
+    if (size >= 4) return Load4(a) == Load4(b) && Load4(a + size - 4) == Load4(b + size - 4);
+    for (std::size_t i = 0; i < size; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+  static std::uint64_t Load8(const char* p) {
+    std::uint64_t value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+  }
+  static std::uint32_t Load4(const char* p) {
+    std::uint32_t value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+  }
+  template <class F>
+  bool Floating(F& value);
   bool TakeAfterBlanks(char c);
   bool LongInteger(std::int64_t& value);
-  void SkipBlanks() {
+  [[gnu::always_inline]] void SkipBlanks() {
     // Compact documents have no blanks: the test is one comparison then.
     while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
   }

@@ -13,6 +13,26 @@ namespace {
 
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
+  // Short plain digits (map keys, numbers in text) are read in place: up to
+  // 18 of them cannot overflow 64 bits.
+  if (!text.empty() && text.size() <= 18 && text.front() != '+' &&
+      (std::is_signed_v<T> || text.front() != '-')) {
+    const bool negative = text.front() == '-';
+    std::size_t i = negative ? 1 : 0;
+    std::uint64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+      const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+      if (digit > 9) break;
+      magnitude = magnitude * 10 + digit;
+    }
+    if (i == text.size() && text.size() > (negative ? 1u : 0u)) {
+      if constexpr (std::is_signed_v<T>) {
+        return negative ? -static_cast<T>(magnitude) : static_cast<T>(magnitude);
+      } else {
+        return static_cast<T>(magnitude);
+      }
+    }
+  }
   if (!DropPlus(text)) return std::nullopt;
   T value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -192,6 +192,8 @@ class FloatType final : public ValueType {
   bool FastRead(void* object, FastCursor& cursor) const override {
     if constexpr (std::is_same_v<T, double>) {
       return cursor.Double(*static_cast<T*>(object));
+    } else if constexpr (std::is_same_v<T, float>) {
+      return cursor.Float(*static_cast<T*>(object));
     } else {
       std::string_view token;
       bool whole = false;
