@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "data/json/FieldTable.h"
 #include "data/json/ReadContext.h"
 #include "data/json/ScalarTypes.h"
 #include "data/json/ValueType.h"
@@ -40,6 +43,76 @@ bool ReadQuickly(std::string_view text, const Slot& root, const ReadOptions& opt
   if (first != '{' && first != '[') return false;
   if (!simdjson::validate_utf8(text.data(), text.size())) return false;
   return root.Type->FastRead(root.Object, cursor) && cursor.AtEnd();
+}
+
+namespace {
+
+template <class I>
+bool QuickInteger(FastCursor& cursor, I& out) {
+  std::int64_t number = 0;
+  if (!cursor.Integer(number) || !std::in_range<I>(number)) return false;
+  out = static_cast<I>(number);
+  return true;
+}
+
+// One member's value: the common scalar kinds are read here, without a call
+// through the member's value type; their reads are those of the value types.
+bool QuickMember(const FieldEntry& field, void* member, FastCursor& cursor) {
+  switch (field.Kind) {
+    case QuickKind::Int32: return QuickInteger(cursor, *static_cast<std::int32_t*>(member));
+    case QuickKind::Int64: return cursor.Integer(*static_cast<std::int64_t*>(member));
+    case QuickKind::Bool: return cursor.Bool(*static_cast<bool*>(member));
+    case QuickKind::Double: return cursor.Double(*static_cast<double*>(member));
+    case QuickKind::Float: return cursor.Float(*static_cast<float*>(member));
+    case QuickKind::String: return detail::QuickString(cursor, *static_cast<std::string*>(member));
+    case QuickKind::Guid: return detail::QuickGuid(cursor, *static_cast<engine::Guid*>(member));
+    case QuickKind::DateTime: return detail::QuickDateTime(cursor, *static_cast<engine::DateTime*>(member));
+    case QuickKind::Enum32:
+      if (cursor.Peek() == '"') break;
+      return QuickInteger(cursor, *static_cast<std::int32_t*>(member));
+    case QuickKind::OptionalInt32: {
+      auto& value = *static_cast<std::optional<std::int32_t>*>(member);
+      if (cursor.Peek() == 'n') {
+        if (!cursor.Null()) return false;
+        value.reset();
+        return true;
+      }
+      std::int32_t number = 0;
+      if (!QuickInteger(cursor, number)) return false;
+      value = number;
+      return true;
+    }
+    case QuickKind::Other: break;
+  }
+  return field.Type->FastRead(member, cursor);
+}
+
+}  // namespace
+
+bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
+  if (!cursor.Take('{') || !cursor.Enter()) return false;
+  if (!cursor.Take('}')) {
+    std::size_t next = 0;
+    const std::size_t size = entries_.size();
+    for (;;) {
+      // Keys mostly come in the order of the table: the expected key is
+      // matched in place, before any scan of the key's text.
+      const FieldEntry* field = nullptr;
+      if (next < size && entries_[next].PlainKey && cursor.TakeKey(entries_[next].Key)) {
+        field = &entries_[next++];
+      } else {
+        std::string_view key;
+        if (!cursor.String(key) || !cursor.Take(':')) return false;
+        field = Find(key, next);
+      }
+      if (!(field ? QuickMember(*field, field->Locate(record), cursor) : cursor.Skip())) return false;
+      if (cursor.Take(',')) continue;
+      if (cursor.Take('}')) break;
+      return false;
+    }
+  }
+  cursor.Leave();
+  return true;
 }
 
 bool FastCursor::Word(std::string_view word) {

@@ -137,7 +137,10 @@ class FastCursor {
   bool LongInteger(std::int64_t& value);
   [[gnu::always_inline]] void SkipBlanks() {
     // Compact documents have no blanks: the test is one comparison then.
-    while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    while (p_ < end_ && static_cast<unsigned char>(*p_) <= ' ' &&
+           (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) {
+      ++p_;
+    }
   }
   bool Word(std::string_view word);
   bool Escaped(const char* begin, std::string_view& text);

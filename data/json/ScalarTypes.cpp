@@ -195,19 +195,6 @@ bool BoolType::FastRead(void* object, FastCursor& cursor) const {
   return cursor.Bool(*static_cast<bool*>(object));
 }
 
-bool StringType::FastRead(void* object, FastCursor& cursor) const {
-  auto& text = *static_cast<std::string*>(object);
-  if (cursor.Peek() == 'n') {
-    if (!cursor.Null()) return false;
-    text.clear();
-    return true;
-  }
-  std::string_view value;
-  if (!cursor.String(value)) return false;
-  text.assign(value);
-  return true;
-}
-
 namespace {
 
 // Digit values by byte, -1 for a byte that is no hexadecimal digit.
@@ -289,8 +276,33 @@ bool PlainIsoTime(std::string_view text, engine::DateTime& time) {
 
 }  // namespace
 
+bool StringType::FastRead(void* object, FastCursor& cursor) const {
+  return detail::QuickString(cursor, *static_cast<std::string*>(object));
+}
+
 bool GuidType::FastRead(void* object, FastCursor& cursor) const {
-  auto& guid = *static_cast<engine::Guid*>(object);
+  return detail::QuickGuid(cursor, *static_cast<engine::Guid*>(object));
+}
+
+bool DateTimeType::FastRead(void* object, FastCursor& cursor) const {
+  return detail::QuickDateTime(cursor, *static_cast<engine::DateTime*>(object));
+}
+
+namespace detail {
+
+bool QuickString(FastCursor& cursor, std::string& text) {
+  if (cursor.Peek() == 'n') {
+    if (!cursor.Null()) return false;
+    text.clear();
+    return true;
+  }
+  std::string_view value;
+  if (!cursor.String(value)) return false;
+  text.assign(value);
+  return true;
+}
+
+bool QuickGuid(FastCursor& cursor, engine::Guid& guid) {
   // The canonical form is read in place; its hexadecimal digits and hyphens
   // cannot hide a quote or an escape.
   if (const char* text = cursor.Quoted(engine::Guid::kTextLength); text && CanonicalGuid(text, guid)) {
@@ -305,15 +317,16 @@ bool GuidType::FastRead(void* object, FastCursor& cursor) const {
   return true;
 }
 
-bool DateTimeType::FastRead(void* object, FastCursor& cursor) const {
+bool QuickDateTime(FastCursor& cursor, engine::DateTime& time) {
   std::string_view value;
   if (!cursor.String(value)) return false;
-  auto& time = *static_cast<engine::DateTime*>(object);
   if (PlainIsoTime(value, time)) return true;
   const auto parsed = engine::DateTime::ParseIso(value);
   if (!parsed) return false;
   time = *parsed;
   return true;
 }
+
+}  // namespace detail
 
 }  // namespace data::json

@@ -31,6 +31,12 @@ std::optional<double> ParseDouble(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 bool ParseBool(std::string_view text, bool& value);
 
+// The quick path's reads of text, a GUID and a date-time at the cursor
+// (see FastCursor.h); false gives the read up.
+bool QuickString(FastCursor& cursor, std::string& text);
+bool QuickGuid(FastCursor& cursor, engine::Guid& guid);
+bool QuickDateTime(FastCursor& cursor, engine::DateTime& time);
+
 // How a double fits an integer type: whole doubles are accepted, anything with
 // a fraction is not.
 enum class Whole { Fits, Fraction, OutOfRange };
