@@ -48,7 +48,7 @@ bool ReadQuickly(std::string_view text, const Slot& root, const ReadOptions& opt
 namespace {
 
 template <class I>
-bool QuickInteger(FastCursor& cursor, I& out) {
+[[gnu::always_inline]] inline bool QuickInteger(FastCursor& cursor, I& out) {
   std::int64_t number = 0;
   if (!cursor.Integer(number) || !std::in_range<I>(number)) return false;
   out = static_cast<I>(number);
@@ -57,7 +57,7 @@ bool QuickInteger(FastCursor& cursor, I& out) {
 
 // One member's value: the common scalar kinds are read here, without a call
 // through the member's value type; their reads are those of the value types.
-bool QuickMember(const FieldEntry& field, void* member, FastCursor& cursor) {
+[[gnu::always_inline]] inline bool QuickMember(const FieldEntry& field, void* member, FastCursor& cursor) {
   switch (field.Kind) {
     case QuickKind::Int32: return QuickInteger(cursor, *static_cast<std::int32_t*>(member));
     case QuickKind::Int64: return cursor.Integer(*static_cast<std::int64_t*>(member));
