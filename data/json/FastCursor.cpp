@@ -117,8 +117,10 @@ bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
 
 bool FastCursor::Word(std::string_view word) {
   SkipBlanks();
-  if (static_cast<std::size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0) {
-    return false;
+  // Words are four or five bytes: compared in place, not through memcmp.
+  if (static_cast<std::size_t>(end_ - p_) < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (p_[i] != word[i]) return false;
   }
   p_ += word.size();
   return true;
@@ -351,14 +353,13 @@ bool FastCursor::Floating(F& value) {
     value = negative ? -result : result;
     return true;
   }
-  std::optional<F> number;
-  if constexpr (kFloat) {
-    number = detail::ParseFloat(token);
-  } else {
-    number = detail::ParseDouble(token);
-  }
-  if (!number || !std::isfinite(*number)) return false;
-  value = *number;
+  // The token is a number as JSON writes it (no sign in front, no names),
+  // which std::from_chars rounds correctly as the general parser does.
+  F number{};
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number,
+                                            std::chars_format::general);
+  if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(number)) return false;
+  value = number;
   return true;
 }
 
