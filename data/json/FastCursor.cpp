@@ -4,16 +4,25 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "data/json/FieldTable.h"
 #include "data/json/ReadContext.h"
+#include "data/json/ScalarTypes.h"
 #include "data/json/ValueType.h"
 
 namespace data::json {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -36,10 +45,82 @@ bool ReadQuickly(std::string_view text, const Slot& root, const ReadOptions& opt
   return root.Type->FastRead(root.Object, cursor) && cursor.AtEnd();
 }
 
+namespace {
+
+template <class I>
+[[gnu::always_inline]] inline bool QuickInteger(FastCursor& cursor, I& out) {
+  std::int64_t number = 0;
+  if (!cursor.Integer(number) || !std::in_range<I>(number)) return false;
+  out = static_cast<I>(number);
+  return true;
+}
+
+// One member's value: the common scalar kinds are read here, without a call
+// through the member's value type; their reads are those of the value types.
+[[gnu::always_inline]] inline bool QuickMember(const FieldEntry& field, void* member, FastCursor& cursor) {
+  switch (field.Kind) {
+    case QuickKind::Int32: return QuickInteger(cursor, *static_cast<std::int32_t*>(member));
+    case QuickKind::Int64: return cursor.Integer(*static_cast<std::int64_t*>(member));
+    case QuickKind::Bool: return cursor.Bool(*static_cast<bool*>(member));
+    case QuickKind::Double: return cursor.Double(*static_cast<double*>(member));
+    case QuickKind::Float: return cursor.Float(*static_cast<float*>(member));
+    case QuickKind::String: return detail::QuickString(cursor, *static_cast<std::string*>(member));
+    case QuickKind::Guid: return detail::QuickGuid(cursor, *static_cast<engine::Guid*>(member));
+    case QuickKind::DateTime: return detail::QuickDateTime(cursor, *static_cast<engine::DateTime*>(member));
+    case QuickKind::Enum32:
+      if (cursor.Peek() == '"') break;
+      return QuickInteger(cursor, *static_cast<std::int32_t*>(member));
+    case QuickKind::OptionalInt32: {
+      auto& value = *static_cast<std::optional<std::int32_t>*>(member);
+      if (cursor.Peek() == 'n') {
+        if (!cursor.Null()) return false;
+        value.reset();
+        return true;
+      }
+      std::int32_t number = 0;
+      if (!QuickInteger(cursor, number)) return false;
+      value = number;
+      return true;
+    }
+    case QuickKind::Other: break;
+  }
+  return field.Type->FastRead(member, cursor);
+}
+
+}  // namespace
+
+bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
+  if (!cursor.Take('{') || !cursor.Enter()) return false;
+  if (!cursor.Take('}')) {
+    std::size_t next = 0;
+    const std::size_t size = entries_.size();
+    for (;;) {
+      // Keys mostly come in the order of the table: the expected key is
+      // matched in place, before any scan of the key's text.
+      const FieldEntry* field = nullptr;
+      if (next < size && entries_[next].PlainKey && cursor.TakeKey(entries_[next].Key)) {
+        field = &entries_[next++];
+      } else {
+        std::string_view key;
+        if (!cursor.String(key) || !cursor.Take(':')) return false;
+        field = Find(key, next);
+      }
+      if (!(field ? QuickMember(*field, field->Locate(record), cursor) : cursor.Skip())) return false;
+      if (cursor.Take(',')) continue;
+      if (cursor.Take('}')) break;
+      return false;
+    }
+  }
+  cursor.Leave();
+  return true;
+}
+
 bool FastCursor::Word(std::string_view word) {
   SkipBlanks();
-  if (static_cast<std::size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0) {
-    return false;
+  // Words are four or five bytes: compared in place, not through memcmp.
+  if (static_cast<std::size_t>(end_ - p_) < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (p_[i] != word[i]) return false;
   }
   p_ += word.size();
   return true;
@@ -56,20 +137,53 @@ bool FastCursor::Bool(bool& value) {
 
 bool FastCursor::Null() { return Word("null"); }
 
+bool FastCursor::TakeAfterBlanks(char c) {
+  if (Peek() != c) return false;
+  ++p_;
+  return true;
+}
+
+namespace {
+
+// The first byte from q on that ends the plain run of a string: a quote, a
+// backslash or a control character; end when there is none.
+const char* StringStop(const char* q, const char* end) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time while they lie inside the text.
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i lastControl = _mm_set1_epi8(0x1F);
+  while (end - q >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes);
+    const __m128i stop =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)), control);
+    const int mask = _mm_movemask_epi8(stop);
+    if (mask != 0) return q + __builtin_ctz(static_cast<unsigned>(mask));
+    q += 16;
+  }
+#endif
+  for (; q < end; ++q) {
+    const auto byte = static_cast<unsigned char>(*q);
+    if (byte == '"' || byte == '\\' || byte < 0x20) return q;
+  }
+  return end;
+}
+
+}  // namespace
+
 bool FastCursor::String(std::string_view& text) {
   if (!Take('"')) return false;
   const char* const begin = p_;
-  for (const char* q = begin; q < end_; ++q) {
-    const auto byte = static_cast<unsigned char>(*q);
-    if (byte == '"') {
-      text = std::string_view(begin, static_cast<std::size_t>(q - begin));
-      p_ = q + 1;
-      return true;
-    }
-    if (byte == '\\') return Escaped(begin, text);
-    // A control character must be escaped.
-    if (byte < 0x20) return false;
+  const char* const stop = StringStop(begin, end_);
+  if (stop == end_) return false;
+  if (*stop == '"') {
+    text = std::string_view(begin, static_cast<std::size_t>(stop - begin));
+    p_ = stop + 1;
+    return true;
   }
+  if (*stop == '\\') return Escaped(begin, text);
+  // A control character must be escaped.
   return false;
 }
 
@@ -160,36 +274,97 @@ bool FastCursor::Number(std::string_view& token, bool& whole) {
   return true;
 }
 
-bool FastCursor::Integer(std::int64_t& value) {
+bool FastCursor::LongInteger(std::int64_t& value) {
+  std::string_view token;
+  bool whole = false;
+  if (!Number(token, whole) || !whole) return false;
+  std::int64_t parsed = 0;
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), parsed);
+  if (error != std::errc() || end != token.data() + token.size()) return false;
+  value = parsed;
+  return true;
+}
+
+template <class F>
+bool FastCursor::Floating(F& value) {
   SkipBlanks();
+  const char* const start = p_;
   const char* q = p_;
   const bool negative = q < end_ && *q == '-';
   if (negative) ++q;
-  const char* const digits = q;
-  std::uint64_t magnitude = 0;
-  while (q < end_ && IsDigit(*q)) {
-    magnitude = magnitude * 10 + static_cast<unsigned>(*q - '0');
+  // Digits that a double holds exactly, and a power of ten that is exact in
+  // a double: one multiplication or division of the two is then the
+  // correctly rounded value, as a full conversion gives.
+  constexpr bool kFloat = std::is_same_v<F, float>;
+  constexpr int kMaxDigits = kFloat ? 7 : 15;
+  constexpr int kMaxPower = kFloat ? 10 : 22;
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int power = 0;
+  if (q < end_ && *q == '0') {
     ++q;
+    digits = 1;
+  } else {
+    if (q == end_ || !IsDigit(*q)) return false;
+    for (; q < end_ && IsDigit(*q); ++q, ++digits) mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
   }
-  const std::size_t count = static_cast<std::size_t>(q - digits);
-  // Up to 18 digits cannot overflow; longer numbers, leading zeros, fractions
-  // and exponents go the general way.
-  const bool plain = count > 0 && count <= 18 && !(digits[0] == '0' && count > 1) &&
-                     (q == end_ || (*q != '.' && *q != 'e' && *q != 'E'));
-  if (!plain) {
-    std::string_view token;
-    bool whole = false;
-    if (!Number(token, whole) || !whole) return false;
-    std::int64_t parsed = 0;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), parsed);
-    if (error != std::errc() || end != token.data() + token.size()) return false;
-    value = parsed;
+  const bool fraction = q < end_ && *q == '.';
+  if (fraction) {
+    ++q;
+    if (q == end_ || !IsDigit(*q)) return false;
+    for (; q < end_ && IsDigit(*q); ++q, ++digits, --power) {
+      mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+    }
+  }
+  const bool exponent = q < end_ && (*q == 'e' || *q == 'E');
+  bool shortExponent = true;
+  if (exponent) {
+    ++q;
+    const bool negativeExponent = q < end_ && *q == '-';
+    if (q < end_ && (*q == '+' || *q == '-')) ++q;
+    if (q == end_ || !IsDigit(*q)) return false;
+    int written = 0;
+    int exponentValue = 0;
+    for (; q < end_ && IsDigit(*q); ++q, ++written) {
+      if (written < 4) exponentValue = exponentValue * 10 + (*q - '0');
+    }
+    shortExponent = written <= 3;
+    power += negativeExponent ? -exponentValue : exponentValue;
+  }
+  p_ = q;
+  const std::string_view token(start, static_cast<std::size_t>(q - start));
+  if (!fraction && !exponent) {
+    // A whole number converts from its 64-bit value.
+    if (digits <= 18) {
+      const auto whole = static_cast<std::int64_t>(mantissa);
+      value = static_cast<F>(negative ? -whole : whole);
+      return true;
+    }
+    const auto number = detail::ParseInt64(token);
+    if (!number) return false;
+    value = static_cast<F>(*number);
     return true;
   }
-  value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-  p_ = q;
+  if (digits <= kMaxDigits && shortExponent && power >= -kMaxPower && power <= kMaxPower) {
+    F result = static_cast<F>(mantissa);
+    result = power < 0 ? result / static_cast<F>(kPowers[-power]) : result * static_cast<F>(kPowers[power]);
+    value = negative ? -result : result;
+    return true;
+  }
+  // The token is a number as JSON writes it (no sign in front, no names),
+  // which std::from_chars rounds correctly as the general parser does.
+  F number{};
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number,
+                                            std::chars_format::general);
+  if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(number)) return false;
+  value = number;
   return true;
 }
+
+bool FastCursor::Double(double& value) { return Floating(value); }
+bool FastCursor::Float(float& value) { return Floating(value); }
 
 bool FastCursor::Skip() {
   switch (Peek()) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,21 +23,42 @@ class FastCursor {
       : p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth) {}
 
   // The next byte after blanks, or '\0' at the end; it stays unread.
-  char Peek() {
+  [[gnu::always_inline]] char Peek() {
     SkipBlanks();
     return p_ < end_ ? *p_ : '\0';
   }
   // Reads c when it comes next (after blanks). Compact documents have none,
   // so the byte itself is tried first.
-  bool Take(char c) {
+  [[gnu::always_inline]] bool Take(char c) {
     if (p_ < end_ && *p_ == c) {
       ++p_;
       return true;
     }
-    if (Peek() != c) return false;
-    ++p_;
-    return true;
+    return TakeAfterBlanks(c);
   }
+  // Reads the member key "key" and its colon when they come next, written
+  // exactly so. The caller guarantees that key holds no quote, backslash or
+  // control character, so those bytes in the text are that one string.
+  [[gnu::always_inline]] bool TakeKey(std::string_view key) {
+    SkipBlanks();
+    const std::size_t size = key.size();
+    if (static_cast<std::size_t>(end_ - p_) < size + 3 || p_[0] != '"' || p_[size + 1] != '"' ||
+        !SameBytes(p_ + 1, key.data(), size)) {
+      return false;
+    }
+    p_ += size + 2;
+    return Take(':');
+  }
+  // The size bytes inside the quotes of a string of exactly that length when
+  // one seems to come next, else null; nothing is read. The caller checks
+  // that the bytes hold no quote, backslash or control character, then
+  // reads the string with Pass(size + 2).
+  const char* Quoted(std::size_t size) {
+    SkipBlanks();
+    if (static_cast<std::size_t>(end_ - p_) < size + 2 || p_[0] != '"' || p_[size + 1] != '"') return nullptr;
+    return p_ + 1;
+  }
+  void Pass(std::size_t size) { p_ += size; }
   bool AtEnd() { return Peek() == '\0' && p_ == end_; }
 
   // A string; the text stays valid until the next string is read.
@@ -45,7 +67,33 @@ class FastCursor {
   bool Number(std::string_view& token, bool& whole);
   // A whole number that fits 64 bits; false for anything else (the cursor
   // then stands after the number, if it is one).
-  bool Integer(std::int64_t& value);
+  bool Integer(std::int64_t& value) {
+    SkipBlanks();
+    const char* q = p_;
+    const bool negative = q < end_ && *q == '-';
+    if (negative) ++q;
+    const char* const digits = q;
+    std::uint64_t magnitude = 0;
+    while (q < end_ && IsDigit(*q)) {
+      magnitude = magnitude * 10 + static_cast<unsigned>(*q - '0');
+      ++q;
+    }
+    const std::size_t count = static_cast<std::size_t>(q - digits);
+    // Up to 18 digits cannot overflow; longer numbers, leading zeros, fractions
+    // and exponents go the general way.
+    const bool plain = count > 0 && count <= 18 && !(digits[0] == '0' && count > 1) &&
+                       (q == end_ || (*q != '.' && *q != 'e' && *q != 'E'));
+    if (!plain) return LongInteger(value);
+    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    p_ = q;
+    return true;
+  }
+  // A number into a double: a whole number through its 64-bit value (false
+  // beyond 64 bits), any other correctly rounded; false for a value too
+  // large for a double.
+  bool Double(double& value);
+  // The same into a float, rounded once from the digits.
+  bool Float(float& value);
   // true or false.
   bool Bool(bool& value);
   bool Null();
@@ -57,9 +105,42 @@ class FastCursor {
   void Leave() { --depth_; }
 
  private:
-  void SkipBlanks() {
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+  // Keys are short: eight bytes, then four, at a time (overlapping at the
+  // end) rather than a call to memcmp.
+  [[gnu::always_inline]] static bool SameBytes(const char* a, const char* b, std::size_t size) {
+    if (size >= 8) {
+      for (std::size_t i = 0; i + 8 <= size; i += 8) {
+        if (Load8(a + i) != Load8(b + i)) return false;
+      }
+      return Load8(a + size - 8) == Load8(b + size - 8);
+    }
+    if (size >= 4) return Load4(a) == Load4(b) && Load4(a + size - 4) == Load4(b + size - 4);
+    for (std::size_t i = 0; i < size; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+  static std::uint64_t Load8(const char* p) {
+    std::uint64_t value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+  }
+  static std::uint32_t Load4(const char* p) {
+    std::uint32_t value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+  }
+  template <class F>
+  bool Floating(F& value);
+  bool TakeAfterBlanks(char c);
+  bool LongInteger(std::int64_t& value);
+  [[gnu::always_inline]] void SkipBlanks() {
     // Compact documents have no blanks: the test is one comparison then.
-    while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    while (p_ < end_ && static_cast<unsigned char>(*p_) <= ' ' &&
+           (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) {
+      ++p_;
+    }
   }
   bool Word(std::string_view word);
   bool Escaped(const char* begin, std::string_view& text);

@@ -12,6 +12,11 @@ constexpr std::size_t kLinearScanFields = 8;
 
 void FieldTable::Add(const FieldEntry& entry) {
   entries_.push_back(entry);
+  bool plain = true;
+  for (const char c : entry.Key) {
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) plain = false;
+  }
+  entries_.back().PlainKey = plain;
   if (entries_.size() > kLinearScanFields) Rehash();
 }
 

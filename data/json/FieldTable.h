@@ -7,7 +7,26 @@
 
 namespace data::json {
 
+class FastCursor;
 class ValueType;
+
+// How the quick path reads a member: the common scalar kinds in place, every
+// other kind through its value type.
+enum class QuickKind : std::uint8_t {
+  Other,
+  Int32,
+  Int64,
+  Bool,
+  Double,
+  Float,
+  String,
+  Guid,
+  DateTime,
+  // An enumeration over 32 bits, written as its number (a name goes through
+  // its value type).
+  Enum32,
+  OptionalInt32,
+};
 
 // One member of a record: its wire key, how its value is read and where it
 // lives inside the record.
@@ -16,6 +35,10 @@ struct FieldEntry {
   const ValueType* Type;
   // The member's distance from the start of the record, in bytes.
   std::ptrdiff_t Offset;
+  // The key holds no quote, backslash or control character, so its JSON
+  // string is the key between quotes (set by FieldTable::Add).
+  bool PlainKey = false;
+  QuickKind Kind = QuickKind::Other;
 
   void* Locate(void* record) const { return static_cast<char*>(record) + Offset; }
 };
@@ -41,6 +64,11 @@ class FieldTable {
   }
 
   std::size_t Size() const { return entries_.size(); }
+  // The quick path's read of an object into record (see FastCursor.h): keys
+  // expected in table order are matched in place, others found as Find
+  // finds them, unknown keys' values checked and dropped.
+  bool ReadQuickly(void* record, FastCursor& cursor) const;
+  const FieldEntry& operator[](std::size_t index) const { return entries_[index]; }
 
  private:
   // Wire keys are short: comparing them in place is quicker than a call.

@@ -2,13 +2,19 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 #include "data/json/FastCursor.h"
 #include "data/json/FieldTable.h"
 #include "data/json/Fields.h"
 #include "data/json/ValueType.h"
+#include "engine/types/DateTime.h"
+#include "engine/types/Guid.h"
 
 // How a record is read: its field table, turned into a runtime table of
 // wire keys, value types and member locations once per record type.
@@ -16,6 +22,46 @@ namespace data::json {
 
 template <class T>
 const ValueType& TypeOf();
+
+namespace detail {
+
+template <class V>
+constexpr bool IsEnum32() {
+  if constexpr (std::is_enum_v<V>) {
+    return std::is_same_v<std::underlying_type_t<V>, std::int32_t>;
+  } else {
+    return false;
+  }
+}
+
+}  // namespace detail
+
+template <class V>
+constexpr QuickKind QuickKindOf() {
+  if constexpr (std::is_same_v<V, std::int32_t>) {
+    return QuickKind::Int32;
+  } else if constexpr (std::is_same_v<V, std::int64_t>) {
+    return QuickKind::Int64;
+  } else if constexpr (std::is_same_v<V, bool>) {
+    return QuickKind::Bool;
+  } else if constexpr (std::is_same_v<V, double>) {
+    return QuickKind::Double;
+  } else if constexpr (std::is_same_v<V, float>) {
+    return QuickKind::Float;
+  } else if constexpr (std::is_same_v<V, std::string>) {
+    return QuickKind::String;
+  } else if constexpr (std::is_same_v<V, engine::Guid>) {
+    return QuickKind::Guid;
+  } else if constexpr (std::is_same_v<V, engine::DateTime>) {
+    return QuickKind::DateTime;
+  } else if constexpr (detail::IsEnum32<V>()) {
+    return QuickKind::Enum32;
+  } else if constexpr (std::is_same_v<V, std::optional<std::int32_t>>) {
+    return QuickKind::OptionalInt32;
+  } else {
+    return QuickKind::Other;
+  }
+}
 
 template <Record T>
 class RecordType final : public ValueType {
@@ -50,11 +96,7 @@ class RecordType final : public ValueType {
       *static_cast<T*>(object) = T{};
       return true;
     }
-    std::size_t next = 0;
-    return FastMembers(cursor, [&](std::string_view key) {
-      const FieldEntry* field = fields_.Find(key, next);
-      return field ? field->Type->FastRead(field->Locate(object), cursor) : cursor.Skip();
-    });
+    return fields_.ReadQuickly(object, cursor);
   }
 
  private:
@@ -71,7 +113,7 @@ class RecordType final : public ValueType {
   template <auto Member>
   void Add(const FieldDescriptor<Member>& descriptor) {
     using V = typename FieldDescriptor<Member>::Value;
-    fields_.Add(FieldEntry{descriptor.Key, &TypeOf<V>(), OffsetOf<Member>()});
+    fields_.Add(FieldEntry{descriptor.Key, &TypeOf<V>(), OffsetOf<Member>(), false, QuickKindOf<V>()});
   }
   template <auto Getter>
   void Add(const ComputedDescriptor<Getter>&) {}

@@ -1,6 +1,8 @@
 #include "data/json/ScalarTypes.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -11,6 +13,26 @@ namespace {
 
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
+  // Short plain digits (map keys, numbers in text) are read in place: up to
+  // 18 of them cannot overflow 64 bits.
+  if (!text.empty() && text.size() <= 18 && text.front() != '+' &&
+      (std::is_signed_v<T> || text.front() != '-')) {
+    const bool negative = text.front() == '-';
+    std::size_t i = negative ? 1 : 0;
+    std::uint64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+      const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+      if (digit > 9) break;
+      magnitude = magnitude * 10 + digit;
+    }
+    if (i == text.size() && text.size() > (negative ? 1u : 0u)) {
+      if constexpr (std::is_signed_v<T>) {
+        return negative ? -static_cast<T>(magnitude) : static_cast<T>(magnitude);
+      } else {
+        return static_cast<T>(magnitude);
+      }
+    }
+  }
   if (!DropPlus(text)) return std::nullopt;
   T value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -173,8 +195,102 @@ bool BoolType::FastRead(void* object, FastCursor& cursor) const {
   return cursor.Bool(*static_cast<bool*>(object));
 }
 
+namespace {
+
+// Digit values by byte, -1 for a byte that is no hexadecimal digit.
+constexpr std::array<signed char, 256> kHexValues = [] {
+  std::array<signed char, 256> table{};
+  table.fill(-1);
+  for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<signed char>(i);
+  for (int i = 0; i < 6; ++i) {
+    table['a' + i] = static_cast<signed char>(10 + i);
+    table['A' + i] = static_cast<signed char>(10 + i);
+  }
+  return table;
+}();
+
+// The hyphenated 36-character form of a GUID in any letter case, as
+// engine::Guid::TryParse reads it; false for anything else.
+bool CanonicalGuid(const char* text, engine::Guid& guid) {
+  static constexpr std::uint8_t kPairOffsets[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+  if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return false;
+  engine::Guid::Bytes bytes{};
+  int invalid = 0;
+  for (std::size_t byte = 0; byte < 16; ++byte) {
+    const int high = kHexValues[static_cast<unsigned char>(text[kPairOffsets[byte]])];
+    const int low = kHexValues[static_cast<unsigned char>(text[kPairOffsets[byte] + 1])];
+    invalid |= high | low;
+    bytes[byte] = static_cast<std::uint8_t>(high * 16 + low);
+  }
+  if (invalid < 0) return false;
+  guid = engine::Guid(bytes);
+  return true;
+}
+
+// Two or four decimal digits at text; false when one is no digit.
+bool Digits(const char* text, int count, int& value) {
+  value = 0;
+  for (int i = 0; i < count; ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+    if (digit > 9) return false;
+    value = value * 10 + static_cast<int>(digit);
+  }
+  return true;
+}
+
+// The form the server writes, "yyyy-MM-ddTHH:mm:ss", then up to seven
+// fraction digits and "Z" or nothing, read as DateTime::ParseIso reads it;
+// false for any other form (which ParseIso then reads or refuses).
+bool PlainIsoTime(std::string_view text, engine::DateTime& time) {
+  constexpr std::size_t kSeconds = 19;
+  if (text.size() < kSeconds || text.size() > kSeconds + 9) return false;
+  const char* p = text.data();
+  if (p[4] != '-' || p[7] != '-' || p[10] != 'T' || p[13] != ':' || p[16] != ':') return false;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  if (!Digits(p, 4, year) || !Digits(p + 5, 2, month) || !Digits(p + 8, 2, day) || !Digits(p + 11, 2, hour) ||
+      !Digits(p + 14, 2, minute) || !Digits(p + 17, 2, second)) {
+    return false;
+  }
+  std::size_t pos = kSeconds;
+  std::int64_t fraction = 0;
+  if (pos < text.size() && text[pos] == '.') {
+    ++pos;
+    int digits = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos, ++digits) {
+      fraction = fraction * 10 + (text[pos] - '0');
+    }
+    if (digits == 0 || digits > 7) return false;
+    for (int i = digits; i < 7; ++i) fraction *= 10;
+  }
+  engine::DateTimeKind kind = engine::DateTimeKind::Unspecified;
+  if (pos + 1 == text.size() && text[pos] == 'Z') {
+    kind = engine::DateTimeKind::Utc;
+  } else if (pos != text.size()) {
+    return false;
+  }
+  const auto base = engine::DateTime::TryCreate(year, month, day, hour, minute, second, 0, kind);
+  if (!base) return false;
+  time = engine::DateTime(base->Ticks() + fraction, kind);
+  return true;
+}
+
+}  // namespace
+
 bool StringType::FastRead(void* object, FastCursor& cursor) const {
-  auto& text = *static_cast<std::string*>(object);
+  return detail::QuickString(cursor, *static_cast<std::string*>(object));
+}
+
+bool GuidType::FastRead(void* object, FastCursor& cursor) const {
+  return detail::QuickGuid(cursor, *static_cast<engine::Guid*>(object));
+}
+
+bool DateTimeType::FastRead(void* object, FastCursor& cursor) const {
+  return detail::QuickDateTime(cursor, *static_cast<engine::DateTime*>(object));
+}
+
+namespace detail {
+
+bool QuickString(FastCursor& cursor, std::string& text) {
   if (cursor.Peek() == 'n') {
     if (!cursor.Null()) return false;
     text.clear();
@@ -186,22 +302,31 @@ bool StringType::FastRead(void* object, FastCursor& cursor) const {
   return true;
 }
 
-bool GuidType::FastRead(void* object, FastCursor& cursor) const {
+bool QuickGuid(FastCursor& cursor, engine::Guid& guid) {
+  // The canonical form is read in place; its hexadecimal digits and hyphens
+  // cannot hide a quote or an escape.
+  if (const char* text = cursor.Quoted(engine::Guid::kTextLength); text && CanonicalGuid(text, guid)) {
+    cursor.Pass(engine::Guid::kTextLength + 2);
+    return true;
+  }
   std::string_view value;
   if (!cursor.String(value)) return false;
-  const auto guid = engine::Guid::TryParse(value);
-  if (!guid) return false;
-  *static_cast<engine::Guid*>(object) = *guid;
+  const auto parsed = engine::Guid::TryParse(value);
+  if (!parsed) return false;
+  guid = *parsed;
   return true;
 }
 
-bool DateTimeType::FastRead(void* object, FastCursor& cursor) const {
+bool QuickDateTime(FastCursor& cursor, engine::DateTime& time) {
   std::string_view value;
   if (!cursor.String(value)) return false;
-  const auto time = engine::DateTime::ParseIso(value);
-  if (!time) return false;
-  *static_cast<engine::DateTime*>(object) = *time;
+  if (PlainIsoTime(value, time)) return true;
+  const auto parsed = engine::DateTime::ParseIso(value);
+  if (!parsed) return false;
+  time = *parsed;
   return true;
 }
+
+}  // namespace detail
 
 }  // namespace data::json

@@ -31,6 +31,12 @@ std::optional<double> ParseDouble(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 bool ParseBool(std::string_view text, bool& value);
 
+// The quick path's reads of text, a GUID and a date-time at the cursor
+// (see FastCursor.h); false gives the read up.
+bool QuickString(FastCursor& cursor, std::string& text);
+bool QuickGuid(FastCursor& cursor, engine::Guid& guid);
+bool QuickDateTime(FastCursor& cursor, engine::DateTime& time);
+
 // How a double fits an integer type: whole doubles are accepted, anything with
 // a fraction is not.
 enum class Whole { Fits, Fraction, OutOfRange };
@@ -190,24 +196,30 @@ class FloatType final : public ValueType {
   // Whole numbers convert from their 64-bit value, the rest are rounded once
   // from their digits straight to T, as the full reader does.
   bool FastRead(void* object, FastCursor& cursor) const override {
-    std::string_view token;
-    bool whole = false;
-    if (!cursor.Number(token, whole)) return false;
-    if (whole) {
-      const auto number = detail::ParseInt64(token);
-      if (!number) return false;
+    if constexpr (std::is_same_v<T, double>) {
+      return cursor.Double(*static_cast<T*>(object));
+    } else if constexpr (std::is_same_v<T, float>) {
+      return cursor.Float(*static_cast<T*>(object));
+    } else {
+      std::string_view token;
+      bool whole = false;
+      if (!cursor.Number(token, whole)) return false;
+      if (whole) {
+        const auto number = detail::ParseInt64(token);
+        if (!number) return false;
+        *static_cast<T*>(object) = static_cast<T>(*number);
+        return true;
+      }
+      std::optional<T> number;
+      if constexpr (std::is_same_v<T, float>) {
+        number = detail::ParseFloat(token);
+      } else {
+        number = detail::ParseDouble(token);
+      }
+      if (!number || !std::isfinite(*number)) return false;
       *static_cast<T*>(object) = static_cast<T>(*number);
       return true;
     }
-    std::optional<T> number;
-    if constexpr (std::is_same_v<T, float>) {
-      number = detail::ParseFloat(token);
-    } else {
-      number = detail::ParseDouble(token);
-    }
-    if (!number || !std::isfinite(*number)) return false;
-    *static_cast<T*>(object) = static_cast<T>(*number);
-    return true;
   }
 };
 

@@ -97,6 +97,72 @@ TEST(QuickPathTest, TakesWhatFitsExactlyAndGivesTheFullReadersValue) {
   }
 }
 
+// The quick path's in-place reads: keys matched where they are expected,
+// strings scanned in wide steps, numbers converted in one pass, canonical
+// GUIDs and the server's ISO times read without the general parsers. Each
+// must give the full reader's value, or give up where the full reader
+// converts or refuses.
+TEST(QuickPathTest, InPlaceReadsGiveTheFullReadersValue) {
+  const std::string sixteen = "0123456789abcdef";
+  const Case cases[] = {
+      // Keys: a prefix or an extension of the expected key is another key.
+      {"a key that is a prefix of the expected one", R"({"Tex":"x","Text":"y","c":1})", true},
+      {"a key that extends the expected one", R"({"cc":5,"c":2,"Bigger":1,"Big":3})", true},
+      {"keys of eight and more bytes out of order", R"({"Children":[],"OwnerId":null,"Numbers":[4]})", true},
+      {"an escaped key", R"({"\u0063":9,"T\u0065xt":"e"})", true},
+      {"a key split by blanks before its colon", "{\"c\"\n:\t4,\"Text\" :\"t\"}", true},
+      // Strings past the first sixteen bytes.
+      {"a long plain string", "{\"Text\":\"" + sixteen + sixteen + "xyz\"}", true},
+      {"an escape after sixteen bytes", "{\"Text\":\"" + sixteen + "\\u00e9" + sixteen + "\\n\"}", true},
+      {"a quote right after sixteen bytes", "{\"Text\":\"" + sixteen + "\",\"c\":1}", true},
+      {"a control character after sixteen bytes", "{\"Text\":\"" + sixteen + "\x01\"}", false},
+      {"a string not closed after sixteen bytes", "{\"Text\":\"" + sixteen + sixteen, false},
+      // Numbers.
+      {"seventeen digits", R"({"Ratio":1234.5678571428571,"Single":0.33333334})", true},
+      {"exponents", R"({"Ratio":1E+15,"Single":2.5e-3})", true},
+      {"a long exponent", R"({"Ratio":1e0021,"Single":1E-0005})", true},
+      {"fractions past the exact powers", R"({"Ratio":1.5e-300,"Single":1.17549435e-38})", true},
+      {"negative zero", R"({"Ratio":-0.0,"Single":-0e0})", true},
+      {"whole numbers of 18 to 19 digits", R"({"Ratio":-999999999999999999,"Big":1234567890123456789})", true},
+      {"a whole number past 64 bits into a double", R"({"Ratio":98765432109876543210})", false},
+      {"a double too large", R"({"Ratio":1e400})", false},
+      {"a float too large", R"({"Single":1e39})", false},
+      {"an optional integer and an enumeration by number", R"({"Maybe":-5,"Shade":4,"Level":1})", true},
+      {"an optional integer out of range", R"({"Maybe":2147483648})", false},
+      {"an enumeration out of range", R"({"Shade":2147483648})", false},
+      // GUIDs.
+      {"a GUID in capitals", R"({"Id":"ABCDEF01-2345-4789-ABCD-EF0123456789"})", true},
+      {"a GUID in braces", R"({"Id":"{abcdef01-2345-4789-abcd-ef0123456789}"})", true},
+      {"a GUID with an escaped digit", R"({"Id":"abcdef01-2345-4789-abcd-ef012345678\u0039"})", true},
+      {"a GUID with a misplaced hyphen", R"({"Id":"abcdef0-12345-4789-abcd-ef0123456789"})", false},
+      {"a GUID with a bad digit", R"({"Id":"abcdef01-2345-4789-abcd-ef012345678g"})", false},
+      // Date-times: the server's form, the forms left to the general parser, faults.
+      {"a UTC time", R"({"When":"2026-12-30T19:00:00Z"})", true},
+      {"fractions of one to seven digits",
+       R"({"When":"2024-02-29T23:59:59.1Z","Children":[{"v":1}],"When":"9999-12-31T23:59:59.9999999Z"})", true},
+      {"an unspecified time", R"({"When":"2026-01-01T00:00:00.25"})", true},
+      {"eight fraction digits", R"({"When":"2026-01-01T00:00:00.123456789Z"})", true},
+      {"a lower-case zone and a date alone", R"({"When":"2026-01-01t10:00:00z","When":"2026-05-01"})", true},
+      {"an offset", R"({"When":"2026-06-01T10:00:00+03:00"})", true},
+      {"a day the month has not", R"({"When":"2023-02-29T00:00:00Z"})", false},
+      {"year zero", R"({"When":"0000-01-01T00:00:00Z"})", false},
+      {"an hour past the day", R"({"When":"2026-01-01T24:00:00Z"})", false},
+      {"a fraction without digits", R"({"When":"2026-01-01T00:00:00.Z"})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BothPaths both = ReadBoth<Sample>(c.json);
+    EXPECT_EQ(both.quickTook, c.quick);
+    if (both.quickTook) {
+      EXPECT_EQ(both.fullError, "");
+      EXPECT_EQ(both.quick, both.full);
+    }
+    const auto decoded = data::json::Deserialize<Sample>(c.json);
+    EXPECT_EQ(decoded.Error, both.fullError);
+    if (decoded.Ok()) EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+  }
+}
+
 // Nesting: what fits is read quickly, what reaches the limit is left to the full reader.
 TEST(QuickPathTest, NestingNearTheLimitIsLeftToTheFullReader) {
   ReadOptions options;
