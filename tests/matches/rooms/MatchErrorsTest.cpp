@@ -9,6 +9,7 @@
 #include "game/matches/MatchBattleController.h"
 #include "game/team/TeamController.h"
 #include "matches/renderers/RoomRenderer.h"
+#include "net/realtime/hub/WSChat.h"
 #include "shell/popups/BasePopup.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
 #include "toolkit/events/EventsManager.h"
@@ -63,12 +64,21 @@ TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
   OpenMatches();
   Click(page->_onlineTab->gameObject());
   RunSeconds(0.5);
-  const float joined = engine::Time::realtimeSinceStartup();
+  // The seeded wait runs in the client's time from the search's start (the
+  // energy answered, the hub up) to the search's send, when the lobby's
+  // spinner shows; the request's way to the stand-in server, which takes
+  // frames on a loaded machine, is not part of it.
+  ASSERT_TRUE(RunWithin([] { return WSChat::State() == Network::Hub::HubConnectionState::Connected; }));
   Click(Card(6)->gameObject());
-  ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
+  ASSERT_TRUE(RunWithin([] { return PvpRoomPage::IsInSearch(); }));
+  const float joined = engine::Time::realtimeSinceStartup();
+  ASSERT_NE(page->_lobbySpinner, nullptr);
+  page->_lobbySpinner->SetActive(false);
+  ASSERT_TRUE(Run([&] { return page->_lobbySpinner->activeSelf(); }, 900)) << "the search is sent";
   const float waited = engine::Time::realtimeSinceStartup() - joined;
   EXPECT_GE(waited, 5.5f) << "the seeded wait";
   EXPECT_LE(waited, 10.6f);
+  ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
   ASSERT_TRUE(Run([&] { return FrontPopup() != nullptr; }, 600));
   RunSeconds(0.5);
   EXPECT_EQ(Front()->Type(), PopupType::AlertPopup);
