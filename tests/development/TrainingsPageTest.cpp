@@ -126,8 +126,6 @@ class TrainingsClientTest : public hockey_test::SignedInClientTest {
     return R"({"Id": "00000000-0000-4000-8000-00000000000)" + std::to_string(n) +
            R"(", "StaticId": 1, "EventTime": 10, "EndEventTime": )" + (runs ? At(60) : std::string("null")) + "}";
   }
-
-  hockey_test::ShellHarness client;
 };
 
 TEST_F(TrainingsClientTest, StartFinishAndCompleteAllThroughThePage) {

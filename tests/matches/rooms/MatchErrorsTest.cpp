@@ -49,6 +49,14 @@ class MatchErrorsTest : public RoomsClientTest {
     }, 600));
     RunSeconds(0.3);
   }
+  // Steps until the search under way is sent (the lobby's spinner shows
+  // again), bounded by frames: the drawn wait, up to 10.5 s, runs in the
+  // client's time, which a loaded machine makes slow in real time.
+  bool RunUntilSearchSent() {
+    if (page->_lobbySpinner == nullptr) return false;
+    page->_lobbySpinner->SetActive(false);
+    return Run([&] { return page->_lobbySpinner->activeSelf(); }, 900);
+  }
   static std::string RunningMatch(const std::string& state) {
     const std::int64_t now = GameTimer::TimeStamp();
     return R"({"Id":"3c1d0001-0000-4000-8000-0000000000cc",)" + state + R"("StartTime":)" + std::to_string(now) +
@@ -72,9 +80,7 @@ TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
   Click(Card(6)->gameObject());
   ASSERT_TRUE(RunWithin([] { return PvpRoomPage::IsInSearch(); }));
   const float joined = engine::Time::realtimeSinceStartup();
-  ASSERT_NE(page->_lobbySpinner, nullptr);
-  page->_lobbySpinner->SetActive(false);
-  ASSERT_TRUE(Run([&] { return page->_lobbySpinner->activeSelf(); }, 900)) << "the search is sent";
+  ASSERT_TRUE(RunUntilSearchSent());
   const float waited = engine::Time::realtimeSinceStartup() - joined;
   EXPECT_GE(waited, 5.5f) << "the seeded wait";
   EXPECT_LE(waited, 10.6f);
@@ -94,6 +100,8 @@ TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
   Click(FrontPopup()->_basePopupControls.yesButton->gameObject());
   ASSERT_TRUE(RunUntilSent("Energy/UpdateEnergy"));
   EXPECT_TRUE(client.Peer().Requests("Matches/FindMatch").empty()) << "the energy comes first";
+  ASSERT_TRUE(RunWithin([] { return PvpRoomPage::IsInSearch(); }));
+  ASSERT_TRUE(RunUntilSearchSent());
   ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
   ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::MatchPrepare; })) << "the match comes";
 }
