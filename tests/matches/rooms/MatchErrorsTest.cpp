@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,12 @@ class MatchErrorsTest : public RoomsClientTest {
   // Steps until the search under way is sent (the lobby's spinner shows
   // again), bounded by frames: the drawn wait, up to 10.5 s, runs in the
   // client's time, which a loaded machine makes slow in real time.
+  // Steps until the search has begun (the energy answered), bounded by real
+  // time only: a loaded machine can hold the energy's answer for long.
+  bool RunUntilSearching() {
+    return client.StepUntilWithin([] { return PvpRoomPage::IsInSearch(); }, std::chrono::seconds(30),
+                                  [this] { SyncClock(); });
+  }
   bool RunUntilSearchSent() {
     if (page->_lobbySpinner == nullptr) return false;
     page->_lobbySpinner->SetActive(false);
@@ -78,7 +85,7 @@ TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
   // frames on a loaded machine, is not part of it.
   ASSERT_TRUE(RunWithin([] { return WSChat::State() == Network::Hub::HubConnectionState::Connected; }));
   Click(Card(6)->gameObject());
-  ASSERT_TRUE(RunWithin([] { return PvpRoomPage::IsInSearch(); }));
+  ASSERT_TRUE(RunUntilSearching());
   const float joined = engine::Time::realtimeSinceStartup();
   ASSERT_TRUE(RunUntilSearchSent());
   const float waited = engine::Time::realtimeSinceStartup() - joined;
@@ -100,7 +107,7 @@ TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
   Click(FrontPopup()->_basePopupControls.yesButton->gameObject());
   ASSERT_TRUE(RunUntilSent("Energy/UpdateEnergy"));
   EXPECT_TRUE(client.Peer().Requests("Matches/FindMatch").empty()) << "the energy comes first";
-  ASSERT_TRUE(RunWithin([] { return PvpRoomPage::IsInSearch(); }));
+  ASSERT_TRUE(RunUntilSearching());
   ASSERT_TRUE(RunUntilSearchSent());
   ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
   ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::MatchPrepare; })) << "the match comes";
