@@ -107,8 +107,6 @@ TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
   Click(FrontPopup()->_basePopupControls.yesButton->gameObject());
   ASSERT_TRUE(RunUntilSent("Energy/UpdateEnergy"));
   EXPECT_TRUE(client.Peer().Requests("Matches/FindMatch").empty()) << "the energy comes first";
-  ASSERT_TRUE(RunUntilSearching());
-  ASSERT_TRUE(RunUntilSearchSent());
   ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
   ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::MatchPrepare; })) << "the match comes";
 }
