@@ -25,6 +25,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
@@ -43,27 +44,8 @@ namespace {
 using S = ElectionsStyle;
 using Pages::PageWidgets;
 using Controllers::RatingController;
-
-engine::RectTransform* Place(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
-                             engine::Vector2 size, engine::Vector2 position = {}) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot(anchor);
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
-
-engine::RectTransform* Band(engine::GameObject& parent, std::string name, float top, float height) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0, 1});
-  rect->anchorMax({1, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta({0, height});
-  rect->anchoredPosition({0, -top});
-  return rect;
-}
+using Pages::Placement::Band;
+using Pages::Placement::Place;
 
 engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
                     engine::Vector2 position = {}, float fontSize = S::FontSize, engine::Color color = S::Text) {
@@ -102,11 +84,7 @@ engine::Button* SmallButton(engine::GameObject& parent, std::string name, std::s
                             engine::Vector2 size) {
   engine::Button* button = PageWidgets::AddButton(parent, std::move(name), text, S::SmallFontSize, S::Button, S::Text);
   auto* rect = engine::RectTransform::Of(&button->gameObject());
-  rect->anchorMin({1, 0.5f});
-  rect->anchorMax({1, 0.5f});
-  rect->pivot({1, 0.5f});
-  rect->sizeDelta(size);
-  rect->anchoredPosition({x, 0});
+  Pages::Placement::Pin(*rect, {1, 0.5f}, size, {x, 0});
   return button;
 }
 

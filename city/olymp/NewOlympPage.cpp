@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 
-#include "common/OpenedStaffPackData.h"
-#include "common/VisualEffectsManager.h"
 #include "city/olymp/OlympPageText.h"
 #include "city/olymp/OlympRewardCards.h"
 #include "city/olymp/PlayBar.h"
+#include "city/views/OlympMatchSteps.h"
+#include "common/OpenedStaffPackData.h"
+#include "common/VisualEffectsManager.h"
 #include "common/olymp/OlympPayTokensPopup.h"
 #include "common/olymp/OlympStyle.h"
 #include "common/renderers/RatingItemRenderer.h"
@@ -22,7 +22,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Timers.h"
 #include "engine/log/Log.h"
-#include "engine/text/TextCase.h"
 #include "engine/text/TextFormat.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -46,7 +45,6 @@
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/extensions/ExtensionMethods.h"
 #include "toolkit/locale/LocaleManager.h"
-#include "toolkit/sound/SoundManager.h"
 #include "toolkit/timer/GameTimer.h"
 #include "toolkit/utils/MathUtils.h"
 #include "toolkit/widgets/AnimPlayer.h"
@@ -312,54 +310,17 @@ void NewOlympPage::Reveal(const OlympMatchInfoDto& info) {
 }
 
 void NewOlympPage::ShowResultPopup(const OlympMatchInfoDto& info) {
-  auto* popups = Popups::PopupsManager::Instance();
-  if (!popups) return;
-  const std::string score = ScoreText(info.Goals, info.GoalsPassed, info.IsBullites);
-  if (info.IsWin) {
-    if (auto* sounds = ZRTools::SoundManager::SoundManager::Instance()) sounds->OnPlaySFX("battlewinner");
-  }
-  Popups::IPopup* popup = popups->AddPopup(PopupType::MatchWinLooseOlympPopup, true, true);
-  if (!popup) return;
-  struct Holder {
-    std::string_view name;
-    bool on;
-  };
-  const std::string noTexts[] = {std::string(), std::string()};
-  popup->SetTextIconControls(std::span<const std::string>(noTexts));
-  if (!info.IsWin) {
-    popup->SetTitle(engine::TextCase::ToUpper(Locale("game.main.matchcompletepopup.loosetitle")), false);
-    for (const Holder& holder :
-         {Holder{"PenaltyBox", true}, Holder{"FullBackLoose", true}, Holder{"BackLoose", true},
-          Holder{"WinRatingIcon", true}, Holder{"LoseRatingIcon", true}, Holder{"FullBackWin", false},
-          Holder{"BackWin", false}, Holder{"Bullites1G", false}, Holder{"Bullites2G", false},
-          Holder{"Bullites3G", false}, Holder{"WinMatchIcon", false}, Holder{"LoseMatchIcon", false},
-          Holder{"Rays", false}, Holder{"Rating2", false}}) {
-      popup->SetHolderVisibility(holder.name, holder.on);
-    }
-    popup->SetLoseText(score, false);
-    return;
-  }
-  popup->SetTitle(engine::TextCase::ToUpper(Locale("game.main.matchcompletepopup.wintitle")), false);
-  for (const Holder& holder :
-       {Holder{"FullBackWin", true}, Holder{"BackWin", true}, Holder{"WinRatingIcon", true},
-        Holder{"LoseRatingIcon", true}, Holder{"FullBackLoose", false}, Holder{"BackLoose", false},
-        Holder{"Bullites1", false}, Holder{"Bullites2", false}, Holder{"Bullites3", false},
-        Holder{"WinMatchIcon", false}, Holder{"LoseMatchIcon", false}, Holder{"Rays", false},
-        Holder{"Rating1", false}}) {
-    popup->SetHolderVisibility(holder.name, holder.on);
-  }
-  const auto close = [] {
-    if (auto* manager = Popups::PopupsManager::Instance()) manager->RemovePopup(PopupType::MatchWinLooseOlympPopup);
-  };
-  popup->SetWinText(score, false).SetCallbacks({}, close);
-  if (auto* line = popup->PopupObject().GetComponentInChildren<OlympRewardHolderView>(true)) {
+  const OlympMatchSteps::Result result =
+      OlympMatchSteps::ShowResult(info.IsWin, ScoreText(info.Goals, info.GoalsPassed, info.IsBullites));
+  if (!result.shown || !info.IsWin) return;
+  if (OlympRewardHolderView* line = result.line) {
     if (info.BotReward && info.OlympRewardDto) {
       line->Fill(*info.BotReward, *info.OlympRewardDto);
       OlympRewardCards::Show(line->RewardsHolder, *info.BotReward, *info.OlympRewardDto);
     } else {
       line->ShowButtonOnly();
     }
-    line->Click = close;
+    line->Click = OlympMatchSteps::CloseResult;
   }
   if (info.OlympRewardDto) AddRewardsToUI(*info.OlympRewardDto);
 }
@@ -398,26 +359,14 @@ void NewOlympPage::AddRewardsToUI(const OlympRewardDto& reward) {
 }
 
 void NewOlympPage::AddTokens() {
-  auto* popups = Popups::PopupsManager::Instance();
-  Popups::IPopup* popup = popups ? popups->AddPopup(PopupType::OlympPayTokentsPopup, true, true, false) : nullptr;
-  if (!popup) return;
-  popup->SetHolderVisibility("TokensGray", true)
-      .SetHolderVisibility("Token BW", true)
-      .SetHolderVisibility("TokensGreen", false)
-      .SetHolderVisibility("Token G", false);
-  engine::Handle<Popups::OlympPayTokensPopup> chooser(popup->PopupObject().GetComponent<Popups::OlympPayTokensPopup>());
   engine::Handle<NewOlympPage> self(this);
-  popup->SetCallbacks([self, chooser] {
-    if (!self || !chooser || !self->_controller) return;
-    if (self->_teamController && !self->_teamController->CanBuyForGold(chooser->Price())) {
-      Navigate(NavigationPageTypes::Shop);
-      return;
-    }
-    if (chooser->Count() <= 0) return;
-    self->_controller->BuyTokens(chooser->Count(), chooser->Price(), [self] {
-      if (self) self->FillPage();
-    });
-  });
+  OlympMatchSteps::OfferTokens(
+      _teamController, [self] { return self && self->_controller; }, {},
+      [self](int count, int price) {
+        self->_controller->BuyTokens(count, price, [self] {
+          if (self) self->FillPage();
+        });
+      });
 }
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "matches/pages/MatchTemplateParts.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 
 namespace Tamvire::Game::Views::Pages::OlympTemplateParts {
@@ -15,7 +15,7 @@ using Style = OlympStyle;
 
 engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 size,
                     engine::Vector2 position, float fontSize) {
-  return PageWidgets::AddLabel(MatchTemplateParts::Place(parent, std::move(name), anchor, size, position)->gameObject(),
+  return PageWidgets::AddLabel(Placement::Place(parent, std::move(name), anchor, size, position)->gameObject(),
                                "Text", "", fontSize, Style::Text);
 }
 

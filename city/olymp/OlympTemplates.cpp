@@ -14,25 +14,25 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Timers.h"
-#include "game/city/NewOlympController.h"
-#include "game/city/OlympController.h"
-#include "toolkit/effects/LogoImage.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "shell/root/GameRoot.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
-#include "matches/pages/MatchTemplateParts.h"
+#include "game/city/NewOlympController.h"
+#include "game/city/OlympController.h"
 #include "shell/navigation/BasePage.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/PopupTemplates.h"
+#include "shell/root/GameRoot.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "shell/scenes/ShellScenes.h"
+#include "toolkit/effects/LogoImage.h"
 #include "toolkit/widgets/AnimPlayer.h"
 #include "toolkit/widgets/ScaleAnim.h"
 
@@ -41,8 +41,8 @@ namespace Tamvire::Game::Views::Pages {
 namespace {
 
 using Style = OlympStyle;
-using MatchTemplateParts::Band;
-using MatchTemplateParts::Place;
+using Placement::Band;
+using Placement::Place;
 
 constexpr engine::Color kBackground{0.08f, 0.10f, 0.17f, 1};
 constexpr float kHeaderHeight = 260;

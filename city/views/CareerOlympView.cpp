@@ -1,18 +1,16 @@
 #include "city/views/CareerOlympView.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "city/olymp/OlympPageText.h"
-#include "city/olymp/PlayBar.h"
+#include "city/views/OlympMatchSteps.h"
 #include "common/olymp/OlympPayTokensPopup.h"
 #include "common/olymp/OlympStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Timers.h"
 #include "engine/log/Log.h"
-#include "engine/text/TextCase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -27,9 +25,7 @@
 #include "team/renderers/PlayerRenderer.h"
 #include "toolkit/extensions/ExtensionMethods.h"
 #include "toolkit/locale/LocaleManager.h"
-#include "toolkit/sound/SoundManager.h"
 #include "toolkit/timer/GameTimer.h"
-#include "toolkit/utils/MathUtils.h"
 
 namespace Tamvire::Game::Views {
 
@@ -191,37 +187,18 @@ void CareerOlympView::OnSeconds() {
   if (_controller == nullptr || !_controller->Model) return;
   const CareerDto& model = *_controller->Model;
   engine::GameObject* holder = _tokenTimer ? _tokenTimer->gameObject().parent() : nullptr;
-  if (!model.NextTokenTime) {
-    if (holder != nullptr && holder->activeSelf()) holder->SetActive(false);
-    return;
-  }
-  if (holder != nullptr && !holder->activeSelf()) holder->SetActive(true);
-  const std::int64_t now = GameTimer::TimeStamp();
-  const std::int64_t left = GameTimer::TimeLeftSeconds(GameTimer::ToUnixTimeStamp(*model.NextTokenTime));
-  if (left >= 0) {
-    _tokenBackoff.Reset();
-  } else if (!_matchRunning && _tokenBackoff.Decide(now) != ExpiryBackoff::Decision::None) {
-    // A next-token time the server keeps answering as past is asked for again
-    // after a growing wait; a refresh that never answered does not stop it.
+  OlympMatchSteps::TokenCountdown(holder, model.NextTokenTime, _tokenTimer, _tokenBackoff, _matchRunning, [this] {
     _manualUpdateSent = true;
     Reload();
-  }
-  Write(_tokenTimer, ZRTools::Utils::MathUtils::SecondsToTimeString(std::max<std::int64_t>(0, left)));
+  });
 }
 
 void CareerOlympView::PlayMatch() {
   if (_controller == nullptr || _matchRunning) return;
   const auto& model = _controller->Model;
   if (model && model->CurrentTokensCount && *model->CurrentTokensCount == 0) {
-    auto* popups = Popups::PopupsManager::Instance();
-    Popups::IPopup* popup = popups ? popups->AddPopup(PopupType::NotEnoughTokensOlympPopup, false, true) : nullptr;
-    if (popup == nullptr) return;
     engine::Handle<CareerOlympView> self(this);
-    popup->SetTitle(std::string(NotEnoughTokensKey));
-    popup->SetCallbacks([self] {
-      if (auto* manager = Popups::PopupsManager::Instance()) {
-        manager->RemovePopup(PopupType::NotEnoughTokensOlympPopup, true);
-      }
+    OlympMatchSteps::AskForTokens(NotEnoughTokensKey, [self] {
       if (self) self->AddTokens();
     });
     return;
@@ -238,112 +215,46 @@ void CareerOlympView::PlayMatch() {
       return;
     }
     auto match = result.Data;
-    engine::Timers::After(
-        RevealSeconds,
-        [self, match] {
-          if (!self) return;
-          self->ShowResultPopup(*match);
-          self->FillPage(true);
-        },
-        engine::TimeKind::Unscaled, self->Id());
+    OlympMatchSteps::AfterReveal(RevealSeconds, self->Id(), [self, match] {
+      if (!self) return;
+      self->ShowResultPopup(*match);
+      self->FillPage(true);
+    });
   });
 }
 
 void CareerOlympView::StartAnim(float dur, bool fromFull) {
-  if (!_animButton._animMask) return;
-  _matchRunning = true;
-  engine::Handle<CareerOlympView> self(this);
-  Pages::PlayBar::Start(_animButton, MaskWidth, dur, fromFull, [self] {
-    if (self) self->StopAnim(true);
-  });
+  OlympMatchSteps::StartFill(engine::Handle<CareerOlympView>(this), _animButton, MaskWidth, dur, fromFull, _matchRunning);
 }
 
 void CareerOlympView::StopAnim(bool enablePlay) {
-  if (!_animButton._animMask) return;
-  Pages::PlayBar::Stop(_animButton, MaskWidth, enablePlay);
-  if (!_matchRunning) return;
-  _matchRunning = false;
-  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->UnLockControlls(0);
+  OlympMatchSteps::StopFill(_animButton, MaskWidth, enablePlay, _matchRunning);
 }
 
 void CareerOlympView::ShowResultPopup(const MatchInfoDto& match) {
-  auto* popups = Popups::PopupsManager::Instance();
-  if (popups == nullptr) return;
-  if (match.IsWin) {
-    if (auto* sounds = ZRTools::SoundManager::SoundManager::Instance()) sounds->OnPlaySFX("battlewinner");
+  OlympRewardHolderView* line = OlympMatchSteps::ShowResultWithLine(match.IsWin, ScoreText(match));
+  if (line == nullptr) return;
+  if (match.CurrencyReward) {
+    line->Fill(RewardType::ExcCurrency, *match.CurrencyReward);
+  } else {
+    engine::Log::Warning("CareerOlympView: a won career match without a currency reward");
+    line->ShowButtonOnly();
   }
-  Popups::IPopup* popup = popups->AddPopup(PopupType::MatchWinLooseOlympPopup, true, true);
-  if (popup == nullptr) return;
-  struct Holder {
-    std::string_view name;
-    bool on;
-  };
-  const std::string noTexts[] = {std::string(), std::string()};
-  popup->SetTextIconControls(std::span<const std::string>(noTexts));
-  const std::string score = ScoreText(match);
-  auto* line = popup->PopupObject().GetComponentInChildren<OlympRewardHolderView>(true);
-  if (!match.IsWin) {
-    popup->SetTitle(engine::TextCase::ToUpper(Locale("game.main.matchcompletepopup.loosetitle")), false);
-    for (const Holder& holder :
-         {Holder{"PenaltyBox", true}, Holder{"FullBackLoose", true}, Holder{"BackLoose", true},
-          Holder{"WinRatingIcon", true}, Holder{"LoseRatingIcon", true}, Holder{"FullBackWin", false},
-          Holder{"BackWin", false}, Holder{"Bullites1G", false}, Holder{"Bullites2G", false},
-          Holder{"Bullites3G", false}, Holder{"WinMatchIcon", false}, Holder{"LoseMatchIcon", false},
-          Holder{"Rays", false}, Holder{"Rating2", false}}) {
-      popup->SetHolderVisibility(holder.name, holder.on);
-    }
-    popup->SetLoseText(score, false);
-    if (line != nullptr) line->gameObject().SetActive(false);
-    return;
-  }
-  popup->SetTitle(engine::TextCase::ToUpper(Locale("game.main.matchcompletepopup.wintitle")), false);
-  for (const Holder& holder :
-       {Holder{"FullBackWin", true}, Holder{"BackWin", true}, Holder{"WinRatingIcon", true},
-        Holder{"LoseRatingIcon", true}, Holder{"FullBackLoose", false}, Holder{"BackLoose", false},
-        Holder{"Bullites1", false}, Holder{"Bullites2", false}, Holder{"Bullites3", false},
-        Holder{"WinMatchIcon", false}, Holder{"LoseMatchIcon", false}, Holder{"Rays", false},
-        Holder{"Rating1", false}}) {
-    popup->SetHolderVisibility(holder.name, holder.on);
-  }
-  const auto close = [] {
-    if (auto* manager = Popups::PopupsManager::Instance()) manager->RemovePopup(PopupType::MatchWinLooseOlympPopup);
-  };
-  popup->SetWinText(score, false).SetCallbacks({}, close);
-  if (line != nullptr) {
-    line->gameObject().SetActive(true);
-    if (match.CurrencyReward) {
-      line->Fill(RewardType::ExcCurrency, *match.CurrencyReward);
-    } else {
-      engine::Log::Warning("CareerOlympView: a won career match without a currency reward");
-      line->ShowButtonOnly();
-    }
-    line->Click = close;
-  }
+  line->Click = OlympMatchSteps::CloseResult;
 }
 
 void CareerOlympView::AddTokens() {
   if (_controller == nullptr) return;
-  auto* popups = Popups::PopupsManager::Instance();
-  Popups::IPopup* popup = popups ? popups->AddPopup(PopupType::OlympPayTokentsPopup, true, true, false) : nullptr;
-  if (popup == nullptr) return;
-  engine::Handle<Popups::OlympPayTokensPopup> chooser(popup->PopupObject().GetComponent<Popups::OlympPayTokensPopup>());
-  if (chooser) chooser->SetCareer(*_controller);
-  popup->SetHolderVisibility("TokensGreen", false)
-      .SetHolderVisibility("Token G", false)
-      .SetHolderVisibility("TokensGray", true)
-      .SetHolderVisibility("Token BW", true);
   engine::Handle<CareerOlympView> self(this);
-  popup->SetCallbacks([self, chooser] {
-    if (!self || !chooser || self->_controller == nullptr) return;
-    if (self->_teamController != nullptr && !self->_teamController->CanBuyForGold(chooser->Price())) {
-      Pages::OlympText::Navigate(NavigationPageTypes::Shop);
-      return;
-    }
-    if (chooser->Count() <= 0) return;
-    self->_controller->BuyTokens(chooser->Count(), chooser->Price(), [self] {
-      if (self) self->FillPage();
-    });
-  });
+  Controllers::CareerController* career = _controller;
+  OlympMatchSteps::OfferTokens(
+      _teamController, [self] { return self && self->_controller != nullptr; },
+      [career](Popups::OlympPayTokensPopup& chooser) { chooser.SetCareer(*career); },
+      [self](int count, int price) {
+        self->_controller->BuyTokens(count, price, [self] {
+          if (self) self->FillPage();
+        });
+      });
 }
 
 }  // namespace Tamvire::Game::Views

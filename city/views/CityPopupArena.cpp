@@ -12,7 +12,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "game/city/CityController.h"
-#include "matches/pages/MatchTemplateParts.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/settings/GameSettings.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/extensions/ExtensionMethods.h"
@@ -79,7 +79,7 @@ void CityRivalRenderer::OnPlay() {
 void CityRivalRenderer::Clear() { gameObject().SetActive(false); }
 
 void CityRivalRenderer::Build(engine::GameObject& root) {
-  using Pages::MatchTemplateParts::Place;
+  using Pages::Placement::Place;
   using Pages::OlympTemplateParts::Press;
   using Pages::OlympTemplateParts::Text;
   auto* rect = root.AddComponent<engine::RectTransform>();

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <map>
-#include <span>
 #include <string>
 
 #include "city/olymp/OlympPageText.h"
-#include "city/olymp/PlayBar.h"
 #include "city/views/CityStyle.h"
+#include "city/views/OlympMatchSteps.h"
 #include "common/olymp/OlympPayTokensPopup.h"
 #include "common/olymp/OlympStyle.h"
 #include "common/renderers/CityOfferRenderer.h"
@@ -20,12 +19,11 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Timers.h"
 #include "engine/log/Log.h"
-#include "engine/text/TextCase.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Toggle.h"
 #include "game/city/CityController.h"
 #include "game/team/EPSController.h"
@@ -357,40 +355,21 @@ void CityPopupOlymp::ShowAlert(std::string_view key, bool onTop) {
 
 void CityPopupOlymp::AddTokens() {
   if (controller == nullptr || controller->OlympTokens > MaxTokens - 1) return;
-  auto* popups = Popups::PopupsManager::Instance();
-  Popups::IPopup* popup = popups ? popups->AddPopup(PopupType::OlympPayTokentsPopup, true, true, false) : nullptr;
-  if (popup == nullptr) return;
-  popup->SetHolderVisibility("TokensGreen", false)
-      .SetHolderVisibility("Token G", false)
-      .SetHolderVisibility("TokensGray", true)
-      .SetHolderVisibility("Token BW", true);
-  engine::Handle<Popups::OlympPayTokensPopup> chooser(popup->PopupObject().GetComponent<Popups::OlympPayTokensPopup>());
   engine::Handle<CityPopupOlymp> self(this);
-  popup->SetCallbacks([self, chooser] {
-    if (!self || !chooser || self->controller == nullptr) return;
-    if (self->_teamController != nullptr && !self->_teamController->CanBuyForGold(chooser->Price())) {
-      Pages::OlympText::Navigate(NavigationPageTypes::Shop);
-      return;
-    }
-    if (chooser->Count() <= 0) return;
-    self->controller->BuyTokens(chooser->Count(), chooser->Price(), [self] {
-      if (self) self->FillPage();
-    });
-  });
+  OlympMatchSteps::OfferTokens(
+      _teamController, [self] { return self && self->controller != nullptr; }, {},
+      [self](int count, int price) {
+        self->controller->BuyTokens(count, price, [self] {
+          if (self) self->FillPage();
+        });
+      });
 }
 
 void CityPopupOlymp::PlayMatch() {
   if (controller == nullptr || _matchRunning) return;
   if (controller->OlympTokens == 0) {
-    auto* popups = Popups::PopupsManager::Instance();
-    Popups::IPopup* popup = popups ? popups->AddPopup(PopupType::NotEnoughTokensOlympPopup, false, true) : nullptr;
-    if (popup == nullptr) return;
     engine::Handle<CityPopupOlymp> self(this);
-    popup->SetTitle("game.olymp.notEnoughTokens");
-    popup->SetCallbacks([self] {
-      if (auto* manager = Popups::PopupsManager::Instance()) {
-        manager->RemovePopup(PopupType::NotEnoughTokensOlympPopup, true);
-      }
+    OlympMatchSteps::AskForTokens("game.olymp.notEnoughTokens", [self] {
       if (self) self->AddTokens();
     });
     return;
@@ -411,90 +390,36 @@ void CityPopupOlymp::PlayMatch() {
       engine::Log::Warning("CityPopupOlymp: the city olymp match answer is empty");
       return;
     }
-    engine::Timers::After(
-        RevealSeconds,
-        [self, match] {
-          if (!self) return;
-          self->ShowResultPopup(*match);
-          if (self->controller != nullptr && self->building != nullptr && self->controller->BuildingsMeta) {
-            for (const auto& entry : *self->controller->BuildingsMeta) {
-              if (entry.Type == BuildingType::Olymp && entry.Level == self->building->Level) {
-                self->buildingInfo = &entry;
-                break;
-              }
-            }
+    OlympMatchSteps::AfterReveal(RevealSeconds, self->Id(), [self, match] {
+      if (!self) return;
+      self->ShowResultPopup(*match);
+      if (self->controller != nullptr && self->building != nullptr && self->controller->BuildingsMeta) {
+        for (const auto& entry : *self->controller->BuildingsMeta) {
+          if (entry.Type == BuildingType::Olymp && entry.Level == self->building->Level) {
+            self->buildingInfo = &entry;
+            break;
           }
-          self->FillPage();
-        },
-        engine::TimeKind::Unscaled, self->Id());
+        }
+      }
+      self->FillPage();
+    });
   });
 }
 
 void CityPopupOlymp::StartAnim(float dur, bool fromFull) {
-  if (!_animButton._animMask) return;
-  _matchRunning = true;
-  engine::Handle<CityPopupOlymp> self(this);
-  Pages::PlayBar::Start(_animButton, MaskWidth, dur, fromFull, [self] {
-    if (self) self->StopAnim(true);
-  });
+  OlympMatchSteps::StartFill(engine::Handle<CityPopupOlymp>(this), _animButton, MaskWidth, dur, fromFull, _matchRunning);
 }
 
 void CityPopupOlymp::StopAnim(bool enablePlay) {
-  if (!_animButton._animMask) return;
-  Pages::PlayBar::Stop(_animButton, MaskWidth, enablePlay);
-  if (!_matchRunning) return;
-  _matchRunning = false;
-  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->UnLockControlls(0);
+  OlympMatchSteps::StopFill(_animButton, MaskWidth, enablePlay, _matchRunning);
 }
 
 void CityPopupOlymp::ShowResultPopup(const Network::Data::CityOlympMatchResult& match) {
-  auto* popups = Popups::PopupsManager::Instance();
-  if (popups == nullptr) return;
-  if (match.IsWin) {
-    if (auto* sounds = ZRTools::SoundManager::SoundManager::Instance()) sounds->OnPlaySFX("battlewinner");
-  }
-  Popups::IPopup* popup = popups->AddPopup(PopupType::MatchWinLooseOlympPopup, true, true);
-  if (popup == nullptr) return;
-  struct Holder {
-    std::string_view name;
-    bool on;
-  };
-  const std::string noTexts[] = {std::string(), std::string()};
-  popup->SetTextIconControls(std::span<const std::string>(noTexts));
   const std::string score = Format(OlympStyle::PopupScoreFormat, match.Goals, match.GoalsPassed,
                                    match.IsBullites ? OlympStyle::ShootoutMark : std::string_view());
-  auto* line = popup->PopupObject().GetComponentInChildren<OlympRewardHolderView>(true);
-  if (!match.IsWin) {
-    popup->SetTitle(engine::TextCase::ToUpper(Locale("game.main.matchcompletepopup.loosetitle")), false);
-    for (const Holder& holder :
-         {Holder{"PenaltyBox", true}, Holder{"FullBackLoose", true}, Holder{"BackLoose", true},
-          Holder{"WinRatingIcon", true}, Holder{"LoseRatingIcon", true}, Holder{"FullBackWin", false},
-          Holder{"BackWin", false}, Holder{"Bullites1G", false}, Holder{"Bullites2G", false},
-          Holder{"Bullites3G", false}, Holder{"WinMatchIcon", false}, Holder{"LoseMatchIcon", false},
-          Holder{"Rays", false}, Holder{"Rating2", false}}) {
-      popup->SetHolderVisibility(holder.name, holder.on);
-    }
-    popup->SetLoseText(score, false);
-    if (line != nullptr) line->gameObject().SetActive(false);
-    return;
-  }
-  popup->SetTitle(engine::TextCase::ToUpper(Locale("game.main.matchcompletepopup.wintitle")), false);
-  for (const Holder& holder :
-       {Holder{"FullBackWin", true}, Holder{"BackWin", true}, Holder{"WinRatingIcon", true},
-        Holder{"LoseRatingIcon", true}, Holder{"FullBackLoose", false}, Holder{"BackLoose", false},
-        Holder{"Bullites1", false}, Holder{"Bullites2", false}, Holder{"Bullites3", false},
-        Holder{"WinMatchIcon", false}, Holder{"LoseMatchIcon", false}, Holder{"Rays", false},
-        Holder{"Rating1", false}}) {
-    popup->SetHolderVisibility(holder.name, holder.on);
-  }
-  const auto close = [] {
-    if (auto* manager = Popups::PopupsManager::Instance()) manager->RemovePopup(PopupType::MatchWinLooseOlympPopup);
-  };
-  popup->SetWinText(score, false).SetCallbacks({}, close);
-  if (line != nullptr) {
-    line->gameObject().SetActive(true);
+  if (OlympRewardHolderView* line = OlympMatchSteps::ShowResultWithLine(match.IsWin, score)) {
     line->Fill(RewardType::CityOlympCurrency, match.GainedReward);
-    line->Click = close;
+    line->Click = OlympMatchSteps::CloseResult;
   }
 }
 
@@ -562,24 +487,14 @@ void CityPopupOlymp::OnSeconds() {
   }
   engine::GameObject* holder = nullptr;
   if (_tokenTimer && _tokenTimer->gameObject().parent()) holder = _tokenTimer->gameObject().parent()->parent();
-  if (!controller->OlympNextTokenTime) {
-    if (holder != nullptr && holder->activeSelf()) holder->SetActive(false);
-    return;
-  }
-  if (holder != nullptr && !holder->activeSelf()) holder->SetActive(true);
-  const std::int64_t left = GameTimer::TimeLeftSeconds(GameTimer::ToUnixTimeStamp(*controller->OlympNextTokenTime));
-  if (left >= 0) {
-    _tokenBackoff.Reset();
-  } else if (!_matchRunning && _tokenBackoff.Decide(GameTimer::TimeStamp()) != ExpiryBackoff::Decision::None) {
-    // A next-token time that stays past is asked for again after a growing
-    // wait, not after every fill.
-    _manualUpdateSent = true;
-    engine::Handle<CityPopupOlymp> self(this);
-    controller->GetBots([self] {
-      if (self) self->FillPage();
-    });
-  }
-  Write(_tokenTimer, ZRTools::Utils::MathUtils::SecondsToTimeString(std::max<std::int64_t>(0, left)));
+  OlympMatchSteps::TokenCountdown(holder, controller->OlympNextTokenTime, _tokenTimer, _tokenBackoff, _matchRunning,
+                                  [this] {
+                                    _manualUpdateSent = true;
+                                    engine::Handle<CityPopupOlymp> self(this);
+                                    controller->GetBots([self] {
+                                      if (self) self->FillPage();
+                                    });
+                                  });
 }
 
 }  // namespace Tamvire::Game::Views

@@ -5,17 +5,17 @@
 #include <utility>
 
 #include "city/olymp/OlympTemplateParts.h"
+#include "city/views/CareerOlympView.h"
 #include "city/views/CityBuildingView.h"
 #include "city/views/CityPage.h"
-#include "city/views/CareerOlympView.h"
 #include "city/views/CityPopupArena.h"
 #include "city/views/CityPopupHallOfFame.h"
-#include "city/views/CityPopupOlymp.h"
-#include "common/renderers/CityOfferRenderer.h"
 #include "city/views/CityPopupHeadquarter.h"
+#include "city/views/CityPopupOlymp.h"
 #include "city/views/CityPopups.h"
 #include "city/views/CityStyle.h"
 #include "common/olymp/OlympStyle.h"
+#include "common/renderers/CityOfferRenderer.h"
 #include "data/json/EnumTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -24,19 +24,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "team/renderers/PlayerRenderer.h"
-#include "team/renderers/TeamRenderersStyle.h"
-#include "matches/pages/MatchTemplateParts.h"
 #include "shell/navigation/BasePage.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "shell/scenes/ShellScenes.h"
+#include "team/renderers/PlayerRenderer.h"
+#include "team/renderers/TeamRenderersStyle.h"
 #include "team/views/collection/CollectionStyle.h"
 #include "team/views/collection/SelectPlayersToChangeDataSource.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -49,8 +49,8 @@ namespace {
 
 using Style = OlympStyle;
 using Type = Network::Data::Enums::BuildingType;
-using MatchTemplateParts::Band;
-using MatchTemplateParts::Place;
+using Placement::Band;
+using Placement::Place;
 using OlympTemplateParts::Press;
 using OlympTemplateParts::Text;
 using UI::Components::TextIconControl;
@@ -236,6 +236,57 @@ void BuildHeadquarter(engine::GameObject& layer, CityPage& page) {
   hq->_unsetBtn->gameObject().SetActive(false);
 }
 
+// The fill over the play button `play` in `holder`, `width` wide: its
+// progress (hidden until a match runs) and the mask that shrinks.
+void PlayFill(engine::GameObject& holder, engine::Button& play, float width, Renderers::AnimButton& button) {
+  button._playButtonGo = &play.gameObject();
+  engine::RectTransform* anim = Place(holder, "Progress", {0, 0.5f}, {width, 100});
+  button._animGo = &anim->gameObject();
+  engine::RectTransform* mask = Place(anim->gameObject(), "Mask", {0, 0.5f}, {width, 100});
+  mask->gameObject().AddComponent<engine::Image>()->color(Style::Fill);
+  button._animMask = mask;
+  anim->gameObject().SetActive(false);
+}
+
+// A view named "List" over the whole of `parent` but for `top` and `bottom`.
+engine::RectTransform* ListView(engine::GameObject& parent, float top, float bottom) {
+  engine::RectTransform* view = engine::RectTransform::Create("List", &parent);
+  view->Stretch();
+  view->offsetMax({0, -top});
+  view->offsetMin({0, bottom});
+  return view;
+}
+
+// A vertical recycling list filling `view`: masked, scrolled by a content hung
+// from its top, rows `rowHeight` high and 10 apart made from `rowTemplate`.
+engine::RecyclingListView* VerticalList(engine::RectTransform& view, float rowHeight, std::string_view rowTemplate) {
+  view.gameObject().AddComponent<engine::RectMask2D>();
+  auto* scroll = view.gameObject().AddComponent<engine::ScrollRect>();
+  scroll->horizontal(false);
+  engine::RectTransform* content = engine::RectTransform::Create("Content", &view.gameObject());
+  content->anchorMin({0, 1});
+  content->anchorMax({1, 1});
+  content->pivot({0.5f, 1});
+  content->sizeDelta({0, 0});
+  scroll->content(content);
+  auto* list = view.gameObject().AddComponent<engine::RecyclingListView>();
+  list->rowHeight(rowHeight);
+  list->spacing(10);
+  list->rowTemplate(engine::Template(std::string(rowTemplate)));
+  return list;
+}
+
+// Stacks the rows under `rows` in a column 10 apart, each as tall as it
+// asks, centred at the top.
+void StackRows(engine::GameObject& rows) {
+  auto* column = rows.AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing(10);
+  column->childControlWidth(false);
+  column->childControlHeight(true);
+  column->childForceExpandHeight(false);
+  column->childAlignment(engine::TextAnchor::UpperCenter);
+}
+
 // The career panel: tokens and currency, the captain block or its absence,
 // the next bot block with the play fill, or the finished ladder.
 CareerOlympView* CareerPanel(engine::GameObject& parent) {
@@ -276,13 +327,7 @@ CareerOlympView* CareerPanel(engine::GameObject& parent) {
   view->_play = Press(holder->gameObject(), "Play", Localized("career.play"), {0.5f, 0.5f},
                       {CareerOlympView::MaskWidth, 100}, {});
   view->_matchPrice = Text(view->_play->gameObject(), "Price", {1, 0.5f}, {80, 100}, {}, Style::SmallFontSize);
-  view->_animButton._playButtonGo = &view->_play->gameObject();
-  engine::RectTransform* anim = Place(holder->gameObject(), "Progress", {0, 0.5f}, {CareerOlympView::MaskWidth, 100});
-  view->_animButton._animGo = &anim->gameObject();
-  engine::RectTransform* mask = Place(anim->gameObject(), "Mask", {0, 0.5f}, {CareerOlympView::MaskWidth, 100});
-  mask->gameObject().AddComponent<engine::Image>()->color(Style::Fill);
-  view->_animButton._animMask = mask;
-  anim->gameObject().SetActive(false);
+  PlayFill(holder->gameObject(), *view->_play, CareerOlympView::MaskWidth, view->_animButton);
   engine::Label* passed = Text(root, "AllPassed", {1, 1}, {470, 200}, {0, -80});
   passed->text(Localized("career.allPassed"));
   view->_blockAllPassed = &passed->gameObject();
@@ -345,24 +390,8 @@ void StudyPanel(CityPopupHallOfFame& hall) {
   Picture(chooser->gameObject(), Style::Panel, true);
   hall._selectPopup = &chooser->gameObject();
   hall._selectorTitle = Text(chooser->gameObject(), "Title", {0.5f, 1}, {700, 80}, {0, -20});
-  engine::RectTransform* view = engine::RectTransform::Create("List", &chooser->gameObject());
-  view->Stretch();
-  view->offsetMax({0, -120});
-  view->offsetMin({0, 160});
-  view->gameObject().AddComponent<engine::RectMask2D>();
-  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
-  scroll->horizontal(false);
-  engine::RectTransform* content = engine::RectTransform::Create("Content", &view->gameObject());
-  content->anchorMin({0, 1});
-  content->anchorMax({1, 1});
-  content->pivot({0.5f, 1});
-  content->sizeDelta({0, 0});
-  scroll->content(content);
-  auto* list = view->gameObject().AddComponent<engine::RecyclingListView>();
-  list->rowHeight(CollectionStyle::CellHeight);
-  list->spacing(10);
-  list->rowTemplate(engine::Template(std::string(Renderers::TeamRenderersStyle::PlayerInCollectionTemplate)));
-  hall._selectList = list;
+  hall._selectList = VerticalList(*ListView(chooser->gameObject(), 120, 160), CollectionStyle::CellHeight,
+                                   Renderers::TeamRenderersStyle::PlayerInCollectionTemplate);
   engine::Label* none = Text(chooser->gameObject(), "NoPlayers", {0.5f, 0.5f}, {860, 80});
   none->text(Localized("city.halloffame.noPlayers"));
   hall._selectNoPlayersText = &none->gameObject();
@@ -466,13 +495,7 @@ void BuildOlymp(engine::GameObject& layer, CityPage& page) {
       Place(play->gameObject(), "PlayHolder", {1, 0.5f}, {CityPopupOlymp::MaskWidth, 100}, {-10, 0});
   olymp->_botPlay = Press(playHolder->gameObject(), "Play", Localized("career.play"), {0.5f, 0.5f},
                           {CityPopupOlymp::MaskWidth, 100}, {});
-  olymp->_animButton._playButtonGo = &olymp->_botPlay->gameObject();
-  engine::RectTransform* anim = Place(playHolder->gameObject(), "Progress", {0, 0.5f}, {CityPopupOlymp::MaskWidth, 100});
-  olymp->_animButton._animGo = &anim->gameObject();
-  engine::RectTransform* mask = Place(anim->gameObject(), "Mask", {0, 0.5f}, {CityPopupOlymp::MaskWidth, 100});
-  mask->gameObject().AddComponent<engine::Image>()->color(Style::Fill);
-  olymp->_animButton._animMask = mask;
-  anim->gameObject().SetActive(false);
+  PlayFill(playHolder->gameObject(), *olymp->_botPlay, CityPopupOlymp::MaskWidth, olymp->_animButton);
   engine::Label* complete = Text(bot->gameObject(), "Complete", {0.5f, 0}, {880, 230});
   complete->text(Localized("city.olymp.complete"));
   olymp->_botGoComplete = &complete->gameObject();
@@ -480,20 +503,7 @@ void BuildOlymp(engine::GameObject& layer, CityPage& page) {
 
   engine::RectTransform* leaders = Place(root, "LeadersMode", {0.5f, 1}, {880, 540}, {0, -410});
   olymp->_goLeaders = &leaders->gameObject();
-  leaders->gameObject().AddComponent<engine::RectMask2D>();
-  auto* scroll = leaders->gameObject().AddComponent<engine::ScrollRect>();
-  scroll->horizontal(false);
-  engine::RectTransform* content = engine::RectTransform::Create("Content", &leaders->gameObject());
-  content->anchorMin({0, 1});
-  content->anchorMax({1, 1});
-  content->pivot({0.5f, 1});
-  content->sizeDelta({0, 0});
-  scroll->content(content);
-  auto* list = leaders->gameObject().AddComponent<engine::RecyclingListView>();
-  list->rowHeight(Style::RowHeight);
-  list->spacing(10);
-  list->rowTemplate(engine::Template(std::string(Style::RowTemplate)));
-  olymp->_leadersListView = list;
+  olymp->_leadersListView = VerticalList(*leaders, Style::RowHeight, Style::RowTemplate);
   leaders->gameObject().SetActive(false);
   olymp->_tgBot->isOn(true);
 
@@ -508,12 +518,7 @@ void BuildOlymp(engine::GameObject& layer, CityPage& page) {
   });
   olymp->_shopTimer = Text(shop->gameObject(), "Timer", {0.5f, 1}, {600, 60}, {0, -30});
   engine::RectTransform* rows = Place(shop->gameObject(), "Offers", {0.5f, 1}, {860, 700}, {0, -120});
-  auto* column = rows->gameObject().AddComponent<engine::VerticalLayoutGroup>();
-  column->spacing(10);
-  column->childControlWidth(false);
-  column->childControlHeight(true);
-  column->childForceExpandHeight(false);
-  column->childAlignment(engine::TextAnchor::UpperCenter);
+  StackRows(rows->gameObject());
   olymp->_container = &rows->gameObject();
   olymp->_shopResetPrice = Text(shop->gameObject(), "ResetPrice", {0.5f, 0}, {600, 60}, {0, 150}, Style::SmallFontSize);
   olymp->_resetLimits = Press(shop->gameObject(), "Reset", Localized("city.olymp.reset"), {0.5f, 0}, {420, 100}, {0, 30});
@@ -560,12 +565,7 @@ void BuildPopups(engine::GameObject& layer, CityPage& page) {
   arena->_maxPower = Text(arena->gameObject(), "MaxPower", {0.5f, 1}, {700, 60}, {80, -150});
   arena->_timer = Text(arena->gameObject(), "Timer", {0.5f, 1}, {700, 60}, {80, -250});
   engine::RectTransform* rows = Place(arena->gameObject(), "Rivals", {0.5f, 1}, {880, 640}, {0, -320});
-  auto* column = rows->gameObject().AddComponent<engine::VerticalLayoutGroup>();
-  column->spacing(10);
-  column->childControlWidth(false);
-  column->childControlHeight(true);
-  column->childForceExpandHeight(false);
-  column->childAlignment(engine::TextAnchor::UpperCenter);
+  StackRows(rows->gameObject());
   arena->_container = &rows->gameObject();
 
   BuildHeadquarter(layer, page);
@@ -586,24 +586,8 @@ void BuildSelector(engine::GameObject& root, CityPage& page) {
   close->onClick().AddListener([shown] {
     if (shown) shown->SetActive(false);
   });
-  engine::RectTransform* view = engine::RectTransform::Create("List", &panel->gameObject());
-  view->Stretch();
-  view->offsetMax({0, -120});
-  view->offsetMin({0, 20});
-  view->gameObject().AddComponent<engine::RectMask2D>();
-  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
-  scroll->horizontal(false);
-  engine::RectTransform* content = engine::RectTransform::Create("Content", &view->gameObject());
-  content->anchorMin({0, 1});
-  content->anchorMax({1, 1});
-  content->pivot({0.5f, 1});
-  content->sizeDelta({0, 0});
-  scroll->content(content);
-  auto* list = view->gameObject().AddComponent<engine::RecyclingListView>();
-  list->rowHeight(CollectionStyle::SelectRowSize.y);
-  list->spacing(10);
-  list->rowTemplate(engine::Template(std::string(CollectionStyle::SelectRowTemplate)));
-  page._selectorList = list;
+  engine::RectTransform* view = ListView(panel->gameObject(), 120, 20);
+  page._selectorList = VerticalList(*view, CollectionStyle::SelectRowSize.y, CollectionStyle::SelectRowTemplate);
   engine::Label* empty = Text(view->gameObject(), "Empty", {0.5f, 0.5f}, {900, 80});
   empty->text(Localized("game.team.collection.selectEmpty"));
   page._selectorEmpty = &empty->gameObject();

@@ -1,11 +1,11 @@
 #include "competitions/regular/RegularCupsPage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
 #include "competitions/cups/renderers/CupTeamItemRenderer.h"
+#include "competitions/regular/RegularCupSteps.h"
 #include "competitions/regular/RegularCupTeamItemRendererCalendar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -16,10 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Toggle.h"
-#include "engine/util/Random.h"
 #include "game/competitions/RegularCupsController.h"
 #include "game/team/TeamController.h"
 #include "matches/renderers/RoomRenderer.h"
@@ -29,12 +28,9 @@
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"
-#include "toolkit/events/EventsManager.h"
 #include "toolkit/extensions/ExtensionMethods.h"
 #include "toolkit/locale/LocaleManager.h"
-#include "toolkit/locale/UITextLocalizator.h"
 #include "toolkit/timer/GameTimer.h"
-#include "toolkit/utils/MathUtils.h"
 #include "toolkit/widgets/BaseAnim.h"
 
 namespace Tamvire::Game::Views::Pages {
@@ -42,51 +38,9 @@ namespace Tamvire::Game::Views::Pages {
 namespace {
 
 using Controllers::RegularCupsController;
-using Network::Data::ResultModels::Dtos::RegularCupState;
 using Renderers::RoomRenderer;
 using ZRTools::Localization::LocaleManager;
-using Bus = ZRTools::EventsSystem::EventsManager;
-
-void Show(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-void Show(const engine::Handle<engine::Button>& button, bool active) {
-  if (button) button->gameObject().SetActive(active);
-}
-bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeSelf(); }
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
-std::string Text(std::string_view key) { return LocaleManager::Instance().GetText(key); }
-// A label whose key the layout sets: only its arguments change.
-void Arguments(const engine::Handle<engine::Label>& label, std::vector<std::string> args) {
-  if (!label) return;
-  if (auto* localizer = label->GetComponent<ZRTools::Helpers::UITextLocalizator>()) {
-    localizer->Args(std::move(args));
-  } else {
-    std::string joined;
-    for (const std::string& arg : args) joined += (joined.empty() ? "" : " ") + arg;
-    label->text(joined);
-  }
-}
-
-// A present value above an absent one, then high to low.
-int Compare(std::optional<int> a, std::optional<int> b) {
-  if (a.has_value() != b.has_value()) return a.has_value() ? 1 : -1;
-  if (!a) return 0;
-  return *a == *b ? 0 : (*a > *b ? 1 : -1);
-}
-std::optional<int> Difference(const ::RegularCupParticipant& p) {
-  if (!p.TotalGoals || !p.PassedGoals) return std::nullopt;
-  return *p.TotalGoals - *p.PassedGoals;
-}
-
-int RoundDue(const engine::DateTime& roundsStartedAt) {
-  const int length = GameData::GSConstData().RegularCupMatchDurationSec();
-  if (length <= 0) return 0;
-  const double elapsed = GameTimer::GetUtcDateTime().Subtract(roundsStartedAt.ToUniversalTime()).TotalSeconds();
-  return static_cast<int>(std::ceil(elapsed / length));
-}
+using namespace RegularCupSteps;
 
 }  // namespace
 
@@ -112,30 +66,9 @@ void RegularCupsPage::Awake() {
     _prevWeek->SetIsOnWithoutNotify(false);
     _prevWeek->gameObject().SetActive(false);
   }
-  if (_globalTable) {
-    _globalTable->ItemCallback([this](engine::GameObject& row, int index) {
-      if (index < 0 || index >= static_cast<int>(_globalTableFillData.size())) return;
-      if (auto* renderer = row.GetComponent<Renderers::CupTeamItemRenderer>()) {
-        renderer->SetModel(_globalTableFillData[static_cast<std::size_t>(index)], index + 1);
-      }
-    });
-  }
-  if (_detailsTable) {
-    _detailsTable->ItemCallback([this](engine::GameObject& row, int index) {
-      if (index < 0 || index >= static_cast<int>(_detailsViewTable.size())) return;
-      if (auto* renderer = row.GetComponent<Renderers::CupTeamItemRenderer>()) {
-        renderer->SetModel(_detailsViewTable[static_cast<std::size_t>(index)], index + 1);
-      }
-    });
-  }
-  if (_calendar) {
-    _calendar->ItemCallback([this](engine::GameObject& row, int index) {
-      if (index < 0 || index >= static_cast<int>(_detailsViewCalendar.size())) return;
-      if (auto* renderer = row.GetComponent<Renderers::RegularCupTeamItemRendererCalendar>()) {
-        renderer->SetModel(_detailsViewCalendar[static_cast<std::size_t>(index)], index + 1);
-      }
-    });
-  }
+  BindRows<Renderers::CupTeamItemRenderer>(_globalTable, &_globalTableFillData);
+  BindRows<Renderers::CupTeamItemRenderer>(_detailsTable, &_detailsViewTable);
+  BindRows<Renderers::RegularCupTeamItemRendererCalendar>(_calendar, &_detailsViewCalendar);
   if (_roomsScroll) _roomsScroll->onSettled().AddListener([this](int index) { OnRoomSelect(index); });
   if (auto* page = gameObject().GetComponent<Navigation::BasePage>()) {
     page->OnShow.Add(engine::MakeDelegate(this, &RegularCupsPage::OnShow));
@@ -376,11 +309,7 @@ void RegularCupsPage::OnRoomSelect(int roomIdx) {
 }
 
 void RegularCupsPage::FillGlobalTable(const RegularCupDto& cup) {
-  Show(_blockTable, true);
-  const bool empty = !cup.Participants || cup.Participants->empty();
-  Show(_globalTableNoTeams, empty);
-  _globalTableRoomN = cup.RoomNumber;
-  _globalTableFillData = empty ? std::vector<Participant>{} : *cup.Participants;
+  TakeStandings(cup, _globalTableFillData, _globalTableRoomN, _blockTable, _globalTableNoTeams);
   SortStandings(_globalTableFillData);
   if (_globalTable) {
     _globalTable->RowCount(static_cast<int>(_globalTableFillData.size()));
@@ -451,53 +380,41 @@ void RegularCupsPage::FillHeaderCommon(const RegularCupDto& cup, bool alreadyPar
 
 void RegularCupsPage::OnTickSeconds() {
   if (!PageSelected()) return;
-  if (!_pageContainsData || !_week || _week->IsPrev) {
+  if (Idle(_pageContainsData, _week)) {
     SetTimers({});
     return;
   }
-  std::int64_t left = GameTimer::ToUnixTimeStamp(_week->NextStepAt) - GameTimer::TimeStamp();
-  if (left < 1 || left > MaxSecondsLeft) left = 0;
+  const std::int64_t left = SecondsLeft(_week->NextStepAt, GameTimer::TimeStamp());
   if (left == 0 && !_manualUpdateSent) {
     _manualUpdateSent = true;
     ReloadAfterTimerEnd();
   }
-  SetTimers(ZRTools::Utils::MathUtils::SecondsToTimeString(left));
+  SetTimers(Countdown(left));
 }
 
 void RegularCupsPage::ReloadAfterTimerEnd() {
-  if (_week && _week->State == RegularCupState::CupsRunning) Show(_resultsWait2, true);
-  if (_week && _week->State == RegularCupState::Registration) Show(_resultsWait, true);
   engine::Handle<RegularCupsPage> self(this);
-  engine::Timers::After(engine::Random::Range(ReloadMinDelay, ReloadMaxDelay), [self] {
+  ScheduleReload(_week ? &_week->State : nullptr, _resultsWait, _resultsWait2, [self] {
     if (!self || self->_controller == nullptr) return;
+    // A week still being computed comes back empty: wait and ask again.
     self->_controller->GetWeek(true, false, [self](std::shared_ptr<RegularCupWeekDto> week) {
       if (!self) return;
-      if (week) {
-        self->FillPage(std::move(week));
-      } else {
-        self->ReloadAfterTimerEnd();
-      }
+      week ? self->FillPage(std::move(week)) : self->ReloadAfterTimerEnd();
     });
-  });
+  }, engine::TimeKind::Scaled);
 }
 
 void RegularCupsPage::Update() {
   if (!PageSelected()) return;
-  if (!_pageContainsData || !_week || _week->IsPrev) {
+  if (Idle(_pageContainsData, _week)) {
     SetTimers({});
     return;
   }
-  if (!_detailsCup || _week->State != RegularCupState::CupsRunning) return;
-  if (Shown(_blockDetails)) {
-    // The first step of a newly opened view runs a frame later and raises nothing.
-    if (_detailsFirstStepPending) return;
-    if (UpdateDetailsView()) Bus::Instance().Call(Renderers::RegularCupTeamItemRendererCalendar::RoundChangedEvent);
+  if (!StepRounds(*this, *_week, _detailsCup != nullptr, Shown(_blockDetails), _detailsFirstStepPending,
+                  Shown(_blockSelf), Renderers::RegularCupTeamItemRendererCalendar::RoundChangedEvent,
+                  DetailsRoundNumDesired)) {
     return;
   }
-  if (!Shown(_blockSelf) || !_week->RoundsStartedAt) return;
-  const int due = RoundDue(*_week->RoundsStartedAt);
-  if (due <= DetailsRoundNumDesired) return;
-  DetailsRoundNumDesired = due;
   if (RegularCupDto* cup = FindCup(CurrentCardRoom(), false); cup && OwnEntry(*cup) != nullptr) FillHeaderSelf(*cup);
 }
 
@@ -515,102 +432,21 @@ void RegularCupsPage::ShowDetails(std::shared_ptr<RegularCupDto> cup) {
   Show(_header, false);
   Show(_blockTable, false);
   Show(_blockDetails, true);
-  _detailsViewTable = cup->Participants ? *cup->Participants : std::vector<Participant>{};
-  std::stable_sort(_detailsViewTable.begin(), _detailsViewTable.end(),
-                   [](const Participant& a, const Participant& b) { return a.Number < b.Number; });
-  if (_detailsTable) {
-    _detailsTable->RowCount(static_cast<int>(_detailsViewTable.size()));
-    _detailsTable->Refresh();
-  }
-  _detailsViewCalendar.clear();
-  if (_calendar) {
-    _calendar->RowCount(0);
-    _calendar->Refresh();
-  }
-  const Participant* own = OwnEntry(*cup);
   _detailsCup = cup;
-  engine::RectTransform* table = _detailsTable ? engine::RectTransform::Of(&_detailsTable->gameObject()) : nullptr;
-  if (own != nullptr) {
-    if (_calendar) _calendar->gameObject().SetActive(true);
-    if (table) {
-      table->anchorMin({0, 0});
-      table->anchorMax({1, 0.5f});
-      table->sizeDelta({0, 0});
-      table->anchoredPosition({0, 0});
-    }
-    const int me = own->Number;
-    for (const auto& [round, battles] : cup->ResultsBattles) {
-      for (const auto& battle : battles) {
-        if (battle.NumberPlayer1 != me && battle.NumberPlayer2 != me) continue;
-        const bool first = battle.NumberPlayer1 == me;
-        const int other = first ? battle.NumberPlayer2 : battle.NumberPlayer1;
-        auto opponent = std::make_shared<RegularCupOpponent>();
-        opponent->GoalsPlayer1(first ? battle.GoalsPlayer1 : battle.GoalsPlayer2);
-        opponent->GoalsPlayer2(first ? battle.GoalsPlayer2 : battle.GoalsPlayer1);
-        opponent->IsBullites(battle.IsBullites);
-        opponent->Round(round);
-        for (const Participant& p : *cup->Participants) {
-          if (p.Number == other) opponent->Participant(std::make_shared<Participant>(p));
-        }
-        _detailsViewCalendar.push_back(std::move(opponent));
-        break;
-      }
-    }
-    if (_calendar) _calendar->RowCount(static_cast<int>(_detailsViewCalendar.size()));
-  } else {
-    if (_calendar) _calendar->gameObject().SetActive(false);
-    if (table) {
-      table->anchorMin({0, 0});
-      table->anchorMax({1, 1});
-      table->sizeDelta({0, -100});
-      table->anchoredPosition({0, -100});
-    }
-  }
-  DetailsRoundNum = 0;
-  _detailsFirstStepPending = true;
-  engine::Handle<RegularCupsPage> self(this);
-  engine::Timers::NextFrame(1, [self] {
-    if (!self) return;
-    self->_detailsFirstStepPending = false;
-    self->UpdateDetailsView();
-    if (self->_calendar) self->_calendar->Refresh();
-  });
+  OpenDetails(engine::Handle<RegularCupsPage>(this), *cup, OwnEntry(*cup), _detailsViewTable, _detailsViewCalendar,
+              _detailsTable, _calendar, DetailsRoundNum, _detailsFirstStepPending);
 }
 
 bool RegularCupsPage::UpdateDetailsView() {
   if (!_detailsCup || !_week || !_week->RoundsStartedAt) return false;
-  const int length = GameData::GSConstData().RegularCupMatchDurationSec();
-  const int c = static_cast<int>(_detailsCup->ResultsBattles.size());
-  const int due = RoundDue(*_week->RoundsStartedAt);
-  DetailsRoundNumDesired = due;
-  const int last = std::min(DetailsRoundNumDesired, c + 1);
-  if (DetailsRoundNum + 1 > last) return false;
-  for (int r = DetailsRoundNum + 1; r <= last; ++r) {
-    DetailsRoundNum = r;
-    DetailsRoundEnd = _week->RoundsStartedAt->ToUniversalTime().AddSeconds(static_cast<double>(due) * length);
-    Arguments(_detailsRoundNum, {std::to_string(std::min(r, c)), std::to_string(c)});
-    const auto found = _detailsCup->ResultsBattles.find(c == 0 ? 1 : r - 1);
-    if (found == _detailsCup->ResultsBattles.end()) continue;
-    for (const auto& battle : found->second) {
-      Participant* first = nullptr;
-      Participant* second = nullptr;
-      for (Participant& row : _detailsViewTable) {
-        if (row.Number == battle.NumberPlayer1 && first == nullptr) first = &row;
-        else if (row.Number == battle.NumberPlayer2 && second == nullptr) second = &row;
-      }
-      // A battle whose numbers match no row is skipped.
-      if (first != nullptr && second != nullptr) battle.ApplyResult(*first, *second);
-    }
+  const int length = RoundLength();
+  DetailsRoundNumDesired = RoundDue(*_week->RoundsStartedAt, length);
+  if (!RevealRounds(*_detailsCup, _detailsViewTable, _week->RoundsStartedAt->ToUniversalTime(), length,
+                    DetailsRoundNumDesired, DetailsRoundNum, DetailsRoundEnd, _detailsRoundNum)) {
+    return false;
   }
   SortStandings(_detailsViewTable);
-  if (_detailsTable) {
-    const float scroll = _detailsTable->ScrollPosition();
-    _detailsTable->Refresh();
-    engine::Handle<engine::RecyclingListView> list = _detailsTable;
-    engine::Timers::NextFrame(1, [list, scroll] {
-      if (list) list->ScrollPosition(scroll);
-    });
-  }
+  RefreshKeepingScroll(_detailsTable);
   return true;
 }
 
@@ -676,15 +512,9 @@ void RegularCupsPage::OnStartRegistration(engine::DateTime nextStepEndAt) {
 void RegularCupsPage::OnEndRegistration() {
   if (_controller == nullptr) return;
   _controller->EndRegistrationDT(std::nullopt);
-  if (!PageSelected() || !_week) return;
-  Show(_resultsWait, true);
-  _controller->EndRegistration();
+  RegularCupSteps::EndRegistration(*_controller, PageSelected(), _week, _resultsWait);
 }
 
-void RegularCupsPage::OnEndOfDay() {
-  if (!PageSelected() || !_week) return;
-  _week->State = RegularCupState::Finished;
-  Show(_resultsWait2, true);
-}
+void RegularCupsPage::OnEndOfDay() { EndDay(PageSelected(), _week, _resultsWait2); }
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -52,12 +52,8 @@ class RegularCupsPage final : public engine::Component {
   static constexpr std::string_view RoomCardTemplate = "Regularka/RoomCard";
   // A fixed week length, shown after the day.
   static constexpr int WeekLength = 7;
-  // Time left outside 1..MaxSecondsLeft counts as 0.
-  static constexpr int MaxSecondsLeft = 864000;
   static constexpr float ScrollDelay = 0.4f;
   static constexpr float FinishedReshowDelay = 3;
-  static constexpr float ReloadMinDelay = 2;
-  static constexpr float ReloadMaxDelay = 5;
   static constexpr float CardAppearStep = 0.02f;
 
   // The round values of the details view, shared by the page class because

@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "shell/navigation/BasePage.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupStyle.h"
@@ -39,16 +40,7 @@ using Renderers::TrainingEffectItemRenderer;
 using Renderers::TrainingItemRenderer;
 using Renderers::TrainingItemRendererEffect;
 namespace Parts = Renderers::TemplateParts;
-
-engine::RectTransform* Band(engine::GameObject& parent, std::string name, float top, float height) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0, 1});
-  rect->anchorMax({1, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta({0, height});
-  rect->anchoredPosition({0, -top});
-  return rect;
-}
+using Pages::Placement::Band;
 
 engine::Label* TextAt(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 position,
                       engine::Vector2 size, float fontSize,

@@ -17,13 +17,13 @@
 #include "engine/ui/TextAnchor.h"
 #include "matches/pages/MainPages.h"
 #include "matches/pages/MatchStyle.h"
-#include "matches/pages/MatchTemplateParts.h"
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/pages/ZonesBlock.h"
 #include "matches/renderers/MatchEventRenderer.h"
 #include "matches/widgets/BullitesTween.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "toolkit/effects/HSVShaderTuner.h"
@@ -35,7 +35,7 @@ namespace {
 
 using Style = MatchStyle;
 using Match = JQW::Application::Managers::DTOs::Battles::Match;
-using MatchTemplateParts::Place;
+using Placement::Place;
 
 constexpr const char* kMyGoalPoint = "Matches/MyGoalPoint";
 constexpr const char* kMyShotPoint = "Matches/MyShotPoint";
@@ -239,11 +239,7 @@ void PvpMatchPageTemplate::Build(engine::GameObject& root) {
   engine::Button* close = PageWidgets::AddButton(root, "CloseCupButton", "X", Style::NameFontSize, Style::Button,
                                                  Style::Text);
   auto* closeRect = engine::RectTransform::Of(&close->gameObject());
-  closeRect->anchorMin({0.5f, 0});
-  closeRect->anchorMax({0.5f, 0});
-  closeRect->pivot({0.5f, 0});
-  closeRect->sizeDelta(Style::CloseButtonSize);
-  closeRect->anchoredPosition({0, 10});
+  Placement::Pin(*closeRect, {0.5f, 0}, Style::CloseButtonSize, {0, 10});
   close->onClick().AddListener([page] { page->CloseCupMatch(); });
   page->_closeCupButton = &close->gameObject();
 

@@ -19,9 +19,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "matches/pages/MatchPreparePage.h"
-#include "matches/pages/MatchTemplateParts.h"
-#include "matches/pages/PVPHistoryPage.h"
 #include "matches/pages/MatchStyle.h"
+#include "matches/pages/PVPHistoryPage.h"
 #include "matches/pages/PvpRoomPage.h"
 #include "matches/renderers/AttackTeamPopupPlayerRenderer.h"
 #include "matches/renderers/RoomRenderer.h"
@@ -30,13 +29,14 @@
 #include "matches/views/MatchesHistoryView.h"
 #include "matches/views/MatchesSizer.h"
 #include "matches/views/PrepareCard.h"
-#include "team/renderers/EcheloneRenderer.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/InnerPageNavigation.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupTemplates.h"
 #include "shell/scenes/ShellScenes.h"
+#include "team/renderers/EcheloneRenderer.h"
 #include "toolkit/events/EventsManager.h"
 
 namespace Tamvire::Game::Views::Pages {
@@ -44,18 +44,14 @@ namespace Tamvire::Game::Views::Pages {
 namespace {
 
 using Style = MatchStyle;
-using MatchTemplateParts::Band;
-using MatchTemplateParts::Place;
+using Placement::Band;
+using Placement::Place;
 
 engine::Button* Button(engine::GameObject& parent, std::string name, std::string_view text, engine::Vector2 anchor,
                        engine::Vector2 size, engine::Vector2 position) {
   engine::Button* button = PageWidgets::AddButton(parent, std::move(name), text, Style::NameFontSize, Style::Button, Style::Text);
   auto* rect = engine::RectTransform::Of(&button->gameObject());
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot(anchor);
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
+  Placement::Pin(*rect, anchor, size, position);
   return button;
 }
 

@@ -12,9 +12,9 @@
 #include "engine/ui/Slider.h"
 #include "game/team/TeamController.h"
 #include "matches/pages/MatchStyle.h"
-#include "matches/pages/MatchTemplateParts.h"
 #include "matches/popups/SoloQueuePopup.h"
 #include "shell/controllers/IGameRoot.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/AnimatedPopup.h"
 #include "shell/popups/PopupStyle.h"
@@ -27,7 +27,7 @@ namespace Tamvire::Game::Popups {
 
 namespace {
 
-using Views::Pages::MatchTemplateParts::Place;
+using Views::Pages::Placement::Place;
 using Views::Pages::PageWidgets;
 using Style = Views::Pages::MatchStyle;
 
@@ -42,11 +42,7 @@ constexpr std::string_view kTokensFixture = "Club/GetSingleTokensInfo";
 engine::Button* Button(engine::GameObject& panel, std::string name, std::string_view text, float x, engine::Color color) {
   engine::Button* button = PageWidgets::AddButton(panel, std::move(name), text, Style::LineFontSize, color, Style::Text);
   engine::RectTransform* rect = engine::RectTransform::Of(&button->gameObject());
-  rect->anchorMin({0.5f, 0});
-  rect->anchorMax({0.5f, 0});
-  rect->pivot({0.5f, 0});
-  rect->sizeDelta({380, 110});
-  rect->anchoredPosition({x, 40});
+  Views::Pages::Placement::Pin(*rect, {0.5f, 0}, {380, 110}, {x, 40});
   return button;
 }
 

@@ -3,23 +3,23 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "matches/pages/MatchStyle.h"
-#include "matches/pages/MatchTemplateParts.h"
 #include "matches/popups/SoloQueuePopupTemplate.h"
 #include "matches/renderers/RoomRenderer.h"
-#include "engine/core/Resources.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 
 namespace Tamvire::Game::Views::Renderers {
 
 namespace {
 
-using Pages::MatchTemplateParts::Place;
+using Pages::Placement::Place;
 using Pages::PageWidgets;
 using Style = Pages::MatchStyle;
 

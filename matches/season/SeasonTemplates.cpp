@@ -17,7 +17,7 @@
 #include "toolkit/widgets/AnimPlayer.h"
 #include "toolkit/widgets/TextIconControl.h"
 #include "game/matches/SeasonController.h"
-#include "matches/pages/MatchTemplateParts.h"
+#include "shell/pages/PagePlacement.h"
 #include "matches/pages/PvpRoomPageTemplate.h"
 #include "common/olymp/OlympRewardsHolder.h"
 #include "matches/season/OlympRewardHolderView.h"
@@ -46,7 +46,7 @@ using Renderers::SeasonMatchRenderer;
 using Pages::PageWidgets;
 namespace Parts = Renderers::TemplateParts;
 using RewardView = SeasonMatchRenderer::RewardView;
-using Pages::MatchTemplateParts::Band;
+using Pages::Placement::Band;
 
 engine::Label* TextAt(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 position,
                       engine::Vector2 size, float fontSize) {

@@ -17,7 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "matches/pages/MatchStyle.h"
-#include "matches/pages/MatchTemplateParts.h"
+#include "shell/pages/PagePlacement.h"
 #include "matches/season3x3/Page3X3.h"
 #include "common/olymp/OlympPayTokensPopup.h"
 #include "matches/season3x3/Season3X3RatingRow.h"
@@ -36,8 +36,8 @@ namespace Tamvire::Game::Views::Pages {
 namespace {
 
 using Style = Season3X3Style;
-using MatchTemplateParts::Band;
-using MatchTemplateParts::Place;
+using Placement::Band;
+using Placement::Place;
 
 // The rest of the parent below `top`.
 engine::RectTransform* Below(engine::GameObject& parent, std::string name, float top) {
@@ -71,11 +71,7 @@ engine::Button* Press(engine::GameObject& parent, std::string name, std::string_
                       engine::Vector2 size, engine::Vector2 position) {
   engine::Button* button = PageWidgets::AddButton(parent, std::move(name), text, Style::FontSize, Style::Button, Style::Text);
   auto* rect = engine::RectTransform::Of(&button->gameObject());
-  rect->anchorMin(anchor);
-  rect->anchorMax(anchor);
-  rect->pivot(anchor);
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
+  Placement::Pin(*rect, anchor, size, position);
   return button;
 }
 

@@ -15,10 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/team/TeamController.h"
 #include "matches/pages/MatchStyle.h"
-#include "matches/pages/MatchTemplateParts.h"
 #include "matches/popups/SoloQueuePopup.h"
 #include "net/realtime/hub/WSChat.h"
 #include "shell/controllers/IGameRoot.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
@@ -31,7 +31,7 @@ namespace Tamvire::Game::Views {
 namespace {
 
 using BrelloqDraskel::Data::DataModels::UserDataModel;
-using Pages::MatchTemplateParts::Place;
+using Pages::Placement::Place;
 using Pages::PageWidgets;
 using Style = Pages::MatchStyle;
 

@@ -15,9 +15,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -30,6 +30,7 @@
 #include "party/captain/CaptainsWeekHistoryPage.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "shell/scenes/ShellScenes.h"
@@ -62,15 +63,7 @@ constexpr std::array<Role, CaptainPartyPage::MaxMembers> kSlotRoles{
     Role::GoalKeeper, Role::LeftDefender, Role::RightDefender,
     Role::LeftAttacker, Role::CentralAttacker, Role::RightAttacker};
 
-engine::RectTransform* Top(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
+using Placement::Top;
 
 engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position,
                     float font = kFont, engine::Color color = kText) {
@@ -85,11 +78,7 @@ engine::Button* ButtonAt(engine::GameObject& parent, std::string name, std::stri
                          engine::Vector2 position) {
   engine::Button* button = PageWidgets::AddButton(parent, std::move(name), "", kSmallFont, kButton, kText);
   auto* rect = engine::RectTransform::Of(&button->gameObject());
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
+  Placement::Pin(*rect, {0.5f, 1}, size, position);
   if (!key.empty()) Localize(button->gameObject().Find("Label")->GetComponent<engine::Label>(), key);
   return button;
 }

@@ -5,25 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "toolkit/locale/UITextLocalizator.h"
 
 namespace Tamvire::Game::Views::Pages {
-
-engine::RectTransform* CaptainsCupLayout::Top(engine::GameObject& parent, std::string name, engine::Vector2 size,
-                                              engine::Vector2 position) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
 
 engine::GameObject* CaptainsCupLayout::Block(engine::GameObject& parent, std::string name, float top) {
   engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
@@ -36,7 +26,7 @@ engine::Label* CaptainsCupLayout::Text(engine::GameObject& parent, std::string n
                                        engine::Vector2 position, std::string_view key, float font,
                                        engine::Color color) {
   engine::Label* label =
-      PageWidgets::AddLabel(Top(parent, std::move(name), size, position)->gameObject(), "Text", "", font, color);
+      PageWidgets::AddLabel(Placement::Top(parent, std::move(name), size, position)->gameObject(), "Text", "", font, color);
   if (!key.empty()) label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
   return label;
 }
@@ -45,11 +35,7 @@ engine::Button* CaptainsCupLayout::ButtonAt(engine::GameObject& parent, std::str
                                             engine::Vector2 size, engine::Vector2 position, float font) {
   engine::Button* button = PageWidgets::AddButton(parent, std::move(name), "", font, ButtonColor, TextColor);
   auto* rect = engine::RectTransform::Of(&button->gameObject());
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
+  Placement::Pin(*rect, {0.5f, 1}, size, position);
   if (engine::GameObject* label = button->gameObject().Find("Label"); label != nullptr && !key.empty()) {
     label->AddComponent<ZRTools::Helpers::UITextLocalizator>()->locale_key = std::string(key);
   }

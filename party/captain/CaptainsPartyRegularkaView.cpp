@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "competitions/cups/renderers/CupTeamItemRenderer.h"
+#include "competitions/regular/RegularCupSteps.h"
 #include "competitions/regular/RegularCupTeamItemRendererCalendar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Timers.h"
@@ -15,9 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/util/Random.h"
+#include "engine/ui/RecyclingListView.h"
 #include "game/party/CaptainPartyController.h"
 #include "net/realtime/hub/WSChat.h"
 #include "party/captain/CaptainPartyPage.h"
@@ -28,55 +28,16 @@
 #include "shell/session/GameData.h"
 #include "toolkit/events/EventsManager.h"
 #include "toolkit/locale/LocaleManager.h"
-#include "toolkit/locale/UITextLocalizator.h"
 #include "toolkit/timer/GameTimer.h"
-#include "toolkit/utils/MathUtils.h"
 #include "toolkit/widgets/CustomDropDown.h"
 
 namespace Tamvire::Game::Views::Pages {
 
 namespace {
 
-using Network::Data::ResultModels::Dtos::RegularCupState;
 using ZRTools::Localization::LocaleManager;
 using Bus = ZRTools::EventsSystem::EventsManager;
-
-void Show(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-void Show(const engine::Handle<engine::Button>& button, bool active) {
-  if (button) button->gameObject().SetActive(active);
-}
-bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeSelf(); }
-void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
-std::string Text(std::string_view key) { return LocaleManager::Instance().GetText(key); }
-
-// A label whose key the layout sets: only its arguments change.
-void Arguments(const engine::Handle<engine::Label>& label, std::vector<std::string> args) {
-  if (!label) return;
-  if (auto* localizer = label->GetComponent<ZRTools::Helpers::UITextLocalizator>()) {
-    localizer->Args(std::move(args));
-  } else {
-    std::string joined;
-    for (const std::string& arg : args) joined += (joined.empty() ? "" : " ") + arg;
-    label->text(joined);
-  }
-}
-
-// A present value above an absent one, then high to low.
-int Compare(std::optional<int> a, std::optional<int> b) {
-  if (a.has_value() != b.has_value()) return a.has_value() ? 1 : -1;
-  if (!a) return 0;
-  return *a == *b ? 0 : (*a > *b ? 1 : -1);
-}
-
-template <class P>
-std::optional<int> Difference(const P& p) {
-  if (!p.TotalGoals || !p.PassedGoals) return std::nullopt;
-  return *p.TotalGoals - *p.PassedGoals;
-}
+using namespace RegularCupSteps;
 
 std::string Bound(const std::optional<int>& value) { return value ? std::to_string(*value) : std::string(); }
 
@@ -98,12 +59,6 @@ void CaptainsPartyRegularkaView::SortStandings(std::vector<Participant>& rows) {
 
 double CaptainsPartyRegularkaView::Penalty(int members) {
   return std::min(MaxPenalty, PenaltyPerMissing * (MaxMembers - members));
-}
-
-int CaptainsPartyRegularkaView::RoundDue(const engine::DateTime& roundsStartedAt, int length) {
-  if (length <= 0) return 0;
-  const double elapsed = GameTimer::GetUtcDateTime().Subtract(roundsStartedAt.ToUniversalTime()).TotalSeconds();
-  return static_cast<int>(std::ceil(elapsed / length));
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -129,14 +84,7 @@ void CaptainsPartyRegularkaView::Init() {
       }
     });
   }
-  if (_detailsCalendar) {
-    _detailsCalendar->ItemCallback([this](engine::GameObject& row, int index) {
-      if (index < 0 || index >= static_cast<int>(_detailsViewCalendar.size())) return;
-      if (auto* renderer = row.GetComponent<Renderers::RegularCupTeamItemRendererCalendar>()) {
-        renderer->SetModel(_detailsViewCalendar[static_cast<std::size_t>(index)], index + 1);
-      }
-    });
-  }
+  BindRows<Renderers::RegularCupTeamItemRendererCalendar>(_detailsCalendar, &_detailsViewCalendar);
   if (_rooms) {
     _rooms->onValueChanged().AddListener([this](int index) {
       if (!_selectingRoom) OnRoomSelect(index);
@@ -386,11 +334,7 @@ void CaptainsPartyRegularkaView::OnRoomSelect(int index) {
 }
 
 void CaptainsPartyRegularkaView::FillGlobalTable(const CaptainPartyCupDto& cup, bool keepScroll) {
-  Show(_blockTable, true);
-  const bool empty = !cup.Participants || cup.Participants->empty();
-  Show(_globalTableNoTeams, empty);
-  _globalTableRoomN = cup.RoomNumber;
-  _globalTableFillData = empty ? std::vector<Participant>{} : *cup.Participants;
+  TakeStandings(cup, _globalTableFillData, _globalTableRoomN, _blockTable, _globalTableNoTeams);
   SortStandings(_globalTableFillData);
   if (!_scroll) return;
   const float scroll = _scroll->ScrollPosition();
@@ -481,13 +425,12 @@ void CaptainsPartyRegularkaView::FillHeaderCommon(bool showParticipate) {
 
 void CaptainsPartyRegularkaView::OnTickSeconds() {
   if (IsHistory) return;
-  if (!_pageContainsData || !_week || _week->IsPrev) {
+  if (Idle(_pageContainsData, _week)) {
     Write(_headTimer, {});
     return;
   }
   const std::int64_t now = GameTimer::TimeStamp();
-  std::int64_t left = GameTimer::ToUnixTimeStamp(_week->NextStepAt) - now;
-  if (left < 0 || left > MaxSecondsLeft) left = 0;
+  const std::int64_t left = SecondsLeft(_week->NextStepAt, now);
   if (left != 0) {
     _backoff.Reset();
   } else if (!_manualUpdateSent && _backoff.Decide(now) != Views::ExpiryBackoff::Decision::None) {
@@ -496,27 +439,21 @@ void CaptainsPartyRegularkaView::OnTickSeconds() {
     _manualUpdateSent = true;
     ReloadAfterTimerEnd();
   }
-  Write(_headTimer, ZRTools::Utils::MathUtils::SecondsToTimeString(left));
+  Write(_headTimer, Countdown(left));
 }
 
 void CaptainsPartyRegularkaView::ReloadAfterTimerEnd() {
-  if (_week && _week->State == RegularCupState::CupsRunning) Show(_resultsWait2, true);
-  if (_week && _week->State == RegularCupState::Registration) Show(_resultsWait, true);
   engine::Handle<CaptainsPartyRegularkaView> self(this);
-  engine::Timers::After(engine::Random::Range(ReloadMinDelay, ReloadMaxDelay), [self] {
+  ScheduleReload(_week ? &_week->State : nullptr, _resultsWait, _resultsWait2, [self] {
     if (!self || !self->Controller()) return;
+    // A week still being computed comes back empty: wait and ask again. A
+    // failed reload is retried on the back-off from the countdown.
     self->_controller->GetWeek(
         true, false,
         [self](std::shared_ptr<CaptainPartyCupWeekDto> week) {
-          if (!self) return;
-          if (week) {
-            self->FillPage(std::move(week));
-          } else {
-            self->ReloadAfterTimerEnd();
-          }
+          if (self) week ? self->FillPage(std::move(week)) : self->ReloadAfterTimerEnd();
         },
         [self] {
-          // A failed reload is retried on the back-off from the countdown.
           if (self) self->_manualUpdateSent = false;
         });
   }, engine::TimeKind::Unscaled);
@@ -524,21 +461,14 @@ void CaptainsPartyRegularkaView::ReloadAfterTimerEnd() {
 
 void CaptainsPartyRegularkaView::Update() {
   if (IsHistory || !PageSelected()) return;
-  if (!_pageContainsData || !_week || _week->IsPrev) {
+  if (Idle(_pageContainsData, _week)) {
     Write(_headTimer, {});
     return;
   }
-  if (!_detailsCup || _week->State != RegularCupState::CupsRunning) return;
-  if (Shown(_blockDetails)) {
-    // The first step of a newly opened view runs a frame later and raises nothing.
-    if (_detailsFirstStepPending) return;
-    if (UpdateDetailsView()) Bus::Instance().Call(EventKeyOnRoundChanged);
+  if (!StepRounds(*this, *_week, _detailsCup != nullptr, Shown(_blockDetails), _detailsFirstStepPending,
+                  Shown(_headBlockRight), EventKeyOnRoundChanged, DetailsRoundNumDesired)) {
     return;
   }
-  if (!Shown(_headBlockRight) || !_week->RoundsStartedAt) return;
-  const int due = RoundDue(*_week->RoundsStartedAt, GameData::GSConstData().RegularCupMatchDurationSec());
-  if (due <= DetailsRoundNumDesired) return;
-  DetailsRoundNumDesired = due;
   if (const CaptainPartyCupDto* daily = DailyCup(SelectedRoom()); daily != nullptr && OwnEntry(*daily) != nullptr) {
     FillHeaderSelf(*daily);
   }
@@ -564,76 +494,14 @@ void CaptainsPartyRegularkaView::ShowDetails(std::shared_ptr<CaptainPartyCupDto>
   }
   Show(_blockTable, false);
   Show(_blockDetails, true);
-  // Copies: the replay must leave the received records as they came.
-  _detailsViewTable = cup->Participants ? *cup->Participants : std::vector<Participant>{};
-  std::stable_sort(_detailsViewTable.begin(), _detailsViewTable.end(),
-                   [](const Participant& a, const Participant& b) { return a.Number < b.Number; });
-  if (_detailsTable) {
-    _detailsTable->RowCount(static_cast<int>(_detailsViewTable.size()));
-    _detailsTable->Refresh();
-  }
-  _detailsViewCalendar.clear();
-  if (_detailsCalendar) {
-    _detailsCalendar->RowCount(0);
-    _detailsCalendar->Refresh();
-  }
-  const Participant* own = OwnEntry(*cup);
   _detailsCup = cup;
-  engine::RectTransform* table = _detailsTable ? engine::RectTransform::Of(&_detailsTable->gameObject()) : nullptr;
-  if (own != nullptr) {
-    if (_detailsCalendar) _detailsCalendar->gameObject().SetActive(true);
-    if (table != nullptr) {
-      table->anchorMin({0, 0});
-      table->anchorMax({1, 0.5f});
-      table->sizeDelta({0, 0});
-      table->anchoredPosition({0, 0});
-    }
-    for (const auto& [round, battles] : cup->ResultsBattles) {
-      for (const auto& battle : battles) {
-        if (!own->Number || (battle.NumberPlayer1 != *own->Number && battle.NumberPlayer2 != *own->Number)) continue;
-        const bool first = battle.NumberPlayer1 == *own->Number;
-        const int other = first ? battle.NumberPlayer2 : battle.NumberPlayer1;
-        auto opponent = std::make_shared<CaptainPartyCupOpponent>();
-        opponent->GoalsPlayer1(first ? battle.GoalsPlayer1 : battle.GoalsPlayer2);
-        opponent->GoalsPlayer2(first ? battle.GoalsPlayer2 : battle.GoalsPlayer1);
-        opponent->IsBullites(battle.IsBullites);
-        opponent->Round(round);
-        if (cup->Participants) {
-          for (const Participant& p : *cup->Participants) {
-            if (p.Number == other) {
-              opponent->Participant(std::make_shared<Participant>(p));
-              break;
-            }
-          }
-        }
-        _detailsViewCalendar.push_back(std::move(opponent));
-        break;
-      }
-    }
-    if (_detailsCalendar) _detailsCalendar->RowCount(static_cast<int>(_detailsViewCalendar.size()));
-  } else {
-    if (_detailsCalendar) _detailsCalendar->gameObject().SetActive(false);
-    if (table != nullptr) {
-      table->anchorMin({0, 0});
-      table->anchorMax({1, 1});
-      table->sizeDelta({0, -100});
-      table->anchoredPosition({0, -100});
-    }
-  }
-  DetailsRoundNum = 0;
-  _detailsFirstStepPending = true;
-  engine::Handle<CaptainsPartyRegularkaView> self(this);
-  engine::Timers::NextFrame(1, [self] {
-    if (!self) return;
-    self->_detailsFirstStepPending = false;
-    self->UpdateDetailsView();
-    if (self->_detailsCalendar) self->_detailsCalendar->Refresh();
-  });
+  OpenDetails(engine::Handle<CaptainsPartyRegularkaView>(this), *cup, OwnEntry(*cup), _detailsViewTable,
+              _detailsViewCalendar, _detailsTable, _detailsCalendar, DetailsRoundNum, _detailsFirstStepPending);
 }
 
 bool CaptainsPartyRegularkaView::UpdateDetailsView() {
   if (!_detailsCup || !_week) return false;
-  const int length = GameData::GSConstData().RegularCupMatchDurationSec();
+  const int length = RoundLength();
   const int rounds = static_cast<int>(_detailsCup->ResultsBattles.size());
   // Without a start or a round length nothing is played yet: round 1 shows,
   // the table keeps the order by number.
@@ -643,38 +511,12 @@ bool CaptainsPartyRegularkaView::UpdateDetailsView() {
   }
   const engine::DateTime start = _week->RoundsStartedAt->ToUniversalTime();
   DetailsRoundNumDesired = RoundDue(start, length);
-  const int last = std::min(DetailsRoundNumDesired, rounds + 1);
-  if (last < DetailsRoundNum + 1) return false;
-  for (int i = DetailsRoundNum + 1; i <= last; ++i) {
-    DetailsRoundNum = i;
-    DetailsRoundEnd = start.AddSeconds(static_cast<double>(DetailsRoundNumDesired) * length);
-    Arguments(_detailsRoundNum, {std::to_string(std::min(i, rounds)), std::to_string(rounds)});
-    const auto found = _detailsCup->ResultsBattles.find(i - 1);
-    if (found == _detailsCup->ResultsBattles.end()) continue;
-    for (const auto& battle : found->second) {
-      Participant* first = nullptr;
-      Participant* second = nullptr;
-      for (Participant& row : _detailsViewTable) {
-        if (!row.Number) continue;
-        if (first == nullptr && *row.Number == battle.NumberPlayer1) {
-          first = &row;
-        } else if (second == nullptr && *row.Number == battle.NumberPlayer2) {
-          second = &row;
-        }
-      }
-      // A battle that names a number no participant carries is skipped.
-      if (first != nullptr && second != nullptr) battle.ApplyResult(*first, *second);
-    }
+  if (!RevealRounds(*_detailsCup, _detailsViewTable, start, length, DetailsRoundNumDesired, DetailsRoundNum,
+                    DetailsRoundEnd, _detailsRoundNum)) {
+    return false;
   }
   SortStandings(_detailsViewTable);
-  if (_detailsTable) {
-    const float scroll = _detailsTable->ScrollPosition();
-    _detailsTable->Refresh();
-    engine::Handle<engine::RecyclingListView> list = _detailsTable;
-    engine::Timers::NextFrame(1, [list, scroll] {
-      if (list) list->ScrollPosition(scroll);
-    });
-  }
+  RefreshKeepingScroll(_detailsTable);
   return true;
 }
 
@@ -796,15 +638,11 @@ void CaptainsPartyRegularkaView::OnStartRegistration(engine::DateTime ts) {
 void CaptainsPartyRegularkaView::OnEndRegistration() {
   if (!Controller()) return;
   _controller->EndRegistrationDT.reset();
-  if (!PageSelected() || !_week) return;
-  Show(_resultsWait, true);
-  _controller->EndRegistration();
+  RegularCupSteps::EndRegistration(*_controller, PageSelected(), _week, _resultsWait);
 }
 
 void CaptainsPartyRegularkaView::OnEndOfDay() {
-  if (!PageSelected() || !_week) return;
-  _week->State = RegularCupState::Finished;
-  Show(_resultsWait2, true);
+  if (!EndDay(PageSelected(), _week, _resultsWait2)) return;
   Show(_btnDetails, false);
   // After the seventh day the week is over: back to the missions.
   if (_week->CurrentDay > 6) {

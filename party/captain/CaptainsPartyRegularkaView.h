@@ -68,10 +68,6 @@ class CaptainsPartyRegularkaView final : public engine::Component, public Contro
   static constexpr std::string_view EvtShowPartyCupPopup = "CApParty.PopupCup";
   static constexpr int WeekLength = 7;
   static constexpr int MaxMembers = 6;
-  // Seconds left outside 0..MaxSecondsLeft count as 0.
-  static constexpr std::int64_t MaxSecondsLeft = 864000;
-  static constexpr float ReloadMinDelay = 2;
-  static constexpr float ReloadMaxDelay = 5;
   static constexpr double MaxPenalty = 0.75;
   static constexpr double PenaltyPerMissing = 0.25;
 
@@ -129,9 +125,6 @@ class CaptainsPartyRegularkaView final : public engine::Component, public Contro
   static void SortStandings(std::vector<Participant>& rows);
   // The penalty for a party with `members` registered members.
   static double Penalty(int members);
-  // The round due by the clock: elapsed seconds over the round length,
-  // rounded up; 0 without a positive length.
-  static int RoundDue(const engine::DateTime& roundsStartedAt, int length);
 
   const std::shared_ptr<CaptainPartyCupWeekDto>& Week() const { return _week; }
   const std::vector<Participant>& GlobalTable() const { return _globalTableFillData; }

@@ -10,10 +10,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "party/captain/CaptainsCupLayout.h"
 #include "party/captain/CaptainsPartyRegularkaView.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "toolkit/locale/UITextLocalizator.h"
 #include "toolkit/widgets/CustomDropDown.h"
@@ -33,9 +34,7 @@ constexpr engine::Color kShade{0, 0, 0, 0.6f};
 
 using L = CaptainsCupLayout;
 
-engine::RectTransform* Top(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
-  return L::Top(parent, std::move(name), size, position);
-}
+using Placement::Top;
 engine::GameObject* Block(engine::GameObject& parent, std::string name, float top) {
   return L::Block(parent, std::move(name), top);
 }

@@ -14,6 +14,7 @@
 #include "party/captain/CaptainsCupLayout.h"
 #include "party/captain/CaptainsPartyRegularkaView.h"
 #include "party/captain/CaptainsPartyRegularkaViewTemplate.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/popups/IPopup.h"
 #include "shell/popups/PopupsManager.h"
 #include "toolkit/locale/LocaleManager.h"
@@ -164,7 +165,7 @@ CaptainsWeekHistoryPage* CaptainsWeekHistoryPage::Build(engine::GameObject& root
   root.SetActive(false);
   root.AddComponent<engine::Image>()->color(kBackground);
   engine::GameObject* list = L::Block(root, "List", 100);
-  engine::RectTransform* content = L::Top(*list, "Content", {1000, 0}, {0, 0});
+  engine::RectTransform* content = Placement::Top(*list, "Content", {1000, 0}, {0, 0});
   engine::Label* empty = Text(*list, "Empty", {1000, 80}, {0, -20}, LocEmpty, L::Dim);
   engine::GameObject* view = L::Block(root, "Week", 100);
   engine::Button* back = L::ButtonAt(root, "Back", "capReg.back", {260, 70}, {370, -10}, kFont);

@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -19,6 +19,7 @@
 #include "party/page/PartyPage.h"
 #include "shell/navigation/BasePage.h"
 #include "shell/navigation/PageNavigatorManager.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/scenes/OpenScreenRegistry.h"
 #include "shell/scenes/ShellScenes.h"
@@ -46,15 +47,7 @@ constexpr engine::Color kFill{0.35f, 0.75f, 0.45f, 1};
 // The rating lists' party row, registered with the rating screens.
 constexpr std::string_view kPartyRowTemplate = "Rating/Row";
 
-engine::RectTransform* Top(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
-  engine::RectTransform* rect = engine::RectTransform::Create(std::move(name), &parent);
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
-  return rect;
-}
+using Placement::Top;
 
 engine::Label* Text(engine::GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position,
                     float font = kFont, engine::Color color = kText) {
@@ -69,11 +62,7 @@ engine::Button* ButtonAt(engine::GameObject& parent, std::string name, std::stri
                          engine::Vector2 position) {
   engine::Button* button = PageWidgets::AddButton(parent, std::move(name), "", kSmallFont, kButton, kText);
   auto* rect = engine::RectTransform::Of(&button->gameObject());
-  rect->anchorMin({0.5f, 1});
-  rect->anchorMax({0.5f, 1});
-  rect->pivot({0.5f, 1});
-  rect->sizeDelta(size);
-  rect->anchoredPosition(position);
+  Placement::Pin(*rect, {0.5f, 1}, size, position);
   Localize(button->gameObject().Find("Label")->GetComponent<engine::Label>(), key);
   return button;
 }

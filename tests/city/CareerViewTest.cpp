@@ -17,9 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RecyclingListView.h"
-#include "team/renderers/PlayerInCollectionRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "game/city/CareerController.h"
 #include "game/city/CityController.h"
 #include "game/team/EPSController.h"
@@ -29,11 +28,12 @@
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
+#include "team/renderers/PlayerInCollectionRenderer.h"
 #include "tests/city/SignedInClientTest.h"
+#include "tests/peer/PeerServer.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/timer/GameTimer.h"
 #include "toolkit/utils/MathUtils.h"
-#include "tests/peer/PeerServer.h"
 
 namespace city_test {
 namespace {
@@ -98,40 +98,19 @@ TEST(CareerOlympViewTest, TheScoreMarksAShootOut) {
 
 // The signed-in client in the city, with the hall of fame popup opened by a
 // tap on its building.
-class CareerViewTest : public SignedInClientTest {
+class CareerViewTest : public CityBuildingTest {
  protected:
-  explicit CareerViewTest(std::string scenario = "city-career") : SignedInClientTest(std::move(scenario)) {}
+  explicit CareerViewTest(std::string scenario = "city-career") : CityBuildingTest(std::move(scenario)) {}
   void SetUp() override {
-    SignedInClientTest::SetUp();
+    CityBuildingTest::SetUp();
     if (HasFatalFailure()) return;
-    city = Tamvire::Game::GameRoot::Instance()->GetController<CityController>();
     career = Tamvire::Game::GameRoot::Instance()->GetController<CareerController>();
-    ASSERT_NE(city, nullptr);
     ASSERT_NE(career, nullptr);
-    CityPage::GoHere();
-    ASSERT_TRUE(Run([&] {
-      return Tamvire::Game::Navigation::PageNavigatorManager::Instance()->SelectedPage() == NavigationPageTypes::City &&
-             city->MapLoaded;
-    }, 900));
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
-    page = engine::GameObject::FindObjectOfType<CityPage>(true);
-    ASSERT_NE(page, nullptr);
-    RunSeconds(0.3);
   }
   // Taps the building and waits for the career's record to be drawn.
   void OpenHall() {
     CityBuildingView* building = nullptr;
-    for (const auto& view : page->_buildings) {
-      if (view && view->_type == BuildingType::HallOfFame) building = view.Get();
-    }
-    ASSERT_NE(building, nullptr);
-    // Gathered income is taken by the first tap; the popup opens on the next.
-    if (building->_incomeAccGo && building->_incomeAccGo->activeSelf()) {
-      Click(building->gameObject());
-      ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/CollectIncome").empty(); }, 600));
-      ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
-      RunSeconds(1.5);
-    }
+    ASSERT_NO_FATAL_FAILURE(ReadyToOpen(BuildingType::HallOfFame, building));
     const std::size_t before = client.Peer().Requests("Career/GetUserData").size();
     Click(building->gameObject());
     hall = dynamic_cast<CityPopupHallOfFame*>(page->Popup(BuildingType::HallOfFame));
@@ -143,9 +122,7 @@ class CareerViewTest : public SignedInClientTest {
     ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
   }
 
-  CityController* city = nullptr;
   CareerController* career = nullptr;
-  CityPage* page = nullptr;
   CityPopupHallOfFame* hall = nullptr;
   CareerOlympView* view = nullptr;
 };

@@ -15,8 +15,8 @@
 #include "engine/text/TextCase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Toggle.h"
 #include "game/city/CityController.h"
 #include "game/team/PlayerTeamModel.h"
@@ -46,37 +46,12 @@ using Role = JQW::Domain::Models::Enums::Role;
 
 // The signed-in client in the city of the scenario city-olymp, with the
 // olymp popup opened by a tap on its building.
-class CityOlympPopupTest : public SignedInClientTest {
+class CityOlympPopupTest : public CityBuildingTest {
  protected:
-  CityOlympPopupTest() : SignedInClientTest("city-olymp") {}
-  void SetUp() override {
-    SignedInClientTest::SetUp();
-    if (HasFatalFailure()) return;
-    city = Tamvire::Game::GameRoot::Instance()->GetController<CityController>();
-    ASSERT_NE(city, nullptr);
-    CityPage::GoHere();
-    ASSERT_TRUE(Run([&] {
-      return Tamvire::Game::Navigation::PageNavigatorManager::Instance()->SelectedPage() == NavigationPageTypes::City &&
-             city->MapLoaded;
-    }, 900));
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
-    page = engine::GameObject::FindObjectOfType<CityPage>(true);
-    ASSERT_NE(page, nullptr);
-    RunSeconds(0.3);
-  }
+  CityOlympPopupTest() : CityBuildingTest("city-olymp") {}
   void Open() {
     CityBuildingView* building = nullptr;
-    for (const auto& view : page->_buildings) {
-      if (view && view->_type == BuildingType::Olymp) building = view.Get();
-    }
-    ASSERT_NE(building, nullptr);
-    // Gathered income is taken by the first tap; the popup opens on the next.
-    if (building->_incomeAccGo && building->_incomeAccGo->activeSelf()) {
-      Click(building->gameObject());
-      ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/CollectIncome").empty(); }, 600));
-      ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
-      RunSeconds(1.5);
-    }
+    ASSERT_NO_FATAL_FAILURE(ReadyToOpen(BuildingType::Olymp, building));
     const std::size_t boards = client.Peer().Requests("City/GetOlympLeaderboard").size();
     Click(building->gameObject());
     olymp = dynamic_cast<CityPopupOlymp*>(page->Popup(BuildingType::Olymp));
@@ -90,8 +65,6 @@ class CityOlympPopupTest : public SignedInClientTest {
     ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
   }
 
-  CityController* city = nullptr;
-  CityPage* page = nullptr;
   CityPopupOlymp* olymp = nullptr;
 };
 

@@ -1,30 +1,26 @@
 #pragma once
 
-// The fixture of the city and olymp screen tests: the signed-in client of the
-// composition on the main screen, in an optional scenario of the stand-in
-// server, whose clock moves along with the test driver's.
+// The fixtures of the city and olymp screen tests: the signed-in client's
+// fixture with the city's page opening and popup lookups, and the city page
+// with taps on its buildings.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "app/ScreenOpenStep.h"
-#include "app/composition/ClientComposition.h"
+#include "city/views/CityBuildingView.h"
+#include "city/views/CityPage.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiSystem.h"
+#include "game/city/CityController.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
+#include "shell/root/GameRoot.h"
 #include "tests/harness/ShellHarness.h"
+#include "tests/harness/SignedInClientTest.h"
 #include "toolkit/locale/LocaleManager.h"
-#include "toolkit/timer/GameTimer.h"
 
 namespace city_test {
 
@@ -34,48 +30,16 @@ std::string Text(const T& label) {
   return label ? label->text() : "<none>";
 }
 
-class SignedInClientTest : public ::testing::Test {
+// Counts "serverRequestSended" for the tests that listen for it; a base ahead
+// of the client's fixture, so it outlives the client's bus handlers.
+struct AnnouncedRequests {
+  int announced = 0;
+};
+
+class SignedInClientTest : protected AnnouncedRequests, public hockey_test::SignedInClientTest {
  protected:
-  explicit SignedInClientTest(std::string scenario = {}) : client(Options(std::move(scenario))) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-  }
-  static hockey_test::HarnessOptions Options(std::string scenario) {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    options.scenario = std::move(scenario);
-    return options;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(client.StartSignedIn());
-    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
-    SyncClock();
-  }
-  void SyncClock() { client.Peer().Clock().Set(GameTimer::TimeStamp()); }
-  bool Run(const std::function<bool()>& done, int frames = 3000) {
-    return client.StepUntil([&] {
-      SyncClock();
-      return done();
-    }, frames);
-  }
-  void RunSeconds(double seconds) {
-    const int frames = static_cast<int>(seconds / hockey_test::ShellHarness::kFrame + 0.5);
-    for (int i = 0; i < frames; ++i) {
-      client.Driver().Step(1);
-      SyncClock();
-    }
-  }
-  // A pointer press and release at the centre of the object, without stepping.
-  void Press(const engine::GameObject& object) {
-    const engine::Rect rect = engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object));
-    engine::Input::FeedPointerDown(rect.center());
-    engine::Input::FeedPointerUp(rect.center());
-  }
-  void Click(const engine::GameObject& object) {
-    Press(object);
-    client.Driver().Step(2);
-    SyncClock();
-  }
+  explicit SignedInClientTest(std::string scenario = {}) : hockey_test::SignedInClientTest(std::move(scenario)) {}
+
   // Opens the page the way the navigator does, waits for `awaited` to reach
   // the stand-in server and then for the client to settle.
   void GotoAndSettle(Tamvire::Game::NavigationPageTypes type, const std::string& awaited) {
@@ -94,11 +58,50 @@ class SignedInClientTest : public ::testing::Test {
     engine::GameObject* holder = popup->PopupObject().Find("Popup/Holders/" + name);
     return holder != nullptr && holder->activeSelf();
   }
+};
 
-  // Counts "serverRequestSended" for the tests that listen for it; declared
-  // before the client, so it outlives the client's bus handlers.
-  int announced = 0;
-  hockey_test::ShellHarness client;
+// The signed-in client on the city page with its map loaded, and the taps on
+// its buildings that open their popups.
+class CityBuildingTest : public SignedInClientTest {
+ protected:
+  using BuildingType = Network::Data::Enums::BuildingType;
+  using SignedInClientTest::SignedInClientTest;
+
+  void SetUp() override {
+    SignedInClientTest::SetUp();
+    if (HasFatalFailure()) return;
+    city = Tamvire::Game::GameRoot::Instance()->GetController<Tamvire::Game::Controllers::CityController>();
+    ASSERT_NE(city, nullptr);
+    Tamvire::Game::Views::Pages::CityPage::GoHere();
+    ASSERT_TRUE(Run([&] {
+      return Tamvire::Game::Navigation::PageNavigatorManager::Instance()->SelectedPage() ==
+                 Tamvire::Game::NavigationPageTypes::City &&
+             city->MapLoaded;
+    }, 900));
+    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    page = engine::GameObject::FindObjectOfType<Tamvire::Game::Views::Pages::CityPage>(true);
+    ASSERT_NE(page, nullptr);
+    RunSeconds(0.3);
+  }
+
+  // The building of `type`, ready for the tap that opens its popup: gathered
+  // income is taken by a first tap (awaited), the popup opens on the next.
+  void ReadyToOpen(BuildingType type, Tamvire::Game::Views::CityBuildingView*& building) {
+    building = nullptr;
+    for (const auto& view : page->_buildings) {
+      if (view && view->_type == type) building = view.Get();
+    }
+    ASSERT_NE(building, nullptr);
+    if (building->_incomeAccGo && building->_incomeAccGo->activeSelf()) {
+      Click(building->gameObject());
+      ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/CollectIncome").empty(); }, 600));
+      ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+      RunSeconds(1.5);
+    }
+  }
+
+  Tamvire::Game::Controllers::CityController* city = nullptr;
+  Tamvire::Game::Views::Pages::CityPage* page = nullptr;
 };
 
 }  // namespace city_test

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ScreenOpenStep.h"
-#include "app/composition/ClientComposition.h"
 #include "data/json/Json.h"
 #include "development/pages/TrainingsPage.h"
 #include "development/pages/TrainingsStyle.h"
@@ -13,11 +11,7 @@
 #include "development/renderers/TrainingItemRenderer.h"
 #include "development/renderers/TrainingItemRendererEffect.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiSystem.h"
 #include "game/development/TrainingsController.h"
 #include "home/page/MainHomeNavBar.h"
 #include "net/realtime/hub/WSChat.h"
@@ -28,6 +22,7 @@
 #include "shell/scenes/ScreenName.h"
 #include "shell/session/GameData.h"
 #include "tests/harness/ShellHarness.h"
+#include "tests/harness/SignedInClientTest.h"
 #include "toolkit/locale/LocaleManager.h"
 #include "toolkit/timer/GameTimer.h"
 
@@ -57,50 +52,19 @@ Tamvire::Game::Popups::BasePopupControls& Controls(IPopup* popup) {
 
 // The signed-in client on the home page, its server clock moved along with
 // the test driver's.
-class TrainingsClientTest : public ::testing::Test {
+class TrainingsClientTest : public hockey_test::SignedInClientTest {
  protected:
-  explicit TrainingsClientTest(std::string scenario = {}) : client(Options(std::move(scenario))) {
-    engine::UiSystem::Install();
-    app::ClientComposition::RegisterTemplates();
-  }
-  static hockey_test::HarnessOptions Options(std::string scenario) {
-    hockey_test::HarnessOptions options;
-    options.composition = std::make_shared<app::ClientComposition>();
-    options.scenario = std::move(scenario);
-    return options;
-  }
+  explicit TrainingsClientTest(std::string scenario = {}) : SignedInClientTest(std::move(scenario)) {}
   void SetUp() override {
     ClubEventDtoFlag() = false;
     // Each client's real-time clock starts again; the rows' tap guard is class-wide.
     TrainingItemRenderer::_clickerTimer = 0;
-    ASSERT_TRUE(client.StartSignedIn());
-    ASSERT_TRUE(client.StepUntil([] { return app::ScreenOpenStep::MainReady(); }, 600));
-    SyncClock();
+    SignedInClientTest::SetUp();
   }
   void TearDown() override { ClubEventDtoFlag() = false; }
   static bool& ClubEventDtoFlag() { return TrainingsController::ClubEventDto::UpgradeStarted; }
 
-  void SyncClock() { client.Peer().Clock().Set(GameTimer::TimeStamp()); }
-  bool Run(const std::function<bool()>& done, int frames = 3000) {
-    return client.StepUntil([&] {
-      SyncClock();
-      return done();
-    }, frames);
-  }
-  void RunSeconds(double seconds) {
-    const int frames = static_cast<int>(seconds / hockey_test::ShellHarness::kFrame + 0.5);
-    for (int i = 0; i < frames; ++i) {
-      client.Driver().Step(1);
-      SyncClock();
-    }
-  }
-  void Click(const engine::GameObject& object) {
-    const engine::Rect rect = engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object));
-    engine::Input::FeedPointerDown(rect.center());
-    engine::Input::FeedPointerUp(rect.center());
-    client.Driver().Step(2);
-    SyncClock();
-  }
+  using SignedInClientTest::Press;
   NavigationPageTypes Shown() const {
     return Tamvire::Game::Navigation::PageNavigatorManager::Instance()->SelectedPage();
   }
@@ -119,7 +83,6 @@ class TrainingsClientTest : public ::testing::Test {
     return nullptr;
   }
   static IPopup* Front() { return PopupsManager::Instance() ? PopupsManager::Instance()->GetCurrentPopup() : nullptr; }
-  std::size_t Asked(const std::string& path) { return client.Peer().Requests(path).size(); }
   // Taps a visible button and lets the tap guard of the rows pass.
   void Press(const engine::Handle<engine::Button>& button) {
     ASSERT_TRUE(button && button->gameObject().activeInHierarchy()) << (button ? button->gameObject().name() : "none");
@@ -163,8 +126,6 @@ class TrainingsClientTest : public ::testing::Test {
     return R"({"Id": "00000000-0000-4000-8000-00000000000)" + std::to_string(n) +
            R"(", "StaticId": 1, "EventTime": 10, "EndEventTime": )" + (runs ? At(60) : std::string("null")) + "}";
   }
-
-  hockey_test::ShellHarness client;
 };
 
 TEST_F(TrainingsClientTest, StartFinishAndCompleteAllThroughThePage) {
@@ -210,7 +171,7 @@ TEST_F(TrainingsClientTest, StartFinishAndCompleteAllThroughThePage) {
   EXPECT_EQ(finish->Type(), PopupType::FinishTrainingUpgradePopup);
   EXPECT_EQ(Controls(finish).controls[0]->_label->text(), "27") << "3 per whole minute of 9:59 left";
   Apply(finish);
-  ASSERT_TRUE(Run([&] { return Asked("ClubEvent/FinishTraining") == 1; }));
+  ASSERT_TRUE(Run([&] { return Sent("ClubEvent/FinishTraining") == 1; }));
   EXPECT_EQ(client.Peer().Requests("ClubEvent/FinishTraining")[0].body, std::string("\"") + kRunning + "\"");
   // The row shrinks, then the list is built again without it.
   ASSERT_TRUE(Run([&] { return page->Rows().size() == 3; }, 300));
@@ -223,7 +184,7 @@ TEST_F(TrainingsClientTest, StartFinishAndCompleteAllThroughThePage) {
   RunSeconds(0.5);
   client.Peer().ClearRequests();
   Press(RowOf(*page, kFirst)->upgradeButton);
-  ASSERT_TRUE(Run([&] { return Asked("ClubEvent/BeginTrainingNew") == 1 && Trainings().GetCurrentUpgrade() != nullptr; }));
+  ASSERT_TRUE(Run([&] { return Sent("ClubEvent/BeginTrainingNew") == 1 && Trainings().GetCurrentUpgrade() != nullptr; }));
   EXPECT_EQ(client.Peer().Requests("ClubEvent/BeginTrainingNew")[0].body, std::string(R"({"id":")") + kFirst + R"(","instant":false})");
   ASSERT_TRUE(Run([&] { return RowOf(*page, kFirst) != nullptr && RowOf(*page, kFirst)->IsUpgradeSetted(); }, 120));
   const std::string startedAt = RowOf(*page, kFirst)->upgradeTimerPanel->text();
@@ -241,7 +202,7 @@ TEST_F(TrainingsClientTest, StartFinishAndCompleteAllThroughThePage) {
   EXPECT_EQ(Controls(locked).controls[0]->_label->text(), "87");
   client.Peer().ClearRequests();
   Apply(locked);
-  ASSERT_TRUE(Run([&] { return Asked("ClubEvent/FinishTraining") == 1; }));
+  ASSERT_TRUE(Run([&] { return Sent("ClubEvent/FinishTraining") == 1; }));
   EXPECT_EQ(client.Peer().Requests("ClubEvent/FinishTraining")[0].body, std::string("\"") + kFirst + "\"");
   ASSERT_TRUE(Run([&] { return page->Rows().size() == 2; }, 300)) << "the finished row shrinks away";
   EXPECT_EQ(RowIds(*page), (std::vector<std::string>{kSecond, "7a000003-0000-4000-8000-000000000003"}));
@@ -252,7 +213,7 @@ TEST_F(TrainingsClientTest, StartFinishAndCompleteAllThroughThePage) {
   Click(page->_btnCompleteAll->gameObject());
   Click(page->_btnCompleteAll->gameObject());
   ASSERT_TRUE(Run([&] { return page->Rows().empty(); }));
-  EXPECT_EQ(Asked("ClubEvent/BatchTraining"), 1u) << "a second press within a second is ignored";
+  EXPECT_EQ(Sent("ClubEvent/BatchTraining"), 1u) << "a second press within a second is ignored";
   EXPECT_EQ(client.Peer().Requests("ClubEvent/BatchTraining")[0].shape, peer::BodyShape::Absent);
   EXPECT_TRUE(page->trainingsNotExistLabel->activeSelf());
   EXPECT_FALSE(page->_allGo->activeSelf()) << "no refresh and nothing left";
@@ -269,7 +230,7 @@ TEST_F(TrainingsClientTest, HubMessagesCompleteTheRunningTrainingAndRemoveAnExpi
   client.Peer().ClearRequests();
   ASSERT_TRUE(client.Peer().Hub().Push("CompleteClubEventMessage", std::string(R"([{"Id": ")") + kRunning +
                                                                        R"(", "StaticId": 4, "EventTime": 20}])"));
-  ASSERT_TRUE(Run([&] { return page->Rows().size() == 3 && Asked("Club/get-actual-squad-details") >= 1; }));
+  ASSERT_TRUE(Run([&] { return page->Rows().size() == 3 && Sent("Club/get-actual-squad-details") >= 1; }));
   EXPECT_EQ(RowIds(*page), (std::vector<std::string>{kFirst, kSecond, "7a000003-0000-4000-8000-000000000003"}));
   EXPECT_EQ(page->EffectIcons().size(), 4u);
   EXPECT_EQ(Trainings().GetCurrentUpgrade(), nullptr);
@@ -349,16 +310,16 @@ TEST_F(TrainingsClientTest, TwoQuickTapsOpenOnePopupAndTheDueSetIsAskedOnce) {
   Trainings().ProcessList(List(0, Event(1, false), 2));
   page->BuildTrainingsList();
   client.Peer().ClearRequests();
-  ASSERT_TRUE(Run([&] { return Asked("ClubEvent/GetTrainings") == 1 && page->Rows().empty(); }, 600));
+  ASSERT_TRUE(Run([&] { return Sent("ClubEvent/GetTrainings") == 1 && page->Rows().empty(); }, 600));
   RunSeconds(3);
-  EXPECT_EQ(Asked("ClubEvent/GetTrainings"), 1u);
+  EXPECT_EQ(Sent("ClubEvent/GetTrainings"), 1u);
   EXPECT_EQ(page->upgradeTimerPanel->text().empty(), false);
 
   // A new list with a time ahead: the countdown runs again, nothing is asked.
   page->UpdateTrainings();
-  ASSERT_TRUE(Run([&] { return Asked("ClubEvent/GetTrainings") == 2; }, 300));
+  ASSERT_TRUE(Run([&] { return Sent("ClubEvent/GetTrainings") == 2; }, 300));
   RunSeconds(2);
-  EXPECT_EQ(Asked("ClubEvent/GetTrainings"), 2u);
+  EXPECT_EQ(Sent("ClubEvent/GetTrainings"), 2u);
   EXPECT_EQ(page->upgradeTimerPanel->text(), GameTimer::GetGameTimeString(GameTimer::TimeLeftSeconds(
                                                  GameTimer::ToUnixTimeStamp(Trainings().NextGenerateTrainingsTime()))));
 }
@@ -406,13 +367,13 @@ TEST_F(TrainingsNoGoldTest, ShortGoldGoesToTheShopAndARefusedBatchShowsTheAlert)
   Apply(restart);
   ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Shop; }, 120));
   RunSeconds(0.5);
-  EXPECT_EQ(Asked("ClubEvent/GetTrainings"), 0u) << "nothing is sent short of gold";
+  EXPECT_EQ(Sent("ClubEvent/GetTrainings"), 0u) << "nothing is sent short of gold";
 
   Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Training);
   ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Training && page->Rows().size() == 4; }, 300));
   RunSeconds(1.1);
   Click(page->_btnCompleteAll->gameObject());
-  ASSERT_TRUE(Run([&] { return Asked("ClubEvent/BatchTraining") == 1 && Front() != nullptr; }));
+  ASSERT_TRUE(Run([&] { return Sent("ClubEvent/BatchTraining") == 1 && Front() != nullptr; }));
   EXPECT_EQ(Front()->Type(), PopupType::AlertPopup);
   EXPECT_EQ(Controls(Front()).title->text(), Loc("game.main.popup.title.notenoughgold"));
   EXPECT_EQ(page->Rows().size(), 4u) << "the list stays";

@@ -26,11 +26,11 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "matches/pages/MatchStyle.h"
-#include "matches/pages/MatchTemplateParts.h"
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/renderers/RoomRenderer.h"
 #include "matches/views/BattleSoloTokensView.h"
 #include "shell/navigation/BasePage.h"
+#include "shell/pages/PagePlacement.h"
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupTemplates.h"
@@ -45,8 +45,8 @@ namespace Tamvire::Game::Views::Pages {
 namespace {
 
 using Style = MatchStyle;
-using MatchTemplateParts::Band;
-using MatchTemplateParts::Place;
+using Placement::Band;
+using Placement::Place;
 
 engine::Button* Button(engine::GameObject& parent, std::string name, std::string_view text, engine::Vector2 anchor,
                        engine::Vector2 size, engine::Vector2 position) {

@@ -250,7 +250,16 @@ TEST_F(LeaguePageCaptain, TheCaptainAssignsAnAssistantAndLeavesThroughTheConfirm
   ASSERT_TRUE(client.StepUntilWithin([&] { return !client.Peer().Requests("League/SetAssistant").empty(); }));
   EXPECT_EQ(client.Peer().Requests("League/SetAssistant").front().body,
             Quoted("4d000000-0000-4000-8000-000000000021"));
-  ASSERT_TRUE(client.StepUntilWithin([&] { return page->_settingsAssistDD->value() == 4; }));
+  // The answer moves the assistant's mark: wait for it, not for the drop-down
+  // the test itself has set.
+  const auto chosen = engine::Guid::Parse("4d000000-0000-4000-8000-000000000021");
+  ASSERT_TRUE(client.StepUntilWithin([&] {
+    for (const auto& team : *Leagues().League()->Teams) {
+      if (team.UserId == chosen) return team.State == State::Assistant;
+    }
+    return false;
+  })) << "the new assistant";
+  EXPECT_EQ(page->_settingsAssistDD->value(), 4);
   int assistants = 0;
   for (const auto& team : *Leagues().League()->Teams) assistants += team.State == State::Assistant ? 1 : 0;
   EXPECT_EQ(assistants, 1);

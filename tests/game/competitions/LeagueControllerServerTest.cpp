@@ -473,7 +473,9 @@ TEST_F(LeagueControllerServerTest, EachOperationSendsItsRequestAndAppliesItsAnsw
     const auto alerts = AlertsOf([&] { row.run(*this, [&called] { called = true; }); });
     const auto requests = client.Peer().Requests(row.path);
     ASSERT_EQ(requests.size(), 1u);
-    if (!row.body.empty()) EXPECT_EQ(requests.front().body, row.body);
+    if (!row.body.empty()) {
+      EXPECT_EQ(requests.front().body, row.body);
+    }
     EXPECT_EQ(called, row.called);
     EXPECT_EQ(alerts, row.alerts);
     if (row.check) row.check(*this);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/matches/MatchBattleController.h"
 #include "game/team/TeamController.h"
 #include "matches/renderers/RoomRenderer.h"
+#include "net/realtime/hub/WSChat.h"
 #include "shell/popups/BasePopup.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
 #include "toolkit/events/EventsManager.h"
@@ -48,6 +50,20 @@ class MatchErrorsTest : public RoomsClientTest {
     }, 600));
     RunSeconds(0.3);
   }
+  // Steps until the search under way is sent (the lobby's spinner shows
+  // again), bounded by frames: the drawn wait, up to 10.5 s, runs in the
+  // client's time, which a loaded machine makes slow in real time.
+  // Steps until the search has begun (the energy answered), bounded by real
+  // time only: a loaded machine can hold the energy's answer for long.
+  bool RunUntilSearching() {
+    return client.StepUntilWithin([] { return PvpRoomPage::IsInSearch(); }, std::chrono::seconds(30),
+                                  [this] { SyncClock(); });
+  }
+  bool RunUntilSearchSent() {
+    if (page->_lobbySpinner == nullptr) return false;
+    page->_lobbySpinner->SetActive(false);
+    return Run([&] { return page->_lobbySpinner->activeSelf(); }, 900);
+  }
   static std::string RunningMatch(const std::string& state) {
     const std::int64_t now = GameTimer::TimeStamp();
     return R"({"Id":"3c1d0001-0000-4000-8000-0000000000cc",)" + state + R"("StartTime":)" + std::to_string(now) +
@@ -63,12 +79,19 @@ TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
   OpenMatches();
   Click(page->_onlineTab->gameObject());
   RunSeconds(0.5);
-  const float joined = engine::Time::realtimeSinceStartup();
+  // The seeded wait runs in the client's time from the search's start (the
+  // energy answered, the hub up) to the search's send, when the lobby's
+  // spinner shows; the request's way to the stand-in server, which takes
+  // frames on a loaded machine, is not part of it.
+  ASSERT_TRUE(RunWithin([] { return WSChat::State() == Network::Hub::HubConnectionState::Connected; }));
   Click(Card(6)->gameObject());
-  ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
+  ASSERT_TRUE(RunUntilSearching());
+  const float joined = engine::Time::realtimeSinceStartup();
+  ASSERT_TRUE(RunUntilSearchSent());
   const float waited = engine::Time::realtimeSinceStartup() - joined;
   EXPECT_GE(waited, 5.5f) << "the seeded wait";
   EXPECT_LE(waited, 10.6f);
+  ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
   ASSERT_TRUE(Run([&] { return FrontPopup() != nullptr; }, 600));
   RunSeconds(0.5);
   EXPECT_EQ(Front()->Type(), PopupType::AlertPopup);

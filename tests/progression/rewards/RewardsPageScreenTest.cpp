@@ -76,7 +76,20 @@ class RewardsPageScreenTest : public ::testing::Test {
     client.Click(*button);
     ASSERT_TRUE(Step([&] { return navigator->SelectedPage() == NavigationPageTypes::Rewards; }));
     ASSERT_TRUE(Step([&] { return page->Rewards().size() == 3u && Row(kCoinId) != nullptr; })) << "the inbox";
+    // On a loaded machine the start-up's read of the inbox can still be under
+    // way when the page asks again, and the rows grow in one after another: a
+    // press on a row before then finds nothing.
+    ASSERT_TRUE(client.harness.RunUntilSettled());
+    ASSERT_TRUE(Step([&] { return RowsShown(); })) << "the rows at full size";
     Peer().ClearRequests();
+  }
+
+  bool RowsShown() const {
+    for (const auto& reward : page->Rewards()) {
+      RewardItemRenderer* row = page->RowOf(reward->Id());
+      if (row == nullptr || row->gameObject().localScale().x != 1) return false;
+    }
+    return true;
   }
 
   bool Step(const std::function<bool()>& done, int frames = 1500) { return client.harness.StepUntil(done, frames); }
