@@ -39,7 +39,8 @@ struct CupsStyle {
   static constexpr float SpinnerSeconds = 0.7f;
 
   static constexpr engine::Color RowColor{0.13f, 0.19f, 0.30f, 1};
-  static constexpr engine::Color SelectionColor{0.95f, 0.75f, 0.20f, 0.35f};
+  // A dim gold, so the orange and green goal counts on a marked row keep 3:1.
+  static constexpr engine::Color SelectionColor{0.55f, 0.45f, 0.10f, 0.25f};
   static constexpr engine::Color Text{1, 1, 1, 1};
   static constexpr engine::Color Spinner{0.95f, 0.75f, 0.20f, 1};
 };

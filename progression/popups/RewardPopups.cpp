@@ -22,6 +22,7 @@
 #include "shell/settings/GameSettings.h"
 #include "team/renderers/TeamTemplateParts.h"
 #include "toolkit/locale/LocaleManager.h"
+#include "toolkit/locale/UITextLocalizator.h"
 #include "toolkit/widgets/TextIconControl.h"
 
 namespace Tamvire::Game::Popups {
@@ -44,6 +45,13 @@ void BuildOn(engine::GameObject& root) {
 void BuildCompensation(engine::GameObject& root) {
   auto* popup = root.AddComponent<CompensationForPlayersPopup>();
   WireStandardPopup(root, *popup);
+  // The standard popup titles itself with its layout's name; this one says
+  // what it gives.
+  if (engine::Label* title = popup->_basePopupControls.title.Get()) {
+    auto* localizer = title->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>();
+    localizer->textField = title;
+    localizer->locale_key = "game.main.popup.ny.title";
+  }
   engine::GameObject* panel = nullptr;
   for (engine::GameObject* child : root.Children()) {
     if (child->name() == "Popup") panel = child;

@@ -151,6 +151,11 @@ void EchelonePlayerRenderer::SetSlot3X3(Role role) {
 
 void EchelonePlayerRenderer::WriteRoleLabel() {
   if (!_slotRole) return;
+  // A slot the server gave no role (0) names none, rather than showing a key.
+  if (_slotPermanentRole == Role{}) {
+    _slotRole->text({});
+    return;
+  }
   _slotRole->text(ZRTools::Localization::LocaleManager::Instance().GetText(
       "jqw.players.state." + data::json::EnumToString(_slotPermanentRole)));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -39,15 +40,9 @@ struct KnownFault {
   const char* rule;
   const char* path;
 };
-constexpr KnownFault kKnownFaults[] = {
-    // Found with the scenarios' data (kScenarioScreens below):
-    // season-3x3-expired: the empty 3x3 slots' role shows a raw key, on one
-    // line too few.
-    {"Page:Season3X3", "key", "EchelonePlayerRenderer/Role/Text"},
-    {"Page:Season3X3", "clipped", "EchelonePlayerRenderer/Role/Text"},
-    // regular-running: the goals column of the cup table is too dim on its row.
-    {"Page:Regularka", "contrast", "TeamRow/Goals"},
-};
+// Empty now: every fault the check found, on the base fixtures and with the
+// scenarios' data (kScenarioScreens below), is mended.
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 bool Known(const std::string& screen, const hockey_test::ScreenFault& fault) {
   for (const KnownFault& known : kKnownFaults) {

@@ -96,6 +96,7 @@ TEST_F(RewardPopupsServerTest, EveryRewardScreenOpensOnItsOwn) {
         ASSERT_NE(gift, nullptr);
         EXPECT_EQ(gift->_gold->text(), "150");
         EXPECT_NE(gift->_coins->text().find('2'), std::string::npos) << gift->_coins->text();
+        EXPECT_EQ(gift->_basePopupControls.title->text(), "Holiday gift") << "titled, not named by its layout";
         // Data of another kind leaves the texts as they are.
         gift->SetData(std::string("not a gift"));
         EXPECT_EQ(gift->_gold->text(), "150");
