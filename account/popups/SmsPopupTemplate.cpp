@@ -17,14 +17,16 @@ void AccountTemplates::BuildSmsPopup(engine::GameObject& root) {
 
   engine::GameObject& enter = W::Group(body, "EnterPhone")->gameObject();
   popup->_goEnterPhone = &enter;
-  popup->_inputPhone = W::Field(enter, "Address", S::AddressLimit);
+  popup->_inputPhone = W::Field(enter, "Address", S::AddressLimit, engine::InputField::ContentType::Standard,
+                                 "game.popups.sms.hint.address");
   engine::GameObject* plus = &engine::RectTransform::Create("Plus", &enter)->gameObject();
   popup->_goPlus = plus;
 
   engine::GameObject& verify = W::Group(body, "VerifyPhone")->gameObject();
   popup->_goVerifyPhone = &verify;
   popup->_phoneToVerify = W::Label(verify, "PhoneToVerify", S::TextFontSize);
-  popup->_inputCode = W::Field(verify, "Code", S::CodeLength, engine::InputField::ContentType::IntegerNumber);
+  popup->_inputCode = W::Field(verify, "Code", S::CodeLength, engine::InputField::ContentType::IntegerNumber,
+                                "game.popups.sms.hint.code");
 
   popup->_acceptRules = W::Toggle(body, "AcceptRules");
   popup->_rulesLink = W::Button(body, "Rules", S::PanelColor, "game.popups.sms.rules");

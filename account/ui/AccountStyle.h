@@ -28,6 +28,7 @@ struct AccountStyle {
   static constexpr engine::Color PanelColor{0.13f, 0.17f, 0.27f, 1};
   static constexpr engine::Color FieldColor{0.94f, 0.95f, 0.97f, 1};
   static constexpr engine::Color FieldTextColor{0.1f, 0.1f, 0.12f, 1};
+  static constexpr engine::Color FieldHintColor{0.42f, 0.43f, 0.47f, 1};
   static constexpr engine::Color TextColor{1, 1, 1, 1};
   static constexpr engine::Color ErrorColor{1, 0.45f, 0.4f, 1};
   static constexpr engine::Color ConfirmColor{0.2f, 0.62f, 0.3f, 1};

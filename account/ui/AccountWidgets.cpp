@@ -69,7 +69,7 @@ engine::Label* AccountWidgets::Label(engine::GameObject& parent, std::string_vie
 }
 
 engine::InputField* AccountWidgets::Field(engine::GameObject& parent, std::string_view name, int characterLimit,
-                                          engine::InputField::ContentType type) {
+                                          engine::InputField::ContentType type, std::string_view hintKey) {
   engine::RectTransform* rect = engine::RectTransform::Create(std::string(name), &parent);
   rect->gameObject().AddComponent<engine::Image>()->color(S::FieldColor);
   FixedHeight(rect->gameObject(), S::RowHeight);
@@ -82,6 +82,17 @@ engine::InputField* AccountWidgets::Field(engine::GameObject& parent, std::strin
   text->alignment(engine::TextAnchor::MiddleCenter);
   text->raycastTarget(false);
   field->textComponent(text);
+  if (!hintKey.empty()) {
+    engine::RectTransform* hintRect = engine::RectTransform::Create("Placeholder", &rect->gameObject());
+    hintRect->Stretch();
+    auto* hint = hintRect->gameObject().AddComponent<engine::Label>();
+    hint->fontSize(S::TextFontSize);
+    hint->color(S::FieldHintColor);
+    hint->alignment(engine::TextAnchor::MiddleCenter);
+    hint->raycastTarget(false);
+    Localize(*hint, hintKey);
+    field->placeholder(hint);
+  }
   field->characterLimit(characterLimit);
   field->contentType(type);
   return field;

@@ -22,8 +22,11 @@ struct AccountWidgets {
   static engine::RectTransform* Group(engine::GameObject& parent, std::string_view name);
   static engine::Label* Label(engine::GameObject& parent, std::string_view name, float fontSize,
                               std::string_view localeKey = {});
+  // An input field; `hintKey`, when given, localises the placeholder shown
+  // while the field is empty, saying what the field takes.
   static engine::InputField* Field(engine::GameObject& parent, std::string_view name, int characterLimit,
-                                   engine::InputField::ContentType type = engine::InputField::ContentType::Standard);
+                                   engine::InputField::ContentType type = engine::InputField::ContentType::Standard,
+                                   std::string_view hintKey = {});
   // A button with a label child "Label", localised by `localeKey` when given.
   static engine::Button* Button(engine::GameObject& parent, std::string_view name, engine::Color color,
                                 std::string_view localeKey = {});

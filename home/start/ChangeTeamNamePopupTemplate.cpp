@@ -102,8 +102,8 @@ void BuildChangeTeamNamePopup(engine::GameObject& root) {
   popup->_logoSnapScroller = strip.scroller;
   popup->leftScrollButton = strip.left;
   popup->rightScrollButton = strip.right;
-  popup->hueSlider = AddSlider(logoMenu, "HueSlider", S::RenameHueY);
-  popup->saturationSlider = AddSlider(logoMenu, "SaturationSlider", S::RenameSaturationY);
+  popup->hueSlider = AddSlider(logoMenu, "HueSlider", S::RenameHueY, S::HueCaptionKey);
+  popup->saturationSlider = AddSlider(logoMenu, "SaturationSlider", S::RenameSaturationY, S::SaturationCaptionKey);
   popup->changeLogoButton =
       AddButton(logoMenu, "ChangeLogoButton", S::RenameChangeY, S::ButtonSize, S::RenameChangeKey, S::ButtonColor);
 

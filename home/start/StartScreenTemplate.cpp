@@ -58,8 +58,8 @@ void BuildStartScreen(engine::GameObject& root) {
   screen->leftScrollButton = strip.left;
   screen->rightScrollButton = strip.right;
 
-  screen->hueSlider = AddSlider(root, "HueSlider", S::HueY);
-  engine::Slider* saturation = AddSlider(root, "SaturationSlider", S::SaturationY);
+  screen->hueSlider = AddSlider(root, "HueSlider", S::HueY, S::HueCaptionKey);
+  engine::Slider* saturation = AddSlider(root, "SaturationSlider", S::SaturationY, S::SaturationCaptionKey);
   saturation->value(1);
   auto* gradient = saturation->gameObject().AddComponent<engine::GradientEffect>();
   gradient->direction(engine::GradientEffect::Direction::Horizontal);

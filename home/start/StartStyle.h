@@ -40,6 +40,8 @@ struct StartStyle {
   static constexpr float HueY = -1240;
   static constexpr float SaturationY = -1350;
   static constexpr float SliderHeight = 60;
+  static constexpr float SliderCaptionFontSize = 32;
+  static constexpr engine::Color SliderCaptionColor{0.2f, 0.24f, 0.34f, 1};
   static constexpr float ContinueY = -1520;
   static constexpr float PlayY = -1680;
   static constexpr engine::Vector2 ButtonSize{600, 120};
@@ -52,6 +54,8 @@ struct StartStyle {
   static constexpr std::string_view AgentRewardKey = "game.start.agentreward";
   static constexpr std::string_view ContinueKey = "game.start.continue";
   static constexpr std::string_view PlayKey = "game.start.play";
+  static constexpr std::string_view HueCaptionKey = "game.start.logo.hue";
+  static constexpr std::string_view SaturationCaptionKey = "game.start.logo.saturation";
   static constexpr std::string_view SpinnerSprite = "ui/spinner";
   // The rename popup: y below the panel's top edge, the menus' controls
   // below their menu's top edge.

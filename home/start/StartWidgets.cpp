@@ -74,10 +74,13 @@ engine::Button* AddButton(engine::GameObject& parent, std::string name, float y,
   return button;
 }
 
-engine::Slider* AddSlider(engine::GameObject& parent, std::string name, float y) {
+engine::Slider* AddSlider(engine::GameObject& parent, std::string name, float y, std::string_view captionKey) {
   engine::RectTransform* rect = Place(parent, std::move(name), y, {S::Width, S::SliderHeight});
   rect->gameObject().AddComponent<engine::Image>();
   auto* slider = rect->gameObject().AddComponent<engine::Slider>();
+  // The caption lies in the track, under the handle: there is no room between
+  // the two sliders for a line of its own.
+  AddText(rect->gameObject(), "Caption", captionKey, S::SliderCaptionFontSize, S::SliderCaptionColor);
   engine::RectTransform* handle = engine::RectTransform::Create("Handle", &rect->gameObject());
   handle->sizeDelta({S::SliderHeight, S::SliderHeight});
   handle->gameObject().AddComponent<engine::Image>()->color(S::TextColor);

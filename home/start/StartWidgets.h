@@ -30,7 +30,8 @@ engine::InputField* AddField(engine::GameObject& parent, std::string name, float
                              int limit);
 engine::Button* AddButton(engine::GameObject& parent, std::string name, float y, engine::Vector2 size,
                           std::string_view key, engine::Color color, float x = 0);
-engine::Slider* AddSlider(engine::GameObject& parent, std::string name, float y);
+// A slider at `y`; `captionKey` names what it sets, written in its track.
+engine::Slider* AddSlider(engine::GameObject& parent, std::string name, float y, std::string_view captionKey);
 
 struct LogoStrip {
   PageSnapScroller* scroller = nullptr;

@@ -104,6 +104,15 @@ TEST_F(SmsPopupTest, BindsAnAddressInTheNoEmailScenario) {
   Client().Driver().Step(2);
   SmsPopup& popup = *Popup();
   EXPECT_EQ(popup.CurrentMode(), Mode::Attach);
+  // Both fields say what they take while empty.
+  for (engine::InputField* field : {popup._inputPhone.Get(), popup._inputCode.Get()}) {
+    auto* hint = dynamic_cast<engine::Label*>(field->placeholder());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->text().empty());
+  }
+  // The address is asked for first: its hint shows (the code's group is hidden).
+  EXPECT_TRUE(popup._inputPhone->placeholder()->gameObject().activeInHierarchy());
+  EXPECT_EQ(dynamic_cast<engine::Label*>(popup._inputPhone->placeholder())->text(), Local("game.popups.sms.hint.address"));
 
   Type(*popup._inputPhone, "a+b@x.org");
   ASSERT_TRUE(popup._buttonGetCode->interactable());

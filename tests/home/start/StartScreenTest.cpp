@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/loading/StartScreen.h"
@@ -122,6 +123,16 @@ TEST_F(StartScreenTest, ContinueChecksThenCreatesAndRecoversFromEveryRefusal) {
 }
 
 TEST_F(StartScreenTest, PlayRunsTheChecksAndTheAgentHintFollowsTheCodeLength) {
+  // The logo sliders say what they set.
+  const std::pair<engine::Slider*, const char*> sliders[] = {
+      {Screen().hueSlider.Get(), "game.start.logo.hue"},
+      {Screen().saturationSlider.Get(), "game.start.logo.saturation"}};
+  for (const auto& [slider, key] : sliders) {
+    ASSERT_NE(slider, nullptr);
+    engine::GameObject* caption = slider->gameObject().Find("Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<engine::Label>()->text(), Text(key));
+  }
   Click(Screen().playButton->gameObject());
   Client().Driver().Step(5);
   EXPECT_EQ(FrontTitle(), Text("game.common.teamnameshort"));
