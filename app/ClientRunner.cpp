@@ -152,7 +152,8 @@ int RunClient(const ClientOptions& options) {
   // The sound device is looked for on another thread while the start goes
   // on; the first sound waits for it. Without one nothing is played.
   engine::AudioBackend::SetCurrent(
-      std::make_shared<engine::DeferredAudioBackend>([] { return engine::SdlMixerAudioBackend::Create(); }));
+      std::make_shared<engine::DeferredAudioBackend>([] { return engine::SdlMixerAudioBackend::Create(); },
+                                                     [] { engine::SdlMixerAudioBackend::ReleaseThreadState(); }));
   // Every way out of the run closes the device before the surface goes.
   struct AudioClose {
     ~AudioClose() { engine::AudioBackend::SetCurrent(nullptr); }

@@ -8,10 +8,18 @@
 
 namespace engine {
 
-DeferredAudioBackend::DeferredAudioBackend(Open open) {
+DeferredAudioBackend::DeferredAudioBackend(Open open, ThreadEnd threadEnd) {
   auto search = [open = std::move(open)] { return open ? open() : std::shared_ptr<AudioBackend>(); };
   try {
-    search_ = std::async(std::launch::async, search);
+    search_ = std::async(std::launch::async, [search, threadEnd = std::move(threadEnd)] {
+      struct AtEnd {
+        const ThreadEnd& end;
+        ~AtEnd() {
+          if (end) end();
+        }
+      } atEnd{threadEnd};
+      return search();
+    });
   } catch (const std::system_error&) {
     // No thread to spare: the search runs when the first sound needs it.
     search_ = std::async(std::launch::deferred, std::move(search));

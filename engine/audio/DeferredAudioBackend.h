@@ -21,8 +21,12 @@ class DeferredAudioBackend final : public AudioBackend {
  public:
   // Opens the device: null when there is none.
   using Open = std::function<std::shared_ptr<AudioBackend>()>;
+  // Runs last on the search thread, when the search had one of its own: it
+  // releases what the audio library keeps per thread (its error texts), which
+  // would otherwise outlive the thread.
+  using ThreadEnd = std::function<void()>;
 
-  explicit DeferredAudioBackend(Open open);
+  explicit DeferredAudioBackend(Open open, ThreadEnd threadEnd = {});
   // Waits for a search still running, then closes the device.
   ~DeferredAudioBackend() override;
   DeferredAudioBackend(const DeferredAudioBackend&) = delete;

@@ -42,6 +42,8 @@ void QuietAlsaLibrary() {
 
 }  // namespace
 
+void SdlMixerAudioBackend::ReleaseThreadState() { SDL_TLSCleanup(); }
+
 std::shared_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Create() {
   QuietAlsaLibrary();
   // No driver that works, or only the dummy one (CI): no sound device.

@@ -23,6 +23,9 @@ class SdlMixerAudioBackend final : public AudioBackend {
   // device the one line "Audio: no sound device; sounds are not played" is all
   // that is written: the audio libraries' own diagnostics are kept quiet.
   static std::shared_ptr<SdlMixerAudioBackend> Create();
+  // Releases the audio library's state kept for the calling thread; for a
+  // thread that opened the device and ends.
+  static void ReleaseThreadState();
   ~SdlMixerAudioBackend() override;
   SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
   SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;

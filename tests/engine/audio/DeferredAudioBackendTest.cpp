@@ -43,13 +43,16 @@ TEST(DeferredAudioBackendTest, LooksForTheDeviceOnItsOwnThreadAndHandsItWhatWasS
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::thread::id searchThread;
+  std::thread::id endThread;
   auto device = std::make_shared<RecordingBackend>();
-  DeferredAudioBackend backend([&, released] {
-    searchThread = std::this_thread::get_id();
-    // Bounded, so that a backend that wrongly waits fails rather than hangs.
-    released.wait_for(std::chrono::seconds(10));
-    return std::static_pointer_cast<AudioBackend>(device);
-  });
+  DeferredAudioBackend backend(
+      [&, released] {
+        searchThread = std::this_thread::get_id();
+        // Bounded, so that a backend that wrongly waits fails rather than hangs.
+        released.wait_for(std::chrono::seconds(10));
+        return std::static_pointer_cast<AudioBackend>(device);
+      },
+      [&] { endThread = std::this_thread::get_id(); });
 
   backend.SetMaster(0.5f, false);
   backend.SetMaster(0.3f, true);
@@ -62,6 +65,7 @@ TEST(DeferredAudioBackendTest, LooksForTheDeviceOnItsOwnThreadAndHandsItWhatWasS
   const AudioBackend::Voice voice = backend.Start(click, 1, 1, false, 0);
   EXPECT_TRUE(backend.Resolved());
   EXPECT_NE(searchThread, std::this_thread::get_id());
+  EXPECT_EQ(endThread, searchThread) << "the thread's own state is released on the search thread";
   backend.SetVolume(voice, 0.2f);
   backend.SetPaused(voice, true);
   backend.Stop(voice);

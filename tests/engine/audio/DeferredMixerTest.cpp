@@ -55,7 +55,8 @@ TEST(DeferredMixerTest, TheMixerFoundOnTheSearchThreadPlaysOrIsAbsentByDriver) {
     SCOPED_TRACE(driver);
     setenv("SDL_AUDIODRIVER", driver, 1);
     {
-      DeferredAudioBackend backend([] { return SdlMixerAudioBackend::Create(); });
+      DeferredAudioBackend backend([] { return SdlMixerAudioBackend::Create(); },
+                                   [] { SdlMixerAudioBackend::ReleaseThreadState(); });
       backend.SetMaster(0.5f, false);
       const AudioBackend::Voice voice = backend.Start(click, 1, 1, true, 0);
       auto* mixer = dynamic_cast<SdlMixerAudioBackend*>(backend.Device());
