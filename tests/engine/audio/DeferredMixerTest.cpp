@@ -11,34 +11,14 @@
 
 #include "engine/audio/DeferredAudioBackend.h"
 #include "engine/render/audio/SdlMixerAudioBackend.h"
+#include "tests/engine/render/TestWav.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A mono 16-bit WAV of one second of a quiet square wave.
-void WriteWav(const fs::path& file) {
-  const std::uint32_t rate = 22050;
-  std::vector<std::int16_t> data(rate);
-  for (std::uint32_t i = 0; i < rate; ++i) data[i] = (i / 50) % 2 ? 1000 : -1000;
-  std::ofstream out(file, std::ios::binary);
-  const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + rate * 2);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(rate * 2);
-  out.write(reinterpret_cast<const char*>(data.data()), rate * 2);
-}
+using test::WriteWav;
 
 // The mixer opened on the search thread, as the client does it: with the
 // dummy driver there is no device and nothing plays; with the disk driver (a
@@ -47,7 +27,7 @@ void WriteWav(const fs::path& file) {
 TEST(DeferredMixerTest, TheMixerFoundOnTheSearchThreadPlaysOrIsAbsentByDriver) {
   const fs::path dir = fs::temp_directory_path() / ("deferred-mixer-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  WriteWav(dir / "click.wav");
+  WriteWav(dir / "click.wav", 1.0f);
   const AudioClip click{"click", 1.0f, dir / "click.wav"};
   setenv("SDL_DISKAUDIOFILE", (dir / "out.raw").string().c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "0", 1);
