@@ -223,7 +223,9 @@ TEST_F(ExcellenceStudyPopupTest, LevelsFreeLevelsAndPreviousStageRules) {
     popup->SetData(player, data);
     popup->ShowBranch(2);
     EXPECT_EQ(Active(popup->_needLevelText), free == 19);
-    if (free == 19) EXPECT_EQ(popup->_needLevelText->text(), Loc("excUpgrd.needLevel", {50}));
+    if (free == 19) {
+      EXPECT_EQ(popup->_needLevelText->text(), Loc("excUpgrd.needLevel", {50}));
+    }
   }
   // Group 1 of a branch whose group 0 is closed.
   Data data = Fixture("OpenBranch");  // branch 0 open, no group

@@ -148,7 +148,9 @@ TEST_F(RegularCupsControllerServerTest, ProcessingGivesNoWeekAndOtherFailuresNoC
     EXPECT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("RegularCup/GetCupDetails").empty(); }));
     Settle();
     EXPECT_EQ(ran, row.called);
-    if (row.called) EXPECT_EQ(cup, nullptr);
+    if (row.called) {
+      EXPECT_EQ(cup, nullptr);
+    }
     EXPECT_EQ(client.Peer().Requests("RegularCup/GetCupDetails").back().body, "2");
     client.Peer().ClearRequests();
   }

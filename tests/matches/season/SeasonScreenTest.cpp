@@ -310,7 +310,9 @@ class SeasonTabsTest : public SeasonScreenTest {
     EXPECT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Season; }, 120)) << "the season page";
     SeasonPage* season = SeasonPage::Instance();
     EXPECT_NE(season, nullptr);
-    if (season != nullptr) EXPECT_TRUE(Run([&] { return season->IsVisible(); }, 600));
+    if (season != nullptr) {
+      EXPECT_TRUE(Run([&] { return season->IsVisible(); }, 600));
+    }
     Settle();
     return season;
   }
