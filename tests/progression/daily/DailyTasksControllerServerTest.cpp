@@ -96,7 +96,14 @@ TEST_F(DailyTasksControllerServerTest, LoadsAndTakesWithTheMendedFailure) {
   ASSERT_TRUE(daily->CanCheckMessage("CHANGE_DAILY", {}));
   daily->CheckMessage({}, "CHANGE_DAILY");
   EXPECT_EQ(events, (std::vector<std::string>{"rewards", "list"}));
-  EXPECT_TRUE(Peer().Requests().empty());
+  // Settled, so a daily-task call it sent would have arrived. The list event's
+  // listeners reload the list, and the client's other parts send their own
+  // requests meanwhile; no other daily-task call (a take) may arrive.
+  ASSERT_TRUE(client.harness.RunUntilSettled());
+  for (const auto& request : Peer().Requests()) {
+    const bool quest = request.path.find("/Quests/") != std::string::npos;
+    EXPECT_TRUE(!quest || request.path == "/Quests/GetDailyQuests") << request.path;
+  }
 
   // The hub's count of waiting rewards.
   ASSERT_TRUE(client.harness.Peer().Hub().Push("UpdateDailyQuestsStatus", "[3]"));
