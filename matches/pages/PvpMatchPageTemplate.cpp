@@ -203,8 +203,10 @@ void PvpMatchPageTemplate::Build(engine::GameObject& root) {
 
   engine::RectTransform* scroll = engine::RectTransform::Create("Events", &root);
   scroll->Stretch();
-  scroll->offsetMax({0, -(Style::HeaderHeight + Style::RinkHeight)});
-  scroll->offsetMin({0, Style::CloseButtonSize.y + 20});
+  // The list leaves a strip above and below for its arrows, so an arrow
+  // never covers an event line.
+  scroll->offsetMax({0, -(Style::HeaderHeight + Style::RinkHeight + Style::ArrowHeight)});
+  scroll->offsetMin({0, Style::CloseButtonSize.y + 20 + Style::ArrowHeight});
   scroll->gameObject().AddComponent<engine::RectMask2D>();
   auto* scrollRect = scroll->gameObject().AddComponent<engine::ScrollRect>();
   scrollRect->horizontal(false);
@@ -232,7 +234,12 @@ void PvpMatchPageTemplate::Build(engine::GameObject& root) {
     arrow->anchorMin({0.5f, top ? 1.0f : 0.0f});
     arrow->anchorMax({0.5f, top ? 1.0f : 0.0f});
     arrow->pivot({0.5f, top ? 1.0f : 0.0f});
-    arrow->gameObject().AddComponent<engine::Image>()->color(Style::Arrow);
+    // A pointing mark, not a filled box: it says there are more lines that way.
+    engine::Label* mark = PageWidgets::AddLabel(arrow->gameObject(), "Text", top ? Style::ArrowUpText : Style::ArrowDownText,
+                                                Style::ArrowFontSize, Style::Arrow);
+    mark->raycastTarget(false);
+    // Hidden until the list holds more lines than it shows.
+    arrow->gameObject().SetActive(false);
     (top ? page->_arrowTop : page->_arrowBottom) = &arrow->gameObject();
   }
 
