@@ -63,9 +63,12 @@ struct MatchStyle {
   static constexpr float LineHeight = 64;
   static constexpr float SmallSpacer = 32;
   static constexpr float BigSpacer = 64;
-  // The event list's arrows, each in a strip of its own above or below the list.
-  static constexpr float ArrowHeight = 40;
+  // The event list's arrows: the upper one on the rink's lower margin (dark,
+  // on the light rink), the lower one beside the close button.
+  static constexpr engine::Vector2 ArrowSize{120, 40};
   static constexpr float ArrowFontSize = 30;
+  static constexpr float ArrowBesideClose = 220;
+  static constexpr engine::Color ArrowOnRink{0.22f, 0.40f, 0.70f, 1};
   static constexpr std::string_view ArrowUpText = "\u25B2";
   static constexpr std::string_view ArrowDownText = "\u25BC";
   static constexpr float ArrowTolerance = 25;

@@ -135,9 +135,9 @@ TEST_F(PvpMatchPageTest, ColumnsKeepAlignedWithSpacers) {
   EXPECT_EQ(Pattern(false), "sBLL");
 }
 
-// The arrows above and below the event list stand in strips of their own,
-// so neither covers a line, and each shows only while lines lie beyond its
-// edge: none over an empty list, the top one once older lines scroll away.
+// The arrows of the event list stand outside it, so neither covers a line,
+// and each shows only while lines lie beyond its edge: none over an empty
+// list, the top one once older lines scroll away.
 TEST_F(PvpMatchPageTest, TheListArrowsShowOnlyForHiddenLinesAndCoverNone) {
   ASSERT_EQ(Open(0).state(), app::ScreenOpenStep::State::Shown);
   client.Driver().Step(2);
@@ -157,6 +157,8 @@ TEST_F(PvpMatchPageTest, TheListArrowsShowOnlyForHiddenLinesAndCoverNone) {
     EXPECT_EQ(arrow->GetComponent<engine::Image>(), nullptr) << arrow->name() << ": a mark, not a filled box";
   }
   EXPECT_GT(rectOf(top).yMin(), rectOf(list).yMax() - 1) << "above the list";
+  EXPECT_LT(rectOf(bottom).yMax(), rectOf(list).yMin() + 1) << "below the list";
+  EXPECT_FALSE(rectOf(bottom).Overlaps(rectOf(page->gameObject().Find("CloseCupButton")))) << "beside the close button";
 }
 
 TEST_F(PvpMatchPageTest, OffTheMatchPagesNothingIsDrawnButTheStaleRuleCloses) {
