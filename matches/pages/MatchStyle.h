@@ -63,7 +63,14 @@ struct MatchStyle {
   static constexpr float LineHeight = 64;
   static constexpr float SmallSpacer = 32;
   static constexpr float BigSpacer = 64;
-  static constexpr float ArrowHeight = 30;
+  // The event list's arrows: the upper one on the rink's lower margin (dark,
+  // on the light rink), the lower one beside the close button.
+  static constexpr engine::Vector2 ArrowSize{120, 40};
+  static constexpr float ArrowFontSize = 30;
+  static constexpr float ArrowBesideClose = 220;
+  static constexpr engine::Color ArrowOnRink{0.22f, 0.40f, 0.70f, 1};
+  static constexpr std::string_view ArrowUpText = "\u25B2";
+  static constexpr std::string_view ArrowDownText = "\u25BC";
   static constexpr float ArrowTolerance = 25;
   static constexpr engine::Vector2 CloseButtonSize{260, 90};
 
@@ -98,6 +105,18 @@ struct MatchStyle {
   static constexpr engine::Vector2 PrepareTacticSize{300, 100};
   static constexpr engine::Vector2 PrepareReadySize{560, 100};
   static constexpr float PrepareButtonBottom = 10;
+  // The room preparation stacks, within the page's 1450 between the header
+  // and the tab bar: the power and trainers' band, the lines field, the
+  // reserve row below its staff row, and the tactic and ready buttons.
+  static constexpr float PrepareTopHeight = 70;
+  static constexpr float PreparePowerFontSize = 48;
+  static constexpr float PrepareRoomFieldTop = 72;
+  static constexpr float PrepareReserveGap = 4;
+  static constexpr float PrepareReserveHeight = 80;
+  static constexpr engine::Vector2 PrepareReserveCardSize{150, 70};
+  static constexpr engine::Vector2 PrepareRoomTacticSize{300, 76};
+  static constexpr engine::Vector2 PrepareRoomReadySize{560, 76};
+  static constexpr float PrepareRoomButtonBottom = 4;
   static constexpr std::string_view WinSound = "battlewinner";
   static constexpr std::string_view CoachViewMatchKey = "game.popups.coachSkills.titleViewMatch";
   static constexpr std::string_view AreaTemplate = "Pages/Area";

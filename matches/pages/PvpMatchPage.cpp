@@ -138,6 +138,9 @@ void PvpMatchPage::Clear() {
   meThrows = enemyThrows = 0;
   _isFirstEvent = true;
   _lastEvent = 0;
+  // An empty list has nothing above or below.
+  if (_arrowTop) _arrowTop->SetActive(false);
+  if (_arrowBottom) _arrowBottom->SetActive(false);
 }
 
 void PvpMatchPage::CloseCupMatch() {

@@ -226,13 +226,22 @@ void PvpMatchPageTemplate::Build(engine::GameObject& root) {
   page->_scrollContent = content;
   page->_eventsAttackerContent = BuildColumn(content->gameObject(), "AttackerEvents");
   page->_eventsDeffenderContent = BuildColumn(content->gameObject(), "DeffenderEvents");
+  // The list's arrows stand outside it, so that neither covers an event
+  // line: the upper one on the rink's empty lower margin below the zones,
+  // the lower one beside the close button.
   for (bool top : {true, false}) {
-    engine::RectTransform* arrow = Place(root, top ? "ArrowTop" : "ArrowBottom", {0.5f, 0}, {120, Style::ArrowHeight});
-    arrow->anchoredPosition({0, top ? -(Style::HeaderHeight + Style::RinkHeight) : Style::CloseButtonSize.y + 20});
+    engine::RectTransform* arrow = Place(root, top ? "ArrowTop" : "ArrowBottom", {0.5f, 0}, Style::ArrowSize);
     arrow->anchorMin({0.5f, top ? 1.0f : 0.0f});
     arrow->anchorMax({0.5f, top ? 1.0f : 0.0f});
-    arrow->pivot({0.5f, top ? 1.0f : 0.0f});
-    arrow->gameObject().AddComponent<engine::Image>()->color(Style::Arrow);
+    arrow->pivot({0.5f, top ? 0.0f : 0.5f});
+    arrow->anchoredPosition(top ? engine::Vector2{0, -(Style::HeaderHeight + Style::RinkHeight)}
+                                : engine::Vector2{-Style::ArrowBesideClose, 10 + Style::CloseButtonSize.y / 2});
+    // A pointing mark, not a filled box: it says there are more lines that way.
+    engine::Label* mark = PageWidgets::AddLabel(arrow->gameObject(), "Text", top ? Style::ArrowUpText : Style::ArrowDownText,
+                                                Style::ArrowFontSize, top ? Style::ArrowOnRink : Style::Arrow);
+    mark->raycastTarget(false);
+    // Hidden until the list holds more lines than it shows.
+    arrow->gameObject().SetActive(false);
     (top ? page->_arrowTop : page->_arrowBottom) = &arrow->gameObject();
   }
 

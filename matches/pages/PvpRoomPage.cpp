@@ -133,6 +133,12 @@ void PvpRoomPage::Subscribe() {
 }
 
 void PvpRoomPage::Start() {
+  BindPrepare();
+  CheckCurrentMatch(true);
+}
+
+void PvpRoomPage::BindPrepare() {
+  if (prepare_) return;
   prepare_ = engine::GameObject::FindObjectOfType<MatchPreparePage>(true);
   if (prepare_) {
     if (prepare_->_prepareReady) prepare_->_prepareReady->onClick().AddListener([this] { OnReadyClicked(); });
@@ -140,8 +146,8 @@ void PvpRoomPage::Start() {
       prepare_->_prepareTacticButton->onClick().AddListener([this] { ShowTacticView(); });
     }
     if (prepare_->_closeTacticButton) prepare_->_closeTacticButton->onClick().AddListener([this] { CloseTacticView(); });
+    ShowPreparationWaiting();
   }
-  CheckCurrentMatch(true);
 }
 
 void PvpRoomPage::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,6 +134,11 @@ class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHand
   std::optional<float> GiveUpTime() const { return search_.GiveUpTime(); }
   const std::string& TemporaryTactic() const { return _tactic; }
   MatchPreparePage* Prepare() const { return prepare_; }
+  // Shows the preparation page on its own (the client's --open): the current
+  // match is asked, and a preparing one is entered as its hub message would
+  // be; without one the page shows its waiting state. `done` is told once,
+  // with an empty text or why the page could not be shown.
+  void OpenPreparation(std::function<void(const std::string& error)> done);
 
  protected:
   void Awake() override;
@@ -141,6 +147,10 @@ class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHand
 
  private:
   void Subscribe();
+  // Finds the preparation screen and binds its buttons, once.
+  void BindPrepare();
+  // The preparation's look while no preparing match is held.
+  void ShowPreparationWaiting();
   void LoadRooms();
   void OnJoinRoomAfterEnergy(int roomNumber, Renderers::RoomRenderer* card);
   void OnJoinRoomInternal(int roomNumber);

@@ -1,6 +1,8 @@
 // The preparation and result parts of the matches page.
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <set>
 #include <type_traits>
 #include <cmath>
@@ -77,9 +79,53 @@ bool PvpRoomPage::IsReadyClicked() const {
   return viewer && viewer->IsReady;
 }
 
+void PvpRoomPage::ShowPreparationWaiting() {
+  if (!prepare_) return;
+  // Until a preparing match fills it the page shows the lines' spinner
+  // only: the team's field without the match's lines, a ready button
+  // without a countdown and a tactic button with no match to set it for
+  // would be controls that do nothing.
+  if (prepare_->EchelonesGO) prepare_->EchelonesGO->SetActive(false);
+  if (prepare_->SpinnerGO) prepare_->SpinnerGO->SetActive(true);
+  if (prepare_->_prepareReady) prepare_->_prepareReady->gameObject().SetActive(false);
+  if (prepare_->_prepareTacticButton) prepare_->_prepareTacticButton->gameObject().SetActive(false);
+}
+
+void PvpRoomPage::OpenPreparation(std::function<void(const std::string& error)> done) {
+  BindPrepare();
+  if (!prepare_) {
+    done("the preparation page is not built");
+    return;
+  }
+  if (!_match || _match->State != MatchState::Preparing) ShowPreparationWaiting();
+  Navigate(NavigationPageTypes::MatchPrepare);
+  if (ShownPage() != NavigationPageTypes::MatchPrepare) {
+    done("the navigator did not show the preparation page");
+    return;
+  }
+  Requests::PvpCurrentState(
+      [this, handle = engine::Handle<PvpRoomPage>(this), done = std::move(done)](const auto& reply) {
+        if (!handle) {
+          done("the matches page went away");
+          return;
+        }
+        // A failed ask or no preparing match leaves the page waiting.
+        if (reply.IsSuccess() && reply.Data && reply.Data->State == MatchState::Preparing &&
+            RoomSearch::Followable(reply.Data->EndBattleTime)) {
+          WSChatOnBeginMatchPreparingMessage(reply.Data);
+        }
+        done({});
+      },
+      true);
+}
+
 void PvpRoomPage::EnterPreparation() {
+  if (!prepare_) return;
+  // A preparing match is held: ready and the tactic apply to it.
+  if (prepare_->_prepareReady) prepare_->_prepareReady->gameObject().SetActive(true);
+  if (prepare_->_prepareTacticButton) prepare_->_prepareTacticButton->gameObject().SetActive(true);
   const Participant* viewer = Viewer();
-  if (!prepare_ || !viewer) return;
+  if (!viewer) return;
   if (prepare_->_prepareFootballPower) prepare_->_prepareFootballPower->text(FormatText("{0:F0}", viewer->FootballPower));
   _prevFootballPower = viewer->FootballPower;
   if (prepare_->_prepareReady) prepare_->_prepareReady->interactable(!viewer->IsReady);

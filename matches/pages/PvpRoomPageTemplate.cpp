@@ -35,6 +35,7 @@
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupTemplates.h"
+#include "shell/scenes/OpenScreenRegistry.h"
 #include "shell/scenes/ShellScenes.h"
 #include "team/renderers/EcheloneRenderer.h"
 #include "toolkit/events/EventsManager.h"
@@ -99,8 +100,8 @@ engine::RectTransform* VerticalList(engine::GameObject& parent, std::string name
 
 // The reserve: one row of cards that a drag scrolls sideways; a drag that
 // starts on a card moves the row and taps no card.
-engine::RectTransform* ReserveRow(engine::GameObject& parent, engine::ScrollRect** scrollOut) {
-  engine::RectTransform* view = Band(parent, "Reserve", 680, 220);
+engine::RectTransform* ReserveRow(engine::GameObject& parent, float top, float height, engine::ScrollRect** scrollOut) {
+  engine::RectTransform* view = Band(parent, "Reserve", top, height);
   view->gameObject().AddComponent<engine::RectMask2D>();
   auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
   scroll->vertical(false);
@@ -159,7 +160,7 @@ void PvpRoomPageTemplate::BuildRoomCard(engine::GameObject& root) { Renderers::R
 
 void PvpRoomPageTemplate::BuildPrepareCard(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
-  rect->sizeDelta(Style::PrepareCardSize);
+  rect->sizeDelta(Style::PrepareReserveCardSize);
   auto* background = root.AddComponent<engine::Image>();
   background->color(Style::Card);
   auto* button = root.AddComponent<engine::Button>();
@@ -241,17 +242,20 @@ void PvpRoomPageTemplate::BuildPrepare(engine::GameObject& root) {
   PageWidgets::AddBackground(root, Style::Background);
   root.AddComponent<Navigation::BasePage>()->_navigationID = NavigationPageTypes::MatchPrepare;
   auto* page = root.AddComponent<MatchPreparePage>();
-  engine::RectTransform* power = Band(root, "Power", 20, 100);
-  page->_prepareFootballPower = PageWidgets::AddLabel(power->gameObject(), "Text", "", Style::ScoreFontSize * 0.6f, Style::Text);
+  engine::RectTransform* power = Band(root, "Power", 0, Style::PrepareTopHeight);
+  page->_prepareFootballPower =
+      PageWidgets::AddLabel(power->gameObject(), "Text", "", Style::PreparePowerFontSize, Style::Text);
   page->_footballPowerAnimator = power->gameObject().AddComponent<engine::Animator>();
   // The trainers' names sit either side of the power, leaving the height
   // below to the lines field.
-  engine::RectTransform* staff = Band(root, "Staff", 20, 100);
+  engine::RectTransform* staff = Band(root, "Staff", 0, Style::PrepareTopHeight);
   page->_secondTrainer = PageWidgets::AddLabel(Place(staff->gameObject(), "SecondTrainer", {0, 0.5f}, {400, 60}, {20, 0})->gameObject(), "Text", "", Style::LineFontSize, Style::Text);
   page->_mainTrainer = PageWidgets::AddLabel(Place(staff->gameObject(), "MainTrainer", {1, 0.5f}, {400, 60}, {-20, 0})->gameObject(), "Text", "", Style::LineFontSize, Style::Text);
   engine::RectTransform* echelons = engine::RectTransform::Create("Echelons", &root);
   echelons->Stretch();
   page->EchelonesGO = &echelons->gameObject();
+  // The reserve row starts below the lines, so no reserve card covers a line.
+  float linesBottom = 220 + 420;
   // The team's lines field when the team feature registered it, else cards of ours.
   if (engine::GameObject* field =
           engine::Resources::Instantiate(std::string(Style::TeamFieldTemplate), &echelons->gameObject()).Get()) {
@@ -259,14 +263,16 @@ void PvpRoomPageTemplate::BuildPrepare(engine::GameObject& root) {
     fieldRect->anchorMin({0.5f, 1});
     fieldRect->anchorMax({0.5f, 1});
     fieldRect->pivot({0.5f, 1});
-    fieldRect->anchoredPosition({0, -Style::PrepareFieldTop});
-    // Drawn smaller so that its last line and the staff row stay above the
-    // tactic and ready buttons.
+    fieldRect->anchoredPosition({0, -Style::PrepareRoomFieldTop});
+    // Drawn smaller so that its last line, the staff row and the reserve
+    // stay above the tactic and ready buttons.
     field->localScale({Style::PrepareFieldScale, Style::PrepareFieldScale, 1});
     page->echelonRenderer = field->GetComponent<Renderers::EcheloneRenderer>();
+    linesBottom = Style::PrepareRoomFieldTop + fieldRect->sizeDelta().y * Style::PrepareFieldScale;
   }
   if (!page->echelonRenderer) page->LinesHolder = Grid(echelons->gameObject(), "Lines", 220, 420);
-  page->ReserveCardsHolder = ReserveRow(echelons->gameObject(), &page->_reserveScroll);
+  page->ReserveCardsHolder = ReserveRow(echelons->gameObject(), linesBottom + Style::PrepareReserveGap,
+                                        Style::PrepareReserveHeight, &page->_reserveScroll);
   engine::RectTransform* spinner = Place(root, "Spinner", {0.5f, 0.5f}, {140, 140});
   spinner->gameObject().AddComponent<engine::Image>()->color(Style::Spinner);
   page->SpinnerGO = &spinner->gameObject();
@@ -277,9 +283,10 @@ void PvpRoomPageTemplate::BuildPrepare(engine::GameObject& root) {
   darkImage->raycastTarget(false);
   page->_darkGo = &dark->gameObject();
   dark->gameObject().SetActive(false);
-  page->_prepareTacticButton = Button(root, "TacticButton", "TACTIC", {0, 0}, Style::PrepareTacticSize,
-                                      {40, Style::PrepareButtonBottom});
-  engine::Button* ready = Button(root, "ReadyButton", "", {1, 0}, Style::PrepareReadySize, {-40, Style::PrepareButtonBottom});
+  page->_prepareTacticButton = Button(root, "TacticButton", "TACTIC", {0, 0}, Style::PrepareRoomTacticSize,
+                                      {40, Style::PrepareRoomButtonBottom});
+  engine::Button* ready =
+      Button(root, "ReadyButton", "", {1, 0}, Style::PrepareRoomReadySize, {-40, Style::PrepareRoomButtonBottom});
   page->_prepareReady = ready;
   page->_prepareButtonText = ready->gameObject().Find("Label")->GetComponent<engine::Label>();
   engine::RectTransform* shade = engine::RectTransform::Create("TacticShade", &root);
@@ -394,6 +401,17 @@ void PvpRoomPageTemplate::Register() {
   ShellScenes::AddMainPage(NavigationPageTypes::MatchPrepare);
   ShellScenes::AddMainPage(NavigationPageTypes::Match);
   ShellScenes::AddMainPage(NavigationPageTypes::MatchesHistory);
+  // The preparation page opened on its own shows the current match's
+  // preparation when one is preparing, else its waiting state.
+  OpenScreenRegistry::Register(ScreenName::Page(NavigationPageTypes::MatchPrepare),
+                               [](const OpenScreenRegistry::Done& done) {
+                                 PvpRoomPage* page = PvpRoomPage::Instance();
+                                 if (!page) {
+                                   done("the matches page is not in the main scene");
+                                   return;
+                                 }
+                                 page->OpenPreparation(done);
+                               });
 }
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -208,6 +208,7 @@ constexpr ScenarioScreen kScenarioScreens[] = {
     {"platinum-study", "Page:EPS"},
     {"trainings-no-gold", "Page:Training"},
     {"match-late", "Page:Match"},
+    {"match-prepare", "Page:MatchPrepare"},
     {"solo-tokens", "Page:Matches"},
     {"season-ending", "Page:Season"},
     {"season-poor", "Page:Season"},

@@ -11,9 +11,11 @@
 #include "app/ScreenOpenStep.h"
 #include "app/composition/ClientComposition.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
 #include "matches/pages/MatchStyle.h"
 #include "matches/pages/PvpMatchPage.h"
@@ -131,6 +133,32 @@ TEST_F(PvpMatchPageTest, ColumnsKeepAlignedWithSpacers) {
   // Two events of the viewer at 8 s, then two of the rival at 15 s.
   EXPECT_EQ(Pattern(true), "LLB");
   EXPECT_EQ(Pattern(false), "sBLL");
+}
+
+// The arrows of the event list stand outside it, so neither covers a line,
+// and each shows only while lines lie beyond its edge: none over an empty
+// list, the top one once older lines scroll away.
+TEST_F(PvpMatchPageTest, TheListArrowsShowOnlyForHiddenLinesAndCoverNone) {
+  ASSERT_EQ(Open(0).state(), app::ScreenOpenStep::State::Shown);
+  client.Driver().Step(2);
+  engine::GameObject* top = page->gameObject().Find("ArrowTop");
+  engine::GameObject* bottom = page->gameObject().Find("ArrowBottom");
+  engine::GameObject* list = page->gameObject().Find("Events");
+  ASSERT_TRUE(top && bottom && list);
+  EXPECT_FALSE(top->activeSelf()) << "an empty list";
+  EXPECT_FALSE(bottom->activeSelf()) << "an empty list";
+  ASSERT_TRUE(client.StepUntil([&] { return top->activeSelf(); }, 3000, 0.1)) << "older lines above the list";
+  EXPECT_FALSE(bottom->activeSelf()) << "the list keeps to its newest line";
+  const auto rectOf = [](engine::GameObject* object) {
+    return engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(object));
+  };
+  for (engine::GameObject* arrow : {top, bottom}) {
+    EXPECT_FALSE(rectOf(arrow).Overlaps(rectOf(list))) << arrow->name();
+    EXPECT_EQ(arrow->GetComponent<engine::Image>(), nullptr) << arrow->name() << ": a mark, not a filled box";
+  }
+  EXPECT_GT(rectOf(top).yMin(), rectOf(list).yMax() - 1) << "above the list";
+  EXPECT_LT(rectOf(bottom).yMax(), rectOf(list).yMin() + 1) << "below the list";
+  EXPECT_FALSE(rectOf(bottom).Overlaps(rectOf(page->gameObject().Find("CloseCupButton")))) << "beside the close button";
 }
 
 TEST_F(PvpMatchPageTest, OffTheMatchPagesNothingIsDrawnButTheStaleRuleCloses) {
