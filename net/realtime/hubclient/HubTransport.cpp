@@ -51,6 +51,9 @@ void HubTransport::Impl::Post(std::function<void()> work) { asio::post(io_, std:
 void HubTransport::Impl::Delivered(std::size_t records, std::size_t bytes) {
   recordsInFlight_.fetch_sub(records);
   bytesInFlight_.fetch_sub(bytes);
+  // Waking the read loop at once, not at its next look, keeps the socket
+  // drained while the owner keeps up.
+  if (waitingForRoom_.exchange(false)) Post([this] { pause_.cancel(); });
 }
 
 void HubTransport::Impl::QueueRecord(std::string record) {

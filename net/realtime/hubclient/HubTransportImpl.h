@@ -141,6 +141,8 @@ class HubTransport::Impl {
   // Emitted and not yet Delivered; the owner's thread counts them down.
   std::atomic<std::size_t> recordsInFlight_{0};
   std::atomic<std::size_t> bytesInFlight_{0};
+  // The read loop waits for the owner to make room; Delivered wakes it.
+  std::atomic<bool> waitingForRoom_{false};
   bool receivedAfterHandshake_ = false;
   Clock::time_point lastSend_ = Clock::now();
   Clock::time_point lastReceive_ = Clock::now();

@@ -247,7 +247,10 @@ asio::awaitable<void> HubTransport::Impl::ReadLoop(Socket& ws) {
   for (;;) {
     // The main thread has not caught up: the server's bytes wait in the
     // socket. That is no silence of the server's.
+    // Delivered wakes the loop once there is room again.
     while (InFlightFull() && !ended_ && !closing_ && !outcome_) {
+      waitingForRoom_ = true;
+      if (!InFlightFull()) break;
       pause_.expires_after(std::chrono::milliseconds(2));
       co_await pause_.async_wait(kTuple);
       lastReceive_ = Clock::now();
