@@ -187,6 +187,11 @@ void HubTransport::Impl::Flush() {
   event.EventKind = HubTransportEvent::Kind::Messages;
   event.Records = std::move(batch_);
   batch_ = HubRecordBatch();
+  // Room for a batch like the last one, so a burst does not grow each batch
+  // step by step. A batch that filled little of its room gives the rest
+  // back before it waits for the owner: what waits stays near its bytes.
+  batch_.Reserve(event.Records.Bytes(), event.Records.Size());
+  event.Records.Trim();
   recordsInFlight_.fetch_add(event.Records.Size());
   bytesInFlight_.fetch_add(event.Records.Bytes());
   Emit(std::move(event));
