@@ -238,6 +238,17 @@ void HubTransport::Impl::QueueControl(std::string frame) {
   wake_.cancel();
 }
 
+void HubTransport::Impl::QueuePong(std::string_view payload) {
+  std::string frame = ClientFrame(kPongOpcode, payload, NextMask());
+  for (std::string& waiting : controlFrames_) {
+    if (!waiting.empty() && static_cast<std::uint8_t>(waiting.front()) == (0x80 | kPongOpcode)) {
+      waiting = std::move(frame);
+      return;
+    }
+  }
+  QueueControl(std::move(frame));
+}
+
 std::array<std::uint8_t, 4> HubTransport::Impl::NextMask() {
   if (masksUsed_ + 4 > masks_.size()) {
     if (RAND_bytes(masks_.data(), static_cast<int>(masks_.size())) != 1) {

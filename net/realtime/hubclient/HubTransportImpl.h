@@ -57,8 +57,11 @@ class HubTransport::Impl {
   bool ReceivedData(std::string_view piece, bool messageDone, std::size_t& messageBytes, bool& stop);
   // The server's close: answered, unless it answers ours.
   void ReceivedClose(std::optional<std::uint16_t> code);
-  // A pong or a close, written before the records waiting.
+  // A close, written before the records waiting.
   void QueueControl(std::string frame);
+  // The answer to a ping. Only the latest ping waiting is answered, so a
+  // server that pings without reading cannot pile up pongs.
+  void QueuePong(std::string_view payload);
   // A fresh random mask for each frame we send.
   std::array<std::uint8_t, 4> NextMask();
 

@@ -170,7 +170,7 @@ struct FrameHandler {
 
   bool Data(std::string_view piece, bool messageDone) { return transport.ReceivedData(piece, messageDone, messageBytes, stop); }
   bool Ping(std::string_view payload) {
-    transport.QueueControl(ClientFrame(kPongOpcode, payload, transport.NextMask()));
+    transport.QueuePong(payload);
     return true;
   }
   bool Pong(std::string_view) { return true; }
