@@ -155,7 +155,9 @@ std::string ClientFrame(std::uint8_t opcode, std::string_view payload, std::arra
     frame.push_back(static_cast<char>(size & 0xFF));
   } else {
     frame.push_back(static_cast<char>(0x80 | 127));
-    for (int shift = 56; shift >= 0; shift -= 8) frame.push_back(static_cast<char>((std::uint64_t{size} >> shift) & 0xFF));
+    for (int shift = 56; shift >= 0; shift -= 8) {
+      frame.push_back(static_cast<char>((std::uint64_t{size} >> shift) & 0xFF));
+    }
   }
   for (const std::uint8_t byte : mask) frame.push_back(static_cast<char>(byte));
   const std::size_t start = frame.size();

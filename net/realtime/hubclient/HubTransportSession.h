@@ -168,7 +168,9 @@ struct FrameHandler {
   std::size_t& messageBytes;
   bool stop = false;
 
-  bool Data(std::string_view piece, bool messageDone) { return transport.ReceivedData(piece, messageDone, messageBytes, stop); }
+  bool Data(std::string_view piece, bool messageDone) {
+    return transport.ReceivedData(piece, messageDone, messageBytes, stop);
+  }
   bool Ping(std::string_view payload) {
     transport.QueuePong(payload);
     return true;
@@ -348,8 +350,8 @@ asio::awaitable<void> HubTransport::Impl::Writer(std::shared_ptr<Socket> socket)
     auto [error, written] = co_await asio::async_write(stream, asio::buffer(close), kTuple);
     (void)written;
     if (!error) {
-      const std::string frame =
-          ClientFrame(kCloseOpcode, ClosePayload(static_cast<std::uint16_t>(websocket::close_code::normal)), NextMask());
+      const auto normal = static_cast<std::uint16_t>(websocket::close_code::normal);
+      const std::string frame = ClientFrame(kCloseOpcode, ClosePayload(normal), NextMask());
       closeSent_ = true;
       auto [closeError, closeWritten] = co_await asio::async_write(stream, asio::buffer(frame), kTuple);
       (void)closeWritten;
