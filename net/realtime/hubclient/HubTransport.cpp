@@ -4,8 +4,14 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/post.hpp>
 
+#include <openssl/rand.h>
+
+#include <cstring>
+#include <random>
+
 #include <fmt/format.h>
 
+#include "net/realtime/hubclient/HubFrameReader.h"
 #include "net/realtime/hubclient/HubTransportImpl.h"
 
 // The transport's start, its handling of records, its timers and its end.
@@ -45,6 +51,9 @@ void HubTransport::Impl::Post(std::function<void()> work) { asio::post(io_, std:
 void HubTransport::Impl::Delivered(std::size_t records, std::size_t bytes) {
   recordsInFlight_.fetch_sub(records);
   bytesInFlight_.fetch_sub(bytes);
+  // Waking the read loop at once, not at its next look, keeps the socket
+  // drained while the owner keeps up.
+  if (waitingForRoom_.exchange(false)) Post([this] { pause_.cancel(); });
 }
 
 void HubTransport::Impl::QueueRecord(std::string record) {
@@ -178,9 +187,84 @@ void HubTransport::Impl::Flush() {
   event.EventKind = HubTransportEvent::Kind::Messages;
   event.Records = std::move(batch_);
   batch_ = HubRecordBatch();
+  // Room for a batch like the last one, so a burst does not grow each batch
+  // step by step. A batch that filled little of its room gives the rest
+  // back before it waits for the owner: what waits stays near its bytes.
+  batch_.Reserve(event.Records.Bytes(), event.Records.Size());
+  event.Records.Trim();
   recordsInFlight_.fetch_add(event.Records.Size());
   bytesInFlight_.fetch_add(event.Records.Bytes());
   Emit(std::move(event));
+}
+
+bool HubTransport::Impl::ReceivedData(std::string_view piece, bool messageDone, std::size_t& messageBytes,
+                                      bool& stop) {
+  messageBytes += piece.size();
+  if (messageBytes > options_.MaxMessageBytes) {
+    Fail(HubTransportEnd::Failed, fmt::format("A hub message is larger than {} bytes", options_.MaxMessageBytes));
+    stop = true;
+    return false;
+  }
+  if (messageDone) messageBytes = 0;
+  bool ending = false;
+  bool bounded = true;
+  Received(piece, ending, bounded);
+  if (ending || !bounded) {
+    stop = true;
+    return false;
+  }
+  return true;
+}
+
+void HubTransport::Impl::ReceivedClose(std::optional<std::uint16_t> code) {
+  if (closeSent_ || peerClosed_) return;
+  peerClosed_ = true;
+  if (handshakeDone_) {
+    Fail(HubTransportEnd::ClosedByServer, {});
+  } else {
+    Fail(HubTransportEnd::Failed, "The hub closed the connection before its handshake reply");
+  }
+  QueueControl(ClientFrame(kCloseOpcode, ClosePayload(code), NextMask()));
+  // The close handshake and the teardown after it are bounded as our own close is.
+  closeTimer_.expires_after(options_.CloseTimeout);
+  closeTimer_.async_wait([this](ErrorCode error) {
+    if (!error && !ended_) Abort();
+  });
+}
+
+void HubTransport::Impl::QueueControl(std::string frame) {
+  if (ended_) return;
+  controlFrames_.push_back(std::move(frame));
+  wake_.cancel();
+}
+
+void HubTransport::Impl::QueuePong(std::string_view payload) {
+  std::string frame = ClientFrame(kPongOpcode, payload, NextMask());
+  for (std::string& waiting : controlFrames_) {
+    if (!waiting.empty() && static_cast<std::uint8_t>(waiting.front()) == (0x80 | kPongOpcode)) {
+      waiting = std::move(frame);
+      return;
+    }
+  }
+  QueueControl(std::move(frame));
+}
+
+std::array<std::uint8_t, 4> HubTransport::Impl::NextMask() {
+  if (masksUsed_ + 4 > masks_.size()) {
+    if (RAND_bytes(masks_.data(), static_cast<int>(masks_.size())) != 1) {
+      // The generator failed: the masks come from the system's source instead.
+      std::random_device device;
+      for (std::size_t i = 0; i < masks_.size(); i += 4) {
+        const auto value = static_cast<std::uint32_t>(device());
+        std::memcpy(masks_.data() + i, &value, 4);
+      }
+    }
+    masksUsed_ = 0;
+  }
+  std::array<std::uint8_t, 4> mask{};
+  std::memcpy(mask.data(), masks_.data() + masksUsed_, 4);
+  masksUsed_ += 4;
+  return mask;
 }
 
 bool HubTransport::Impl::Handle(std::string_view record) {

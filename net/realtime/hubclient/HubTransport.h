@@ -38,6 +38,17 @@ class HubRecordBatch {
     bytes_.append(record);
     ends_.push_back(bytes_.size());
   }
+  // Room for that much, so a burst does not grow the batch step by step.
+  void Reserve(std::size_t bytes, std::size_t records) {
+    bytes_.reserve(bytes);
+    ends_.reserve(records);
+  }
+  // Gives back room well beyond what the records use.
+  void Trim() {
+    constexpr std::size_t kSlack = 4096;
+    if (bytes_.capacity() > 2 * bytes_.size() + kSlack) bytes_.shrink_to_fit();
+    if (ends_.capacity() > 2 * ends_.size() + kSlack / sizeof(std::size_t)) ends_.shrink_to_fit();
+  }
   std::size_t Size() const { return ends_.size(); }
   bool Empty() const { return ends_.empty(); }
   // The records' bytes together.

@@ -14,7 +14,9 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -49,6 +51,19 @@ class HubTransport::Impl {
   void Delivered(std::size_t records, std::size_t bytes);
   void QueueRecord(std::string record);
   void BeginClose();
+
+  // From the read loop's frames (HubTransportSession.h).
+  // A piece of a data message; false, with `stop`, when it ends the connection.
+  bool ReceivedData(std::string_view piece, bool messageDone, std::size_t& messageBytes, bool& stop);
+  // The server's close: answered, unless it answers ours.
+  void ReceivedClose(std::optional<std::uint16_t> code);
+  // A close, written before the records waiting.
+  void QueueControl(std::string frame);
+  // The answer to a ping. Only the latest ping waiting is answered, so a
+  // server that pings without reading cannot pile up pongs.
+  void QueuePong(std::string_view payload);
+  // A fresh random mask for each frame we send.
+  std::array<std::uint8_t, 4> NextMask();
 
  private:
   // The first outcome is the one reported; later ones only add to the noise.
@@ -113,11 +128,24 @@ class HubTransport::Impl {
   bool flushArmed_ = false;
   bool inMessage_ = false;
   std::deque<std::string> outbox_;
+  // Control frames ready to write (masked), ahead of the outbox.
+  std::deque<std::string> controlFrames_;
+  // Our WebSocket close is sent; the server's close frame then ends the connection.
+  bool closeSent_ = false;
+  // The server's close frame arrived; the writer answers it and ends the connection.
+  bool peerClosed_ = false;
+  // The writer has written its answer to the server's close, or has ended.
+  bool closeReplied_ = false;
+  bool writerGone_ = false;
+  std::array<std::uint8_t, 256> masks_{};
+  std::size_t masksUsed_ = masks_.size();
   // Invocation records read but not yet emitted.
   HubRecordBatch batch_;
   // Emitted and not yet Delivered; the owner's thread counts them down.
   std::atomic<std::size_t> recordsInFlight_{0};
   std::atomic<std::size_t> bytesInFlight_{0};
+  // The read loop waits for the owner to make room; Delivered wakes it.
+  std::atomic<bool> waitingForRoom_{false};
   bool receivedAfterHandshake_ = false;
   Clock::time_point lastSend_ = Clock::now();
   Clock::time_point lastReceive_ = Clock::now();

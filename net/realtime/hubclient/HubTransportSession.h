@@ -9,6 +9,7 @@
 #include <openssl/x509v3.h>
 
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ssl/stream_base.hpp>
 #include <boost/beast/core.hpp>
@@ -16,12 +17,17 @@
 #include <boost/beast/websocket.hpp>
 
 #include <array>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <type_traits>
 
 #include <fmt/format.h>
 
+#include "net/realtime/hubclient/HubFrameReader.h"
 #include "net/realtime/hubclient/HubTransportImpl.h"
 
 namespace Network::Hub {
@@ -103,7 +109,7 @@ asio::awaitable<void> HubTransport::Impl::Session(const engine::WebAddress& addr
 
   if (!co_await Upgrade(ws, address)) co_return;
   lastSend_ = Clock::now();
-  asio::co_spawn(io_, Writer(socket), asio::detached);
+  asio::co_spawn(io_, Writer(socket), [this](const std::exception_ptr&) { writerGone_ = true; });
   co_await ReadLoop(ws);
 }
 
@@ -154,70 +160,177 @@ asio::awaitable<bool> HubTransport::Impl::SendHandshake(Socket& ws) {
   co_return true;
 }
 
+namespace session_detail {
+
+// The frames of one read, handed to the transport as they are found.
+struct FrameHandler {
+  HubTransport::Impl& transport;
+  std::size_t& messageBytes;
+  bool stop = false;
+
+  bool Data(std::string_view piece, bool messageDone) {
+    return transport.ReceivedData(piece, messageDone, messageBytes, stop);
+  }
+  bool Ping(std::string_view payload) {
+    transport.QueuePong(payload);
+    return true;
+  }
+  bool Pong(std::string_view) { return true; }
+  bool Close(std::optional<std::uint16_t> code, std::string_view) {
+    transport.ReceivedClose(code);
+    stop = true;
+    return false;
+  }
+};
+
+// Closes the secure layer (when there is one) and then our side of the TCP
+// connection, and drops what the server still sends until it closes its own.
+template <class Stream>
+asio::awaitable<void> Teardown(Stream& stream, char* buffer, std::size_t size) {
+  if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
+    auto [shutdownError] = co_await stream.async_shutdown(kTuple);
+    (void)shutdownError;
+  }
+  auto& socket = beast::get_lowest_layer(stream).socket();
+  beast::error_code ignored;
+  socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+  for (;;) {
+    auto [readError, bytes] = co_await socket.async_read_some(asio::buffer(buffer, size), kTuple);
+    (void)bytes;
+    if (readError) co_return;
+  }
+}
+
+inline beast::error_code FrameErrorCode(HubFrameError error) {
+  switch (error) {
+    case HubFrameError::BadOpcode:
+      return websocket::error::bad_opcode;
+    case HubFrameError::BadReservedBits:
+      return websocket::error::bad_reserved_bits;
+    case HubFrameError::MaskedFrame:
+      return websocket::error::bad_masked_frame;
+    case HubFrameError::BadControlSize:
+      return websocket::error::bad_control_size;
+    case HubFrameError::FragmentedControl:
+      return websocket::error::bad_control_fragment;
+    case HubFrameError::BadContinuation:
+      return websocket::error::bad_continuation;
+    case HubFrameError::BadDataFrame:
+      return websocket::error::bad_data_frame;
+    case HubFrameError::BadSize:
+      return websocket::error::bad_size;
+    case HubFrameError::BadUtf8:
+      return websocket::error::bad_frame_payload;
+    case HubFrameError::BadCloseSize:
+      return websocket::error::bad_close_size;
+    case HubFrameError::BadCloseCode:
+      return websocket::error::bad_close_code;
+    case HubFrameError::BadClosePayload:
+      return websocket::error::bad_close_payload;
+    case HubFrameError::None:
+      break;
+  }
+  return {};
+}
+
+}  // namespace session_detail
+
 template <class Socket>
 asio::awaitable<void> HubTransport::Impl::ReadLoop(Socket& ws) {
-  // Read in pieces, so neither a message nor a record is held whole beyond
-  // the bound; the reader keeps the unfinished record.
-  std::array<char, 16 * 1024> piece{};
+  // After the upgrade the frames are read straight off the stream under the
+  // WebSocket layer: large reads into one buffer, many messages per read,
+  // records handed on as views into it. A record cut between reads is joined
+  // by the record reader, which also bounds it.
+  auto& stream = ws.next_layer();
+  constexpr std::size_t kReadBytes = 64 * 1024;
+  const std::unique_ptr<char[]> buffer(new char[kReadBytes]);
+  HubFrameReader frames;
   std::size_t messageBytes = 0;
   for (;;) {
     // The main thread has not caught up: the server's bytes wait in the
     // socket. That is no silence of the server's.
+    // Delivered wakes the loop once there is room again.
     while (InFlightFull() && !ended_ && !closing_ && !outcome_) {
+      waitingForRoom_ = true;
+      if (!InFlightFull()) break;
       pause_.expires_after(std::chrono::milliseconds(2));
       co_await pause_.async_wait(kTuple);
       lastReceive_ = Clock::now();
     }
-    auto [readError, bytes] = co_await ws.async_read_some(asio::buffer(piece), kTuple);
-    if (readError) {
-      if (readError == websocket::error::closed) {
-        if (handshakeDone_) {
-          Fail(HubTransportEnd::ClosedByServer, {});
-        } else {
-          Fail(HubTransportEnd::Failed, "The hub closed the connection before its handshake reply");
-        }
-      } else if (handshakeDone_) {
-        Fail(HubTransportEnd::Lost, "The hub connection was lost: " + readError.message());
+    auto [readError, bytes] = co_await stream.async_read_some(asio::buffer(buffer.get(), kReadBytes), kTuple);
+    beast::error_code error = readError;
+    session_detail::FrameHandler handler{*this, messageBytes};
+    if (!error) {
+      lastReceive_ = Clock::now();
+      error = session_detail::FrameErrorCode(frames.Feed(std::string_view(buffer.get(), bytes), handler));
+    }
+    if (error) {
+      if (handshakeDone_) {
+        Fail(HubTransportEnd::Lost, "The hub connection was lost: " + error.message());
       } else {
-        Fail(HubTransportEnd::Failed, "The hub connection failed: " + readError.message());
+        Fail(HubTransportEnd::Failed, "The hub connection failed: " + error.message());
       }
       Abort();
       co_return;
     }
-    lastReceive_ = Clock::now();
-    messageBytes += bytes;
-    if (messageBytes > options_.MaxMessageBytes) {
-      Fail(HubTransportEnd::Failed, fmt::format("A hub message is larger than {} bytes", options_.MaxMessageBytes));
+    if (handler.stop) {
+      if (closeSent_ || peerClosed_) {
+        // The close handshake: the server answered ours, or the writer
+        // answers the server's; then the secure and the TCP layer are closed
+        // in turn, as the WebSocket layer itself would.
+        while (peerClosed_ && !closeReplied_ && !writerGone_) {
+          pause_.expires_after(std::chrono::milliseconds(1));
+          co_await pause_.async_wait(kTuple);
+        }
+        co_await session_detail::Teardown(stream, buffer.get(), kReadBytes);
+      }
+      // Otherwise a bound or a record ended the connection.
       Abort();
       co_return;
     }
-    const bool messageDone = ws.is_message_done();
-    if (messageDone) messageBytes = 0;
-    bool ending = false;
-    bool bounded = true;
-    Received(std::string_view(piece.data(), bytes), ending, bounded);
-    if (ending || !bounded) {
-      Abort();
-      co_return;
-    }
-    inMessage_ = !messageDone;
+    inMessage_ = frames.InMessage();
     if (!batch_.Empty()) AfterRead();
   }
 }
 
 template <class Socket>
 asio::awaitable<void> HubTransport::Impl::Writer(std::shared_ptr<Socket> socket) {
-  Socket& ws = *socket;
+  // Frames go straight onto the stream under the WebSocket layer, one at a
+  // time from this loop only, so a pong or a close never lands inside
+  // another frame.
+  auto& stream = socket->next_layer();
   for (;;) {
-    while (outbox_.empty() && !closing_ && !ended_) {
+    while (outbox_.empty() && controlFrames_.empty() && !closing_ && !ended_) {
       wake_.expires_at(Clock::time_point::max());
       co_await wake_.async_wait(kTuple);
     }
     if (ended_) co_return;
+    if (!controlFrames_.empty()) {
+      const std::string frame = std::move(controlFrames_.front());
+      controlFrames_.pop_front();
+      auto [error, written] = co_await asio::async_write(stream, asio::buffer(frame), kTuple);
+      (void)written;
+      // The answer to the server's close is the last frame; the read loop
+      // ends the connection.
+      if (peerClosed_ && controlFrames_.empty()) {
+        closeReplied_ = true;
+        co_return;
+      }
+      if (error) {
+        if (!ended_ && !closing_) {
+          Fail(handshakeDone_ ? HubTransportEnd::Lost : HubTransportEnd::Failed,
+               "Cannot send to the hub: " + error.message());
+          Abort();
+        }
+        co_return;
+      }
+      continue;
+    }
+    if (peerClosed_) co_return;
     if (!outbox_.empty()) {
-      const std::string record = std::move(outbox_.front());
+      const std::string frame = ClientFrame(kTextOpcode, outbox_.front(), NextMask());
       outbox_.pop_front();
-      auto [error, written] = co_await ws.async_write(asio::buffer(record), kTuple);
+      auto [error, written] = co_await asio::async_write(stream, asio::buffer(frame), kTuple);
       (void)written;
       if (error) {
         // Nothing more can be sent: the connection is lost, not just the writer.
@@ -231,12 +344,19 @@ asio::awaitable<void> HubTransport::Impl::Writer(std::shared_ptr<Socket> socket)
       lastSend_ = Clock::now();
       continue;
     }
-    // Our close: the close record, then the WebSocket close handshake; the
-    // read loop sees the end.
-    const std::string close = HubProtocol::CloseRecord();
-    auto [error, written] = co_await ws.async_write(asio::buffer(close), kTuple);
+    // Our close: the close record, then the WebSocket close; the read loop
+    // ends the connection when the server answers it (or the close timer does).
+    const std::string close = ClientFrame(kTextOpcode, HubProtocol::CloseRecord(), NextMask());
+    auto [error, written] = co_await asio::async_write(stream, asio::buffer(close), kTuple);
     (void)written;
-    if (!error) co_await ws.async_close(websocket::close_code::normal, kTuple);
+    if (!error) {
+      const auto normal = static_cast<std::uint16_t>(websocket::close_code::normal);
+      const std::string frame = ClientFrame(kCloseOpcode, ClosePayload(normal), NextMask());
+      closeSent_ = true;
+      auto [closeError, closeWritten] = co_await asio::async_write(stream, asio::buffer(frame), kTuple);
+      (void)closeWritten;
+      if (!closeError && !peerClosed_) co_return;
+    }
     Abort();
     co_return;
   }
