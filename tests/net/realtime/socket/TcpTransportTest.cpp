@@ -289,11 +289,28 @@ TEST(TcpTransport, ConnectsOverIpv6Loopback) {
   EXPECT_EQ(c.transport->GetRemotePoint()->ToString(), "[::1]:" + std::to_string(c.peer.Port()));
 }
 
+// The ping's round trip must fit in the alive timeout. ThreadSanitizer slows
+// every thread several times over, so that build waits ten times as long.
+constexpr std::int32_t AliveTimeoutForThisBuild() {
+#if defined(__SANITIZE_THREAD__)
+  return 400;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+  return 400;
+#else
+  return 40;
+#endif
+#else
+  return 40;
+#endif
+}
+
 TEST(AliveCheckOverSocket, PingsWhenQuietAndPingsAgainAfterALostAnswer) {
   Connection<QuickClient> c;
   c.peer.EchoPings();
   ASSERT_TRUE(c.transport->Connect(20000));
   const auto client = c.options->ClientData();
+  client->AliveCheckTimeOut(AliveTimeoutForThisBuild());
   client->PingPongEnabled(true);
   ASSERT_TRUE(c.peer.WaitForPackets(1 + 2));
   EXPECT_TRUE(client->AliveState());
