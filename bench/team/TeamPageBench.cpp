@@ -102,7 +102,8 @@ void Goal(benchmark::State& state) {
 
 // The work an unchanged frame should not repeat, per frame: layout rebuilds,
 // text layouts and texts rasterised; and the share of frames the painter
-// spared, drew only in part, or drew in part after moving scrolled pixels.
+// spared, drew only in part, or drew in part after moving scrolled pixels,
+// and the shapes per frame it left out as covered by later opaque fills.
 class FrameWork {
  public:
   explicit FrameWork(engine::RenderHost& host)
@@ -112,7 +113,8 @@ class FrameWork {
         renders_(host.Texts().RenderCount()),
         reused_(host.GetPainter().ReusedFrames()),
         partial_(host.GetPainter().PartialFrames()),
-        scrolled_(host.GetPainter().ScrolledFrames()) {}
+        scrolled_(host.GetPainter().ScrolledFrames()),
+        hidden_(host.GetPainter().HiddenShapes()) {}
   void Report(benchmark::State& state) const {
     const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["rebuilds"] = static_cast<double>(engine::UiWorkCounters::LayoutRebuilds() - rebuilds_) / frames;
@@ -122,6 +124,7 @@ class FrameWork {
     state.counters["reused"] = static_cast<double>(painter.ReusedFrames() - reused_) / frames;
     state.counters["partial"] = static_cast<double>(painter.PartialFrames() - partial_) / frames;
     state.counters["moved"] = static_cast<double>(painter.ScrolledFrames() - scrolled_) / frames;
+    state.counters["hidden"] = static_cast<double>(painter.HiddenShapes() - hidden_) / frames;
   }
 
  private:
@@ -132,6 +135,7 @@ class FrameWork {
   std::uint64_t reused_;
   std::uint64_t partial_;
   std::uint64_t scrolled_;
+  std::uint64_t hidden_;
 };
 
 void BM_TeamPageLinesFrame(benchmark::State& state) {

@@ -847,12 +847,95 @@ void Painter::MoveRows(const Scroll& scroll) {
   }
 }
 
+Painter::PixelBox Painter::OpaqueBox(const Command& c) const {
+  const PixelBox whole{0, 0, target_->w, target_->h};
+  if (c.op == Op::Clear) return whole;
+  // The pixels DrawQuad fills directly for an opaque flat rectangle, by the
+  // same truncation; anything else covers nothing for certain.
+  constexpr float kFar = 1.0e8f;
+  if (c.op != Op::Image || c.texture != nullptr || c.rect.Empty() || ToSdl(c.color).a != 255 ||
+      !(std::abs(c.rect.x) < kFar && std::abs(c.rect.y) < kFar && std::abs(c.rect.w) < kFar &&
+        std::abs(c.rect.h) < kFar)) {
+    return PixelBox{};
+  }
+  const int x0 = static_cast<int>(c.rect.x);
+  const int y0 = static_cast<int>(c.rect.y);
+  PixelBox box{x0, y0, x0 + std::max(static_cast<int>(c.rect.w), 1), y0 + std::max(static_cast<int>(c.rect.h), 1)};
+  if (c.clipped) box = Meet(box, c.clip);
+  return Meet(box, whole);
+}
+
+void Painter::MarkHidden() {
+  // A shape whose pixels later opaque flat fills (or a clear) write over
+  // entirely leaves nothing of itself, so it is not drawn; an opaque fill
+  // whose top or bottom rows a later one writes over is drawn without them.
+  // Drawing either inside a changed rectangle is overwritten the same way.
+  constexpr std::size_t kMostCovers = 32;
+  constexpr long long kSmallestCover = 64 * 64;
+  hidden_.assign(commands_.size(), 0);
+  trimmed_.assign(commands_.size(), PixelBox{});
+  std::vector<PixelBox> covers;
+  for (std::size_t i = commands_.size(); i-- > 0;) {
+    const Command& c = commands_[i];
+    const PixelBox opaque = OpaqueBox(c);
+    const PixelBox bounds = opaque.Empty() ? Bounds(c) : opaque;
+    if (bounds.Empty()) {
+      hidden_[i] = 1;
+      continue;
+    }
+    bool hidden = false;
+    for (const PixelBox& cover : covers) {
+      if (hidden) break;
+      hidden = bounds.x0 >= cover.x0 && bounds.y0 >= cover.y0 && bounds.x1 <= cover.x1 && bounds.y1 <= cover.y1;
+    }
+    if (hidden) {
+      hidden_[i] = 1;
+      ++hiddenShapes_;
+      continue;
+    }
+    if (!opaque.Empty() && c.op == Op::Image) {
+      PixelBox rest = opaque;
+      for (bool cut = true; cut && !rest.Empty();) {
+        cut = false;
+        for (const PixelBox& cover : covers) {
+          if (cover.x0 > rest.x0 || cover.x1 < rest.x1 || cover.y1 <= rest.y0 || cover.y0 >= rest.y1) continue;
+          if (cover.y0 <= rest.y0) {
+            rest.y0 = cover.y1;
+            cut = true;
+          } else if (cover.y1 >= rest.y1) {
+            rest.y1 = cover.y0;
+            cut = true;
+          }
+        }
+      }
+      if (rest.Empty()) {
+        hidden_[i] = 1;
+        ++hiddenShapes_;
+        continue;
+      }
+      if (!(rest == opaque)) {
+        hidden_[i] = 2;
+        trimmed_[i] = rest;
+      }
+    }
+    if (covers.size() >= kMostCovers) continue;
+    if (Area(opaque) >= kSmallestCover) covers.push_back(opaque);
+  }
+}
+
 void Painter::DrawRecorded(const PixelBox* region) {
   region_ = region;
   bool applied = false;
   bool appliedClipped = false;
   PixelBox appliedBox;
-  for (const Command& c : commands_) {
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    if (!hidden_.empty() && hidden_[i] == 1) continue;
+    const Command& c = commands_[i];
+    if (!hidden_.empty() && hidden_[i] == 2) {
+      // Only the rows of the fill nothing later writes over.
+      FillDirect(region != nullptr ? Meet(trimmed_[i], *region) : trimmed_[i], ToSdl(c.color));
+      continue;
+    }
     bool clipped = c.clipped;
     PixelBox box = c.clip;
     if (region != nullptr) {
@@ -889,6 +972,8 @@ void Painter::EndFrame() {
   std::vector<PixelBox> changed;
   Scroll scroll;
   const bool partial = comparable && DirectTarget() && FindChanges(changed, scroll);
+  hidden_.clear();
+  if (!(partial && changed.empty() && scroll.shift == 0) && DirectTarget()) MarkHidden();
   if (partial && changed.empty() && scroll.shift == 0) {
     ++reusedFrames_;
   } else if (partial) {

@@ -87,6 +87,8 @@ class Painter {
   std::uint64_t PartialFrames() const { return partialFrames_; }
   // Of those, frames whose scrolled content was moved on the target rather than drawn.
   std::uint64_t ScrolledFrames() const { return scrolledFrames_; }
+  // Shapes of drawn frames left out because later opaque fills cover them.
+  std::uint64_t HiddenShapes() const { return hiddenShapes_; }
   // The next frame is drawn whatever it holds: for code that wrote to the
   // target past the painter.
   void Invalidate() { held_ = false; }
@@ -172,7 +174,11 @@ class Painter {
   // The rectangles where the frame written down differs from the one held,
   // or nothing when it differs so widely that drawing it whole is cheaper.
   bool FindChanges(std::vector<PixelBox>& changed, Scroll& scroll);
-  // Draws the frame written down: whole, or only inside `region`.
+  // The pixels an opaque flat fill or a clear is sure to write, or nothing.
+  PixelBox OpaqueBox(const Command& command) const;
+  // Marks the shapes of the frame written down that later opaque fills hide.
+  void MarkHidden();
+  // Draws the frame written down: whole, or only inside `region`, leaving out hidden shapes.
   void DrawRecorded(const PixelBox* region);
 
   void ApplyClip();
@@ -204,6 +210,10 @@ class Painter {
   bool recording_ = false;
   std::vector<Command> commands_;
   std::vector<Command> heldCommands_;
+  // Per shape written down: 1 where later opaque fills cover it whole, 2 for
+  // an opaque fill drawn only within trimmed_ (the rows left uncovered).
+  std::vector<unsigned char> hidden_;
+  std::vector<PixelBox> trimmed_;
   // The clip the shapes written down are drawn through.
   bool recordClipped_ = false;
   PixelBox recordClip_;
@@ -217,6 +227,7 @@ class Painter {
   std::uint64_t reusedFrames_ = 0;
   std::uint64_t partialFrames_ = 0;
   std::uint64_t scrolledFrames_ = 0;
+  std::uint64_t hiddenShapes_ = 0;
   // Frames left before scrolled content is looked for again.
   int scrollSearchPause_ = 0;
 };

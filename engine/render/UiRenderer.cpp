@@ -30,9 +30,27 @@ struct UiRenderer::State {
   float groupAlpha = 1.0f;   // canvas groups on and above the object
   float maskAlpha = 1.0f;    // soft masks above fade their subtree
   Camera* camera = nullptr;  // screen-space-camera canvases map world points through it
+  // The rectangle of the object being drawn (of its parent before that), in
+  // its local space, and whose it is: a child's rectangle is found from it
+  // instead of walking up to the root for every shape.
+  const RectTransform* rectOwner = nullptr;
+  Rect rect;
 };
 
 namespace {
+
+// The rectangle RectTransform::rect() gives, computed the same way from the
+// parent's rectangle `area` already known to the walk.
+Rect RectInParent(const RectTransform& rect, const Rect& area) {
+  const Vector2 anchorMin = rect.anchorMin();
+  const Vector2 anchorMax = rect.anchorMax();
+  const Vector2 pivot = rect.pivot();
+  const Vector2 size = rect.sizeDelta();
+  const Vector2 span{area.width * (anchorMax.x - anchorMin.x), area.height * (anchorMax.y - anchorMin.y)};
+  const float w = span.x + size.x;
+  const float h = span.y + size.y;
+  return {-pivot.x * w, -pivot.y * h, w, h};
+}
 
 WorldTransform WorldOfParent(const GameObject& object) {
   const GameObject* parent = object.parent();
@@ -163,11 +181,17 @@ void UiRenderer::DrawTree(GameObject& root, const PixelRect& viewport) {
   DrawNode(root, state);
 }
 
+Rect UiRenderer::LocalRect(const RectTransform& rect, const State& state) {
+  return &rect == state.rectOwner ? state.rect : rect.rect();
+}
+
 std::array<PixelPoint, 4> UiRenderer::PixelCorners(GameObject& object, const State& state) const {
   std::array<PixelPoint, 4> out{};
   const RectTransform* rect = RectTransform::Of(&object);
   if (rect == nullptr) return out;
-  const auto corners = rect->GetLocalCorners();
+  const Rect r = LocalRect(*rect, state);
+  const std::array<Vector3, 4> corners{Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0},
+                                       Vector3{r.xMax(), r.yMax(), 0}, Vector3{r.xMax(), r.yMin(), 0}};
   for (int i = 0; i < 4; ++i) {
     Vector3 p = state.world.Apply(corners[i]);
     if (state.camera != nullptr) p = state.camera->WorldToScreenPoint(p);
@@ -196,6 +220,12 @@ void UiRenderer::DrawNode(GameObject& object, const State& inherited) {
   if (!object.activeInHierarchy() || object.IsDestroyed()) return;
   State state = inherited;
   state.world = WorldTransform::Of(object, inherited.world);
+  state.rectOwner = RectTransform::Of(&object);
+  if (state.rectOwner != nullptr) {
+    const RectTransform* parent = state.rectOwner->parentRect();
+    state.rect = parent != nullptr && parent == inherited.rectOwner ? RectInParent(*state.rectOwner, inherited.rect)
+                                                                    : state.rectOwner->rect();
+  }
   // Groups first: they fade the object's own graphics too. The scratch lists
   // are used up before the walk goes down to the children.
   float own = 1.0f;
@@ -276,7 +306,8 @@ void UiRenderer::DrawImage(Image& image, const PixelRect& rect, const State& sta
       const SliceBorder b = image.border();
       const RectTransform* rt = RectTransform::Of(&image.gameObject());
       // Borders are in sprite pixels, one canvas unit each; the canvas scale turns them into screen pixels.
-      const float unitsToPixels = rt != nullptr && rt->rect().width > 0 ? rect.w / rt->rect().width : 1.0f;
+      const float width = rt != nullptr ? LocalRect(*rt, state).width : 0.0f;
+      const float unitsToPixels = width > 0 ? rect.w / width : 1.0f;
       painter_.DrawSliced(sprite.texture, rect, uv, spriteW, spriteH,
                           PaintBorder{b.left, b.bottom, b.right, b.top}, unitsToPixels, color);
       break;
@@ -305,11 +336,13 @@ void UiRenderer::DrawImage(Image& image, const PixelRect& rect, const State& sta
 
 void UiRenderer::DrawLabel(Label& label, const PixelRect& rect, const State& state) {
   const RectTransform* rt = RectTransform::Of(&label.gameObject());
-  if (rt == nullptr || rt->rect().width <= 0 || rt->rect().height <= 0) return;
+  if (rt == nullptr) return;
+  const Rect local = LocalRect(*rt, state);
+  if (local.width <= 0 || local.height <= 0) return;
   // Layout is in canvas units from the rectangle's top-left corner; text is
   // rendered at the pixel size it shows at, so it stays sharp at any scale.
-  const float scaleX = rect.w / rt->rect().width;
-  const float scaleY = rect.h / rt->rect().height;
+  const float scaleX = rect.w / local.width;
+  const float scaleY = rect.h / local.height;
   const TextLayout& layout = label.Layout();
   const RichText& runs = label.Runs();
   const HueSaturation shift = AdjustmentOf(label);

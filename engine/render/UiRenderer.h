@@ -15,6 +15,8 @@ class Image;
 class Label;
 class Painter;
 class RectMask2D;
+class RectTransform;
+struct Rect;
 class SpriteStore;
 class TextCache;
 
@@ -47,6 +49,8 @@ class UiRenderer {
   void DrawGraphic(Graphic& graphic, const State& state);
   void DrawImage(Image& image, const PixelRect& rect, const State& state);
   void DrawLabel(Label& label, const PixelRect& rect, const State& state);
+  // The object's rectangle in its local space, taken from the walk's state when it is the object being drawn.
+  static Rect LocalRect(const RectTransform& rect, const State& state);
   std::array<PixelPoint, 4> PixelCorners(GameObject& object, const State& state) const;
   PixelRect ToPixels(GameObject& object, const State& state) const;
 
