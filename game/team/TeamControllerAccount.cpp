@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformServices.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "data/records/shell/SetTeamDataQueryModel.h"
 #include "game/team/TeamController.h"
 #include "toolkit/events/EventsManager.h"
 

@@ -4,6 +4,7 @@
 #include "engine/core/Timers.h"
 #include "engine/log/Log.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "data/records/team/SoloTokensInfo.h"
 #include "shell/controllers/IGameRoot.h"
 #include "game/team/EPSController.h"
 #include "game/team/TeamController.h"

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Device.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "data/records/account/CapchaResetResultModel.h"
 #include "game/team/TeamController.h"
 
 // The e-mail binding requests and the captcha reset.

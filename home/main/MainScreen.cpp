@@ -18,6 +18,7 @@
 #include "engine/ui/UiMaterial.h"
 #include "net/realtime/hub/WSChat.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "data/records/EnemyTeamDto.h"
 #include "game/progression/ShopController.h"
 #include "progression/pages/TutorialTasksPage.h"
 #include "progression/popups/RestoreEnergyPopup.h"

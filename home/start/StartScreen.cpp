@@ -9,6 +9,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/TextClasses.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "data/records/shell/SetTeamDataQueryModel.h"
 #include "shell/loading/StartScreen.h"
 #include "home/main/MainScreen.h"
 #include "shell/popups/PopupsManager.h"

@@ -49,6 +49,11 @@ struct Transfer {
   std::vector<std::pair<std::string, std::string>> headers;
   std::size_t limit = 0;
   bool overLimit = false;
+  // Whether the request went out, whether an answer to it began, and whether
+  // a second sending of it was refused (OnSendRequest).
+  bool sent = false;
+  bool answered = false;
+  bool refusedResend = false;
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -75,6 +80,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   const std::string_view line(data, bytes);
   // A status line starts the header block of a new response (an interim 100 or a redirect).
   if (line.rfind("HTTP/", 0) == 0) {
+    transfer.answered = true;
     transfer.headers.clear();
   } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
     transfer.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
@@ -82,10 +88,34 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   return bytes;
 }
 
+// Called by libcurl each time it is about to send the request on a
+// connection. libcurl sends a request again, on a new connection, when a
+// kept-alive one died before any answer came, although the server may have
+// acted on the first copy. A request other than a GET is sent once: a second
+// sending without an answer to the first is refused, and the transfer fails
+// like one whose connection was lost mid-request. (A request that was answered,
+// with a redirect, may go on to its next address.)
+int OnSendRequest(void* user, char*, char*, int, int) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  if (transfer.sent && !transfer.answered) {
+    transfer.refusedResend = true;
+    return CURL_PREREQFUNC_ABORT;
+  }
+  transfer.sent = true;
+  transfer.answered = false;
+  return CURL_PREREQFUNC_OK;
+}
+
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   const auto* stop = static_cast<const StopSignal*>(user);
   return stop->Stopped() ? 1 : 0;
 }
+
+// How long an idle kept-alive connection may wait for its next request. Servers
+// close idle connections after a while; one closed just before it is picked
+// fails the request it carries, so connections are kept well inside the usual
+// idle limits.
+constexpr long kMaxIdleConnectionSeconds = 20;
 
 struct EasyDeleter {
   void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
@@ -183,6 +213,7 @@ HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const 
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   if (CURLSH* share = SharedConnections()) curl_easy_setopt(handle, CURLOPT_SHARE, share);
+  curl_easy_setopt(handle, CURLOPT_MAXAGE_CONN, kMaxIdleConnectionSeconds);
   if (message.Method == "POST") {
     curl_easy_setopt(handle, CURLOPT_POST, 1L);
   } else if (message.Method == "GET") {
@@ -190,17 +221,12 @@ HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const 
   } else {
     curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, message.Method.c_str());
   }
-  // libcurl sends a request again, on a new connection, when a reused one
-  // dies before any answer came; the server may have acted on the first copy.
-  // Only a GET may be sent twice: anything else opens a connection of its own
-  // and closes it after its answer.
-  if (message.Method != "GET") {
-    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
-  }
   if (message.Method != "GET") {
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, bodyData);
     curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bodySize));
+    // Only a GET may be sent twice (OnSendRequest).
+    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &OnSendRequest);
+    curl_easy_setopt(handle, CURLOPT_PREREQDATA, &transfer);
   }
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(handle, CURLOPT_HTTP_VERSION,
@@ -234,6 +260,10 @@ HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const 
   if (transfer.overLimit) {
     return HttpSendResult::Fail(HttpSendError::Failure,
                                 "reply body larger than " + std::to_string(maxResponseBytes_) + " bytes");
+  }
+  if (transfer.refusedResend) {
+    // The connection died under the request; it is not sent a second time.
+    return HttpSendResult::Fail(HttpSendError::Transport, "the connection was lost before the answer came");
   }
   if (code != CURLE_OK) return HttpSendResult::Fail(Classify(code), curl_easy_strerror(code));
   long status = 0;

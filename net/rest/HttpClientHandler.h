@@ -10,10 +10,11 @@ namespace Network {
 enum class DecompressionMethods { None, GZip };
 
 // The libcurl transport. Each thread sends through one easy handle of its
-// own, its options reset before every send, so a thread's next GET to the
-// same host reuses the kept-alive connection; every other request opens a
-// connection of its own, since libcurl would send it again if a reused
-// connection died before the answer. TLS sessions and name lookups are
+// own, its options reset before every send, so a thread's next request to the
+// same host reuses the kept-alive connection (idle for at most 20 seconds).
+// Only a GET may be sent twice by the transport: when a reused connection
+// dies under any other request before its answer, libcurl's resend on a new
+// connection is refused and the send fails as a lost connection. TLS sessions and name lookups are
 // shared by all threads. No cookie is ever kept (the handle's cookie
 // engine is never turned on), and no option carries over between sends.
 // Certificates are always verified; plain http is accepted only for a

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "data/records/account/CapchaResetResultModel.h"
 #include "shell/captcha/CapchaStyle.h"
 
 namespace Tamvire::Game::Popups {

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/ScreenSettings.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "data/records/UnpauseDto.h"
 #include "shell/controllers/IPauseHandler.h"
 #include "shell/loading/ProlongLoadingScreen.h"
 #include "shell/popups/PopupsManager.h"

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/text/TextFormat.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "data/records/team/CaptainRequests.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/root/GameRoot.h"
 #include "shell/session/GameData.h"

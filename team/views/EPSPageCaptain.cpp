@@ -6,6 +6,7 @@
 #include "engine/core/Timers.h"
 #include "engine/log/Log.h"
 #include "net/rest/facade/KVServerRequests.h"
+#include "data/records/team/CaptainRequests.h"
 #include "game/progression/TutorialProgress.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"

@@ -1,15 +1,17 @@
 #pragma once
 
-// The names of the records the facade's operations carry, declared without
-// their definitions, under the same short names as FacadeRecords.h and
-// FacadeAreaRecords.h give them. The facade's class is declared with these
-// alone, so that each of its source files reads the full definitions of its
-// own area's records only: the record headers are what makes a translation
-// unit large (each field table is a long tuple of distinct types).
+// The records the facade's operations carry: one list, from which this header
+// declares each record (without its definition) in its own namespace and
+// makes it visible under its short name inside the facade's namespace. The
+// facade's class is declared with these alone, and FacadeRecords.h and
+// FacadeAreaRecords.h add the definitions under the same names, so that a
+// source file reads the full definitions of the records it uses only: the
+// record headers are what makes a translation unit large (each field table is
+// a long tuple of distinct types, built wherever its header is read).
 //
-// A record added to FacadeRecords.h or FacadeAreaRecords.h for a new operation
-// is declared here too; the enumerations are complete, since operations take
-// them by value.
+// A record a new operation carries is added to the list once, under its
+// namespace; its header goes into FacadeRecords.h or FacadeAreaRecords.h. The
+// enumerations are complete, since operations take them by value.
 
 #include "data/enums/DataEnums.h"
 #include "data/enums/DomainEnums.h"
@@ -17,317 +19,170 @@
 #include "data/enums/NetworkEnums.h"
 #include "engine/types/Guid.h"
 
-struct LeagueLookUpDto;
-struct UserLeagueDto;
+// X(namespace, record) for each record that lives in a namespace.
+#define HOCKEY_FACADE_RECORDS(X) \
+  X(BrelloqDraskel::Data::DataModels, BlackListUserDataModel) \
+  X(BrelloqDraskel::Data::DataModels, ClubEventsListDto) \
+  X(BrelloqDraskel::Data::DataModels, FreePackDataModel) \
+  X(BrelloqDraskel::Data::DataModels, PrivateChatRoomDataModel) \
+  X(BrelloqDraskel::Data::DataModels, RegularQuestDataModel) \
+  X(BrelloqDraskel::Data::DataModels, ReplacementResultModel) \
+  X(BrelloqDraskel::Data::DataModels, TeamDetailsDataModel) \
+  X(BrelloqDraskel::Data::DataModels, UserDataModel) \
+  X(BrelloqDraskel::Data::DataModels, UserRegularQuestDataModel) \
+  X(BrelloqDraskel::Data::DataModels, UserRewardDataModel) \
+  X(BrelloqDraskel::Data::QueryModels, ConfirmAccountQueryModel) \
+  X(BrelloqDraskel::Data::QueryModels, DeviceSignInQueryModel) \
+  X(BrelloqDraskel::Data::QueryModels, ExternalSignInQueryModel) \
+  X(BrelloqDraskel::Data::QueryModels, PasswordSignInQueryModel) \
+  X(BrelloqDraskel::Data::QueryModels, RegisterNotificationQueryModel) \
+  X(BrelloqDraskel::Data::QueryModels, SetTeamDataQueryModel) \
+  X(BrelloqDraskel::Data::QueryModels, TakeCampaignRewardQueryModel) \
+  X(BrelloqDraskel::Data::ResultModels, AchievementResultModel) \
+  X(BrelloqDraskel::Data::ResultModels, CapchaResetResultModel) \
+  X(BrelloqDraskel::Data::ResultModels, SignInResultModel) \
+  X(BrelloqDraskel::Data::ResultModels, TakeCampaignRewardResultModel) \
+  X(BrelloqDraskel::Data::ResultModels, TakedRewardResultModel) \
+  X(JQW::Application::Managers::DTOs::Battles, Match) \
+  X(JQW::Application::Managers::DTOs, CardDto) \
+  X(JQW::Application::Managers::DTOs, ChangeCurrencyDto) \
+  X(JQW::Application::Managers::DTOs, EquipmentDto) \
+  X(JQW::Application::Managers::DTOs, PlayerDto) \
+  X(JQW::Application::Managers::DTOs, PresidentDto) \
+  X(JQW::Application::Managers::DTOs, ReplacementPlayerQueryModel) \
+  X(JQW::Application::Managers::DTOs, TeamDto) \
+  X(JQW::Application::Managers::DTOs, TrainerDto) \
+  X(JQW::Application::Managers::DTOs, VipStatusDto) \
+  X(JQW::Application::Managers::DTOs::Tournaments, Tournament) \
+  X(Network::Admin, AdminAddPersonToUserTeamRequest) \
+  X(Network::Admin, AdminChangeCurrencyRequest) \
+  X(Network::Admin, AdminCompensationRequest) \
+  X(Network::Admin, AdminCreatePromocodeRequest) \
+  X(Network::Admin, AdminCurrencyOperationDto) \
+  X(Network::Admin, AdminMarketTransactionsRequest) \
+  X(Network::Admin, AdminPersonOperationDto) \
+  X(Network::Admin, AdminPromocodeUsageStatisticsDto) \
+  X(Network::Admin, AdminRewardDto) \
+  X(Network::Admin, AdminSearchUserDto) \
+  X(Network::Admin, AdminSummaryTransactionsDto) \
+  X(Network::Admin, AdminUserMarketTransactionsRequest) \
+  X(Network::Admin, AuthLogItem) \
+  X(Network::Admin, CreateRewardPromocodeRequest) \
+  X(Network::Data, CityOlympInfoResponse) \
+  X(Network::Data, CityOlympMatchResult) \
+  X(Network::Data::DataModels, AcademySkillDto) \
+  X(Network::Data::DataModels, AllHistories) \
+  X(Network::Data::DataModels, BuildingDto) \
+  X(Network::Data::DataModels, ChatMessageDto) \
+  X(Network::Data::DataModels, CityDto) \
+  X(Network::Data::DataModels, CityGainTokensResponse) \
+  X(Network::Data::DataModels, CityMatchResult) \
+  X(Network::Data::DataModels, CityRivalDto) \
+  X(Network::Data::DataModels, GlobalInvite) \
+  X(Network::Data::DataModels, IncomeCollectResponse) \
+  X(Network::Data::DataModels, LeagueBattleDto) \
+  X(Network::Data::DataModels, LeagueBattleMatchInfoDto) \
+  X(Network::Data::DataModels, LeagueCallDto) \
+  X(Network::Data::DataModels, LeagueDto) \
+  X(Network::Data::DataModels, LeagueInviteDto) \
+  X(Network::Data::DataModels, UnpauseDto) \
+  X(Network::Data::DataModels, VoucherDto) \
+  X(Network::Data::DataModels::Career, CareerDto) \
+  X(Network::Data::DataModels::Career, ExcellencePlayerUpgradeData) \
+  X(Network::Data::DataModels::Career, MatchInfoDto) \
+  X(Network::Data::DataModels::Party, CaptainPartyCupDto) \
+  X(Network::Data::DataModels::Party, CaptainPartyCupWeekDto) \
+  X(Network::Data::DataModels::Party, CaptainPartyDto) \
+  X(Network::Data::DataModels::Party, CaptainPartyMatchInfo) \
+  X(Network::Data::DataModels::Party, CaptainPartySwapResult) \
+  X(Network::Data::DataModels::Party, PartyDto) \
+  X(Network::Data::DataModels::Party, PartyInviteDto) \
+  X(Network::Data::DataModels::Party, PartyRushRewardTakenDto) \
+  X(Network::Data::DataModels::Party, PartyWeekDto) \
+  X(Network::Data::QueryModels, CreateLeagueRequest) \
+  X(Network::Data::QueryModels, DistributeCaptainPointsRequest) \
+  X(Network::Data::QueryModels, MeltPlatinumRequest) \
+  X(Network::Data::QueryModels, NewCaptainFaceRequest) \
+  X(Network::Data::QueryModels, SellManyConsumablesRequest) \
+  X(Network::Data::QueryModels, SellSingleConsumableRequest) \
+  X(Network::Data::QueryModels, UpgradeConsumableRequest) \
+  X(Network::Data::ResultModels, CityUpgradeSlotResultModel) \
+  X(Network::Data::ResultModels, TacticDto) \
+  X(Network::Data::ResultModels::Dtos, BattleRoomDto) \
+  X(Network::Data::ResultModels::Dtos, BreakQueueResponse) \
+  X(Network::Data::ResultModels::Dtos, CallMatch) \
+  X(Network::Data::ResultModels::Dtos, CaptainPartyCupWeekHistoryItemDto) \
+  X(Network::Data::ResultModels::Dtos, CaptainsLookUpDto) \
+  X(Network::Data::ResultModels::Dtos, CinemaRewardDto) \
+  X(Network::Data::ResultModels::Dtos, CinemaUserInfoDto) \
+  X(Network::Data::ResultModels::Dtos, CinemaVideoWatchedRequest) \
+  X(Network::Data::ResultModels::Dtos, EnemyTeamDto) \
+  X(Network::Data::ResultModels::Dtos, ExcellenceOpenBranchRequest) \
+  X(Network::Data::ResultModels::Dtos, MarketPromotionsDto) \
+  X(Network::Data::ResultModels::Dtos, MatchHistoryDto) \
+  X(Network::Data::ResultModels::Dtos, NewOlympDto) \
+  X(Network::Data::ResultModels::Dtos, OlympMatchInfoDto) \
+  X(Network::Data::ResultModels::Dtos, OlympTeamDto) \
+  X(Network::Data::ResultModels::Dtos, PackDto) \
+  X(Network::Data::ResultModels::Dtos, PartyLeadersResponse) \
+  X(Network::Data::ResultModels::Dtos, ProductPriceDto) \
+  X(Network::Data::ResultModels::Dtos, RatingDto) \
+  X(Network::Data::ResultModels::Dtos, RatingEnemyDto) \
+  X(Network::Data::ResultModels::Dtos, RatingMatchInfoDto) \
+  X(Network::Data::ResultModels::Dtos, RatingMatchTopListItemDto) \
+  X(Network::Data::ResultModels::Dtos, RegularCupDto) \
+  X(Network::Data::ResultModels::Dtos, RegularCupWeekDto) \
+  X(Network::Data::ResultModels::Dtos, RushTakenRewardDto) \
+  X(Network::Data::ResultModels::Dtos, Season3X3RatingDto) \
+  X(Network::Data::ResultModels::Dtos, SeasonBotResult) \
+  X(Network::Data::ResultModels::Dtos, SeasonInfoResponse) \
+  X(Network::Data::ResultModels::Dtos, SeasonMatchInfoDto) \
+  X(Network::Data::ResultModels::Dtos, SeasonRewardDto) \
+  X(Network::Data::ResultModels::Dtos, SoloTokensInfo) \
+  X(Network::Data::ResultModels::Dtos, StatisticDto) \
+  X(Network::Data::ResultModels::Dtos, TeamLookUpDto) \
+  X(Network::Data::ResultModels::Dtos, TourDto) \
+  X(Network::Data::ResultModels::Dtos, TournamentHistoryDto) \
+  X(Network::Data::ResultModels::Dtos, TutorialDto) \
+  X(Network::Data::ResultModels::Dtos, UpgradeAcademySkillRequest) \
+  X(Network::Data::ResultModels::Dtos, UserDailyQuestsDto) \
+  X(Network::Data::ResultModels::Dtos, UserFussDto) \
+  X(Network::Data::ResultModels::Dtos, UserRushDto) \
+  X(Network::Data::ResultModels::Dtos, VipLevelDto) \
 
-namespace BrelloqDraskel::Data::DataModels {
-struct BlackListUserDataModel;
-struct ClubEventsListDto;
-struct FreePackDataModel;
-struct PrivateChatRoomDataModel;
-struct RegularQuestDataModel;
-struct ReplacementResultModel;
-struct TeamDetailsDataModel;
-struct UserDataModel;
-struct UserRegularQuestDataModel;
-struct UserRewardDataModel;
-}  // namespace BrelloqDraskel::Data::DataModels
+// X(record) for each record of the global namespace.
+#define HOCKEY_FACADE_GLOBAL_RECORDS(X) \
+  X(LeagueLookUpDto) \
+  X(UserLeagueDto) \
 
-namespace BrelloqDraskel::Data::QueryModels {
-struct ConfirmAccountQueryModel;
-struct DeviceSignInQueryModel;
-struct ExternalSignInQueryModel;
-struct PasswordSignInQueryModel;
-struct RegisterNotificationQueryModel;
-struct SetTeamDataQueryModel;
-struct TakeCampaignRewardQueryModel;
-}  // namespace BrelloqDraskel::Data::QueryModels
+// X(namespace, enumeration): complete types, only made visible.
+#define HOCKEY_FACADE_ENUMS(X) \
+  X(BrelloqDraskel::Data::Enums, CurrencyTypeEnum) \
+  X(BrelloqDraskel::Data::Enums, DailyTaskType) \
+  X(JQW::Domain::Models::Enums, Role) \
+  X(Network::Data::Enums, BuildingType) \
+  X(Network::Data::Enums, GlobalInviteTypes) \
+  X(Network::Data::ResultModels::Dtos, TutorialStepType) \
 
-namespace BrelloqDraskel::Data::ResultModels {
-struct AchievementResultModel;
-struct CapchaResetResultModel;
-struct SignInResultModel;
-struct TakeCampaignRewardResultModel;
-struct TakedRewardResultModel;
-}  // namespace BrelloqDraskel::Data::ResultModels
-
-namespace JQW::Application::Managers::DTOs {
-struct CardDto;
-struct ChangeCurrencyDto;
-struct EquipmentDto;
-struct PlayerDto;
-struct PresidentDto;
-struct ReplacementPlayerQueryModel;
-struct TeamDto;
-struct TrainerDto;
-struct VipStatusDto;
-}  // namespace JQW::Application::Managers::DTOs
-
-namespace JQW::Application::Managers::DTOs::Battles {
-struct Match;
-}  // namespace JQW::Application::Managers::DTOs::Battles
-
-namespace JQW::Application::Managers::DTOs::Tournaments {
-struct Tournament;
-}  // namespace JQW::Application::Managers::DTOs::Tournaments
-
-namespace Network::Data {
-struct CityOlympInfoResponse;
-struct CityOlympMatchResult;
-}  // namespace Network::Data
-
-namespace Network::Data::DataModels {
-struct AcademySkillDto;
-struct AllHistories;
-struct BuildingDto;
-struct ChatMessageDto;
-struct CityDto;
-struct CityGainTokensResponse;
-struct CityMatchResult;
-struct CityRivalDto;
-struct GlobalInvite;
-struct IncomeCollectResponse;
-struct LeagueBattleDto;
-struct LeagueBattleMatchInfoDto;
-struct LeagueCallDto;
-struct LeagueDto;
-struct LeagueInviteDto;
-struct UnpauseDto;
-struct VoucherDto;
-}  // namespace Network::Data::DataModels
-
-namespace Network::Data::DataModels::Career {
-struct CareerDto;
-struct ExcellencePlayerUpgradeData;
-struct MatchInfoDto;
-}  // namespace Network::Data::DataModels::Career
-
-namespace Network::Data::DataModels::Party {
-struct CaptainPartyCupDto;
-struct CaptainPartyCupWeekDto;
-struct CaptainPartyDto;
-struct CaptainPartyMatchInfo;
-struct CaptainPartySwapResult;
-struct PartyDto;
-struct PartyInviteDto;
-struct PartyRushRewardTakenDto;
-struct PartyWeekDto;
-}  // namespace Network::Data::DataModels::Party
-
-namespace Network::Data::QueryModels {
-struct CreateLeagueRequest;
-struct DistributeCaptainPointsRequest;
-struct MeltPlatinumRequest;
-struct NewCaptainFaceRequest;
-struct SellManyConsumablesRequest;
-struct SellSingleConsumableRequest;
-struct UpgradeConsumableRequest;
-}  // namespace Network::Data::QueryModels
-
-namespace Network::Data::ResultModels {
-struct CityUpgradeSlotResultModel;
-struct TacticDto;
-}  // namespace Network::Data::ResultModels
-
-namespace Network::Data::ResultModels::Dtos {
-struct BattleRoomDto;
-struct BreakQueueResponse;
-struct CallMatch;
-struct CaptainPartyCupWeekHistoryItemDto;
-struct CaptainsLookUpDto;
-struct CinemaRewardDto;
-struct CinemaUserInfoDto;
-struct CinemaVideoWatchedRequest;
-struct EnemyTeamDto;
-struct ExcellenceOpenBranchRequest;
-struct MarketPromotionsDto;
-struct MatchHistoryDto;
-struct NewOlympDto;
-struct OlympMatchInfoDto;
-struct OlympTeamDto;
-struct PackDto;
-struct PartyLeadersResponse;
-struct ProductPriceDto;
-struct RatingDto;
-struct RatingEnemyDto;
-struct RatingMatchInfoDto;
-struct RatingMatchTopListItemDto;
-struct RegularCupDto;
-struct RegularCupWeekDto;
-struct RushTakenRewardDto;
-struct Season3X3RatingDto;
-struct SeasonBotResult;
-struct SeasonInfoResponse;
-struct SeasonMatchInfoDto;
-struct SeasonRewardDto;
-struct SoloTokensInfo;
-struct StatisticDto;
-struct TeamLookUpDto;
-struct TourDto;
-struct TournamentHistoryDto;
-struct TutorialDto;
-struct UpgradeAcademySkillRequest;
-struct UserDailyQuestsDto;
-struct UserFussDto;
-struct UserRushDto;
-struct VipLevelDto;
-}  // namespace Network::Data::ResultModels::Dtos
-
-namespace Network::Admin {
-struct AdminAddPersonToUserTeamRequest;
-struct AdminChangeCurrencyRequest;
-struct AdminCompensationRequest;
-struct AdminCreatePromocodeRequest;
-struct AdminCurrencyOperationDto;
-struct AdminMarketTransactionsRequest;
-struct AdminPersonOperationDto;
-struct AdminPromocodeUsageStatisticsDto;
-struct AdminRewardDto;
-struct AdminSearchUserDto;
-struct AdminSummaryTransactionsDto;
-struct AdminUserMarketTransactionsRequest;
-struct AuthLogItem;
-struct CreateRewardPromocodeRequest;
-}  // namespace Network::Admin
+#define HOCKEY_FACADE_DECLARE_RECORD(space, record) \
+  namespace space {                                \
+  struct record;                                   \
+  }
+#define HOCKEY_FACADE_DECLARE_GLOBAL_RECORD(record) struct record;
+HOCKEY_FACADE_RECORDS(HOCKEY_FACADE_DECLARE_RECORD)
+HOCKEY_FACADE_GLOBAL_RECORDS(HOCKEY_FACADE_DECLARE_GLOBAL_RECORD)
+#undef HOCKEY_FACADE_DECLARE_RECORD
+#undef HOCKEY_FACADE_DECLARE_GLOBAL_RECORD
 
 namespace Assets::Scripts::Network {
 
 using engine::Guid;
-using ::JQW::Domain::Models::Enums::Role;
-using ::Network::Data::ResultModels::TacticDto;
-using ::BrelloqDraskel::Data::DataModels::UserDataModel;
-using ::BrelloqDraskel::Data::QueryModels::ConfirmAccountQueryModel;
-using ::BrelloqDraskel::Data::QueryModels::DeviceSignInQueryModel;
-using ::BrelloqDraskel::Data::QueryModels::ExternalSignInQueryModel;
-using ::BrelloqDraskel::Data::QueryModels::PasswordSignInQueryModel;
-using ::BrelloqDraskel::Data::QueryModels::RegisterNotificationQueryModel;
-using ::BrelloqDraskel::Data::QueryModels::SetTeamDataQueryModel;
-using ::BrelloqDraskel::Data::ResultModels::CapchaResetResultModel;
-using ::BrelloqDraskel::Data::ResultModels::SignInResultModel;
-using ::Network::Data::DataModels::UnpauseDto;
-using ::BrelloqDraskel::Data::DataModels::ReplacementResultModel;
-using ::BrelloqDraskel::Data::DataModels::TeamDetailsDataModel;
-using ::JQW::Application::Managers::DTOs::CardDto;
-using ::JQW::Application::Managers::DTOs::EquipmentDto;
-using ::JQW::Application::Managers::DTOs::PlayerDto;
-using ::JQW::Application::Managers::DTOs::PresidentDto;
-using ::JQW::Application::Managers::DTOs::TeamDto;
-using ::JQW::Application::Managers::DTOs::TrainerDto;
-using ::Network::Data::QueryModels::DistributeCaptainPointsRequest;
-using ::Network::Data::QueryModels::MeltPlatinumRequest;
-using ::Network::Data::QueryModels::NewCaptainFaceRequest;
-using ::Network::Data::QueryModels::SellManyConsumablesRequest;
-using ::Network::Data::QueryModels::SellSingleConsumableRequest;
-using ::Network::Data::QueryModels::UpgradeConsumableRequest;
-using ::Network::Data::ResultModels::Dtos::EnemyTeamDto;
-using ::Network::Data::ResultModels::Dtos::PackDto;
-using ::Network::Data::ResultModels::Dtos::SoloTokensInfo;
-using ::Network::Data::ResultModels::Dtos::StatisticDto;
-using ::Network::Data::ResultModels::Dtos::TourDto;
-using ::JQW::Application::Managers::DTOs::Battles::Match;
-using ::JQW::Application::Managers::DTOs::Tournaments::Tournament;
-using ::Network::Data::ResultModels::Dtos::BattleRoomDto;
-using ::Network::Data::ResultModels::Dtos::BreakQueueResponse;
-using ::Network::Data::ResultModels::Dtos::MatchHistoryDto;
-using ::Network::Data::ResultModels::Dtos::TournamentHistoryDto;
-using ::BrelloqDraskel::Data::Enums::CurrencyTypeEnum;
-using ::BrelloqDraskel::Data::Enums::DailyTaskType;
-using ::Network::Data::Enums::BuildingType;
-using ::Network::Data::Enums::GlobalInviteTypes;
-using ::Network::Data::ResultModels::Dtos::TutorialStepType;
-using ::LeagueLookUpDto;
-using ::JQW::Application::Managers::DTOs::ReplacementPlayerQueryModel;
-using ::Network::Data::ResultModels::Dtos::CallMatch;
-using ::Network::Data::ResultModels::Dtos::CaptainsLookUpDto;
-using ::Network::Data::ResultModels::Dtos::RatingDto;
-using ::Network::Data::ResultModels::Dtos::RatingEnemyDto;
-using ::Network::Data::ResultModels::Dtos::RatingMatchInfoDto;
-using ::Network::Data::ResultModels::Dtos::RatingMatchTopListItemDto;
-using ::Network::Data::ResultModels::Dtos::RegularCupDto;
-using ::Network::Data::ResultModels::Dtos::RegularCupWeekDto;
-using ::Network::Data::ResultModels::Dtos::Season3X3RatingDto;
-using ::Network::Data::ResultModels::Dtos::SeasonBotResult;
-using ::Network::Data::ResultModels::Dtos::SeasonInfoResponse;
-using ::Network::Data::ResultModels::Dtos::SeasonMatchInfoDto;
-using ::Network::Data::ResultModels::Dtos::SeasonRewardDto;
-using ::Network::Data::ResultModels::Dtos::TeamLookUpDto;
-using ::BrelloqDraskel::Data::DataModels::RegularQuestDataModel;
-using ::BrelloqDraskel::Data::DataModels::UserRegularQuestDataModel;
-using ::BrelloqDraskel::Data::DataModels::UserRewardDataModel;
-using ::BrelloqDraskel::Data::QueryModels::TakeCampaignRewardQueryModel;
-using ::BrelloqDraskel::Data::ResultModels::AchievementResultModel;
-using ::BrelloqDraskel::Data::ResultModels::TakeCampaignRewardResultModel;
-using ::BrelloqDraskel::Data::ResultModels::TakedRewardResultModel;
-using ::JQW::Application::Managers::DTOs::ChangeCurrencyDto;
-using ::Network::Data::ResultModels::Dtos::MarketPromotionsDto;
-using ::Network::Data::ResultModels::Dtos::ProductPriceDto;
-using ::Network::Data::ResultModels::Dtos::RushTakenRewardDto;
-using ::Network::Data::ResultModels::Dtos::TutorialDto;
-using ::Network::Data::ResultModels::Dtos::UserDailyQuestsDto;
-using ::Network::Data::ResultModels::Dtos::UserRushDto;
-using ::Network::Data::ResultModels::Dtos::VipLevelDto;
-using ::UserLeagueDto;
-using ::Network::Data::DataModels::AcademySkillDto;
-using ::Network::Data::DataModels::LeagueBattleDto;
-using ::Network::Data::DataModels::LeagueBattleMatchInfoDto;
-using ::Network::Data::DataModels::LeagueCallDto;
-using ::Network::Data::DataModels::LeagueDto;
-using ::Network::Data::DataModels::LeagueInviteDto;
-using ::Network::Data::QueryModels::CreateLeagueRequest;
-using ::Network::Data::ResultModels::Dtos::UpgradeAcademySkillRequest;
-using ::Network::Data::DataModels::GlobalInvite;
-using ::Network::Data::DataModels::Party::CaptainPartyCupDto;
-using ::Network::Data::DataModels::Party::CaptainPartyCupWeekDto;
-using ::Network::Data::DataModels::Party::CaptainPartyDto;
-using ::Network::Data::DataModels::Party::CaptainPartyMatchInfo;
-using ::Network::Data::DataModels::Party::CaptainPartySwapResult;
-using ::Network::Data::DataModels::Party::PartyDto;
-using ::Network::Data::DataModels::Party::PartyInviteDto;
-using ::Network::Data::DataModels::Party::PartyRushRewardTakenDto;
-using ::Network::Data::DataModels::Party::PartyWeekDto;
-using ::Network::Data::ResultModels::Dtos::CaptainPartyCupWeekHistoryItemDto;
-using ::Network::Data::ResultModels::Dtos::PartyLeadersResponse;
-using ::Network::Data::CityOlympInfoResponse;
-using ::Network::Data::CityOlympMatchResult;
-using ::Network::Data::DataModels::BuildingDto;
-using ::Network::Data::DataModels::CityDto;
-using ::Network::Data::DataModels::CityGainTokensResponse;
-using ::Network::Data::DataModels::CityMatchResult;
-using ::Network::Data::DataModels::CityRivalDto;
-using ::Network::Data::DataModels::IncomeCollectResponse;
-using ::Network::Data::DataModels::VoucherDto;
-using ::Network::Data::DataModels::Career::CareerDto;
-using ::Network::Data::DataModels::Career::MatchInfoDto;
-using ::Network::Data::ResultModels::CityUpgradeSlotResultModel;
-using ::Network::Data::ResultModels::Dtos::NewOlympDto;
-using ::Network::Data::ResultModels::Dtos::OlympMatchInfoDto;
-using ::Network::Data::ResultModels::Dtos::OlympTeamDto;
-using ::BrelloqDraskel::Data::DataModels::BlackListUserDataModel;
-using ::BrelloqDraskel::Data::DataModels::PrivateChatRoomDataModel;
-using ::Network::Data::DataModels::AllHistories;
-using ::Network::Data::DataModels::ChatMessageDto;
-using ::BrelloqDraskel::Data::DataModels::ClubEventsListDto;
-using ::BrelloqDraskel::Data::DataModels::FreePackDataModel;
-using ::Network::Data::DataModels::Career::ExcellencePlayerUpgradeData;
-using ::Network::Data::ResultModels::Dtos::CinemaRewardDto;
-using ::Network::Data::ResultModels::Dtos::CinemaUserInfoDto;
-using ::Network::Data::ResultModels::Dtos::CinemaVideoWatchedRequest;
-using ::Network::Data::ResultModels::Dtos::ExcellenceOpenBranchRequest;
-using ::Network::Data::ResultModels::Dtos::UserFussDto;
-using ::JQW::Application::Managers::DTOs::VipStatusDto;
-using ::Network::Admin::AdminAddPersonToUserTeamRequest;
-using ::Network::Admin::AdminChangeCurrencyRequest;
-using ::Network::Admin::AdminCompensationRequest;
-using ::Network::Admin::AdminCreatePromocodeRequest;
-using ::Network::Admin::AdminCurrencyOperationDto;
-using ::Network::Admin::AdminMarketTransactionsRequest;
-using ::Network::Admin::AdminPersonOperationDto;
-using ::Network::Admin::AdminPromocodeUsageStatisticsDto;
-using ::Network::Admin::AdminRewardDto;
-using ::Network::Admin::AdminSearchUserDto;
-using ::Network::Admin::AdminSummaryTransactionsDto;
-using ::Network::Admin::AdminUserMarketTransactionsRequest;
-using ::Network::Admin::AuthLogItem;
-using ::Network::Admin::CreateRewardPromocodeRequest;
+#define HOCKEY_FACADE_SHORT_NAME(space, name) using ::space::name;
+#define HOCKEY_FACADE_GLOBAL_SHORT_NAME(name) using ::name;
+HOCKEY_FACADE_RECORDS(HOCKEY_FACADE_SHORT_NAME)
+HOCKEY_FACADE_GLOBAL_RECORDS(HOCKEY_FACADE_GLOBAL_SHORT_NAME)
+HOCKEY_FACADE_ENUMS(HOCKEY_FACADE_SHORT_NAME)
+#undef HOCKEY_FACADE_SHORT_NAME
+#undef HOCKEY_FACADE_GLOBAL_SHORT_NAME
 
 }  // namespace Assets::Scripts::Network

@@ -37,6 +37,9 @@ void KVServerRequests::SendRequest(const std::string& url, OnResult<TData...> ca
 template <class TSignIn>
 void KVServerRequests::SignInRequest(const std::string& url, OnResult<Ptr<TSignIn>> onResult,
                                      RequestBody::Writer body, bool logArrival) {
+  // The required-key check below is chosen by looking at the record: a record
+  // only declared here would silently skip it.
+  static_assert(sizeof(TSignIn) > 0, "the sign-in record's header must be included");
   OnResult<Ptr<TSignIn>> wrapped = [logArrival, onResult = std::move(onResult)](Result<Ptr<TSignIn>> result) {
     // Only the fixed line: the reply carries the bearer token.
     if (logArrival) engine::Log::Warning(">> LOGIN response raw");

@@ -1,4 +1,4 @@
-#include "net/rest/facade/KVServerRequestsClass.h"
+#include "net/rest/facade/KVServerRequests.h"
 
 #include "net/rest/facade/FacadeReplies.h"
 

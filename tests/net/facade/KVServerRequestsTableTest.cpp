@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "tests/net/facade/FacadeFixture.h"
+#include "data/records/account/SignInQueryModel.h"
+#include "data/records/account/RegisterNotificationQueryModel.h"
+#include "data/records/shell/SetTeamDataQueryModel.h"
+#include "data/records/SignInResultModel.h"
+#include "data/records/team/CaptainRequests.h"
+#include "data/records/team/ConsumableRequests.h"
 
 namespace {
 

@@ -3,6 +3,11 @@
 
 #include "toolkit/timer/GameTimer.h"
 #include "tests/net/facade/FacadeFixture.h"
+#include "data/records/account/SignInQueryModel.h"
+#include "data/records/RoomRecords.h"
+#include "data/records/SignInResultModel.h"
+#include "data/records/account/RegisterNotificationQueryModel.h"
+#include "data/records/shell/SetTeamDataQueryModel.h"
 
 namespace {
 

@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "tests/net/facade2/EndpointTable.h"
+#include "data/records/competitions/AcademySkillDto.h"
+#include "data/records/competitions/LeagueInviteDto.h"
+#include "data/records/development/ExcellenceRecords.h"
+#include "data/records/progression/CinemaUserInfoDto.h"
+#include "data/records/progression/TakeCampaignRewardQueryModel.h"
+#include "data/records/team/ReplacementRecords.h"
 
 // One row per operation and argument variant of the rating, cup, season,
 // progression, league, party, city, chat and development areas: its literal

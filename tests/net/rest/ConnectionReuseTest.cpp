@@ -15,10 +15,12 @@
 namespace {
 
 // A loopback HTTP/1.1 server that keeps every connection open, counts the
-// connections it accepted and records each request's head and body.
+// connections it accepted and records each request's head and body. With
+// `answeredPerConnection` it answers that many requests of a connection and
+// drops the connection, unanswered, once it has read the next one.
 class KeepAliveServer {
  public:
-  KeepAliveServer() {
+  explicit KeepAliveServer(int answeredPerConnection = -1) : answeredPerConnection_(answeredPerConnection) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -60,6 +62,7 @@ class KeepAliveServer {
     }
   }
   void Serve(int socket) {
+    int answered = 0;
     std::string pending;
     char chunk[4096];
     while (true) {
@@ -74,6 +77,10 @@ class KeepAliveServer {
             requests_.push_back(pending.substr(0, end + 4 + bodyLength));
           }
           pending.erase(0, end + 4 + bodyLength);
+          if (answeredPerConnection_ >= 0 && answered++ >= answeredPerConnection_) {
+            ::shutdown(socket, SHUT_RDWR);
+            return;
+          }
           const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}";
           if (::send(socket, reply.data(), reply.size(), MSG_NOSIGNAL) < 0) return;
           continue;
@@ -85,6 +92,7 @@ class KeepAliveServer {
     }
   }
 
+  int answeredPerConnection_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
@@ -108,37 +116,67 @@ Network::HttpSendResult SendOnce(Network::HttpClientHandler& handler, const std:
   return handler.Send(message, context);
 }
 
-// A thread's GETs to one host share its kept-alive connection, a POST opens
-// one of its own (it must never be sent twice on a connection that died), and
-// a send on a reused handle carries nothing of the one before.
-TEST(ConnectionReuseTest, AThreadsGetsReuseOneConnectionAndAPostOpensItsOwn) {
+// A thread's requests to one host share its kept-alive connection, GETs and
+// POSTs alike, and a send on a reused handle carries nothing of the one before.
+TEST(ConnectionReuseTest, AThreadsGetsAndPostsShareOneConnection) {
   KeepAliveServer server;
   Network::HttpClientHandler handler;
   std::thread worker([&] {
     const auto get = SendOnce(handler, server.Url(), "GET", "");
     const auto post = SendOnce(handler, server.Url(), "POST", R"({"a":1})");
+    const auto empty = SendOnce(handler, server.Url(), "POST", "");
     const auto again = SendOnce(handler, server.Url(), "GET", "");
-    for (const auto* result : {&get, &post, &again}) {
+    for (const auto* result : {&get, &post, &empty, &again}) {
       ASSERT_TRUE(result->Response.has_value());
       EXPECT_EQ(result->Response->StatusCode, 200);
       EXPECT_EQ(result->Response->Body, "{}");
     }
   });
   worker.join();
-  EXPECT_EQ(server.Accepted(), 2);
+  EXPECT_EQ(server.Accepted(), 1);
   const auto requests = server.Requests();
-  ASSERT_EQ(requests.size(), 3u);
+  ASSERT_EQ(requests.size(), 4u);
   EXPECT_EQ(requests[0].rfind("GET /x", 0), 0u);
   EXPECT_EQ(requests[1].rfind("POST /x", 0), 0u);
+  EXPECT_NE(requests[1].find("Content-Length: 7\r\n"), std::string::npos);
   EXPECT_NE(requests[1].find(R"({"a":1})"), std::string::npos);
-  EXPECT_EQ(requests[2].rfind("GET /x", 0), 0u);
-  EXPECT_EQ(requests[2].find("Content-Length"), std::string::npos);
-  EXPECT_EQ(requests[2].find(R"({"a":1})"), std::string::npos);
+  EXPECT_EQ(requests[2].rfind("POST /x", 0), 0u);
+  EXPECT_NE(requests[2].find("Content-Length: 0\r\n"), std::string::npos);
+  EXPECT_EQ(requests[3].rfind("GET /x", 0), 0u);
+  EXPECT_EQ(requests[3].find("Content-Length"), std::string::npos);
+  EXPECT_EQ(requests[3].find(R"({"a":1})"), std::string::npos);
 }
 
-// Threads sending at the same time all get their answers; each POST has a
-// connection of its own.
-TEST(ConnectionReuseTest, ConcurrentPostsAreAllAnsweredEachOnItsOwnConnection) {
+// A POST whose reused connection the server drops after reading it, before
+// answering, reaches the server once and fails as a lost connection, with or
+// without a body; the transport does not send it again on a new connection.
+TEST(ConnectionReuseTest, APostOnADroppedReusedConnectionIsReceivedOnceAndFails) {
+  for (const std::string body : {R"({"team":"Ice"})", ""}) {
+    SCOPED_TRACE("body \"" + body + "\"");
+    KeepAliveServer server(1);
+    Network::HttpClientHandler handler;
+    std::thread worker([&] {
+      const auto first = SendOnce(handler, server.Url(), "GET", "");
+      ASSERT_TRUE(first.Response.has_value());
+      const auto post = SendOnce(handler, server.Url(), "POST", body);
+      EXPECT_FALSE(post.Response.has_value());
+      EXPECT_EQ(post.Error, Network::HttpSendError::Transport);
+      // The thread's next request opens a new connection and is answered.
+      const auto next = SendOnce(handler, server.Url(), "GET", "");
+      ASSERT_TRUE(next.Response.has_value());
+      EXPECT_EQ(next.Response->StatusCode, 200);
+    });
+    worker.join();
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].rfind("POST /x", 0), 0u);
+    EXPECT_EQ(requests[2].rfind("GET /x", 0), 0u);
+  }
+}
+
+// Threads sending at the same time all get their answers; each thread's
+// POSTs share the thread's connection.
+TEST(ConnectionReuseTest, ConcurrentPostsAreAllAnsweredOnTheirThreadsConnections) {
   KeepAliveServer server;
   Network::HttpClientHandler handler;
   std::vector<std::thread> workers;
@@ -155,7 +193,7 @@ TEST(ConnectionReuseTest, ConcurrentPostsAreAllAnsweredEachOnItsOwnConnection) {
   }
   for (auto& worker : workers) worker.join();
   EXPECT_EQ(answered.load(), 20);
-  EXPECT_EQ(server.Accepted(), 20);
+  EXPECT_EQ(server.Accepted(), 4);
 }
 
 }  // namespace
