@@ -79,7 +79,13 @@ class RawHub {
       : acceptor_(io_, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)), script_(std::move(script)) {
     thread_ = std::thread([this] { Serve(); });
   }
-  ~RawHub() { thread_.join(); }
+  ~RawHub() { Join(); }
+
+  // Waits until the server's script has run to its end, so what it wrote is
+  // safe to read.
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+  }
 
   std::string Url() const {
     return "http://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/notifications";
@@ -150,6 +156,7 @@ TEST(HubTransportFramesTest, AnswersPingsJoinsFragmentsAndAnswersTheServersClose
   HubTransport transport(options, [&](HubTransportEvent event) { events.Add(std::move(event)); });
   transport.Start();
   ASSERT_TRUE(events.WaitFinished());
+  hub.Join();
   EXPECT_EQ(events.finished->End, HubTransportEnd::ClosedByServer);
   EXPECT_EQ(events.records, std::vector<std::string>{record});
   EXPECT_EQ(pong.first, 0x8A);
