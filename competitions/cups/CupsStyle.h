@@ -38,6 +38,23 @@ struct CupsStyle {
   static constexpr float SpinnerTurn = -180;
   static constexpr float SpinnerSeconds = 0.7f;
 
+  // The preparation's reserve row. A cup's lines hold at most eleven players
+  // (slots 3 to 13: the goalkeepers, the first five and four of the second),
+  // so the field's third and fourth fives stay empty; the reserve row lies
+  // over them, between the last drawn line and the staff row, where the
+  // slot cards fit at the field's own scale (the full cards are too tall for
+  // the strip between the field and the buttons). Page units from the top;
+  // the field is drawn from 130 at scale 0.8, its second five's cards end at
+  // 730 and the staff cards begin at 1138.
+  static constexpr float PrepareReserveTop = 744;
+  static constexpr float PrepareReserveHeight = 380;
+  // Each reserve card is drawn at the field's scale; the row's spacing takes
+  // back the width a card loses to it, so the drawn cards stand this far
+  // apart.
+  static constexpr float PrepareReserveGap = 12;
+  // The width of the team's slot card (the reserve's card template).
+  static constexpr float SlotCardWidth = 170;
+
   static constexpr engine::Color RowColor{0.13f, 0.19f, 0.30f, 1};
   // A dim gold, so the orange and green goal counts on a marked row keep 3:1.
   static constexpr engine::Color SelectionColor{0.55f, 0.45f, 0.10f, 0.25f};

@@ -43,6 +43,8 @@ constexpr const char* kRivalGoalPoint = "Matches/RivalGoalPoint";
 constexpr const char* kRivalShotPoint = "Matches/RivalShotPoint";
 constexpr const char* kSmallSpacer = "Matches/SmallSpacer";
 constexpr const char* kBigSpacer = "Matches/BigSpacer";
+// The room between an event line's goal mark and the line's right end.
+constexpr float kGoalMarkMargin = 24;
 
 // A child rectangle anchored at `anchor` of its parent, with its pivot there too.
 engine::Label* Text(engine::GameObject& parent, std::string name, float size, engine::Color color,
@@ -85,9 +87,12 @@ void BuildEventLine(engine::GameObject& root, int offsetSign) {
   engine::RectTransform* text = engine::RectTransform::Create("Info", &content);
   text->Stretch();
   text->offsetMin({170, 0});
-  text->offsetMax({-40, 0});
+  text->offsetMax({-(kGoalMarkMargin + Style::GoalPointSize.x + 6), 0});
   line->_text = Text(text->gameObject(), "Text", Style::LineFontSize, Style::Text, engine::TextAnchor::MiddleLeft);
-  engine::RectTransform* mark = Place(content, "GoalMark", {1, 0.5f}, Style::GoalPointSize, {-4, 0});
+  // Kept off the line's right end: in the rival's column that end is the
+  // screen's edge.
+  engine::RectTransform* mark =
+      Place(content, "GoalMark", {1, 0.5f}, Style::GoalPointSize, {-kGoalMarkMargin, 0});
   mark->gameObject().AddComponent<engine::Image>()->color(Style::MinuteText);
   line->_goalMark = &mark->gameObject();
 }

@@ -34,6 +34,7 @@
 #include "shell/pages/PageWidgets.h"
 #include "shell/popups/BasePopup.h"
 #include "shell/popups/PopupTemplates.h"
+#include "shell/scenes/OpenScreenRegistry.h"
 #include "shell/scenes/ShellScenes.h"
 #include "team/renderers/EcheloneRenderer.h"
 #include "team/renderers/EchelonesFieldController.h"
@@ -216,7 +217,10 @@ void CupsPagesTemplate::BuildPrepare(engine::GameObject& root) {
     page->echelonRenderer = field->GetComponent<Renderers::EcheloneRenderer>();
     page->fieldController = field->GetComponent<Renderers::EchelonesFieldController>();
   }
-  engine::RectTransform* reserve = Band(echelons->gameObject(), "Reserve", 1280, 260);
+  // The reserve row over the field's empty fives, clear of the drawn lines,
+  // the staff row, the buttons and the tab bar.
+  engine::RectTransform* reserve =
+      Band(echelons->gameObject(), "Reserve", CupsStyle::PrepareReserveTop, CupsStyle::PrepareReserveHeight);
   reserve->gameObject().AddComponent<engine::RectMask2D>();
   auto* scroll = reserve->gameObject().AddComponent<engine::ScrollRect>();
   scroll->vertical(false);
@@ -226,7 +230,9 @@ void CupsPagesTemplate::BuildPrepare(engine::GameObject& root) {
   cards->pivot({0, 0.5f});
   cards->sizeDelta({0, 0});
   auto* layout = cards->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
-  layout->spacing(12);
+  // The layout spaces the cards by their unscaled width; each is drawn
+  // smaller about its centre.
+  layout->spacing(CupsStyle::PrepareReserveGap - CupsStyle::SlotCardWidth * (1 - Style::PrepareFieldScale));
   layout->childControlWidth(false);
   layout->childControlHeight(false);
   layout->childForceExpandWidth(false);
@@ -384,6 +390,17 @@ void CupsPagesTemplate::Register() {
   ShellScenes::AddMainPage(NavigationPageTypes::CupRooms);
   ShellScenes::AddMainPage(NavigationPageTypes::CupPrepare);
   ShellScenes::AddMainPage(NavigationPageTypes::Tournament);
+  // The preparation page opened on its own shows the current cup's
+  // preparation when one is preparing, else its spinner.
+  OpenScreenRegistry::Register(ScreenName::Page(NavigationPageTypes::CupPrepare),
+                               [](const OpenScreenRegistry::Done& done) {
+                                 CupsRoomPage* page = CupsRoomPage::Instance();
+                                 if (!page) {
+                                   done("the cup rooms page is not in the main scene");
+                                   return;
+                                 }
+                                 page->OpenPreparation(done);
+                               });
 }
 
 }  // namespace Tamvire::Game::Views::Pages

@@ -132,7 +132,12 @@ void CupsRoomPage::Subscribe() {
   GameTimer::OnSecondsChanged().Add(engine::MakeDelegate(this, &CupsRoomPage::OnTikTak));
 }
 
-void CupsRoomPage::Start() {
+void CupsRoomPage::Start() { BindPrepare(); }
+
+void CupsRoomPage::BindPrepare() {
+  // Once: the page starts with its first showing, and the preparation opened
+  // on its own binds it before that.
+  if (prepare_) return;
   prepare_ = engine::GameObject::FindObjectOfType<CupPreparePage>(true);
   if (prepare_) {
     if (prepare_->_prepareReady) prepare_->_prepareReady->onClick().AddListener([this] { OnReadyClicked(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,12 @@ class CupsRoomPage : public engine::Component, public Navigation::IPageChangeHan
   // The current-cup refresh: at most one request is in flight.
   void OnGameUnpaused();
 
+  // Shows the preparation page on its own: it asks for the current cup and
+  // fills the page when that cup is preparing; otherwise the page keeps its
+  // spinner. `done` is told once, with an empty text or why the page could
+  // not be shown.
+  void OpenPreparation(std::function<void(const std::string& error)> done);
+
   // Preparation.
   void ShowTacticView();
   void CloseTacticView();
@@ -158,6 +165,8 @@ class CupsRoomPage : public engine::Component, public Navigation::IPageChangeHan
   void UpdateReadyLabel();
   void AnimatePowerChange(double power);
   NavigationPageTypes ShownPage() const;
+  // Finds the preparation page and wires its buttons, once.
+  void BindPrepare();
   NewCupsPage* LiveView() const;
   const TournamentParticipant* Own() const;
   TournamentParticipant* OwnMutable();

@@ -1,6 +1,8 @@
 // The preparation part of the cup rooms page (page CupPrepare).
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <set>
 #include <type_traits>
 
@@ -19,6 +21,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/team/EPSController.h"
 #include "game/team/PlayerTeamModel.h"
+#include "matches/pages/MatchStyle.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "shell/navigation/PageNavigatorManager.h"
 #include "team/renderers/EcheloneFieldPlayer.h"
@@ -84,13 +87,38 @@ void CupsRoomPage::WSChatOnBeginTournamentPreparingMessage(std::shared_ptr<Tourn
   FillEchelons();
 }
 
-void CupsRoomPage::UpdateReadyLabel() {
-  if (!_cup || !prepare_ || !prepare_->_prepareButtonText) return;
-  const std::int64_t left = GameTimer::TimeLeftSeconds(_cup->StartTime);
-  if (left < 0) {
-    OnGameUnpaused();
+void CupsRoomPage::OpenPreparation(std::function<void(const std::string& error)> done) {
+  BindPrepare();
+  if (!prepare_) {
+    done("the cup preparation page is not built");
     return;
   }
+  if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(NavigationPageTypes::CupPrepare);
+  if (ShownPage() != NavigationPageTypes::CupPrepare) {
+    done("the navigator did not show the cup preparation page");
+    return;
+  }
+  Requests::CupCurrentState(
+      [this, handle = engine::Handle<CupsRoomPage>(this), done = std::move(done)](const auto& reply) {
+        if (!handle) {
+          done("the cup rooms page went away");
+          return;
+        }
+        // A failed ask or a cup that is not preparing leaves the spinner.
+        if (reply.IsSuccess() && reply.Data && reply.Data->State == TournamentStateEnum::Preparing) {
+          WSChatOnBeginTournamentPreparingMessage(reply.Data);
+        }
+        done({});
+      },
+      true);
+}
+
+void CupsRoomPage::UpdateReadyLabel() {
+  if (!_cup || !prepare_ || !prepare_->_prepareButtonText) return;
+  // Past the start the second tick asks for the cup (one ask at a time);
+  // asking here too would ask again on every answer that still says
+  // preparing, without end.
+  const std::int64_t left = std::max<std::int64_t>(0, GameTimer::TimeLeftSeconds(_cup->StartTime));
   const bool enabled = prepare_->_prepareReady && prepare_->_prepareReady->interactable();
   prepare_->_prepareButtonText->text(
       FormatText(Locale(enabled ? "jqw.match.readyToCup" : "jqw.match.waitingToMatch"), left));
@@ -289,7 +317,8 @@ void CupsRoomPage::FillReserveList(const std::vector<std::shared_ptr<ISlotPlayer
       controller->FieldPlayerCards.push_back(card->fieldPlayer);
       controller->InitPlayerCard(card->fieldPlayer.Get());
     }
-    copy->localScale({1, 1, 1});
+    // At the field's scale, so that the reserve reads like the lines.
+    copy->localScale({MatchStyle::PrepareFieldScale, MatchStyle::PrepareFieldScale, 1});
   }
 }
 

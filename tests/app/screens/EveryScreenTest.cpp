@@ -222,6 +222,7 @@ constexpr ScenarioScreen kScenarioScreens[] = {
     {"regular-running", "Page:Regularka"},
     {"regular-finished", "Page:Regularka"},
     {"cup-running", "Page:CupRooms"},
+    {"cup-prepare", "Page:CupPrepare"},
     {"older-prizes", "Page:TournamentsRulesOBSOLETE"},
     {"party-none", "Page:Party"},
     {"party-member", "Page:Party"},

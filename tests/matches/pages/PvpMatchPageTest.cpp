@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
 #include "matches/pages/MatchStyle.h"
@@ -122,6 +123,32 @@ TEST_F(PvpMatchPageTest, ALateOpeningDrawsEveryPastEventInTheFirstFrameWithItsSo
   const std::string right = Pattern(false);
   EXPECT_EQ(std::count(left.begin(), left.end(), 'L') + std::count(right.begin(), right.end(), 'L'), 19);
   EXPECT_EQ(page->gameObject().Find("Header/Score/Text")->GetComponent<engine::Label>()->text(), "2:1");
+}
+
+// A goal line's mark keeps off the line's right end: in the rival's column
+// that end is the screen's edge, and a mark there would touch or be cut.
+TEST_F(PvpMatchPageTest, TheRivalsGoalMarkKeepsClearOfTheScreenEdge) {
+  ASSERT_EQ(Open(100).state(), app::ScreenOpenStep::State::Shown);
+  const auto rectOf = [](const engine::GameObject* object) {
+    return engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(object));
+  };
+  const engine::Rect screen = rectOf(&page->gameObject());
+  std::vector<engine::GameObject*> marks;
+  ASSERT_TRUE(client.StepUntil([&] {
+    marks.clear();
+    for (engine::GameObject* child : Column(false)) {
+      auto* line = child->IsDestroyed() ? nullptr : child->GetComponent<Tamvire::Game::Views::Renderers::MatchEventRenderer>();
+      if (line && line->_goalMark && line->_goalMark->activeInHierarchy()) marks.push_back(line->_goalMark);
+    }
+    return !marks.empty();
+  }, 400)) << "the rival's goal";
+  // Once the lines have slid in, each mark stands a margin inside the screen.
+  EXPECT_TRUE(client.StepUntil([&] {
+    for (engine::GameObject* mark : marks) {
+      if (rectOf(mark).xMax() > screen.xMax() - 8) return false;
+    }
+    return true;
+  }, 400)) << rectOf(marks.front()).xMax() << " of " << screen.xMax();
 }
 
 TEST_F(PvpMatchPageTest, ColumnsKeepAlignedWithSpacers) {
