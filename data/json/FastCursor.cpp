@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -408,6 +409,33 @@ bool FastCursor::Floating(F& value) {
     result = power < 0 ? result / static_cast<F>(kPowers[-power]) : result * static_cast<F>(kPowers[power]);
     value = negative ? -result : result;
     return true;
+  }
+  if constexpr (!kFloat && std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10) {
+    // Up to 19 digits are exact in the 64 bits of an extended double, and so
+    // is a power of ten up to 10^27: one operation gives the value within
+    // half a unit of its last bit. Rounded to a double, that is the correctly
+    // rounded value unless it lies within one such unit of the midpoint
+    // between two doubles (the low 11 of its 64 bits near 0x400); those few
+    // go to the full conversion below.
+    constexpr int kExtendedPower = 27;
+    if (digits <= 19 && shortExponent && power >= -kExtendedPower && power <= kExtendedPower) {
+      static constexpr long double kExtendedPowers[] = {
+          1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+          1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+      const long double scale = kExtendedPowers[power < 0 ? -power : power];
+      const long double extended = power < 0 ? static_cast<long double>(mantissa) / scale
+                                             : static_cast<long double>(mantissa) * scale;
+      // The x87 extended format keeps its 64-bit significand, leading bit
+      // included, in its first eight bytes.
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &extended, sizeof bits);
+      const std::uint64_t low = bits & 0x7FF;
+      if (low < 0x3FF || low > 0x401) {
+        const auto result = static_cast<double>(extended);
+        value = negative ? -result : result;
+        return true;
+      }
+    }
   }
   // The token is a number as JSON writes it (no sign in front, no names),
   // which std::from_chars rounds correctly as the general parser does.

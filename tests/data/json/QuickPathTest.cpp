@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -95,7 +97,9 @@ TEST(QuickPathTest, TakesWhatFitsExactlyAndGivesTheFullReadersValue) {
     }
     const auto decoded = data::json::Deserialize<Sample>(c.json);
     EXPECT_EQ(decoded.Error, both.fullError);
-    if (decoded.Ok()) EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    if (decoded.Ok()) {
+      EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    }
   }
 }
 
@@ -161,7 +165,9 @@ TEST(QuickPathTest, InPlaceReadsGiveTheFullReadersValue) {
     }
     const auto decoded = data::json::Deserialize<Sample>(c.json);
     EXPECT_EQ(decoded.Error, both.fullError);
-    if (decoded.Ok()) EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    if (decoded.Ok()) {
+      EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    }
   }
 }
 
@@ -222,7 +228,9 @@ TEST(QuickPathTest, IntegerListsNamesAndBlankRunsGiveTheFullReadersValue) {
     }
     const auto decoded = data::json::Deserialize<Sample>(c.json);
     EXPECT_EQ(decoded.Error, both.fullError);
-    if (decoded.Ok()) EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    if (decoded.Ok()) {
+      EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    }
   }
   // A name matched as written gives what the case-blind look-up gives.
   const Case moodCases[] = {
@@ -240,11 +248,50 @@ TEST(QuickPathTest, IntegerListsNamesAndBlankRunsGiveTheFullReadersValue) {
     }
     const auto decoded = data::json::Deserialize<Moods>(c.json);
     EXPECT_EQ(decoded.Error, both.fullError);
-    if (decoded.Ok()) EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    if (decoded.Ok()) {
+      EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    }
   }
   const auto shadowed = data::json::Deserialize<Moods>(R"({"m":"CALM"})");
   ASSERT_TRUE(shadowed.Ok()) << shadowed.Error;
   EXPECT_EQ(shadowed.Value.First, Mood::Calm);
+}
+
+// Decimals of 16 to 19 digits, the width a double is written with, each read
+// quickly to the very double the full reader's conversion gives, midpoints
+// between two doubles included.
+TEST(QuickPathTest, LongDecimalsRoundAsTheFullReaderRounds) {
+  std::vector<std::string> numbers = {
+      "9007199254740993.0",     // halfway between two doubles: ties to even
+      "9007199254740993.5",     // just above halfway
+      "9007199254740992.9999",  // just below
+      "1234.5678571428571",     "0.1000000000000000055511151231257827",
+      "123456789012345678.9e-27", "-9999999999999999999e8", "1.7976931348623157e10",
+      // Within one unit of the last of 64 bits of a midpoint: rounding the
+      // 64-bit value again to a double would go the wrong way.
+      "1695849150850.904419", "5526984145942658679e3", "-908065355031.1823120", "6594589726715518596E4",
+  };
+  std::mt19937_64 random(54);
+  for (int i = 0; i < 3000; ++i) {
+    const int digits = 16 + static_cast<int>(random() % 4);
+    std::string number = random() % 2 ? "-" : "";
+    std::string mantissa = std::to_string(1 + random() % 9);
+    while (static_cast<int>(mantissa.size()) < digits) mantissa += static_cast<char>('0' + random() % 10);
+    // Always a fraction: whole numbers past 64 bits are left to the full reader.
+    const std::size_t point = 1 + random() % (mantissa.size() - 1);
+    number += mantissa.substr(0, point) + "." + mantissa.substr(point);
+    if (random() % 2) number += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    numbers.push_back(number);
+  }
+  for (const std::string& number : numbers) {
+    SCOPED_TRACE(number);
+    const std::string text = "{\"Ratio\":" + number + "}";
+    Sample quick;
+    ASSERT_TRUE(data::json::ReadQuickly(text, data::json::Slot{&data::json::TypeOf<Sample>(), &quick, {}}, {}));
+    Sample full;
+    ASSERT_EQ(data::json::Populate(text, full), "");
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(quick.Ratio), std::bit_cast<std::uint64_t>(full.Ratio));
+  }
 }
 
 // Nesting: what fits is read quickly, what reaches the limit is left to the full reader.
