@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -55,6 +57,37 @@ template <class I>
   return true;
 }
 
+// An enumeration's name: the declared names byte for byte, any other text
+// (another letter case, a number, a bit set's names) as the enumeration reads it.
+bool QuickEnumName(FastCursor& cursor, const QuickEnumNames& names, std::int32_t& out) {
+  std::string_view text;
+  if (!cursor.String(text)) return false;
+  for (const QuickEnumNames::Name& name : names.Names) {
+    if (name.Text.size() == text.size() && std::memcmp(name.Text.data(), text.data(), text.size()) == 0) {
+      out = name.Value;
+      return true;
+    }
+  }
+  return names.Parse(text, out);
+}
+
+// A list of integers, appended to as the list type's own read does.
+bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
+  if (cursor.Peek() == 'n') {
+    if (!cursor.Null()) return false;
+    list.clear();
+    return true;
+  }
+  return FastElements(cursor, [&] {
+    std::int32_t number = 0;
+    if (!QuickInteger(cursor, number)) return false;
+    // Room for a few first, as the list type makes.
+    if (list.capacity() == 0) list.reserve(4);
+    list.push_back(number);
+    return true;
+  });
+}
+
 // One member's value: the common scalar kinds are read here, without a call
 // through the member's value type; their reads are those of the value types.
 [[gnu::always_inline]] inline bool QuickMember(const FieldEntry& field, void* member, FastCursor& cursor) {
@@ -68,7 +101,7 @@ template <class I>
     case QuickKind::Guid: return detail::QuickGuid(cursor, *static_cast<engine::Guid*>(member));
     case QuickKind::DateTime: return detail::QuickDateTime(cursor, *static_cast<engine::DateTime*>(member));
     case QuickKind::Enum32:
-      if (cursor.Peek() == '"') break;
+      if (cursor.Peek() == '"') return QuickEnumName(cursor, *field.Names, *static_cast<std::int32_t*>(member));
       return QuickInteger(cursor, *static_cast<std::int32_t*>(member));
     case QuickKind::OptionalInt32: {
       auto& value = *static_cast<std::optional<std::int32_t>*>(member);
@@ -82,6 +115,7 @@ template <class I>
       value = number;
       return true;
     }
+    case QuickKind::Int32List: return QuickIntegers(cursor, *static_cast<std::vector<std::int32_t>*>(member));
     case QuickKind::Other: break;
   }
   return field.Type->FastRead(member, cursor);
@@ -136,6 +170,29 @@ bool FastCursor::Bool(bool& value) {
 }
 
 bool FastCursor::Null() { return Word("null"); }
+
+void FastCursor::SkipBlankRun() {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time while they lie inside the text: the first byte
+  // that is not a space, line feed, carriage return or tab ends the run.
+  const __m128i space = _mm_set1_epi8(' ');
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  const __m128i carriageReturn = _mm_set1_epi8('\r');
+  const __m128i tab = _mm_set1_epi8('\t');
+  while (end_ - p_ >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+    const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, lineFeed)),
+                                       _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, tab)));
+    const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFFu;
+    if (other != 0) {
+      p_ += __builtin_ctz(other);
+      return;
+    }
+    p_ += 16;
+  }
+#endif
+  while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+}
 
 bool FastCursor::TakeAfterBlanks(char c) {
   if (Peek() != c) return false;
@@ -352,6 +409,33 @@ bool FastCursor::Floating(F& value) {
     result = power < 0 ? result / static_cast<F>(kPowers[-power]) : result * static_cast<F>(kPowers[power]);
     value = negative ? -result : result;
     return true;
+  }
+  if constexpr (!kFloat && std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10) {
+    // Up to 19 digits are exact in the 64 bits of an extended double, and so
+    // is a power of ten up to 10^27: one operation gives the value within
+    // half a unit of its last bit. Rounded to a double, that is the correctly
+    // rounded value unless it lies within one such unit of the midpoint
+    // between two doubles (the low 11 of its 64 bits near 0x400); those few
+    // go to the full conversion below.
+    constexpr int kExtendedPower = 27;
+    if (digits <= 19 && shortExponent && power >= -kExtendedPower && power <= kExtendedPower) {
+      static constexpr long double kExtendedPowers[] = {
+          1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+          1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+      const long double scale = kExtendedPowers[power < 0 ? -power : power];
+      const long double extended = power < 0 ? static_cast<long double>(mantissa) / scale
+                                             : static_cast<long double>(mantissa) * scale;
+      // The x87 extended format keeps its 64-bit significand, leading bit
+      // included, in its first eight bytes.
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &extended, sizeof bits);
+      const std::uint64_t low = bits & 0x7FF;
+      if (low < 0x3FF || low > 0x401) {
+        const auto result = static_cast<double>(extended);
+        value = negative ? -result : result;
+        return true;
+      }
+    }
   }
   // The token is a number as JSON writes it (no sign in front, no names),
   // which std::from_chars rounds correctly as the general parser does.

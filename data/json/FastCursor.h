@@ -136,12 +136,18 @@ class FastCursor {
   bool TakeAfterBlanks(char c);
   bool LongInteger(std::int64_t& value);
   [[gnu::always_inline]] void SkipBlanks() {
-    // Compact documents have no blanks: the test is one comparison then.
-    while (p_ < end_ && static_cast<unsigned char>(*p_) <= ' ' &&
-           (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) {
-      ++p_;
+    // Compact documents have no blanks: the test is one comparison then. A
+    // pretty-printed one has a single space after each colon, taken here;
+    // longer runs (a line break and its indentation) go the wide way.
+    if (p_ < end_ && static_cast<unsigned char>(*p_) <= ' ') {
+      if (*p_ == ' ' && end_ - p_ >= 2 && static_cast<unsigned char>(p_[1]) > ' ') {
+        ++p_;
+        return;
+      }
+      SkipBlankRun();
     }
   }
+  void SkipBlankRun();
   bool Word(std::string_view word);
   bool Escaped(const char* begin, std::string_view& text);
 

@@ -22,10 +22,26 @@ enum class QuickKind : std::uint8_t {
   String,
   Guid,
   DateTime,
-  // An enumeration over 32 bits, written as its number (a name goes through
-  // its value type).
+  // An enumeration over 32 bits, written as its number or its name.
   Enum32,
   OptionalInt32,
+  // A list of 32-bit integers.
+  Int32List,
+};
+
+// The names of an enumeration over 32 bits that the quick path matches in
+// place, byte for byte as declared. A name found so gives what the
+// enumeration's own reading gives: names that the case-blind look-up would
+// find elsewhere (a name the same as an earlier one but for letter case), or
+// that it reads another way (blanks at its edges, a comma of a bit set) are
+// left out. Any other text goes through Parse, that reading itself.
+struct QuickEnumNames {
+  struct Name {
+    std::string_view Text;
+    std::int32_t Value;
+  };
+  std::vector<Name> Names;
+  bool (*Parse)(std::string_view text, std::int32_t& value) = nullptr;
 };
 
 // One member of a record: its wire key, how its value is read and where it
@@ -39,6 +55,8 @@ struct FieldEntry {
   // string is the key between quotes (set by FieldTable::Add).
   bool PlainKey = false;
   QuickKind Kind = QuickKind::Other;
+  // For QuickKind::Enum32: how a name is read.
+  const QuickEnumNames* Names = nullptr;
 
   void* Locate(void* record) const { return static_cast<char*>(record) + Offset; }
 };

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
+#include "data/json/EnumTable.h"
 #include "data/json/FastCursor.h"
 #include "data/json/FieldTable.h"
 #include "data/json/Fields.h"
@@ -58,8 +60,42 @@ constexpr QuickKind QuickKindOf() {
     return QuickKind::Enum32;
   } else if constexpr (std::is_same_v<V, std::optional<std::int32_t>>) {
     return QuickKind::OptionalInt32;
+  } else if constexpr (std::is_same_v<V, std::vector<std::int32_t>>) {
+    return QuickKind::Int32List;
   } else {
     return QuickKind::Other;
+  }
+}
+
+// The quick path's name table of an enumeration over 32 bits (see
+// QuickEnumNames), built once per enumeration; null for any other member type.
+template <class V>
+const QuickEnumNames* QuickEnumNamesOf() {
+  if constexpr (detail::IsEnum32<V>()) {
+    static const QuickEnumNames table = [] {
+      QuickEnumNames names;
+      names.Parse = [](std::string_view text, std::int32_t& value) {
+        const auto parsed = EnumTryParse<V>(text);
+        if (!parsed) return false;
+        value = static_cast<std::int32_t>(*parsed);
+        return true;
+      };
+      if constexpr (NamedEnum<V>) {
+        const auto entries = EnumNames(V{});
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+          const std::string_view name = entries[i].Name;
+          bool plain = !name.empty() && detail::Trim(name) == name && name.find(',') == std::string_view::npos;
+          for (std::size_t j = 0; plain && j < i; ++j) {
+            if (detail::EqualsIgnoreCase(entries[j].Name, name)) plain = false;
+          }
+          if (plain) names.Names.push_back({name, static_cast<std::int32_t>(entries[i].Value)});
+        }
+      }
+      return names;
+    }();
+    return &table;
+  } else {
+    return nullptr;
   }
 }
 
@@ -113,7 +149,8 @@ class RecordType final : public ValueType {
   template <auto Member>
   void Add(const FieldDescriptor<Member>& descriptor) {
     using V = typename FieldDescriptor<Member>::Value;
-    fields_.Add(FieldEntry{descriptor.Key, &TypeOf<V>(), OffsetOf<Member>(), false, QuickKindOf<V>()});
+    fields_.Add(
+        FieldEntry{descriptor.Key, &TypeOf<V>(), OffsetOf<Member>(), false, QuickKindOf<V>(), QuickEnumNamesOf<V>()});
   }
   template <auto Getter>
   void Add(const ComputedDescriptor<Getter>&) {}

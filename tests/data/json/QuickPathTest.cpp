@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -93,7 +97,9 @@ TEST(QuickPathTest, TakesWhatFitsExactlyAndGivesTheFullReadersValue) {
     }
     const auto decoded = data::json::Deserialize<Sample>(c.json);
     EXPECT_EQ(decoded.Error, both.fullError);
-    if (decoded.Ok()) EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    if (decoded.Ok()) {
+      EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    }
   }
 }
 
@@ -159,7 +165,132 @@ TEST(QuickPathTest, InPlaceReadsGiveTheFullReadersValue) {
     }
     const auto decoded = data::json::Deserialize<Sample>(c.json);
     EXPECT_EQ(decoded.Error, both.fullError);
-    if (decoded.Ok()) EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    if (decoded.Ok()) {
+      EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    }
+  }
+}
+
+enum class Mood : std::int32_t { Calm = 1, Loud = 2, Edge = 3 };
+// A name that differs from an earlier one only in letter case, and one with
+// blanks at its edges, which a name in a reply (trimmed first) never matches.
+inline constexpr data::json::EnumEntry<Mood> kMoodNames[] = {
+    {Mood::Calm, "Calm"}, {Mood::Loud, "CALM"}, {Mood::Loud, "Loud"}, {Mood::Edge, " Edge "}};
+constexpr std::span<const data::json::EnumEntry<Mood>> EnumNames(Mood) { return kMoodNames; }
+
+struct Moods {
+  Mood First = Mood::Edge;
+  std::vector<Mood> Later;
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    return Fields(Field<&Moods::First>("m"), Field<&Moods::Later>("l"));
+  }
+};
+
+// Lists of integers, enumerations by name and runs of blanks, each read in
+// place: the full reader's value, or the full reader where it converts or refuses.
+TEST(QuickPathTest, IntegerListsNamesAndBlankRunsGiveTheFullReadersValue) {
+  const std::string blanks40 = " \n\t\r \n  \t\t   \n\n\r\n    \t \n      \n\t \n  ";
+  const Case sampleCases[] = {
+      // Lists of integers.
+      {"integers with blanks, an empty list, a repeated key",
+       R"({"Numbers":[ 7 ,-2147483648, 2147483647 ],"Numbers":[],"Numbers":[0,3]})", true},
+      {"many integers", R"({"Numbers":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22]})", true},
+      {"a null list", R"({"Numbers":[1],"Numbers":null})", true},
+      {"an integer list element out of range", R"({"Numbers":[1,2147483648]})", false},
+      {"an integer list element with a fraction", R"({"Numbers":[1.5]})", false},
+      {"an integer list element in a string", R"({"Numbers":["3"]})", false},
+      {"an integer list not closed", R"({"Numbers":[1,2)", false},
+      // Enumerations by name.
+      {"names as declared, another case, a number in text", R"({"Shade":"Green","Shade":"blue","Level":"1"})", true},
+      {"a bit set's names", R"({"Shade":"Red, Blue"})", true},
+      {"a name with blanks around it", R"({"Shade":" Green "})", true},
+      {"a name that is a prefix of one", R"({"Shade":"Gree"})", false},
+      // Runs of blanks, shorter and longer than sixteen bytes and ending on
+      // either side of the sixteenth.
+      {"a long run of every blank", "{" + blanks40 + "\"c\"" + blanks40 + ":" + blanks40 + "5" + blanks40 + "}", true},
+      {"a run of fifteen", "{\"c\":" + std::string(15, ' ') + "1}", true},
+      {"a run of sixteen", "{\"c\":" + std::string(16, ' ') + "1}", true},
+      {"a run of seventeen", "{\"c\":" + std::string(17, '\n') + "1}", true},
+      {"a run up to the end", "{\"c\":1}" + std::string(20, ' '), true},
+      {"a run of sixteen up to the end", "{\"c\":1}" + std::string(16, '\t'), true},
+      {"a form feed inside a run", "{\"c\":" + std::string(5, ' ') + "\f" + std::string(20, ' ') + "1}", false},
+      {"a vertical tab after sixteen blanks", "{\"c\":" + std::string(16, ' ') + "\v1}", false},
+      {"a control character at the end of a run", "{\"c\":1}" + std::string(17, ' ') + "\x01", false},
+  };
+  for (const Case& c : sampleCases) {
+    SCOPED_TRACE(c.name);
+    const BothPaths both = ReadBoth<Sample>(c.json);
+    EXPECT_EQ(both.quickTook, c.quick);
+    if (both.quickTook) {
+      EXPECT_EQ(both.fullError, "");
+      EXPECT_EQ(both.quick, both.full);
+    }
+    const auto decoded = data::json::Deserialize<Sample>(c.json);
+    EXPECT_EQ(decoded.Error, both.fullError);
+    if (decoded.Ok()) {
+      EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    }
+  }
+  // A name matched as written gives what the case-blind look-up gives.
+  const Case moodCases[] = {
+      {"names as declared", R"({"m":"Loud","l":["Calm","Loud"]})", true},
+      {"a name that another one shadows", R"({"m":"CALM","l":["CALM","calm"]})", true},
+      {"a declared name with blanks around it", R"({"m":" Edge "})", false},
+  };
+  for (const Case& c : moodCases) {
+    SCOPED_TRACE(c.name);
+    const BothPaths both = ReadBoth<Moods>(c.json);
+    EXPECT_EQ(both.quickTook, c.quick);
+    if (both.quickTook) {
+      EXPECT_EQ(both.fullError, "");
+      EXPECT_EQ(both.quick, both.full);
+    }
+    const auto decoded = data::json::Deserialize<Moods>(c.json);
+    EXPECT_EQ(decoded.Error, both.fullError);
+    if (decoded.Ok()) {
+      EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+    }
+  }
+  const auto shadowed = data::json::Deserialize<Moods>(R"({"m":"CALM"})");
+  ASSERT_TRUE(shadowed.Ok()) << shadowed.Error;
+  EXPECT_EQ(shadowed.Value.First, Mood::Calm);
+}
+
+// Decimals of 16 to 19 digits, the width a double is written with, each read
+// quickly to the very double the full reader's conversion gives, midpoints
+// between two doubles included.
+TEST(QuickPathTest, LongDecimalsRoundAsTheFullReaderRounds) {
+  std::vector<std::string> numbers = {
+      "9007199254740993.0",     // halfway between two doubles: ties to even
+      "9007199254740993.5",     // just above halfway
+      "9007199254740992.9999",  // just below
+      "1234.5678571428571",     "0.1000000000000000055511151231257827",
+      "123456789012345678.9e-27", "-9999999999999999999e8", "1.7976931348623157e10",
+      // Within one unit of the last of 64 bits of a midpoint: rounding the
+      // 64-bit value again to a double would go the wrong way.
+      "1695849150850.904419", "5526984145942658679e3", "-908065355031.1823120", "6594589726715518596E4",
+  };
+  std::mt19937_64 random(54);
+  for (int i = 0; i < 3000; ++i) {
+    const int digits = 16 + static_cast<int>(random() % 4);
+    std::string number = random() % 2 ? "-" : "";
+    std::string mantissa = std::to_string(1 + random() % 9);
+    while (static_cast<int>(mantissa.size()) < digits) mantissa += static_cast<char>('0' + random() % 10);
+    // Always a fraction: whole numbers past 64 bits are left to the full reader.
+    const std::size_t point = 1 + random() % (mantissa.size() - 1);
+    number += mantissa.substr(0, point) + "." + mantissa.substr(point);
+    if (random() % 2) number += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    numbers.push_back(number);
+  }
+  for (const std::string& number : numbers) {
+    SCOPED_TRACE(number);
+    const std::string text = "{\"Ratio\":" + number + "}";
+    Sample quick;
+    ASSERT_TRUE(data::json::ReadQuickly(text, data::json::Slot{&data::json::TypeOf<Sample>(), &quick, {}}, {}));
+    Sample full;
+    ASSERT_EQ(data::json::Populate(text, full), "");
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(quick.Ratio), std::bit_cast<std::uint64_t>(full.Ratio));
   }
 }
 
