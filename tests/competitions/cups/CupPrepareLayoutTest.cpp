@@ -8,8 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollRect.h"
-#include "shell/scenes/OpenScreenRegistry.h"
-#include "shell/scenes/ScreenName.h"
 #include "team/renderers/EcheloneRenderer.h"
 #include "team/renderers/EchelonePlayerRenderer.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
@@ -18,15 +16,9 @@ namespace competitions_test {
 namespace {
 
 using Tamvire::Game::NavigationPageTypes;
-using Tamvire::Game::OpenScreenRegistry;
-using Tamvire::Game::ScreenName;
 using Tamvire::Game::Views::Pages::CupPreparePage;
 using Tamvire::Game::Views::Pages::CupsRoomPage;
 using Tamvire::Game::Views::Renderers::EchelonePlayerRenderer;
-
-engine::Rect ScreenRect(const engine::GameObject& object) {
-  return engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object));
-}
 
 // The cup preparation page opened on its own, as the client's --open does.
 class CupPrepareOpenTest : public matches_test::RoomsClientTest {
@@ -36,17 +28,7 @@ class CupPrepareOpenTest : public matches_test::RoomsClientTest {
   void OpenPreparation() {
     cups = CupsRoomPage::Instance();
     ASSERT_NE(cups, nullptr);
-    bool answered = false;
-    std::string error = "not answered";
-    client.Peer().ClearRequests();
-    OpenScreenRegistry::Open(ScreenName::Page(NavigationPageTypes::CupPrepare), [&](const std::string& e) {
-      answered = true;
-      error = e;
-    });
-    ASSERT_TRUE(RunWithin([&] { return answered; }));
-    ASSERT_EQ(error, "");
-    ASSERT_EQ(Shown(), NavigationPageTypes::CupPrepare);
-    Settle();
+    OpenPage(NavigationPageTypes::CupPrepare);
     prepare = cups->Prepare();
     ASSERT_NE(prepare, nullptr);
   }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "PixelCompare.h"
 #include "RenderTestSupport.h"
 #include "engine/render/Painter.h"
 
@@ -28,21 +29,8 @@ struct Pair {
     draw(direct);
   }
 
-  // The index of the first differing pixel, or nothing when both match.
-  std::optional<int> FirstDifference() const {
-    SDL_RenderFlush(sdlSurface->Renderer());
-    SDL_RenderFlush(directSurface->Renderer());
-    const SDL_Surface* a = sdlSurface->Offscreen();
-    const SDL_Surface* b = directSurface->Offscreen();
-    for (int y = 0; y < a->h; ++y) {
-      const auto* rowA = static_cast<const Uint32*>(a->pixels) + y * a->pitch / 4;
-      const auto* rowB = static_cast<const Uint32*>(b->pixels) + y * b->pitch / 4;
-      for (int x = 0; x < a->w; ++x) {
-        if (rowA[x] != rowB[x]) return y * a->w + x;
-      }
-    }
-    return std::nullopt;
-  }
+  // Where the two first differ, or nothing when both match.
+  std::optional<std::string> FirstDifference() const { return test::FirstPixelDifference(*sdlSurface, *directSurface); }
 };
 
 constexpr PaintColor kBlue{0.1f, 0.2f, 0.9f, 1};

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "PixelCompare.h"
 #include "RenderTestSupport.h"
 #include "engine/render/Painter.h"
 
@@ -48,22 +49,6 @@ void Draw(Painter& p, SDL_Texture* texture, const Scene& scene) {
   p.EndFrame();
 }
 
-// The index of the first pixel where the two surfaces differ.
-std::optional<int> FirstDifference(RenderSurface& a, RenderSurface& b) {
-  SDL_RenderFlush(a.Renderer());
-  SDL_RenderFlush(b.Renderer());
-  const SDL_Surface* sa = a.Offscreen();
-  const SDL_Surface* sb = b.Offscreen();
-  for (int y = 0; y < sa->h; ++y) {
-    const auto* rowA = static_cast<const Uint32*>(sa->pixels) + y * sa->pitch / 4;
-    const auto* rowB = static_cast<const Uint32*>(sb->pixels) + y * sb->pitch / 4;
-    for (int x = 0; x < sa->w; ++x) {
-      if (rowA[x] != rowB[x]) return y * sa->w + x;
-    }
-  }
-  return std::nullopt;
-}
-
 // A painter that keeps its frames, and beside it a fresh one for every frame
 // drawn, whose pixels the kept one must match.
 struct Kept {
@@ -71,13 +56,13 @@ struct Kept {
   Painter painter{surface->Renderer(), surface->Offscreen()};
   SDL_Texture* texture = WhiteTexture(surface->Renderer());
 
-  std::optional<int> DifferenceFromFresh(const Scene& scene) {
+  std::optional<std::string> DifferenceFromFresh(const Scene& scene) {
     auto reference = test::MakeHeadless(64, 48);
     Painter fresh{reference->Renderer(), reference->Offscreen()};
     SDL_Texture* own = WhiteTexture(reference->Renderer());
     Draw(fresh, own, scene);
     SDL_DestroyTexture(own);
-    return FirstDifference(*surface, *reference);
+    return test::FirstPixelDifference(*surface, *reference);
   }
   ~Kept() { SDL_DestroyTexture(texture); }
 };

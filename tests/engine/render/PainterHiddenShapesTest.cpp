@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "PixelCompare.h"
 #include "RenderTestSupport.h"
 #include "engine/render/Painter.h"
 
@@ -87,25 +88,6 @@ void Draw(Painter& p, SDL_Texture* texture, const Scene& scene) {
   p.EndFrame();
 }
 
-std::optional<std::string> FirstDifference(RenderSurface& a, RenderSurface& b) {
-  SDL_RenderFlush(a.Renderer());
-  SDL_RenderFlush(b.Renderer());
-  const SDL_Surface* sa = a.Offscreen();
-  const SDL_Surface* sb = b.Offscreen();
-  for (int y = 0; y < sa->h; ++y) {
-    const auto* rowA = static_cast<const Uint32*>(sa->pixels) + y * sa->pitch / 4;
-    const auto* rowB = static_cast<const Uint32*>(sb->pixels) + y * sb->pitch / 4;
-    for (int x = 0; x < sa->w; ++x) {
-      if (rowA[x] != rowB[x]) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%d,%d: %08x, every shape drawn %08x", x, y, rowA[x], rowB[x]);
-        return std::string(text);
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 // Shapes that later opaque fills write over are left out, whole frames and
 // partly redrawn ones alike, and the pixels equal those of a renderer that
 // draws every shape through SDL.
@@ -166,7 +148,7 @@ TEST(PainterHiddenShapesTest, LeavingOutCoveredShapesKeepsEveryPixel) {
     SDL_Texture* own = PatternTexture(reference->Renderer());
     if (c.replaceTexture) Repaint(own);
     Draw(everyShape, own, scene);
-    EXPECT_EQ(FirstDifference(*surface, *reference), std::nullopt);
+    EXPECT_EQ(test::FirstPixelDifference(*surface, *reference), std::nullopt);
     SDL_DestroyTexture(own);
     SDL_DestroyTexture(texture);
   }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "PixelCompare.h"
 #include "RenderTestSupport.h"
 #include "engine/render/Painter.h"
 
@@ -84,25 +85,6 @@ void Draw(Painter& p, SDL_Texture* texture, const Scene& scene) {
   p.EndFrame();
 }
 
-std::optional<std::string> FirstDifference(RenderSurface& a, RenderSurface& b) {
-  SDL_RenderFlush(a.Renderer());
-  SDL_RenderFlush(b.Renderer());
-  const SDL_Surface* sa = a.Offscreen();
-  const SDL_Surface* sb = b.Offscreen();
-  for (int y = 0; y < sa->h; ++y) {
-    const auto* rowA = static_cast<const Uint32*>(sa->pixels) + y * sa->pitch / 4;
-    const auto* rowB = static_cast<const Uint32*>(sb->pixels) + y * sb->pitch / 4;
-    for (int x = 0; x < sa->w; ++x) {
-      if (rowA[x] != rowB[x]) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%d,%d: %08x, drawn whole %08x", x, y, rowA[x], rowB[x]);
-        return std::string(text);
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 // A frame drawn over the one before it, only where it changed, comes out
 // pixel for pixel as a fresh painter draws it whole.
 TEST(PainterPartialRedrawTest, APartlyChangedFrameEqualsAWholeDrawing) {
@@ -171,7 +153,7 @@ TEST(PainterPartialRedrawTest, APartlyChangedFrameEqualsAWholeDrawing) {
     SDL_Texture* own = PatternTexture(reference->Renderer(), 0x40);
     if (c.name == "texture replaced at its address") Repaint(own);
     Draw(fresh, own, scene);
-    EXPECT_EQ(FirstDifference(*surface, *reference), std::nullopt);
+    EXPECT_EQ(test::FirstPixelDifference(*surface, *reference), std::nullopt);
     // Drawn again unchanged, the frame is spared.
     Draw(painter, texture, scene);
     EXPECT_EQ(painter.ReusedFrames(), 1u);

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
 #include "matches/views/PrepareCard.h"
-#include "shell/scenes/ScreenName.h"
 #include "team/renderers/EcheloneRenderer.h"
 #include "team/renderers/EchelonePlayerRenderer.h"
 #include "tests/matches/rooms/RoomsTestSupport.h"
@@ -14,13 +13,7 @@
 namespace matches_test {
 namespace {
 
-using Tamvire::Game::OpenScreenRegistry;
-using Tamvire::Game::ScreenName;
 using Tamvire::Game::Views::PrepareCard;
-
-engine::Rect ScreenRect(const engine::GameObject& object) {
-  return engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object));
-}
 
 // The preparation page opened on its own, as the client's --open does.
 class PrepareOpenTest : public RoomsClientTest {
@@ -28,17 +21,7 @@ class PrepareOpenTest : public RoomsClientTest {
   explicit PrepareOpenTest(std::string scenario = {}) : RoomsClientTest(std::move(scenario)) {}
 
   void OpenPreparation() {
-    bool answered = false;
-    std::string error = "not answered";
-    client.Peer().ClearRequests();
-    OpenScreenRegistry::Open(ScreenName::Page(NavigationPageTypes::MatchPrepare), [&](const std::string& e) {
-      answered = true;
-      error = e;
-    });
-    ASSERT_TRUE(RunWithin([&] { return answered; }));
-    ASSERT_EQ(error, "");
-    ASSERT_EQ(Shown(), NavigationPageTypes::MatchPrepare);
-    Settle();
+    OpenPage(NavigationPageTypes::MatchPrepare);
     prepare = page->Prepare();
     ASSERT_NE(prepare, nullptr);
   }

@@ -24,6 +24,7 @@
 #include "shell/navigation/PageNavigatorManager.h"
 #include "shell/popups/PopupsManager.h"
 #include "shell/scenes/OpenScreenRegistry.h"
+#include "shell/scenes/ScreenName.h"
 #include "tests/harness/ShellHarness.h"
 #include "toolkit/timer/GameTimer.h"
 
@@ -135,13 +136,32 @@ class RoomsClientTest : public ::testing::Test {
     return false;
   }
 
+  // Opens `type` the way the client's --open does and waits for its answer;
+  // settled once it shows.
+  void OpenPage(NavigationPageTypes type) {
+    bool answered = false;
+    std::string error = "not answered";
+    client.Peer().ClearRequests();
+    Tamvire::Game::OpenScreenRegistry::Open(Tamvire::Game::ScreenName::Page(type), [&](const std::string& e) {
+      answered = true;
+      error = e;
+    });
+    ASSERT_TRUE(RunWithin([&] { return answered; }));
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(Shown(), type);
+    Settle();
+  }
+
+  static engine::Rect ScreenRect(const engine::GameObject& object) {
+    return engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object));
+  }
+
   NavigationPageTypes Shown() const {
     return Tamvire::Game::Navigation::PageNavigatorManager::Instance()->SelectedPage();
   }
 
   void Click(const engine::GameObject& object) {
-    const engine::Rect rect = engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&object));
-    const engine::Vector2 centre = rect.center();
+    const engine::Vector2 centre = ScreenRect(object).center();
     engine::Input::FeedPointerDown(centre);
     engine::Input::FeedPointerUp(centre);
     client.Driver().Step(2);
