@@ -79,28 +79,14 @@ void PvpRoomPage::Awake() {
   }
   if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->AddPageChangeHandler(this);
   EchelonsFieldHost::SetRoom(NavigationPageTypes::MatchPrepare, this);
-  RoomSearch::Layout layout;
-  layout.roomsBlock = _roomsBlock;
-  layout.roomsContainer = _roomsContainer;
-  layout.roomsScroll = _roomsScroll;
-  layout.roomTemplate = &_roomTemplate;
-  layout.onlineTab = _onlineTab;
-  layout.soloTab = _soloTab;
-  layout.tabs = _tabs;
-  layout.soloTokens = _soloTokens;
-  layout.lobby = _lobby;
-  layout.lobbyRenderer = _lobbyRenderer;
-  layout.lobbyReference = _lobbyReference;
-  layout.lobbySpinner = _lobbySpinner;
-  layout.mainCloseOverlay = _mainCloseOverlay;
-  search_.Bind(*this, layout, false);
+  search_.Bind(*this, _rooms, false);
   Subscribe();
-  if (_roomsContainer) {
-    for (engine::GameObject* child : _roomsContainer->gameObject().Children()) engine::Destroy(child);
+  if (_rooms.roomsContainer) {
+    for (engine::GameObject* child : _rooms.roomsContainer->gameObject().Children()) engine::Destroy(child);
   }
   if (_lobbyCancel) _lobbyCancel->onClick().AddListener([this] { OnCancelSearching(); });
-  if (_onlineTab) _onlineTab->onValueChanged().AddListener([this](bool on) { SwitchToOnline(on); });
-  if (_soloTab) _soloTab->onValueChanged().AddListener([this](bool on) { SwitchToSolo(on); });
+  if (_rooms.onlineTab) _rooms.onlineTab->onValueChanged().AddListener([this](bool on) { SwitchToOnline(on); });
+  if (_rooms.soloTab) _rooms.soloTab->onValueChanged().AddListener([this](bool on) { SwitchToSolo(on); });
 }
 
 void PvpRoomPage::Subscribe() {
@@ -169,12 +155,12 @@ NavigationPageTypes PvpRoomPage::ShownPage() const {
 
 void PvpRoomPage::OnPageChanged(NavigationPageTypes selected, NavigationPageTypes) {
   if (selected != NavigationPageTypes::Matches) {
-    if (_mainCloseOverlay && _mainCloseOverlay->activeSelf()) _mainCloseOverlay->SetActive(false);
+    if (_rooms.mainCloseOverlay && _rooms.mainCloseOverlay->activeSelf()) _rooms.mainCloseOverlay->SetActive(false);
     if (_mainCloseOverlayDark && _mainCloseOverlayDark->activeSelf()) _mainCloseOverlayDark->SetActive(false);
     if (_isCastling) OnHideCastlingView();
     return;
   }
-  if (_roomsBlock) _roomsBlock->SetActive(true);
+  if (_rooms.roomsBlock) _rooms.roomsBlock->SetActive(true);
   if (_match) {
     const bool running = _match->State == MatchState::InProgress && GameTimer::TimeLeftSeconds(_match->EndBattleTime) > 1;
     if (running || _match->State == MatchState::Preparing) {
@@ -246,7 +232,7 @@ void PvpRoomPage::OnJoinRoomInternal(int roomNumber) {
 }
 
 void PvpRoomPage::OnFindRivals(int roomNumber) {
-  if (_lobbySpinner) _lobbySpinner->SetActive(true);
+  if (_rooms.lobbySpinner) _rooms.lobbySpinner->SetActive(true);
   Requests::PvpFindMatch(roomNumber, [this, roomNumber, handle = engine::Handle<PvpRoomPage>(this)](const auto& reply) {
     if (!handle) return;
     IsInSearch(false);
@@ -379,7 +365,7 @@ void PvpRoomPage::OnGameUnpaused() { OnGameUnpausedInner(); }
 
 void PvpRoomPage::HoldAndReenter(std::shared_ptr<Match> match) {
   _match = std::move(match);
-  if (_roomsBlock) _roomsBlock->SetActive(false);
+  if (_rooms.roomsBlock) _rooms.roomsBlock->SetActive(false);
   engine::Timers::NextFrame(1, [this] { Reenter(); }, engine::FramePoint::DelayedCalls, gameObject().Id());
 }
 
@@ -397,11 +383,11 @@ void PvpRoomPage::WSChatOnBeginMatchPreparingMessage(std::shared_ptr<Match> matc
   if (search_.GiveUpTime() && _epsController) _tactic = _epsController->Tactic.Id;
   search_.ClearGiveUp();
   _match = std::move(match);
-  if (_mainCloseOverlay) _mainCloseOverlay->SetActive(false);
+  if (_rooms.mainCloseOverlay) _rooms.mainCloseOverlay->SetActive(false);
   if (_mainCloseOverlayDark) _mainCloseOverlayDark->SetActive(false);
-  if (_lobby) _lobby->SetActive(false);
+  if (_rooms.lobby) _rooms.lobby->SetActive(false);
   search_.StopSpinner();
-  if (_tabs) _tabs->SetActive(true);
+  if (_rooms.tabs) _rooms.tabs->SetActive(true);
   if (ShownPage() == NavigationPageTypes::Matches) {
     if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(NavigationPageTypes::MatchPrepare);
   }
@@ -413,7 +399,7 @@ void PvpRoomPage::WSChatOnBeginMatchMessage(std::shared_ptr<Match> match) {
   _match = std::move(match);
   search_.ClearGiveUp();
   CloseTacticView();
-  if (_tabs) _tabs->SetActive(true);
+  if (_rooms.tabs) _rooms.tabs->SetActive(true);
   const NavigationPageTypes shown = ShownPage();
   if (shown != NavigationPageTypes::Matches && shown != NavigationPageTypes::MatchPrepare) return;
   auto* navigator = Navigation::PageNavigatorManager::Instance();
@@ -429,7 +415,7 @@ void PvpRoomPage::WSChatOnBeginMatchMessage(std::shared_ptr<Match> match) {
 }
 
 void PvpRoomPage::WSChatOnOnDisconnected() {
-  if (_lobby && _lobby->activeInHierarchy()) OnCancelSearching();
+  if (_rooms.lobby && _rooms.lobby->activeInHierarchy()) OnCancelSearching();
 }
 
 }  // namespace Tamvire::Game::Views::Pages

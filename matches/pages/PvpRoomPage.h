@@ -79,20 +79,9 @@ class PvpRoomPage : public engine::Component, public Navigation::IPageChangeHand
   static void IsInSearch(bool value);
 
   // Scene data.
-  engine::GameObject* _roomsBlock = nullptr;
-  engine::RectTransform* _roomsContainer = nullptr;
-  engine::ScrollRect* _roomsScroll = nullptr;
-  engine::Template _roomTemplate;
-  engine::Toggle* _onlineTab = nullptr;
-  engine::Toggle* _soloTab = nullptr;
-  engine::GameObject* _tabs = nullptr;
-  engine::GameObject* _soloTokens = nullptr;
-  engine::GameObject* _lobby = nullptr;
-  Renderers::RoomRenderer* _lobbyRenderer = nullptr;
-  engine::RectTransform* _lobbyReference = nullptr;
-  engine::GameObject* _lobbySpinner = nullptr;
+  // The list, its tabs and the lobby, which the room search drives.
+  RoomSearch::Layout _rooms;
   engine::Button* _lobbyCancel = nullptr;
-  engine::GameObject* _mainCloseOverlay = nullptr;
   engine::GameObject* _mainCloseOverlayDark = nullptr;
 
   // Rooms and search.

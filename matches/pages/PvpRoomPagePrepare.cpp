@@ -391,8 +391,8 @@ void PvpRoomPage::ShowResult(std::shared_ptr<CompleteMatchResultModel> result, b
   const NavigationPageTypes shown = ShownPage();
   if (shown == NavigationPageTypes::Match || shown == NavigationPageTypes::MatchPrepare) {
     Navigate(NavigationPageTypes::Matches);
-  } else if (shown == NavigationPageTypes::Matches && _roomsBlock) {
-    _roomsBlock->SetActive(true);
+  } else if (shown == NavigationPageTypes::Matches && _rooms.roomsBlock) {
+    _rooms.roomsBlock->SetActive(true);
   }
   if (result->Hidden.value_or(false)) return;
   const std::string score = ScoreText(*result, win);

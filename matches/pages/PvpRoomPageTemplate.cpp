@@ -20,6 +20,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "matches/pages/MatchPreparePage.h"
 #include "matches/pages/MatchStyle.h"
+#include "matches/pages/RoomLobbyTemplate.h"
 #include "matches/pages/PVPHistoryPage.h"
 #include "matches/pages/PvpRoomPage.h"
 #include "matches/renderers/AttackTeamPopupPlayerRenderer.h"
@@ -179,15 +180,15 @@ void PvpRoomPageTemplate::BuildRooms(engine::GameObject& root) {
 
   engine::RectTransform* rooms = engine::RectTransform::Create("Rooms", &root);
   rooms->Stretch();
-  page->_roomsBlock = &rooms->gameObject();
+  page->_rooms.roomsBlock = &rooms->gameObject();
   engine::RectTransform* tabs = Band(rooms->gameObject(), "Tabs", 0, Style::TabHeight);
   auto* group = tabs->gameObject().AddComponent<engine::ToggleGroup>();
-  page->_onlineTab = Tab(tabs->gameObject(), "OnlineTab", "ONLINE", 0.25f, group);
-  page->_soloTab = Tab(tabs->gameObject(), "SoloTab", "SOLO", 0.75f, group);
-  page->_tabs = &tabs->gameObject();
+  page->_rooms.onlineTab = Tab(tabs->gameObject(), "OnlineTab", "ONLINE", 0.25f, group);
+  page->_rooms.soloTab = Tab(tabs->gameObject(), "SoloTab", "SOLO", 0.75f, group);
+  page->_rooms.tabs = &tabs->gameObject();
   engine::RectTransform* tokens = Band(rooms->gameObject(), "SoloTokens", Style::TabHeight, Style::SoloListShift);
   BattleSoloTokensView::Build(tokens->gameObject(), false);
-  page->_soloTokens = &tokens->gameObject();
+  page->_rooms.soloTokens = &tokens->gameObject();
   tokens->gameObject().SetActive(false);
   engine::RectTransform* listHolder = engine::RectTransform::Create("List", &rooms->gameObject());
   listHolder->Stretch();
@@ -195,11 +196,11 @@ void PvpRoomPageTemplate::BuildRooms(engine::GameObject& root) {
   listHolder->offsetMin({0, 520});
   engine::RectTransform* list = engine::RectTransform::Create("RoomsList", &listHolder->gameObject());
   list->Stretch();
-  page->_roomsContainer = VerticalList(list->gameObject(), "Scroll", 0, 0, &page->_roomsScroll);
+  page->_rooms.roomsContainer = VerticalList(list->gameObject(), "Scroll", 0, 0, &page->_rooms.roomsScroll);
   // The list moves as a whole between the tabs, so the scroll view is the list itself.
-  page->_roomsScroll->gameObject().SetParent(&listHolder->gameObject(), false);
+  page->_rooms.roomsScroll->gameObject().SetParent(&listHolder->gameObject(), false);
   engine::Destroy(&list->gameObject());
-  page->_roomTemplate = engine::Template(std::string(Style::RoomCardTemplate));
+  page->_rooms.roomTemplate = engine::Template(std::string(Style::RoomCardTemplate));
 
   engine::RectTransform* history = engine::RectTransform::Create("History", &rooms->gameObject());
   history->anchorMin({0, 0});
@@ -210,30 +211,7 @@ void PvpRoomPageTemplate::BuildRooms(engine::GameObject& root) {
   historyView->_content = VerticalList(history->gameObject(), "Scroll", 0, 0, nullptr);
   historyView->_rowTemplate = engine::Template(std::string(Style::HistoryRowTemplate));
 
-  engine::RectTransform* overlay = engine::RectTransform::Create("CloseOverlay", &root);
-  overlay->Stretch();
-  overlay->gameObject().AddComponent<engine::Image>()->color(Style::Dim);
-  page->_mainCloseOverlay = &overlay->gameObject();
-  overlay->gameObject().SetActive(false);
-  engine::RectTransform* lobby = engine::RectTransform::Create("Lobby", &root);
-  lobby->Stretch();
-  page->_lobby = &lobby->gameObject();
-  page->_lobbyReference = Place(lobby->gameObject(), "Reference", {0.5f, 1}, {Style::RoomCardSize.x, 700}, {0, -150});
-  engine::GameObject* card = engine::Resources::Instantiate(Style::RoomCardTemplate, &lobby->gameObject()).Get();
-  if (card) {
-    page->_lobbyRenderer = card->GetComponent<Renderers::RoomRenderer>();
-    page->_lobbyRenderer->_isLobby = true;
-    engine::RectTransform* cardRect = engine::RectTransform::Of(card);
-    cardRect->anchorMin({0.5f, 1});
-    cardRect->anchorMax({0.5f, 1});
-    cardRect->pivot({0.5f, 1});
-    cardRect->anchoredPosition({0, -150});
-  }
-  engine::RectTransform* spinner = Place(lobby->gameObject(), "Spinner", {0.5f, 0.5f}, {140, 140});
-  spinner->gameObject().AddComponent<engine::Image>()->color(Style::Spinner);
-  page->_lobbySpinner = &spinner->gameObject();
-  page->_lobbyCancel = Button(lobby->gameObject(), "CancelButton", "CANCEL", {0.5f, 0}, {400, 110}, {0, 200});
-  lobby->gameObject().SetActive(false);
+  page->_lobbyCancel = BuildRoomLobby(root, page->_rooms);
 }
 
 void PvpRoomPageTemplate::BuildPrepare(engine::GameObject& root) {

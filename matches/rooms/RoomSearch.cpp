@@ -64,8 +64,8 @@ void RoomSearch::FillRooms(const std::vector<BattleRoomDto>& rooms, const Contro
     if (reuse) {
       card = cards_[static_cast<std::size_t>(i)];
       card->gameObject().SetAsLastSibling();
-    } else if (container && layout_.roomTemplate) {
-      engine::GameObject* copy = engine::Instantiate(*layout_.roomTemplate, &container->gameObject()).Get();
+    } else if (container) {
+      engine::GameObject* copy = engine::Instantiate(layout_.roomTemplate, &container->gameObject()).Get();
       card = copy ? copy->GetComponent<RoomRenderer>() : nullptr;
       if (!card) continue;
       cards_.insert(cards_.begin(), card);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/records/RoomRecords.h"
+#include "engine/core/Template.h"
 #include "engine/core/Timers.h"
 #include "engine/tween/Tween.h"
 #include "engine/types/Guid.h"
@@ -17,7 +18,6 @@ class Component;
 class GameObject;
 class RectTransform;
 class ScrollRect;
-class Template;
 class Toggle;
 }  // namespace engine
 
@@ -55,7 +55,7 @@ class RoomSearch {
     engine::GameObject* roomsBlock = nullptr;
     engine::RectTransform* roomsContainer = nullptr;
     engine::ScrollRect* roomsScroll = nullptr;
-    const engine::Template* roomTemplate = nullptr;
+    engine::Template roomTemplate;
     engine::Toggle* onlineTab = nullptr;
     engine::Toggle* soloTab = nullptr;
     engine::GameObject* tabs = nullptr;

@@ -26,6 +26,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "matches/pages/MatchStyle.h"
+#include "matches/pages/RoomLobbyTemplate.h"
 #include "matches/pages/PvpMatchPage.h"
 #include "matches/renderers/RoomRenderer.h"
 #include "matches/views/BattleSoloTokensView.h"
@@ -134,22 +135,22 @@ void CupsPagesTemplate::BuildRooms(engine::GameObject& root) {
   page->_roomsRoot = &roomsRoot->gameObject();
   engine::RectTransform* rooms = engine::RectTransform::Create("Rooms", &roomsRoot->gameObject());
   rooms->Stretch();
-  page->_roomsBlock = &rooms->gameObject();
+  page->_rooms.roomsBlock = &rooms->gameObject();
   engine::RectTransform* tabs = Band(rooms->gameObject(), "Tabs", 0, Style::TabHeight);
   auto* group = tabs->gameObject().AddComponent<engine::ToggleGroup>();
-  page->_onlineTab = Tab(tabs->gameObject(), "OnlineTab", "ONLINE", 1 / 6.0f, group);
-  page->_soloTab = Tab(tabs->gameObject(), "SoloTab", "SOLO", 0.5f, group);
+  page->_rooms.onlineTab = Tab(tabs->gameObject(), "OnlineTab", "ONLINE", 1 / 6.0f, group);
+  page->_rooms.soloTab = Tab(tabs->gameObject(), "SoloTab", "SOLO", 0.5f, group);
   page->_historyTab = Tab(tabs->gameObject(), "HistoryTab", "HISTORY", 5 / 6.0f, group);
-  page->_tabs = &tabs->gameObject();
+  page->_rooms.tabs = &tabs->gameObject();
   engine::RectTransform* tokens = Band(rooms->gameObject(), "SoloTokens", Style::TabHeight, Style::SoloListShift);
   BattleSoloTokensView::Build(tokens->gameObject(), true);
-  page->_soloTokens = &tokens->gameObject();
+  page->_rooms.soloTokens = &tokens->gameObject();
   tokens->gameObject().SetActive(false);
   engine::RectTransform* listHolder = engine::RectTransform::Create("List", &rooms->gameObject());
   listHolder->Stretch();
   listHolder->offsetMax({0, -Style::TabHeight});
-  page->_roomsContainer = VerticalList(listHolder->gameObject(), "Scroll", &page->_roomsScroll);
-  page->_roomTemplate = engine::Template(std::string(Style::RoomCardTemplate));
+  page->_rooms.roomsContainer = VerticalList(listHolder->gameObject(), "Scroll", &page->_rooms.roomsScroll);
+  page->_rooms.roomTemplate = engine::Template(std::string(Style::RoomCardTemplate));
 
   engine::RectTransform* history = engine::RectTransform::Create("History", &rooms->gameObject());
   history->Stretch();
@@ -161,30 +162,7 @@ void CupsPagesTemplate::BuildRooms(engine::GameObject& root) {
   page->_historyView = &history->gameObject();
   history->gameObject().SetActive(false);
 
-  engine::RectTransform* overlay = engine::RectTransform::Create("CloseOverlay", &root);
-  overlay->Stretch();
-  overlay->gameObject().AddComponent<engine::Image>()->color(Style::Dim);
-  page->_mainCloseOverlay = &overlay->gameObject();
-  overlay->gameObject().SetActive(false);
-  engine::RectTransform* lobby = engine::RectTransform::Create("Lobby", &root);
-  lobby->Stretch();
-  page->_lobby = &lobby->gameObject();
-  page->_lobbyReference = Place(lobby->gameObject(), "Reference", {0.5f, 1}, {Style::RoomCardSize.x, 700}, {0, -150});
-  engine::GameObject* card = engine::Resources::Instantiate(Style::RoomCardTemplate, &lobby->gameObject()).Get();
-  if (card) {
-    page->_lobbyRenderer = card->GetComponent<Renderers::RoomRenderer>();
-    page->_lobbyRenderer->_isLobby = true;
-    engine::RectTransform* cardRect = engine::RectTransform::Of(card);
-    cardRect->anchorMin({0.5f, 1});
-    cardRect->anchorMax({0.5f, 1});
-    cardRect->pivot({0.5f, 1});
-    cardRect->anchoredPosition({0, -150});
-  }
-  engine::RectTransform* spinner = Place(lobby->gameObject(), "Spinner", {0.5f, 0.5f}, {140, 140});
-  spinner->gameObject().AddComponent<engine::Image>()->color(Style::Spinner);
-  page->_lobbySpinner = &spinner->gameObject();
-  page->_lobbyCancel = Button(lobby->gameObject(), "CancelButton", "CANCEL", {0.5f, 0}, {400, 110}, {0, 200});
-  lobby->gameObject().SetActive(false);
+  page->_lobbyCancel = BuildRoomLobby(root, page->_rooms);
   engine::RectTransform* dark = engine::RectTransform::Create("CloseOverlayDark", &root);
   dark->Stretch();
   dark->gameObject().AddComponent<engine::Image>()->color(Style::Dim);

@@ -73,28 +73,14 @@ void CupsRoomPage::Awake() {
   }
   if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->AddPageChangeHandler(this);
   EchelonsFieldHost::SetRoom(NavigationPageTypes::CupPrepare, this);
-  RoomSearch::Layout layout;
-  layout.roomsBlock = _roomsBlock;
-  layout.roomsContainer = _roomsContainer;
-  layout.roomsScroll = _roomsScroll;
-  layout.roomTemplate = &_roomTemplate;
-  layout.onlineTab = _onlineTab;
-  layout.soloTab = _soloTab;
-  layout.tabs = _tabs;
-  layout.soloTokens = _soloTokens;
-  layout.lobby = _lobby;
-  layout.lobbyRenderer = _lobbyRenderer;
-  layout.lobbyReference = _lobbyReference;
-  layout.lobbySpinner = _lobbySpinner;
-  layout.mainCloseOverlay = _mainCloseOverlay;
-  search_.Bind(*this, layout, true);
+  search_.Bind(*this, _rooms, true);
   Subscribe();
-  if (_roomsContainer) {
-    for (engine::GameObject* child : _roomsContainer->gameObject().Children()) engine::Destroy(child);
+  if (_rooms.roomsContainer) {
+    for (engine::GameObject* child : _rooms.roomsContainer->gameObject().Children()) engine::Destroy(child);
   }
   if (_lobbyCancel) _lobbyCancel->onClick().AddListener([this] { OnCancelSearching(); });
-  if (_onlineTab) _onlineTab->onValueChanged().AddListener([this](bool on) { SwitchToOnline(on); });
-  if (_soloTab) _soloTab->onValueChanged().AddListener([this](bool on) { SwitchToSolo(on); });
+  if (_rooms.onlineTab) _rooms.onlineTab->onValueChanged().AddListener([this](bool on) { SwitchToOnline(on); });
+  if (_rooms.soloTab) _rooms.soloTab->onValueChanged().AddListener([this](bool on) { SwitchToSolo(on); });
   if (_historyTab) _historyTab->onValueChanged().AddListener([this](bool on) { SwitchToHistory(on); });
   // The page wakes with the main scene, hidden: a cup under way is asked for
   // now, so the live view holds it from the start.
@@ -185,7 +171,7 @@ std::int64_t CupsRoomPage::StepEnd(const Tournament& cup) {
 void CupsRoomPage::OnPageChanged(NavigationPageTypes selected, NavigationPageTypes) {
   if (selected != NavigationPageTypes::CupRooms) {
     if (_historyView && _historyView->activeSelf()) _historyView->SetActive(false);
-    if (_mainCloseOverlay && _mainCloseOverlay->activeSelf()) _mainCloseOverlay->SetActive(false);
+    if (_rooms.mainCloseOverlay && _rooms.mainCloseOverlay->activeSelf()) _rooms.mainCloseOverlay->SetActive(false);
     if (_mainCloseOverlayDark && _mainCloseOverlayDark->activeSelf()) _mainCloseOverlayDark->SetActive(false);
     if (_isCastling) OnHideCastlingView();
     if (NewCupsPage* live = LiveView(); live && live->IsHistory() && selected != NavigationPageTypes::Tournament) {
@@ -193,7 +179,7 @@ void CupsRoomPage::OnPageChanged(NavigationPageTypes selected, NavigationPageTyp
     }
     return;
   }
-  if (_roomsBlock) _roomsBlock->SetActive(true);
+  if (_rooms.roomsBlock) _rooms.roomsBlock->SetActive(true);
   if (_cup) {
     const std::int64_t end = StepEnd(*_cup);
     NewCupsPage* live = LiveView();
@@ -243,7 +229,7 @@ void CupsRoomPage::SwitchToHistory(bool on) {
   if (!_historyView) return;
   // The history view asks for the list each time it is shown.
   if (on) {
-    if (_soloTokens) _soloTokens->SetActive(false);
+    if (_rooms.soloTokens) _rooms.soloTokens->SetActive(false);
     _historyView->SetActive(false);
     _historyView->SetActive(true);
   } else {
@@ -287,7 +273,7 @@ void CupsRoomPage::OnJoinRoomAfterEnergy(int roomNumber, RoomRenderer* card) {
 }
 
 void CupsRoomPage::OnFindTournament(int roomNumber) {
-  if (_lobbySpinner) _lobbySpinner->SetActive(true);
+  if (_rooms.lobbySpinner) _rooms.lobbySpinner->SetActive(true);
   Requests::CupFindTournament(roomNumber, [this, roomNumber, handle = engine::Handle<CupsRoomPage>(this)](const auto& reply) {
     if (!handle) return;
     IsInSearch(false);
@@ -461,8 +447,8 @@ void CupsRoomPage::WSChatOnBeginTournamentMessage(std::shared_ptr<Tournament> cu
   _cup = std::move(cup);
   search_.ClearGiveUp();
   CloseTacticView();
-  if (_tabs) _tabs->SetActive(true);
-  if (_lobby && _lobby->activeSelf()) search_.AnimateLeaveLobby();
+  if (_rooms.tabs) _rooms.tabs->SetActive(true);
+  if (_rooms.lobby && _rooms.lobby->activeSelf()) search_.AnimateLeaveLobby();
   const NavigationPageTypes shown = ShownPage();
   if (shown == NavigationPageTypes::CupPrepare || shown == NavigationPageTypes::CupRooms) {
     Navigate(NavigationPageTypes::Tournament);
@@ -528,7 +514,7 @@ void CupsRoomPage::ShowResultPopup(std::shared_ptr<Tournament> cup, bool won) {
 }
 
 void CupsRoomPage::WSChatOnDisconnected() {
-  if (_lobby && _lobby->activeInHierarchy()) OnCancelSearching();
+  if (_rooms.lobby && _rooms.lobby->activeInHierarchy()) OnCancelSearching();
 }
 
 void CupsRoomPage::OnTikTak() {

@@ -72,22 +72,11 @@ class CupsRoomPage : public engine::Component, public Navigation::IPageChangeHan
 
   // Scene data.
   engine::GameObject* _roomsRoot = nullptr;
-  engine::GameObject* _roomsBlock = nullptr;
-  engine::RectTransform* _roomsContainer = nullptr;
-  engine::ScrollRect* _roomsScroll = nullptr;
-  engine::Template _roomTemplate;
-  engine::Toggle* _onlineTab = nullptr;
-  engine::Toggle* _soloTab = nullptr;
+  // The list, its tabs and the lobby, which the room search drives.
+  RoomSearch::Layout _rooms;
   engine::Toggle* _historyTab = nullptr;
-  engine::GameObject* _tabs = nullptr;
-  engine::GameObject* _soloTokens = nullptr;
   engine::GameObject* _historyView = nullptr;
-  engine::GameObject* _lobby = nullptr;
-  Renderers::RoomRenderer* _lobbyRenderer = nullptr;
-  engine::RectTransform* _lobbyReference = nullptr;
-  engine::GameObject* _lobbySpinner = nullptr;
   engine::Button* _lobbyCancel = nullptr;
-  engine::GameObject* _mainCloseOverlay = nullptr;
   engine::GameObject* _mainCloseOverlayDark = nullptr;
 
   // Rooms and search.

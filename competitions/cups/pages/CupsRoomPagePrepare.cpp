@@ -72,10 +72,10 @@ void CupsRoomPage::WSChatOnBeginTournamentPreparingMessage(std::shared_ptr<Tourn
   if ((search_.GiveUpTime() || _tactic.empty()) && _epsController) _tactic = _epsController->Tactic.Id;
   search_.ClearGiveUp();
   _cup = std::move(cup);
-  if (_mainCloseOverlay) _mainCloseOverlay->SetActive(false);
+  if (_rooms.mainCloseOverlay) _rooms.mainCloseOverlay->SetActive(false);
   if (_mainCloseOverlayDark) _mainCloseOverlayDark->SetActive(false);
-  if (_lobby && _lobby->activeSelf()) search_.AnimateLeaveLobby();
-  if (_tabs) _tabs->SetActive(true);
+  if (_rooms.lobby && _rooms.lobby->activeSelf()) search_.AnimateLeaveLobby();
+  if (_rooms.tabs) _rooms.tabs->SetActive(true);
   if (ShownPage() == NavigationPageTypes::CupRooms) {
     if (auto* navigator = Navigation::PageNavigatorManager::Instance()) navigator->GotoPage(NavigationPageTypes::CupPrepare);
   }

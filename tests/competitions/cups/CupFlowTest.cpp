@@ -85,7 +85,7 @@ TEST_F(CupFlowTest, ACupIsPlayedFromTheRoomCardToTheEndAndBack) {
   ASSERT_NE(card, nullptr);
   Click(card->gameObject());
   ASSERT_TRUE(Run([&] { return CupsRoomPage::IsInSearch(); }, 300)) << "the energy check passed";
-  EXPECT_TRUE(cups->_lobby->activeSelf()) << "the lobby grew out of the card";
+  EXPECT_TRUE(cups->_rooms.lobby->activeSelf()) << "the lobby grew out of the card";
   ASSERT_TRUE(RunUntilSent("Tournaments/FindTournament"));
   const auto find = client.Peer().Requests("Tournaments/FindTournament").front();
   EXPECT_EQ(find.body, R"({"roomNumber":6})");
@@ -95,7 +95,7 @@ TEST_F(CupFlowTest, ACupIsPlayedFromTheRoomCardToTheEndAndBack) {
   auto* prepare = cups->Prepare();
   ASSERT_NE(prepare, nullptr);
   EXPECT_EQ(Text(prepare->_prepareFootballPower), "813");
-  EXPECT_FALSE(cups->_lobby->activeInHierarchy());
+  EXPECT_FALSE(cups->_rooms.lobby->activeInHierarchy());
   ASSERT_TRUE(Run([&] { return !Text(prepare->_prepareButtonText).empty(); }, 200));
   EXPECT_TRUE(prepare->_prepareReady->interactable());
   EXPECT_FALSE(cups->IsReadyClicked());
@@ -143,7 +143,7 @@ TEST_F(CupFlowTest, ACupIsPlayedFromTheRoomCardToTheEndAndBack) {
   Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::CupRooms);
   RunSeconds(1);
   EXPECT_EQ(Shown(), NavigationPageTypes::CupRooms);
-  EXPECT_TRUE(cups->_roomsBlock->activeInHierarchy());
+  EXPECT_TRUE(cups->_rooms.roomsBlock->activeInHierarchy());
   EXPECT_EQ(cups->RoomCards().size(), 10u);
 }
 
@@ -327,7 +327,7 @@ TEST_F(CupFlowTest, ErrorCodesEndInTheirReactions) {
     } else {
       EXPECT_EQ(Front(), nullptr);
     }
-    EXPECT_EQ(!cups->_lobby->activeSelf(), row.leavesLobby);
+    EXPECT_EQ(!cups->_rooms.lobby->activeSelf(), row.leavesLobby);
     if (row.refreshes) {
       EXPECT_TRUE(RunUntilSent("Tournaments/GetCurrentTournament"));
     } else {
@@ -344,10 +344,10 @@ TEST_F(CupFlowTest, ErrorCodesEndInTheirReactions) {
     client.Peer().Script(row.route, {});
     while (Front()) Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(Front(), true);
     RunSeconds(0.5);
-    if (cups->_lobby->activeSelf()) {
+    if (cups->_rooms.lobby->activeSelf()) {
       Click(cups->_lobbyCancel->gameObject());
       ASSERT_TRUE(RunUntilSent("Tournaments/CancelSearchingTournament"));
-      ASSERT_TRUE(Run([&] { return !cups->_lobby->activeSelf(); }, 300));
+      ASSERT_TRUE(Run([&] { return !cups->_rooms.lobby->activeSelf(); }, 300));
     }
     ASSERT_TRUE(Run([&] { return !Tamvire::Game::Popups::PopupsManager::Instance()->PreloaderShowing(); }, 600));
     RunSeconds(0.5);
@@ -357,9 +357,9 @@ TEST_F(CupFlowTest, ErrorCodesEndInTheirReactions) {
 // A solo start with fewer tokens than the room asks sends nothing.
 TEST_F(CupFlowTest, ASoloStartWithoutTokensOnlyExplains) {
   OpenCupRooms();
-  Click(cups->_soloTab->gameObject());
+  Click(cups->_rooms.soloTab->gameObject());
   RunSeconds(0.5);
-  EXPECT_TRUE(cups->_soloTokens->activeSelf());
+  EXPECT_TRUE(cups->_rooms.soloTokens->activeSelf());
   Click(Card(6)->gameObject());
   ASSERT_TRUE(Run([&] { return Front() != nullptr; }, 300));
   auto* popup = dynamic_cast<BasePopup*>(Front());
@@ -450,7 +450,7 @@ TEST_F(CupFlowTest, TheFindRequestFollowsTheDrawnDelayAndTheSearchGivesUpAfterwa
   EXPECT_GE(*cups->GiveUpTime() - joined, 45 + r - 0.5f);
   ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Tournaments/CancelSearchingTournament").empty(); }, 3000, 0.1));
   EXPECT_NEAR(engine::Time::realtimeSinceStartup() - joined, 45 + r, 1.2f);
-  EXPECT_TRUE(Run([&] { return !cups->_lobby->activeInHierarchy(); }, 300)) << "the lobby leaves on the reply";
+  EXPECT_TRUE(Run([&] { return !cups->_rooms.lobby->activeInHierarchy(); }, 300)) << "the lobby leaves on the reply";
   EXPECT_FALSE(CupsRoomPage::IsInSearch());
 }
 

@@ -71,7 +71,7 @@ TEST(CupScreenshotTest, TheLobbyAndTheLiveViewMidStepAreDrawn) {
   ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10)));
   client.Driver().Step(30);
   cups->OnJoinRoom(6, cups->RoomCards()[5]);
-  ASSERT_TRUE(client.StepUntil([&] { return cups->_lobby->activeSelf(); }, 300));
+  ASSERT_TRUE(client.StepUntil([&] { return cups->_rooms.lobby->activeSelf(); }, 300));
   ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10)));
   client.Driver().Step(40);
   const shell_test::Screenshot lobby = shell_test::Screenshot::Take(*host, client.Driver(), "cup-lobby");

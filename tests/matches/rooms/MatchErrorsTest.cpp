@@ -45,7 +45,7 @@ class MatchErrorsTest : public RoomsClientTest {
   }
   void WaitForRoomsFree() {
     ASSERT_TRUE(Run([&] {
-      return Front() == nullptr && !page->_lobby->activeSelf() && page->_tabs->activeInHierarchy() &&
+      return Front() == nullptr && !page->_rooms.lobby->activeSelf() && page->_rooms.tabs->activeInHierarchy() &&
              !Tamvire::Game::Popups::PopupsManager::Instance()->PreloaderShowing();
     }, 600));
     RunSeconds(0.3);
@@ -60,9 +60,9 @@ class MatchErrorsTest : public RoomsClientTest {
                                   [this] { SyncClock(); });
   }
   bool RunUntilSearchSent() {
-    if (page->_lobbySpinner == nullptr) return false;
-    page->_lobbySpinner->SetActive(false);
-    return Run([&] { return page->_lobbySpinner->activeSelf(); }, 900);
+    if (page->_rooms.lobbySpinner == nullptr) return false;
+    page->_rooms.lobbySpinner->SetActive(false);
+    return Run([&] { return page->_rooms.lobbySpinner->activeSelf(); }, 900);
   }
   static std::string RunningMatch(const std::string& state) {
     const std::int64_t now = GameTimer::TimeStamp();
@@ -77,7 +77,7 @@ class MatchErrorsTest : public RoomsClientTest {
 // again, and this time the match comes.
 TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
   OpenMatches();
-  Click(page->_onlineTab->gameObject());
+  Click(page->_rooms.onlineTab->gameObject());
   RunSeconds(0.5);
   // The seeded wait runs in the client's time from the search's start (the
   // energy answered, the hub up) to the search's send, when the lobby's
@@ -96,7 +96,7 @@ TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
   RunSeconds(0.5);
   EXPECT_EQ(Front()->Type(), PopupType::AlertPopup);
   EXPECT_EQ(Title(), "Network error");
-  EXPECT_FALSE(page->_lobby->activeSelf()) << "the lobby left";
+  EXPECT_FALSE(page->_rooms.lobby->activeSelf()) << "the lobby left";
   EXPECT_FALSE(PvpRoomPage::IsInSearch());
 
   // Low energy: the repeat asks the server for it before searching.
@@ -119,7 +119,7 @@ TEST_F(MatchErrorsTest, TheSearchAndTheSoloPlayReadTwoCodesInTheirOwnOrder) {
   OpenMatches();
   client.Peer().Route("Matches/GetCurrentMatch", peer::ScriptedAnswer::Json(200, RunningMatch(R"("State":1,)")));
   SCOPED_TRACE("solo");
-  Click(page->_soloTab->gameObject());
+  Click(page->_rooms.soloTab->gameObject());
   RunSeconds(0.5);
   Click(Card(6)->gameObject());
   ASSERT_TRUE(RunUntilSent("Matches/PlaySingleMatch"));
@@ -134,7 +134,7 @@ TEST_F(MatchErrorsTest, ASearchAnsweredWithBothCodesBeginsTheRunningMatch) {
   client.Peer().Route("Matches/FindMatch",
                       peer::ScriptedAnswer::BadRequest({{"", {"match_already_exist", "already_queue"}}}));
   client.Peer().Route("Matches/GetCurrentMatch", peer::ScriptedAnswer::Json(200, RunningMatch(R"("State":1,)")));
-  Click(page->_onlineTab->gameObject());
+  Click(page->_rooms.onlineTab->gameObject());
   RunSeconds(0.5);
   Click(Card(6)->gameObject());
   ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
@@ -149,12 +149,12 @@ TEST_F(MatchErrorsTest, AnExistingMatchOnASearchLeavesTheLobbyAtOnceAndHoldsTheA
   auto late = peer::ScriptedAnswer::Json(200, "null");
   late.hold = "current";
   client.Peer().Route("Matches/GetCurrentMatch", late);
-  Click(page->_onlineTab->gameObject());
+  Click(page->_rooms.onlineTab->gameObject());
   RunSeconds(0.5);
   Click(Card(6)->gameObject());
   ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
   ASSERT_TRUE(RunUntilSent("Matches/GetCurrentMatch"));
-  ASSERT_TRUE(Run([&] { return !page->_lobby->activeSelf(); }, 300)) << "the lobby leaves before the answer";
+  ASSERT_TRUE(Run([&] { return !page->_rooms.lobby->activeSelf(); }, 300)) << "the lobby leaves before the answer";
   client.Peer().Release("current");
   Settle();
   EXPECT_EQ(page->HeldMatch(), nullptr) << "no match held";

@@ -76,8 +76,8 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
   client.Peer().ClearRequests();
   Click(card->gameObject());
   ASSERT_TRUE(Run([&] { return PvpRoomPage::IsInSearch(); }, 200)) << "the energy check passes";
-  EXPECT_TRUE(page->_lobby->activeInHierarchy());
-  EXPECT_FALSE(page->_roomsBlock->activeSelf());
+  EXPECT_TRUE(page->_rooms.lobby->activeInHierarchy());
+  EXPECT_FALSE(page->_rooms.roomsBlock->activeSelf());
 
   ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::MatchPrepare; }, 800)) << "the hub's preparation";
   const auto finds = client.Peer().Requests("Matches/FindMatch");
@@ -170,7 +170,7 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
   EXPECT_EQ(Text(popup->_basePopupControls.winTextField.Get()), "3 : 2") << "the popup spreads the score";
   EXPECT_EQ(Text(popup->_basePopupControls.title.Get()), "VICTORY");
   EXPECT_EQ(page->HeldMatch(), nullptr);
-  EXPECT_TRUE(page->_roomsBlock->activeSelf());
+  EXPECT_TRUE(page->_rooms.roomsBlock->activeSelf());
 }
 
 // The reserve is one row that a drag scrolls sideways: a drag that starts on

@@ -52,14 +52,14 @@ class RoomSearchTest : public RoomsClientTest {
   // no preloader of a request still under way.
   void WaitForRooms() {
     ASSERT_TRUE(Run([&] {
-      return Front() == nullptr && !page->_lobby->activeSelf() && !page->_mainCloseOverlay->activeSelf() &&
-             page->_tabs->activeInHierarchy() && !Tamvire::Game::Popups::PopupsManager::Instance()->PreloaderShowing();
+      return Front() == nullptr && !page->_rooms.lobby->activeSelf() && !page->_rooms.mainCloseOverlay->activeSelf() &&
+             page->_rooms.tabs->activeInHierarchy() && !Tamvire::Game::Popups::PopupsManager::Instance()->PreloaderShowing();
     }, 600));
     RunSeconds(0.3);
   }
   void SoloTab() {
     WaitForRooms();
-    Click(page->_soloTab->gameObject());
+    Click(page->_rooms.soloTab->gameObject());
     RunSeconds(0.5);
   }
 };
@@ -69,7 +69,7 @@ TEST_F(RoomSearchTest, ARoomOutsideTheBandOpensTheMediaPopupForJoinAndSolo) {
   for (bool solo : {false, true}) {
     SCOPED_TRACE(solo ? "solo" : "online");
     if (solo) SoloTab();
-    page->_roomsScroll->verticalNormalizedPosition(0);  // room 1 is the last card
+    page->_rooms.roomsScroll->verticalNormalizedPosition(0);  // room 1 is the last card
     RunSeconds(0.1);
     Click(Card(1)->gameObject());  // no minimum power
     RunSeconds(0.3);
@@ -100,11 +100,11 @@ TEST_F(RoomSearchTest, TheFindRequestFollowsTheDrawnDelayAndTheSearchGivesUpAfte
   const float r = sent - 0.5f;
   EXPECT_LE(*page->GiveUpTime() - joined, 45 + r + 0.02f);
   EXPECT_GE(*page->GiveUpTime() - joined, 45 + r - 0.5f);
-  EXPECT_TRUE(page->_lobby->activeInHierarchy()) << "the lobby waits for the hub";
+  EXPECT_TRUE(page->_rooms.lobby->activeInHierarchy()) << "the lobby waits for the hub";
   ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Matches/CancelSearchingMatch").empty(); }, 3000, 0.1));
   const float cancelled = engine::Time::realtimeSinceStartup() - joined;
   EXPECT_NEAR(cancelled, 45 + r, 1.2f);
-  EXPECT_TRUE(Run([&] { return !page->_lobby->activeInHierarchy(); }, 300)) << "the lobby leaves on the reply";
+  EXPECT_TRUE(Run([&] { return !page->_rooms.lobby->activeInHierarchy(); }, 300)) << "the lobby leaves on the reply";
   EXPECT_FALSE(PvpRoomPage::IsInSearch());
 }
 
@@ -157,12 +157,12 @@ TEST_F(RoomSearchTest, ErrorCodesEndInTheirPopups) {
     const std::string route = row.route;
     if (route == "Matches/FindMatch") {
       WaitForRooms();
-      Click(page->_onlineTab->gameObject());
+      Click(page->_rooms.onlineTab->gameObject());
       RunSeconds(0.5);
       Click(Card(6)->gameObject());
     } else if (route == "Matches/PlaySingleMatch") {
       SoloTab();
-      ASSERT_TRUE(page->_soloTokens->activeSelf()) << "the solo tab";
+      ASSERT_TRUE(page->_rooms.soloTokens->activeSelf()) << "the solo tab";
       Click(Card(6)->gameObject());
     } else {
       ZRTools::EventsSystem::EventsManager::Instance().Call(PvpRoomPage::PlaySoloRoomQueueEvent, 3);
@@ -177,7 +177,7 @@ TEST_F(RoomSearchTest, ErrorCodesEndInTheirPopups) {
       EXPECT_EQ(Label(false), row.no);
     }
     EXPECT_FALSE(PvpRoomPage::IsInSearch());
-    EXPECT_EQ(!page->_lobby->activeSelf(), row.leavesLobby);
+    EXPECT_EQ(!page->_rooms.lobby->activeSelf(), row.leavesLobby);
     if (*row.yesSends) {
       client.Peer().ClearRequests();
       Click(FrontPopup()->_basePopupControls.yesButton->gameObject());
@@ -189,9 +189,9 @@ TEST_F(RoomSearchTest, ErrorCodesEndInTheirPopups) {
     client.Peer().Script(row.route, {});
     while (Front()) Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(Front(), true);
     RunSeconds(0.5);
-    if (page->_lobby->activeSelf()) {
+    if (page->_rooms.lobby->activeSelf()) {
       Click(page->_lobbyCancel->gameObject());
-      ASSERT_TRUE(Run([&] { return !page->_lobby->activeSelf(); }, 300));
+      ASSERT_TRUE(Run([&] { return !page->_rooms.lobby->activeSelf(); }, 300));
     }
     RunSeconds(0.5);
   }
@@ -207,7 +207,7 @@ TEST_F(RoomSearchTest, AnAlreadyQueuedSearchGoesStraightToTheMatchBegin) {
                       peer::ScriptedAnswer::Json(200, R"({"Id":"3c1d0001-0000-4000-8000-0000000000bb","State":0,"StartTime":)" +
                                                           std::to_string(now + 60) + R"(,"EndBattleTime":)" +
                                                           std::to_string(now + 240) + "}"));
-  Click(page->_onlineTab->gameObject());
+  Click(page->_rooms.onlineTab->gameObject());
   RunSeconds(0.5);
   Click(Card(6)->gameObject());
   ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
@@ -320,10 +320,10 @@ TEST_F(RoomSearchTest, TheListScrollsTheFirstAvailableCardToTheMiddle) {
     }
   }
   ASSERT_NE(available, nullptr);
-  auto* view = engine::RectTransform::Of(&page->_roomsScroll->gameObject());
+  auto* view = engine::RectTransform::Of(&page->_rooms.roomsScroll->gameObject());
   const engine::Rect card = engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(&available->gameObject()));
   const engine::Rect frame = engine::RectTransformUtility::GetScreenRect(*view);
-  EXPECT_LT(page->_roomsScroll->verticalNormalizedPosition(), 1.0f) << "the list left its top";
+  EXPECT_LT(page->_rooms.roomsScroll->verticalNormalizedPosition(), 1.0f) << "the list left its top";
   EXPECT_NEAR(card.center().y, frame.center().y, 2.0f);
 }
 

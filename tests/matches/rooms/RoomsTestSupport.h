@@ -126,7 +126,7 @@ class RoomsClientTest : public ::testing::Test {
   // true once the solo match's preparation shows.
   bool PlaySoloRoom(int roomNumber) {
     OpenMatches();
-    Click(page->_soloTab->gameObject());
+    Click(page->_rooms.soloTab->gameObject());
     RunSeconds(0.5);
     for (Tamvire::Game::Views::Renderers::RoomRenderer* room : page->RoomCards()) {
       if (room->Data().RoomNumber != roomNumber) continue;

@@ -43,13 +43,13 @@ class SoloTokensTest : public RoomsClientTest {
   BrelloqDraskel::Data::DataModels::UserDataModel& User() { return *team->TeamData()->TeamInfo().UserInfo(); }
 
   BattleSoloTokensView* Panel() const {
-    return page->_soloTokens ? page->_soloTokens->GetComponent<BattleSoloTokensView>() : nullptr;
+    return page->_rooms.soloTokens ? page->_rooms.soloTokens->GetComponent<BattleSoloTokensView>() : nullptr;
   }
 
   // The solo tab of the matches page, as a player opens it.
   BattleSoloTokensView* OpenSoloTab() {
     OpenMatchesFromHomeBar();
-    Click(page->_soloTab->gameObject());
+    Click(page->_rooms.soloTab->gameObject());
     RunSeconds(0.5);
     return Panel();
   }
@@ -168,7 +168,7 @@ TEST_F(SoloTokensTest, AnExpiredNextTokenAsksTheServerOnceAndTheUpdateEventAsksA
   ASSERT_TRUE(Run([&] { return !panel->ManualUpdateSent(); }, 300));
 
   // Deactivated, the panel hears nothing.
-  Click(page->_onlineTab->gameObject());
+  Click(page->_rooms.onlineTab->gameObject());
   RunSeconds(0.5);
   ASSERT_FALSE(panel->gameObject().activeInHierarchy());
   Bus::Instance().Call(BattleSoloTokensView::EvtUpdateTokens);
