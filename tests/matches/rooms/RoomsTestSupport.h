@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,14 +77,20 @@ class RoomsClientTest : public ::testing::Test {
       return done();
     }, frames, delta);
   }
+  // How long a wait below may take in real time before the test fails. The
+  // search's own wait before its request (up to 10.5 s of the client's time)
+  // is stepped through frame by frame, which on a loaded machine or under a
+  // sanitizer takes longer than that in real time; the bound only ends a
+  // wait that would never succeed.
+  static constexpr std::chrono::seconds kRealTimeBound{60};
   // Frames with the clocks together until the server has `count` requests to `path`.
   bool RunUntilSent(std::string_view path, std::size_t count = 1) {
-    return client.StepUntilRequested(path, count, std::chrono::seconds(10), [this] { SyncClock(); });
+    return client.StepUntilRequested(path, count, kRealTimeBound, [this] { SyncClock(); });
   }
   // Frames with the clocks together until done, bounded by real time: for
   // what the hub pushes.
   bool RunWithin(const std::function<bool()>& done) {
-    return client.StepUntilWithin([&] { return done(); }, std::chrono::seconds(10), [this] { SyncClock(); });
+    return client.StepUntilWithin([&] { return done(); }, kRealTimeBound, [this] { SyncClock(); });
   }
   void RunSeconds(double seconds, double delta = hockey_test::ShellHarness::kFrame) {
     const int frames = static_cast<int>(seconds / delta + 0.5);
