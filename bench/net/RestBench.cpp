@@ -13,6 +13,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/log/Log.h"
@@ -292,7 +293,12 @@ void RunPipelineOnMainLoop(benchmark::State& state, int inFlight, int logging) {
           },
           Body());
     }
-    while (pending > 0) engine::MainThreadQueue::Drain();
+    // Between drains the thread yields, as a frame loop with nothing to draw
+    // does, rather than taking the queue's lock back to back.
+    while (pending > 0) {
+      engine::MainThreadQueue::Drain();
+      if (pending > 0) std::this_thread::yield();
+    }
     engine::Log::DeliverPending();
     if (wrong != 0) {
       state.SkipWithError("a wrong answer");

@@ -16,7 +16,7 @@ namespace Network {
 // attempts and retry waits, so the runner grows by one thread whenever no
 // thread is idle instead of queueing behind busy ones; idle threads are kept
 // for the next requests. A thread that has just finished a task polls for
-// the next one for a short while (at most MaxPollers threads at a time)
+// the next one for a short while (one thread at a time)
 // before it sleeps: a request given right after the callback of the one
 // before, as a screen's next page is, then starts at once instead of waiting
 // for a sleeping thread to be woken, and Run only wakes a thread when no
@@ -30,8 +30,8 @@ class RequestRunner {
 
   // How long a thread that finished a task polls for the next one, and how
   // many threads may poll at once; the others sleep at once.
-  static constexpr std::chrono::microseconds PollFor{200};
-  static constexpr std::size_t MaxPollers = 2;
+  static constexpr std::chrono::microseconds PollFor{50};
+  static constexpr std::size_t MaxPollers = 1;
 
   // Without a spawner, threads are started with std::thread.
   explicit RequestRunner(Spawner spawn = nullptr);
