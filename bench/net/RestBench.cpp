@@ -269,7 +269,7 @@ BENCHMARK(BM_Pipeline255InFlight)
     ->Unit(benchmark::kMillisecond);
 
 // The callback form as the client's frame loop sees it: callbacks go to the
-// engine's main-thread queue, which this thread drains back to back like a
+// engine's main-thread queue, which this thread drains over and over like a
 // frame loop with nothing to draw, instead of sleeping until it is woken.
 // The callback checks the answer on the main thread.
 void RunPipelineOnMainLoop(benchmark::State& state, int inFlight, int logging) {

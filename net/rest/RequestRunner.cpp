@@ -107,6 +107,9 @@ void RequestRunner::Work() {
     } catch (...) {
       engine::Log::Error("RequestRunner: a request task failed");
     }
+    // What the task holds goes before the lock is taken again, so that the
+    // thread is back among the idle ones (and polling) as soon as it can be.
+    task = nullptr;
     lock.lock();
   }
 }

@@ -16,13 +16,13 @@ namespace Network {
 // attempts and retry waits, so the runner grows by one thread whenever no
 // thread is idle instead of queueing behind busy ones; idle threads are kept
 // for the next requests. A thread that has just finished a task polls for
-// the next one for a short while (one thread at a time)
-// before it sleeps: a request given right after the callback of the one
-// before, as a screen's next page is, then starts at once instead of waiting
-// for a sleeping thread to be woken, and Run only wakes a thread when no
-// polling one is left to take the task. The destructor refuses new work, lets
-// every task already given finish and joins every thread; it must not run on
-// one of the runner's own threads.
+// the next one for a short while (one thread at a time) before it sleeps: a
+// request given right after the callback of the one before, as a screen's
+// next page is, then starts at once instead of waiting for a sleeping thread
+// to be woken, and Run only wakes a thread when no polling one is left to
+// take the task. The destructor refuses new work, lets every task already
+// given finish and joins every thread; it must not run on one of the
+// runner's own threads.
 class RequestRunner {
  public:
   // Starts one thread running the body; throws std::system_error when it cannot.
