@@ -2,7 +2,9 @@
 // loopback, next to bare libcurl POST loops: one that opens a new connection
 // per request and one that reuses its handle (and so its kept-alive
 // connection), which is what the pipeline's request threads do. Every timed
-// answer is checked; a wrong one fails the benchmark.
+// answer is checked; a wrong one fails the benchmark. The callback form is
+// timed twice: with a main thread that sleeps until the callback wakes it,
+// and with one that drains the engine's main-thread queue as the frame loop does.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -11,7 +13,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/log/Log.h"
 #include "net/rest/BaseWebRequests.h"
 #include "tests/peer/PeerServer.h"
@@ -259,6 +263,61 @@ void BM_Pipeline255InFlight(benchmark::State& state) {
   RunPipeline(state, 255, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_Pipeline255InFlight)
+    ->DenseRange(0, kPrintedBlock)
+    ->ArgName("logging")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The callback form as the client's frame loop sees it: callbacks go to the
+// engine's main-thread queue, which this thread drains over and over like a
+// frame loop with nothing to draw, instead of sleeping until it is woken.
+// The callback checks the answer on the main thread.
+void RunPipelineOnMainLoop(benchmark::State& state, int inFlight, int logging) {
+  BenchRequests requests(Server().BaseUrl(), logging != 0);
+  PrintedLog printed(logging == kPrintedBlock);
+  requests.SetDefaultHeader("Authorization", "Bearer bench");
+  Network::BaseWebRequests::SetMainThreadPoster(nullptr);
+  engine::MainThreadQueue::Clear();
+  int pending = 0;
+  int wrong = 0;
+  const double cpu = ProcessCpuMicroseconds();
+  for (auto _ : state) {
+    pending = inFlight;
+    for (int i = 0; i < inFlight; ++i) {
+      requests.SafeRequest(
+          "Team/Players",
+          [&pending, &wrong](Network::HttpRequestResult<> r) {
+            const auto* reply = r.MessageResponse();
+            if (!r.IsSuccess() || !reply || reply->Body != kReply) ++wrong;
+            --pending;
+          },
+          Body());
+    }
+    // Between drains the thread yields, as a frame loop with nothing to draw
+    // does, rather than taking the queue's lock back to back.
+    while (pending > 0) {
+      engine::MainThreadQueue::Drain();
+      if (pending > 0) std::this_thread::yield();
+    }
+    engine::Log::DeliverPending();
+    if (wrong != 0) {
+      state.SkipWithError("a wrong answer");
+      break;
+    }
+  }
+  ReportProcessCpu(state, cpu, inFlight);
+  state.SetItemsProcessed(state.iterations() * inFlight);
+}
+
+void BM_PipelineRequestMainLoop(benchmark::State& state) {
+  RunPipelineOnMainLoop(state, 1, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_PipelineRequestMainLoop)->DenseRange(0, kPrintedBlock)->ArgName("logging")->UseRealTime();
+
+void BM_Pipeline255InFlightMainLoop(benchmark::State& state) {
+  RunPipelineOnMainLoop(state, 255, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_Pipeline255InFlightMainLoop)
     ->DenseRange(0, kPrintedBlock)
     ->ArgName("logging")
     ->UseRealTime()

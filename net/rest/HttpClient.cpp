@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <string>
+#include <unordered_map>
+
 namespace Network {
 namespace {
 
@@ -34,9 +37,30 @@ std::optional<std::string> HttpClient::ResolveAddress(const std::string& baseAdd
   return out;
 }
 
+namespace {
+
+// The addresses this thread resolved lately, by base and reference. A client
+// serves one request, but the next requests of a thread mostly go to the same
+// few calls of the same base: parsing both again costs more than the rest of
+// the client's work on a request. Bounded: emptied when it grows past the
+// limit, which a client that calls ever new addresses would reach.
+const std::optional<std::string>& ResolveCached(const std::string& base, const std::string& reference) {
+  constexpr std::size_t kMaxEntries = 256;
+  thread_local std::unordered_map<std::string, std::optional<std::string>> resolved;
+  thread_local std::string key;
+  // The base's length first, so that no two pairs of texts give the same key.
+  key.assign(std::to_string(base.size())).push_back(':');
+  key.append(base).append(reference);
+  if (const auto found = resolved.find(key); found != resolved.end()) return found->second;
+  if (resolved.size() >= kMaxEntries) resolved.clear();
+  return resolved.emplace(key, HttpClient::ResolveAddress(base, reference)).first->second;
+}
+
+}  // namespace
+
 const std::optional<std::string>& HttpClient::Address(const std::string& reference) const {
   if (!hasResolved_ || resolvedReference_ != reference) {
-    resolved_ = ResolveAddress(baseAddress_, reference);
+    resolved_ = ResolveCached(baseAddress_, reference);
     resolvedReference_ = reference;
     hasResolved_ = true;
   }

@@ -43,7 +43,8 @@ class HttpClient {
   static std::optional<std::string> ResolveAddress(const std::string& baseAddress,
                                                    const std::string& reference);
   // ResolveAddress against this client's base. The last answer is kept: a
-  // request resolves the same reference for each attempt and for its log.
+  // request resolves the same reference for each attempt and for its log;
+  // the calling thread also keeps its recent answers for its next clients.
   const std::optional<std::string>& Address(const std::string& reference) const;
 
  private:

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <unordered_set>
 
 #include "engine/platform/WebAddress.h"
 
@@ -135,6 +137,20 @@ CURL* ThreadHandle() {
   return easy.get();
 }
 
+// Whether the address may be sent to (engine::WebAddress::IsAllowed), with
+// the addresses this thread found allowed lately kept: the check parses the
+// whole address, and a thread's next requests mostly go to the same few.
+// Bounded like the client's resolved addresses; refusals are not kept.
+bool IsAllowedAddress(const std::string& address) {
+  constexpr std::size_t kMaxEntries = 256;
+  thread_local std::unordered_set<std::string> allowed;
+  if (allowed.contains(address)) return true;
+  if (!engine::WebAddress::IsAllowed(address)) return false;
+  if (allowed.size() >= kMaxEntries) allowed.clear();
+  allowed.insert(address);
+  return true;
+}
+
 struct ListDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
@@ -163,7 +179,7 @@ bool HttpClientHandler::IsValidHeader(const std::string& name, const std::string
 
 HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const HttpSendContext& context) {
   InitCurlOnce();
-  if (!engine::WebAddress::IsAllowed(context.Address)) {
+  if (!IsAllowedAddress(context.Address)) {
     return HttpSendResult::Fail(HttpSendError::Failure, "only https, or plain http to a loopback host");
   }
   CURL* handle = ThreadHandle();
@@ -178,10 +194,18 @@ HttpSendResult HttpClientHandler::Send(const HttpRequestMessage& message, const 
     }
     return next != nullptr;
   };
+  // Each line is put together in one buffer of the thread; curl keeps its own copy.
+  thread_local std::string line;
   const auto addPair = [&](const std::string& name, const std::string& value) {
     if (!IsValidHeader(name, value)) return false;
     // "Name;" is curl's way to send a header with an empty value.
-    return addHeader(value.empty() ? name + ";" : name + ": " + value);
+    line.assign(name);
+    if (value.empty()) {
+      line.push_back(';');
+    } else {
+      line.append(": ").append(value);
+    }
+    return addHeader(line);
   };
   bool hasContentType = false;
   for (const auto& [name, value] : context.Headers) {

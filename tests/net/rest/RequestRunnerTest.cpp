@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -49,6 +50,36 @@ TEST(RequestRunnerTest, ATaskWhoseThreadCannotStartIsRefusedAndNeverRunsLater) {
     EXPECT_TRUE(runner.Run([&] { ran += 10; }));
   }
   EXPECT_EQ(ran, 10);
+}
+
+// A task must never wait for a wake that does not come, whether it finds a
+// thread polling for work, one asleep, or none free: tasks are given one at a
+// time with pauses shorter and longer than the polling, and in bursts of more
+// tasks than there are polling threads.
+TEST(RequestRunnerTest, EveryTaskRunsWhetherAThreadIsPollingAsleepOrBusy) {
+  using namespace std::chrono_literals;
+  RequestRunner runner;
+  std::mutex mutex;
+  std::condition_variable changed;
+  int done = 0;
+  const auto task = [&] {
+    std::lock_guard lock(mutex);
+    ++done;
+    changed.notify_all();
+  };
+  const auto awaitDone = [&](int count) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, 10s, [&] { return done >= count; });
+  };
+  const std::chrono::microseconds pauses[] = {0us, RequestRunner::PollFor / 4, RequestRunner::PollFor * 3};
+  int given = 0;
+  for (int round = 0; round < 60; ++round) {
+    std::this_thread::sleep_for(pauses[round % 3]);
+    const int burst = round % 4 == 3 ? static_cast<int>(RequestRunner::MaxPollers) + 3 : 1;
+    for (int i = 0; i < burst; ++i) ASSERT_TRUE(runner.Run(task));
+    given += burst;
+    ASSERT_TRUE(awaitDone(given)) << "round " << round << ": " << done << " of " << given << " tasks ran";
+  }
 }
 
 }  // namespace
