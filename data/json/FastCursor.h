@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The reader's quick path over a whole document. A reply the client decodes
 // into a new value is read first by this cursor straight into the value's
 // members: no document tree, no events, one call per value. It takes only
@@ -144,6 +148,23 @@ class FastCursor {
         ++p_;
         return;
       }
+#if defined(__SSE2__)
+      // A line break and an indentation of up to fifteen spaces, the run a
+      // pretty-printed reply has before each member and element, is measured
+      // in one step here rather than in a call.
+      if (*p_ == '\n' && end_ - p_ >= 17) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + 1));
+        const unsigned other =
+            ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')))) & 0xFFFFu;
+        if (other != 0) {
+          const char* const after = p_ + 1 + __builtin_ctz(other);
+          if (static_cast<unsigned char>(*after) > ' ') {
+            p_ = after;
+            return;
+          }
+        }
+      }
+#endif
       SkipBlankRun();
     }
   }

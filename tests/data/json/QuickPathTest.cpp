@@ -217,6 +217,17 @@ TEST(QuickPathTest, IntegerListsNamesAndBlankRunsGiveTheFullReadersValue) {
       {"a form feed inside a run", "{\"c\":" + std::string(5, ' ') + "\f" + std::string(20, ' ') + "1}", false},
       {"a vertical tab after sixteen blanks", "{\"c\":" + std::string(16, ' ') + "\v1}", false},
       {"a control character at the end of a run", "{\"c\":1}" + std::string(17, ' ') + "\x01", false},
+      // A line break and its indentation, measured in one step when the
+      // indentation is up to fifteen spaces and a value or key follows.
+      {"line breaks and indentations of one to fifteen spaces",
+       "{\n \"c\":\n" + std::string(15, ' ') + "1,\n" + std::string(7, ' ') + "\"Numbers\":[\n  4,\n   5\n ]\n}" +
+           std::string(20, ' '),
+       true},
+      {"an indentation of sixteen spaces", "{\n" + std::string(16, ' ') + "\"c\":2" + std::string(20, ' ') + "}", true},
+      {"an indentation followed by another line break or a tab",
+       "{\n  \n\"c\":\n \t3,\n\r\n\"Numbers\":[]" + std::string(20, ' ') + "}", true},
+      {"an indentation followed by a form feed", "{\n   \f\"c\":1" + std::string(20, ' ') + "}", false},
+      {"a line break near the end", "{\"c\":1\n }", true},
   };
   for (const Case& c : sampleCases) {
     SCOPED_TRACE(c.name);
