@@ -132,7 +132,8 @@ bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
       // Keys mostly come in the order of the table: the expected key is
       // matched in place, before any scan of the key's text.
       const FieldEntry* field = nullptr;
-      if (next < size && entries_[next].PlainKey && cursor.TakeKey(entries_[next].Key)) {
+      if (next < size && entries_[next].PlainKey &&
+          cursor.TakeKey(Quoted(entries_[next]), entries_[next].Key.size() + 3)) {
         field = &entries_[next++];
       } else {
         std::string_view key;

@@ -40,18 +40,15 @@ class FastCursor {
     }
     return TakeAfterBlanks(c);
   }
-  // Reads the member key "key" and its colon when they come next, written
-  // exactly so. The caller guarantees that key holds no quote, backslash or
-  // control character, so those bytes in the text are that one string.
-  [[gnu::always_inline]] bool TakeKey(std::string_view key) {
+  // Reads a member key and its colon when they come next written exactly as
+  // quoted, "key": with no blank inside. The caller guarantees that the key
+  // holds no quote, backslash or control character, so those bytes in the
+  // text are that one string and its colon.
+  [[gnu::always_inline]] bool TakeKey(const char* quoted, std::size_t size) {
     SkipBlanks();
-    const std::size_t size = key.size();
-    if (static_cast<std::size_t>(end_ - p_) < size + 3 || p_[0] != '"' || p_[size + 1] != '"' ||
-        !SameBytes(p_ + 1, key.data(), size)) {
-      return false;
-    }
-    p_ += size + 2;
-    return Take(':');
+    if (static_cast<std::size_t>(end_ - p_) < size || !SameBytes(p_, quoted, size)) return false;
+    p_ += size;
+    return true;
   }
   // The size bytes inside the quotes of a string of exactly that length when
   // one seems to come next, else null; nothing is read. The caller checks

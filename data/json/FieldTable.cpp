@@ -17,6 +17,12 @@ void FieldTable::Add(const FieldEntry& entry) {
     if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) plain = false;
   }
   entries_.back().PlainKey = plain;
+  if (plain) {
+    entries_.back().QuotedAt = static_cast<std::uint32_t>(quoted_.size());
+    quoted_ += '"';
+    quoted_ += entry.Key;
+    quoted_ += "\":";
+  }
   if (entries_.size() > kLinearScanFields) Rehash();
 }
 
