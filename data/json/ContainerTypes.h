@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/json/FastCursor.h"
+#include "data/json/FieldTable.h"
 #include "data/json/ScalarTypes.h"
 #include "data/json/ValueType.h"
 
@@ -82,7 +83,11 @@ class NullableType : public ValueType {
       static_cast<Holder*>(object)->reset();
       return true;
     }
-    return TypeOf<T>().FastRead(Content(object), cursor);
+    // A record's members are read through its table without another call
+    // through its type.
+    const ValueType& type = TypeOf<T>();
+    if (const FieldTable* fields = type.RecordFields()) return fields->ReadQuickly(Content(object), cursor);
+    return type.FastRead(Content(object), cursor);
   }
 
  private:
@@ -157,7 +162,29 @@ class ListType final : public ValueType {
         return true;
       });
     } else {
+      // Records, and records behind shared pointers, are read through their
+      // table: no call through the element's type per element.
+      if constexpr (detail::IsSharedPtr<Item>::value) {
+        using Held = typename Item::element_type;
+        if (const FieldTable* fields = TypeOf<Held>().RecordFields()) {
+          return FastElements(cursor, [&] {
+            if (list.capacity() == 0) list.reserve(kFirstCapacity);
+            Item& holder = list.emplace_back();
+            if (cursor.Peek() == 'n') return cursor.Null();
+            holder = std::make_shared<Held>();
+            return fields->ReadQuickly(holder.get(), cursor);
+          });
+        }
+      }
       const ValueType& item = TypeOf<Item>();
+      if (const FieldTable* fields = item.RecordFields()) {
+        return FastElements(cursor, [&] {
+          if (list.capacity() == 0) list.reserve(kFirstCapacity);
+          Item& element = list.emplace_back();
+          if (cursor.Peek() == 'n') return item.FastRead(&element, cursor);
+          return fields->ReadQuickly(&element, cursor);
+        });
+      }
       return FastElements(cursor, [&] {
         if (list.capacity() == 0) list.reserve(kFirstCapacity);
         return item.FastRead(&list.emplace_back(), cursor);

@@ -116,6 +116,10 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
       return true;
     }
     case QuickKind::Int32List: return QuickIntegers(cursor, *static_cast<std::vector<std::int32_t>*>(member));
+    case QuickKind::Record:
+      // null resets the record, which only its type knows how to do.
+      if (cursor.Peek() == 'n') break;
+      return field.Fields->ReadQuickly(member, cursor);
     case QuickKind::Other: break;
   }
   return field.Type->FastRead(member, cursor);

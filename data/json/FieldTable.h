@@ -9,6 +9,7 @@
 namespace data::json {
 
 class FastCursor;
+class FieldTable;
 class ValueType;
 
 // How the quick path reads a member: the common scalar kinds in place, every
@@ -25,6 +26,8 @@ enum class QuickKind : std::uint8_t {
   DateTime,
   // An enumeration over 32 bits, written as its number or its name.
   Enum32,
+  // A record held in place: its members are read through its own table.
+  Record,
   OptionalInt32,
   // A list of 32-bit integers.
   Int32List,
@@ -61,6 +64,8 @@ struct FieldEntry {
   // For a plain key: where the table keeps the key's text as the quick path
   // expects it, "key": (quotes and colon included), set by FieldTable::Add.
   std::uint32_t QuotedAt = 0;
+  // For QuickKind::Record: the member record's own table (set by FieldTable::Add).
+  const FieldTable* Fields = nullptr;
 
   void* Locate(void* record) const { return static_cast<char*>(record) + Offset; }
 };
