@@ -68,7 +68,7 @@ class FastCursor {
   bool Number(std::string_view& token, bool& whole);
   // A whole number that fits 64 bits; false for anything else (the cursor
   // then stands after the number, if it is one).
-  bool Integer(std::int64_t& value) {
+  [[gnu::always_inline]] bool Integer(std::int64_t& value) {
     SkipBlanks();
     const char* q = p_;
     const bool negative = q < end_ && *q == '-';
