@@ -239,9 +239,18 @@ class MapType final : public ValueType {
     return FastMembers(cursor, [&](std::string_view text) {
       KeyType key{};
       if (!KeyOf(text, key)) return false;
-      Mapped& value = map[key];
+      // Keys mostly arrive in their order: a sorted map is tried at its end
+      // first. A repeated key replaces the earlier value, as above.
+      Mapped& value = map.try_emplace(map.end(), std::move(key))->second;
       value = Mapped{};
-      return mapped.FastRead(&value, cursor);
+      if constexpr (std::is_same_v<Mapped, std::int32_t>) {
+        std::int64_t number = 0;
+        if (!cursor.Integer(number) || !std::in_range<std::int32_t>(number)) return false;
+        value = static_cast<std::int32_t>(number);
+        return true;
+      } else {
+        return mapped.FastRead(&value, cursor);
+      }
     });
   }
 

@@ -86,6 +86,14 @@ TEST(QuickPathTest, TakesWhatFitsExactlyAndGivesTheFullReadersValue) {
       {"not UTF-8", "{\"Text\":\"\xff\"}", false},
       {"a second value", R"({"c":1}{"c":2})", false},
       {"not closed", R"({"c":1)", false},
+      // Maps filled at their end first, records read through their tables.
+      {"map keys out of order and repeated", R"({"ByLevel":{"3":"c","1":"a","3":"d","2":"b"},"ByName":{"b":2,"a":1,"b":3}})",
+       true},
+      {"a map value out of range", R"({"ByName":{"a":2147483648}})", false},
+      {"a map value with a fraction", R"({"ByName":{"a":1.5}})", false},
+      {"records with null among them, a record twice", R"({"Children":[{"v":1},null,{"Label":"x"}],"Child":{"v":1},"Child":{"Label":"y"},"Shared":{"v":2}})",
+       true},
+      {"a record element that is not an object", R"({"Children":[{"v":1},2]})", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WireRecords.h"
+#include "data/json/Json.h"
+
+namespace wire_test {
+namespace {
+
+// Lists of records behind shared pointers and records inside optionals,
+// which the quick path reads through the records' tables.
+struct Holders {
+  std::vector<std::shared_ptr<Inner>> Shared;
+  std::optional<Inner> Maybe;
+  std::map<int, int> Levels;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    return Fields(Field<&Holders::Shared>("s"), Field<&Holders::Maybe>("m"), Field<&Holders::Levels>("l"));
+  }
+};
+
+struct Case {
+  const char* name;
+  std::string json;
+  bool quick;  // whether the quick path takes it
+};
+
+// The quick path gives the full reader's value, or leaves the document to it.
+TEST(QuickListsTest, RecordsBehindPointersGiveTheFullReadersValue) {
+  const Case cases[] = {
+      {"shared records, null among them", R"({"s":[{"v":1,"Label":"a"},null,{},{"Label":"b","v":2}]})", true},
+      {"a null list, then a list", R"({"s":null,"s":[{"v":3}]})", true},
+      {"an optional record, cleared and set", R"({"m":{"v":1},"m":null,"m":{"Label":"c"}})", true},
+      {"integer maps out of order, repeated", R"({"l":{"2":20,"1":10,"2":21,"-5":0}})", true},
+      {"a shared record element that is not an object", R"({"s":[{"v":1},"x"]})", false},
+      {"a shared record with a wrong member", R"({"s":[{"v":"one"}]})", false},
+      {"a map key that is no integer", R"({"l":{"x":1}})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Holders quick;
+    const bool took =
+        data::json::ReadQuickly(c.json, data::json::Slot{&data::json::TypeOf<Holders>(), &quick, {}}, {});
+    EXPECT_EQ(took, c.quick);
+    Holders full;
+    const std::string fullError = data::json::Populate(c.json, full);
+    if (took) {
+      EXPECT_EQ(fullError, "");
+      EXPECT_EQ(data::json::Serialize(quick), data::json::Serialize(full));
+      // Null elements stay null pointers; the others are records of their own.
+      for (std::size_t i = 0; i < full.Shared.size(); ++i) {
+        EXPECT_EQ(quick.Shared[i] == nullptr, full.Shared[i] == nullptr) << i;
+      }
+    }
+    const auto decoded = data::json::Deserialize<Holders>(c.json);
+    EXPECT_EQ(decoded.Error, fullError);
+    if (decoded.Ok()) EXPECT_EQ(data::json::Serialize(decoded.Value), data::json::Serialize(full));
+  }
+}
+
+}  // namespace
+}  // namespace wire_test
