@@ -162,6 +162,16 @@ class ListType final : public ValueType {
         return true;
       });
     } else {
+      // Integers are read in place.
+      if constexpr (detail::Integer<Item>) {
+        return FastElements(cursor, [&] {
+          std::int64_t number = 0;
+          if (!cursor.Integer(number) || !std::in_range<Item>(number)) return false;
+          if (list.capacity() == 0) list.reserve(kFirstCapacity);
+          list.push_back(static_cast<Item>(number));
+          return true;
+        });
+      }
       // Records, and records behind shared pointers, are read through their
       // table: no call through the element's type per element.
       if constexpr (detail::IsSharedPtr<Item>::value) {

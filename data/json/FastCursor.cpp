@@ -199,12 +199,6 @@ void FastCursor::SkipBlankRun() {
   while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
 }
 
-bool FastCursor::TakeAfterBlanks(char c) {
-  if (Peek() != c) return false;
-  ++p_;
-  return true;
-}
-
 namespace {
 
 // The first byte from q on that ends the plain run of a string: a quote, a

@@ -134,7 +134,14 @@ class FastCursor {
   }
   template <class F>
   bool Floating(F& value);
-  bool TakeAfterBlanks(char c);
+  [[gnu::always_inline]] bool TakeAfterBlanks(char c) {
+    SkipBlanks();
+    if (p_ < end_ && *p_ == c) {
+      ++p_;
+      return true;
+    }
+    return false;
+  }
   bool LongInteger(std::int64_t& value);
   [[gnu::always_inline]] void SkipBlanks() {
     // Compact documents have no blanks: the test is one comparison then. A

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,12 @@ struct Holders {
   std::vector<std::shared_ptr<Inner>> Shared;
   std::optional<Inner> Maybe;
   std::map<int, int> Levels;
+  std::optional<std::vector<std::int16_t>> Shorts;
 
   static constexpr auto JsonFields() {
     using namespace data::json;
-    return Fields(Field<&Holders::Shared>("s"), Field<&Holders::Maybe>("m"), Field<&Holders::Levels>("l"));
+    return Fields(Field<&Holders::Shared>("s"), Field<&Holders::Maybe>("m"), Field<&Holders::Levels>("l"),
+                  Field<&Holders::Shorts>("h"));
   }
 };
 
@@ -40,6 +44,9 @@ TEST(QuickListsTest, RecordsBehindPointersGiveTheFullReadersValue) {
       {"a shared record element that is not an object", R"({"s":[{"v":1},"x"]})", false},
       {"a shared record with a wrong member", R"({"s":[{"v":"one"}]})", false},
       {"a map key that is no integer", R"({"l":{"x":1}})", false},
+      {"short integers in place, a null list, an empty one", R"({"h":[-32768,0,32767],"h":null,"h":[],"h":[5]})", true},
+      {"a short integer out of range", R"({"h":[1,32768]})", false},
+      {"a short integer with a fraction", R"({"h":[1.5]})", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
