@@ -83,8 +83,20 @@ class NullableType : public ValueType {
       static_cast<Holder*>(object)->reset();
       return true;
     }
-    // A record's members are read through its table without another call
-    // through its type.
+    // The common scalars are read here and a record's members through its
+    // table, without another call through the content's type.
+    if constexpr (std::is_same_v<T, engine::Guid>) {
+      return detail::QuickGuid(cursor, *Content(object));
+    } else if constexpr (std::is_same_v<T, engine::DateTime>) {
+      return detail::QuickDateTime(cursor, *Content(object));
+    } else if constexpr (std::is_same_v<T, double>) {
+      return cursor.Double(*Content(object));
+    } else if constexpr (detail::Integer<T>) {
+      std::int64_t number = 0;
+      if (!cursor.Integer(number) || !std::in_range<T>(number)) return false;
+      *Content(object) = static_cast<T>(number);
+      return true;
+    }
     const ValueType& type = TypeOf<T>();
     if (const FieldTable* fields = type.RecordFields()) return fields->ReadQuickly(Content(object), cursor);
     return type.FastRead(Content(object), cursor);

@@ -20,11 +20,16 @@ struct Holders {
   std::optional<Inner> Maybe;
   std::map<int, int> Levels;
   std::optional<std::vector<std::int16_t>> Shorts;
+  std::optional<engine::DateTime> At;
+  std::optional<double> Ratio;
+  std::optional<std::int64_t> Big;
+  std::shared_ptr<engine::Guid> Owner;
 
   static constexpr auto JsonFields() {
     using namespace data::json;
     return Fields(Field<&Holders::Shared>("s"), Field<&Holders::Maybe>("m"), Field<&Holders::Levels>("l"),
-                  Field<&Holders::Shorts>("h"));
+                  Field<&Holders::Shorts>("h"), Field<&Holders::At>("t"), Field<&Holders::Ratio>("r"),
+                  Field<&Holders::Big>("b"), Field<&Holders::Owner>("o"));
   }
 };
 
@@ -47,6 +52,13 @@ TEST(QuickListsTest, RecordsBehindPointersGiveTheFullReadersValue) {
       {"short integers in place, a null list, an empty one", R"({"h":[-32768,0,32767],"h":null,"h":[],"h":[5]})", true},
       {"a short integer out of range", R"({"h":[1,32768]})", false},
       {"a short integer with a fraction", R"({"h":[1.5]})", false},
+      {"scalars inside optionals and a shared pointer",
+       R"({"t":"2026-12-30T19:00:00.5Z","r":0.1,"b":-9223372036854775808,"o":"C1000000-0000-4000-8000-0000000000FF"})",
+       true},
+      {"scalars inside optionals cleared", R"({"t":"2026-01-01T00:00:00","t":null,"r":null,"b":null,"o":null})", true},
+      {"a malformed date-time", R"({"t":"tomorrow"})", false},
+      {"an optional integer beyond 64 bits", R"({"b":9223372036854775808})", false},
+      {"a malformed GUID behind a shared pointer", R"({"o":"nope"})", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,7 +78,9 @@ TEST(QuickListsTest, RecordsBehindPointersGiveTheFullReadersValue) {
     }
     const auto decoded = data::json::Deserialize<Holders>(c.json);
     EXPECT_EQ(decoded.Error, fullError);
-    if (decoded.Ok()) EXPECT_EQ(data::json::Serialize(decoded.Value), data::json::Serialize(full));
+    if (decoded.Ok()) {
+      EXPECT_EQ(data::json::Serialize(decoded.Value), data::json::Serialize(full));
+    }
   }
 }
 
