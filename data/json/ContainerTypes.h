@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/json/FastCursor.h"
+#include "data/json/FieldTable.h"
 #include "data/json/ScalarTypes.h"
 #include "data/json/ValueType.h"
 
@@ -82,7 +83,23 @@ class NullableType : public ValueType {
       static_cast<Holder*>(object)->reset();
       return true;
     }
-    return TypeOf<T>().FastRead(Content(object), cursor);
+    // The common scalars are read here and a record's members through its
+    // table, without another call through the content's type.
+    if constexpr (std::is_same_v<T, engine::Guid>) {
+      return detail::QuickGuid(cursor, *Content(object));
+    } else if constexpr (std::is_same_v<T, engine::DateTime>) {
+      return detail::QuickDateTime(cursor, *Content(object));
+    } else if constexpr (std::is_same_v<T, double>) {
+      return cursor.Double(*Content(object));
+    } else if constexpr (detail::Integer<T>) {
+      std::int64_t number = 0;
+      if (!cursor.Integer(number) || !std::in_range<T>(number)) return false;
+      *Content(object) = static_cast<T>(number);
+      return true;
+    }
+    const ValueType& type = TypeOf<T>();
+    if (const FieldTable* fields = type.RecordFields()) return fields->ReadQuickly(Content(object), cursor);
+    return type.FastRead(Content(object), cursor);
   }
 
  private:
@@ -157,7 +174,39 @@ class ListType final : public ValueType {
         return true;
       });
     } else {
+      // Integers are read in place.
+      if constexpr (detail::Integer<Item>) {
+        return FastElements(cursor, [&] {
+          std::int64_t number = 0;
+          if (!cursor.Integer(number) || !std::in_range<Item>(number)) return false;
+          if (list.capacity() == 0) list.reserve(kFirstCapacity);
+          list.push_back(static_cast<Item>(number));
+          return true;
+        });
+      }
+      // Records, and records behind shared pointers, are read through their
+      // table: no call through the element's type per element.
+      if constexpr (detail::IsSharedPtr<Item>::value) {
+        using Held = typename Item::element_type;
+        if (const FieldTable* fields = TypeOf<Held>().RecordFields()) {
+          return FastElements(cursor, [&] {
+            if (list.capacity() == 0) list.reserve(kFirstCapacity);
+            Item& holder = list.emplace_back();
+            if (cursor.Peek() == 'n') return cursor.Null();
+            holder = std::make_shared<Held>();
+            return fields->ReadQuickly(holder.get(), cursor);
+          });
+        }
+      }
       const ValueType& item = TypeOf<Item>();
+      if (const FieldTable* fields = item.RecordFields()) {
+        return FastElements(cursor, [&] {
+          if (list.capacity() == 0) list.reserve(kFirstCapacity);
+          Item& element = list.emplace_back();
+          if (cursor.Peek() == 'n') return item.FastRead(&element, cursor);
+          return fields->ReadQuickly(&element, cursor);
+        });
+      }
       return FastElements(cursor, [&] {
         if (list.capacity() == 0) list.reserve(kFirstCapacity);
         return item.FastRead(&list.emplace_back(), cursor);
@@ -212,9 +261,18 @@ class MapType final : public ValueType {
     return FastMembers(cursor, [&](std::string_view text) {
       KeyType key{};
       if (!KeyOf(text, key)) return false;
-      Mapped& value = map[key];
+      // Keys mostly arrive in their order: a sorted map is tried at its end
+      // first. A repeated key replaces the earlier value, as above.
+      Mapped& value = map.try_emplace(map.end(), std::move(key))->second;
       value = Mapped{};
-      return mapped.FastRead(&value, cursor);
+      if constexpr (std::is_same_v<Mapped, std::int32_t>) {
+        std::int64_t number = 0;
+        if (!cursor.Integer(number) || !std::in_range<std::int32_t>(number)) return false;
+        value = static_cast<std::int32_t>(number);
+        return true;
+      } else {
+        return mapped.FastRead(&value, cursor);
+      }
     });
   }
 

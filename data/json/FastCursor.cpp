@@ -116,6 +116,10 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
       return true;
     }
     case QuickKind::Int32List: return QuickIntegers(cursor, *static_cast<std::vector<std::int32_t>*>(member));
+    case QuickKind::Record:
+      // null resets the record, which only its type knows how to do.
+      if (cursor.Peek() == 'n') break;
+      return field.Fields->ReadQuickly(member, cursor);
     case QuickKind::Other: break;
   }
   return field.Type->FastRead(member, cursor);
@@ -132,7 +136,8 @@ bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
       // Keys mostly come in the order of the table: the expected key is
       // matched in place, before any scan of the key's text.
       const FieldEntry* field = nullptr;
-      if (next < size && entries_[next].PlainKey && cursor.TakeKey(entries_[next].Key)) {
+      if (next < size && entries_[next].PlainKey &&
+          cursor.TakeKey(Quoted(entries_[next]), entries_[next].Key.size() + 3)) {
         field = &entries_[next++];
       } else {
         std::string_view key;
@@ -192,12 +197,6 @@ void FastCursor::SkipBlankRun() {
   }
 #endif
   while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-}
-
-bool FastCursor::TakeAfterBlanks(char c) {
-  if (Peek() != c) return false;
-  ++p_;
-  return true;
 }
 
 namespace {

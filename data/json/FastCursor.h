@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The reader's quick path over a whole document. A reply the client decodes
 // into a new value is read first by this cursor straight into the value's
 // members: no document tree, no events, one call per value. It takes only
@@ -36,18 +40,15 @@ class FastCursor {
     }
     return TakeAfterBlanks(c);
   }
-  // Reads the member key "key" and its colon when they come next, written
-  // exactly so. The caller guarantees that key holds no quote, backslash or
-  // control character, so those bytes in the text are that one string.
-  [[gnu::always_inline]] bool TakeKey(std::string_view key) {
+  // Reads a member key and its colon when they come next written exactly as
+  // quoted, "key": with no blank inside. The caller guarantees that the key
+  // holds no quote, backslash or control character, so those bytes in the
+  // text are that one string and its colon.
+  [[gnu::always_inline]] bool TakeKey(const char* quoted, std::size_t size) {
     SkipBlanks();
-    const std::size_t size = key.size();
-    if (static_cast<std::size_t>(end_ - p_) < size + 3 || p_[0] != '"' || p_[size + 1] != '"' ||
-        !SameBytes(p_ + 1, key.data(), size)) {
-      return false;
-    }
-    p_ += size + 2;
-    return Take(':');
+    if (static_cast<std::size_t>(end_ - p_) < size || !SameBytes(p_, quoted, size)) return false;
+    p_ += size;
+    return true;
   }
   // The size bytes inside the quotes of a string of exactly that length when
   // one seems to come next, else null; nothing is read. The caller checks
@@ -67,7 +68,7 @@ class FastCursor {
   bool Number(std::string_view& token, bool& whole);
   // A whole number that fits 64 bits; false for anything else (the cursor
   // then stands after the number, if it is one).
-  bool Integer(std::int64_t& value) {
+  [[gnu::always_inline]] bool Integer(std::int64_t& value) {
     SkipBlanks();
     const char* q = p_;
     const bool negative = q < end_ && *q == '-';
@@ -133,7 +134,14 @@ class FastCursor {
   }
   template <class F>
   bool Floating(F& value);
-  bool TakeAfterBlanks(char c);
+  [[gnu::always_inline]] bool TakeAfterBlanks(char c) {
+    SkipBlanks();
+    if (p_ < end_ && *p_ == c) {
+      ++p_;
+      return true;
+    }
+    return false;
+  }
   bool LongInteger(std::int64_t& value);
   [[gnu::always_inline]] void SkipBlanks() {
     // Compact documents have no blanks: the test is one comparison then. A
@@ -144,6 +152,23 @@ class FastCursor {
         ++p_;
         return;
       }
+#if defined(__SSE2__)
+      // A line break and an indentation of up to fifteen spaces, the run a
+      // pretty-printed reply has before each member and element, is measured
+      // in one step here rather than in a call.
+      if (*p_ == '\n' && end_ - p_ >= 17) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + 1));
+        const unsigned other =
+            ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')))) & 0xFFFFu;
+        if (other != 0) {
+          const char* const after = p_ + 1 + __builtin_ctz(other);
+          if (static_cast<unsigned char>(*after) > ' ') {
+            p_ = after;
+            return;
+          }
+        }
+      }
+#endif
       SkipBlankRun();
     }
   }

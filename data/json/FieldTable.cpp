@@ -1,6 +1,7 @@
 #include "data/json/FieldTable.h"
 
 #include "data/json/EnumTable.h"
+#include "data/json/ValueType.h"
 
 namespace data::json {
 namespace {
@@ -17,6 +18,17 @@ void FieldTable::Add(const FieldEntry& entry) {
     if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) plain = false;
   }
   entries_.back().PlainKey = plain;
+  // A member that is itself a record is read through its table directly.
+  if (entry.Kind == QuickKind::Other && entry.Type != nullptr && entry.Type->RecordFields() != nullptr) {
+    entries_.back().Kind = QuickKind::Record;
+    entries_.back().Fields = entry.Type->RecordFields();
+  }
+  if (plain) {
+    entries_.back().QuotedAt = static_cast<std::uint32_t>(quoted_.size());
+    quoted_ += '"';
+    quoted_ += entry.Key;
+    quoted_ += "\":";
+  }
   if (entries_.size() > kLinearScanFields) Rehash();
 }
 

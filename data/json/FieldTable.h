@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace data::json {
 
 class FastCursor;
+class FieldTable;
 class ValueType;
 
 // How the quick path reads a member: the common scalar kinds in place, every
@@ -24,6 +26,8 @@ enum class QuickKind : std::uint8_t {
   DateTime,
   // An enumeration over 32 bits, written as its number or its name.
   Enum32,
+  // A record held in place: its members are read through its own table.
+  Record,
   OptionalInt32,
   // A list of 32-bit integers.
   Int32List,
@@ -57,6 +61,11 @@ struct FieldEntry {
   QuickKind Kind = QuickKind::Other;
   // For QuickKind::Enum32: how a name is read.
   const QuickEnumNames* Names = nullptr;
+  // For a plain key: where the table keeps the key's text as the quick path
+  // expects it, "key": (quotes and colon included), set by FieldTable::Add.
+  std::uint32_t QuotedAt = 0;
+  // For QuickKind::Record: the member record's own table (set by FieldTable::Add).
+  const FieldTable* Fields = nullptr;
 
   void* Locate(void* record) const { return static_cast<char*>(record) + Offset; }
 };
@@ -87,6 +96,8 @@ class FieldTable {
   // finds them, unknown keys' values checked and dropped.
   bool ReadQuickly(void* record, FastCursor& cursor) const;
   const FieldEntry& operator[](std::size_t index) const { return entries_[index]; }
+  // A plain key's text as "key": (its size is the key's plus three).
+  const char* Quoted(const FieldEntry& entry) const { return quoted_.data() + entry.QuotedAt; }
 
  private:
   // Wire keys are short: comparing them in place is quicker than a call.
@@ -104,6 +115,8 @@ class FieldTable {
   void Rehash();
 
   std::vector<FieldEntry> entries_;
+  // The plain keys one after another, each as "key":.
+  std::string quoted_;
   // Open addressing over the exact keys (entry index + 1, 0 for a free
   // place); only built for tables too long for a quick linear scan.
   std::vector<std::uint32_t> buckets_;

@@ -86,6 +86,14 @@ TEST(QuickPathTest, TakesWhatFitsExactlyAndGivesTheFullReadersValue) {
       {"not UTF-8", "{\"Text\":\"\xff\"}", false},
       {"a second value", R"({"c":1}{"c":2})", false},
       {"not closed", R"({"c":1)", false},
+      // Maps filled at their end first, records read through their tables.
+      {"map keys out of order and repeated", R"({"ByLevel":{"3":"c","1":"a","3":"d","2":"b"},"ByName":{"b":2,"a":1,"b":3}})",
+       true},
+      {"a map value out of range", R"({"ByName":{"a":2147483648}})", false},
+      {"a map value with a fraction", R"({"ByName":{"a":1.5}})", false},
+      {"records with null among them, a record twice", R"({"Children":[{"v":1},null,{"Label":"x"}],"Child":{"v":1},"Child":{"Label":"y"},"Shared":{"v":2}})",
+       true},
+      {"a record element that is not an object", R"({"Children":[{"v":1},2]})", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,6 +225,17 @@ TEST(QuickPathTest, IntegerListsNamesAndBlankRunsGiveTheFullReadersValue) {
       {"a form feed inside a run", "{\"c\":" + std::string(5, ' ') + "\f" + std::string(20, ' ') + "1}", false},
       {"a vertical tab after sixteen blanks", "{\"c\":" + std::string(16, ' ') + "\v1}", false},
       {"a control character at the end of a run", "{\"c\":1}" + std::string(17, ' ') + "\x01", false},
+      // A line break and its indentation, measured in one step when the
+      // indentation is up to fifteen spaces and a value or key follows.
+      {"line breaks and indentations of one to fifteen spaces",
+       "{\n \"c\":\n" + std::string(15, ' ') + "1,\n" + std::string(7, ' ') + "\"Numbers\":[\n  4,\n   5\n ]\n}" +
+           std::string(20, ' '),
+       true},
+      {"an indentation of sixteen spaces", "{\n" + std::string(16, ' ') + "\"c\":2" + std::string(20, ' ') + "}", true},
+      {"an indentation followed by another line break or a tab",
+       "{\n  \n\"c\":\n \t3,\n\r\n\"Numbers\":[]" + std::string(20, ' ') + "}", true},
+      {"an indentation followed by a form feed", "{\n   \f\"c\":1" + std::string(20, ' ') + "}", false},
+      {"a line break near the end", "{\"c\":1\n }", true},
   };
   for (const Case& c : sampleCases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "WireRecords.h"
+#include "data/json/Json.h"
+
+namespace wire_test {
+namespace {
+
+// Lists of records behind shared pointers and records inside optionals,
+// which the quick path reads through the records' tables.
+struct Holders {
+  std::vector<std::shared_ptr<Inner>> Shared;
+  std::optional<Inner> Maybe;
+  std::map<int, int> Levels;
+  std::optional<std::vector<std::int16_t>> Shorts;
+  std::optional<engine::DateTime> At;
+  std::optional<double> Ratio;
+  std::optional<std::int64_t> Big;
+  std::shared_ptr<engine::Guid> Owner;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    return Fields(Field<&Holders::Shared>("s"), Field<&Holders::Maybe>("m"), Field<&Holders::Levels>("l"),
+                  Field<&Holders::Shorts>("h"), Field<&Holders::At>("t"), Field<&Holders::Ratio>("r"),
+                  Field<&Holders::Big>("b"), Field<&Holders::Owner>("o"));
+  }
+};
+
+struct Case {
+  const char* name;
+  std::string json;
+  bool quick;  // whether the quick path takes it
+};
+
+// The quick path gives the full reader's value, or leaves the document to it.
+TEST(QuickListsTest, RecordsBehindPointersGiveTheFullReadersValue) {
+  const Case cases[] = {
+      {"shared records, null among them", R"({"s":[{"v":1,"Label":"a"},null,{},{"Label":"b","v":2}]})", true},
+      {"a null list, then a list", R"({"s":null,"s":[{"v":3}]})", true},
+      {"an optional record, cleared and set", R"({"m":{"v":1},"m":null,"m":{"Label":"c"}})", true},
+      {"integer maps out of order, repeated", R"({"l":{"2":20,"1":10,"2":21,"-5":0}})", true},
+      {"a shared record element that is not an object", R"({"s":[{"v":1},"x"]})", false},
+      {"a shared record with a wrong member", R"({"s":[{"v":"one"}]})", false},
+      {"a map key that is no integer", R"({"l":{"x":1}})", false},
+      {"short integers in place, a null list, an empty one", R"({"h":[-32768,0,32767],"h":null,"h":[],"h":[5]})", true},
+      {"a short integer out of range", R"({"h":[1,32768]})", false},
+      {"a short integer with a fraction", R"({"h":[1.5]})", false},
+      {"scalars inside optionals and a shared pointer",
+       R"({"t":"2026-12-30T19:00:00.5Z","r":0.1,"b":-9223372036854775808,"o":"C1000000-0000-4000-8000-0000000000FF"})",
+       true},
+      {"scalars inside optionals cleared", R"({"t":"2026-01-01T00:00:00","t":null,"r":null,"b":null,"o":null})", true},
+      {"a malformed date-time", R"({"t":"tomorrow"})", false},
+      {"an optional integer beyond 64 bits", R"({"b":9223372036854775808})", false},
+      {"a malformed GUID behind a shared pointer", R"({"o":"nope"})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Holders quick;
+    const bool took =
+        data::json::ReadQuickly(c.json, data::json::Slot{&data::json::TypeOf<Holders>(), &quick, {}}, {});
+    EXPECT_EQ(took, c.quick);
+    Holders full;
+    const std::string fullError = data::json::Populate(c.json, full);
+    if (took) {
+      EXPECT_EQ(fullError, "");
+      EXPECT_EQ(data::json::Serialize(quick), data::json::Serialize(full));
+      // Null elements stay null pointers; the others are records of their own.
+      for (std::size_t i = 0; i < full.Shared.size(); ++i) {
+        EXPECT_EQ(quick.Shared[i] == nullptr, full.Shared[i] == nullptr) << i;
+      }
+    }
+    const auto decoded = data::json::Deserialize<Holders>(c.json);
+    EXPECT_EQ(decoded.Error, fullError);
+    if (decoded.Ok()) {
+      EXPECT_EQ(data::json::Serialize(decoded.Value), data::json::Serialize(full));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wire_test
