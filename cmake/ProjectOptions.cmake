@@ -19,12 +19,15 @@ if(HOCKEY_FUZZ)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+include(PrecompiledHeaders)
+
 # Adds a library of one layer. Usage:
 #   hockey_layer(NAME engine_core SOURCES a.cpp b.cpp DEPS engine_log PUBLIC_LIBS Foo::Foo)
 function(hockey_layer)
   cmake_parse_arguments(L "" "NAME" "SOURCES;DEPS;PRIVATE_LIBS" ${ARGN})
   add_library(${L_NAME} STATIC ${L_SOURCES})
   target_link_libraries(${L_NAME} PUBLIC project_options ${L_DEPS} PRIVATE ${L_PRIVATE_LIBS})
+  hockey_use_pch(${L_NAME} std ${L_DEPS} ${L_PRIVATE_LIBS})
 endfunction()
 
 # Adds a library of every .cpp file under DIR on the libraries after DEPS; a
