@@ -1,12 +1,12 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -103,7 +103,7 @@ template <Record T>
 class RecordType final : public ValueType {
  public:
   RecordType() {
-    std::apply([this](const auto&... descriptors) { (this->Add(descriptors), ...); }, T::JsonFields());
+    AddAll(T::JsonFields());
     fieldTable_ = &fields_;
   }
   // The base keeps a pointer to the table, so the type never moves.
@@ -146,14 +146,29 @@ class RecordType final : public ValueType {
     static_assert(sizeof(member) == sizeof(std::ptrdiff_t), "data member pointers are byte offsets");
     return std::bit_cast<std::ptrdiff_t>(member);
   }
+  // The entry of one field under its key; computed fields are written only,
+  // so they have none.
+  using MakeEntry = FieldEntry (*)(std::string_view key);
   template <auto Member>
-  void Add(const FieldDescriptor<Member>& descriptor) {
+  static FieldEntry EntryOf(std::string_view key) {
     using V = typename FieldDescriptor<Member>::Value;
-    fields_.Add(
-        FieldEntry{descriptor.Key, &TypeOf<V>(), OffsetOf<Member>(), false, QuickKindOf<V>(), QuickEnumNamesOf<V>()});
+    return FieldEntry{key, &TypeOf<V>(), OffsetOf<Member>(), false, QuickKindOf<V>(), QuickEnumNamesOf<V>()};
   }
-  template <auto Getter>
-  void Add(const ComputedDescriptor<Getter>&) {}
+  template <class Descriptor>
+  static constexpr MakeEntry EntryMaker() {
+    if constexpr (Descriptor::IsComputed) {
+      return nullptr;
+    } else {
+      return &EntryOf<Descriptor::Pointer>;
+    }
+  }
+  template <class... Descriptors>
+  void AddAll(const FieldList<Descriptors...>& list) {
+    static constexpr std::array<MakeEntry, sizeof...(Descriptors)> makers{EntryMaker<Descriptors>()...};
+    for (std::size_t i = 0; i < makers.size(); ++i) {
+      if (makers[i] != nullptr) fields_.Add(makers[i](list.Keys[i]));
+    }
+  }
 
   FieldTable fields_;
 };

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -73,24 +74,34 @@ struct IsWritableMap<std::map<K, V, C, A>> : std::true_type {};
 template <class K, class V, class H, class E, class A>
 struct IsWritableMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
+// One field's value, taken from the record (computed ones by their getter).
+template <class T, class Descriptor>
+void WriteMember(std::string& out, const T& record) {
+  if constexpr (Descriptor::IsComputed) {
+    WriteValue(out, (record.*Descriptor::Pointer)());
+  } else {
+    WriteValue(out, record.*Descriptor::Pointer);
+  }
+}
+
+template <class T, class... Descriptors>
+void WriteFields(std::string& out, const T& record, const FieldList<Descriptors...>& list) {
+  using WriteOne = void (*)(std::string&, const T&);
+  static constexpr std::array<WriteOne, sizeof...(Descriptors)> writers{&WriteMember<T, Descriptors>...};
+  out += '{';
+  for (std::size_t i = 0; i < writers.size(); ++i) {
+    if (i != 0) out += ',';
+    write::String(out, list.Keys[i]);
+    out += ':';
+    writers[i](out, record);
+  }
+  out += '}';
+}
+
 template <class T>
 void WriteRecord(std::string& out, const T& record) {
-  out += '{';
-  bool first = true;
-  auto writeOne = [&](const auto& descriptor) {
-    if (!first) out += ',';
-    first = false;
-    write::String(out, descriptor.Key);
-    out += ':';
-    using D = std::decay_t<decltype(descriptor)>;
-    if constexpr (D::IsComputed) {
-      WriteValue(out, (record.*D::Pointer)());
-    } else {
-      WriteValue(out, record.*D::Pointer);
-    }
-  };
-  std::apply([&](const auto&... descriptors) { (writeOne(descriptors), ...); }, T::JsonFields());
-  out += '}';
+  static constexpr auto fields = T::JsonFields();
+  WriteFields(out, record, fields);
 }
 
 }  // namespace detail

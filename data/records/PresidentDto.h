@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <tuple>
 
 #include "data/enums/DomainEnums.h"
 #include "data/json/Fields.h"
@@ -50,7 +49,7 @@ struct PresidentDto : StaffCard {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = PresidentDto;
-    return std::tuple_cat(
+    return Join(
         Fields(Field<&T::Id>("Id"), Field<&T::StaticId>("zq"), Field<&T::Slot>("t"), Field<&T::State>("zw"),
                Field<&T::Rarity>("q"), Field<&T::Role>("r"), Field<&T::PlatinumStudy>("y"),
                Field<&T::SellPrice>("zu"), Field<&T::Tour>("zi"), Field<&T::TourNumber>("w"),

@@ -63,7 +63,7 @@ struct ExternalSignInQueryModel : SignInQueryModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = ExternalSignInQueryModel;
-    return std::tuple_cat(
+    return Join(
         Fields(Field<&T::Provider>("Provider"), Field<&T::UserId>("UserId"), Field<&T::Token>("Token")),
         SignInQueryModel::JsonFields());
   }
@@ -151,7 +151,7 @@ struct SignInResultModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = SignInResultModel;
-    return std::tuple_cat(
+    return Join(
         Fields(Field<&T::Id>("Id"), Field<&T::Token>("Token"), Field<&T::TeamName>("TeamName"),
                Field<&T::New>("New"), Field<&T::PasswordSignAttached>("PasswordSignAttached"),
                Field<&T::UserName>("UserName"), Field<&T::EmailConfirmed>("EmailConfirmed"),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <tuple>
 
 #include "data/enums/DomainEnums.h"
 #include "data/json/Fields.h"
@@ -48,7 +47,7 @@ struct TrainerDto : StaffCard {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = TrainerDto;
-    return std::tuple_cat(
+    return Join(
         Fields(Field<&T::Id>("Id"), Field<&T::StaticId>("StaticId"), Field<&T::Slot>("t"),
                Field<&T::State>("xq"), Field<&T::Rarity>("q"), Field<&T::Role>("r"),
                Field<&T::PlatinumStudy>("y"), Field<&T::SellPrice>("xe"), Field<&T::Tour>("xr"),

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <tuple>
 
 #include "data/enums/DataEnums.h"
 #include "data/json/Fields.h"
@@ -59,7 +58,7 @@ struct ConfirmAccountQueryModel : SignInQueryModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = ConfirmAccountQueryModel;
-    return std::tuple_cat(Fields(Field<&T::Email>("Email"), Field<&T::Code>("Code")),
+    return Join(Fields(Field<&T::Email>("Email"), Field<&T::Code>("Code")),
                           SignInQueryModel::JsonFields());
   }
 };

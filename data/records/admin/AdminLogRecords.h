@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <tuple>
 
 #include "data/enums/DomainEnums.h"
 #include "data/json/EnumTable.h"
@@ -314,7 +313,7 @@ struct AdminUserMarketTransactionsRequest : AdminMarketTransactionsRequest {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = AdminUserMarketTransactionsRequest;
-    return std::tuple_cat(AdminMarketTransactionsRequest::JsonFields(), Fields(Field<&T::UserId>("UserId")));
+    return Join(AdminMarketTransactionsRequest::JsonFields(), Fields(Field<&T::UserId>("UserId")));
   }
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <tuple>
 
 #include "data/json/Fields.h"
 #include "data/records/progression/UserRewardDataModel.h"
@@ -17,7 +16,7 @@ struct AdminRewardDto : BrelloqDraskel::Data::DataModels::UserRewardDataModel {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = AdminRewardDto;
-    return std::tuple_cat(UserRewardDataModel::JsonFields(), Fields(Field<&T::TakenAt>("TakenAt")));
+    return Join(UserRewardDataModel::JsonFields(), Fields(Field<&T::TakenAt>("TakenAt")));
   }
 };
 

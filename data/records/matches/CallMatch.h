@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <tuple>
 
 #include "data/json/Fields.h"
 #include "data/records/MatchRecords.h"
@@ -19,7 +18,7 @@ struct CallMatch : JQW::Application::Managers::DTOs::Battles::Match {
   static constexpr auto JsonFields() {
     using namespace data::json;
     using T = CallMatch;
-    return std::tuple_cat(Match::JsonFields(),
+    return Join(Match::JsonFields(),
                           Fields(Field<&T::Delta>("Delta"), Field<&T::DeltaOp>("DeltaOp"),
                                  Field<&T::Rating>("Rating"), Field<&T::RatingOp>("RatingOp")));
   }

@@ -71,7 +71,7 @@ struct Both : First, Second {
   double Own = 0;
   static constexpr auto JsonFields() {
     using namespace data::json;
-    return std::tuple_cat(First::JsonFields(), Second::JsonFields(), Fields(Field<&Both::Own>("o")));
+    return Join(First::JsonFields(), Second::JsonFields(), Fields(Field<&Both::Own>("o")));
   }
 };
 
@@ -176,6 +176,15 @@ TEST(FastReadTest, NumbersInTextKeepTheirForms) {
       }
     }
   }
+}
+
+// The writer takes each base's members from that base, in the joined order.
+TEST(FastReadTest, MembersOfEveryBaseAreWrittenFromPlace) {
+  Both record;
+  record.Left = -7;
+  record.Right = "text";
+  record.Own = 2.5;
+  EXPECT_EQ(data::json::Serialize(record), R"({"l":-7,"r":"text","o":2.5})");
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ struct Derived : Base {
   int Own = 0;
   static constexpr auto JsonFields() {
     using namespace data::json;
-    return std::tuple_cat(Base::JsonFields(), Fields(Field<&Derived::Own>("o")));
+    return Join(Base::JsonFields(), Fields(Field<&Derived::Own>("o")));
   }
 };
 
