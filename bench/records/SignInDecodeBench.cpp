@@ -127,6 +127,22 @@ void AgainstSimdDom(benchmark::State& state, const std::string& text) {
   }
   ReportSize(state, text);
 }
+// The quick path's cursor passing over the same bytes without any record: the
+// floor under the decode, the part of its time that is the scan of the text.
+void CursorSkip(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    data::json::FastCursor cursor(text, 64);
+    const bool read = cursor.Skip() && cursor.AtEnd();
+    if (!read) state.SkipWithError("the cursor gave up");
+    benchmark::DoNotOptimize(read);
+  }
+  ReportSize(state, text);
+}
+void BM_SignInCursorSkip(benchmark::State& state) { CursorSkip(state, Fixture()); }
+void BM_SignInCursorSkipLarge(benchmark::State& state) { CursorSkip(state, Large()); }
+BENCHMARK(BM_SignInCursorSkip);
+BENCHMARK(BM_SignInCursorSkipLarge);
+
 void BM_SignInAgainstSimdDom(benchmark::State& state) { AgainstSimdDom(state, Fixture()); }
 void BM_SignInAgainstSimdDomLarge(benchmark::State& state) { AgainstSimdDom(state, Large()); }
 BENCHMARK(BM_SignInAgainstSimdDom);

@@ -29,7 +29,24 @@ void FieldTable::Add(const FieldEntry& entry) {
     quoted_ += entry.Key;
     quoted_ += "\":";
   }
-  if (entries_.size() > kLinearScanFields) Rehash();
+  if (entries_.size() <= kLinearScanFields) return;
+  // The buckets are built once the table outgrows a linear scan and again
+  // each time it fills half of them; in between, the new key is only placed.
+  // (Rebuilding them for every key made a long table's first use quadratic.)
+  if (entries_.size() * 2 > buckets_.size()) {
+    Rehash();
+  } else {
+    Place(entries_.size() - 1);
+  }
+}
+
+void FieldTable::Place(std::size_t index) {
+  // A repeated key keeps its first field, as the linear scan would.
+  if (FindExact(entries_[index].Key) != entries_.size()) return;
+  const std::size_t mask = buckets_.size() - 1;
+  std::size_t place = Hash(entries_[index].Key) & mask;
+  while (buckets_[place] != 0) place = (place + 1) & mask;
+  buckets_[place] = static_cast<std::uint32_t>(index + 1);
 }
 
 std::uint32_t FieldTable::Hash(std::string_view key) {
@@ -45,14 +62,7 @@ void FieldTable::Rehash() {
   std::size_t size = 16;
   while (size < entries_.size() * 2) size *= 2;
   buckets_.assign(size, 0);
-  const std::size_t mask = size - 1;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    // A repeated key keeps its first field, as the linear scan would.
-    if (FindExact(entries_[i].Key) != entries_.size()) continue;
-    std::size_t place = Hash(entries_[i].Key) & mask;
-    while (buckets_[place] != 0) place = (place + 1) & mask;
-    buckets_[place] = static_cast<std::uint32_t>(i + 1);
-  }
+  for (std::size_t i = 0; i < entries_.size(); ++i) Place(i);
 }
 
 std::size_t FieldTable::FindExact(std::string_view key) const {

@@ -113,6 +113,8 @@ class FieldTable {
   std::size_t FindExact(std::string_view key) const;
   static std::uint32_t Hash(std::string_view key);
   void Rehash();
+  // Puts entries_[index] into the buckets, which have room for it.
+  void Place(std::size_t index);
 
   std::vector<FieldEntry> entries_;
   // The plain keys one after another, each as "key":.

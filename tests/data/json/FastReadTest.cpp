@@ -51,6 +51,65 @@ TEST(FastReadTest, WideRecordFindsKeysInAnyOrderAndCase) {
   }
 }
 
+// Long enough that the key buckets are built, then filled, then built again
+// larger while the table grows; the last key repeats the first.
+struct LongRecord {
+  int Twin = 0;
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    return Fields(Field<&LongRecord::A>("k0"), Field<&LongRecord::B>("k1"), Field<&LongRecord::C>("k2"),
+                  Field<&LongRecord::D>("k3"), Field<&LongRecord::E>("k4"), Field<&LongRecord::F>("k5"),
+                  Field<&LongRecord::G>("k6"), Field<&LongRecord::H>("k7"), Field<&LongRecord::I>("k8"),
+                  Field<&LongRecord::J>("k9"), Field<&LongRecord::K>("k10"), Field<&LongRecord::L>("k11"),
+                  Field<&LongRecord::M>("k12"), Field<&LongRecord::N>("k13"), Field<&LongRecord::O>("k14"),
+                  Field<&LongRecord::P>("k15"), Field<&LongRecord::Q>("k16"), Field<&LongRecord::R>("k17"),
+                  Field<&LongRecord::S>("k18"), Field<&LongRecord::T>("k19"), Field<&LongRecord::Twin>("k0"));
+  }
+  int A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0, H = 0, I = 0, J = 0;
+  int K = 0, L = 0, M = 0, N = 0, O = 0, P = 0, Q = 0, R = 0, S = 0, T = 0;
+};
+
+TEST(FastReadTest, LongRecordFindsEveryKeyOutOfOrder) {
+  // Keys from last to first: each is looked up rather than met where the
+  // table expects it.
+  std::string reversed = "{";
+  for (int i = 19; i >= 0; --i) reversed += "\"k" + std::to_string(i) + "\":" + std::to_string(100 + i) + ",";
+  reversed.back() = '}';
+  std::vector<int> all(20);
+  for (int i = 0; i < 20; ++i) all[i] = 100 + i;
+  std::vector<int> last(20, 0);
+  last[19] = 1;
+  const struct {
+    std::string json;
+    std::vector<int> values;  // the twenty fields
+    int twin;
+  } cases[] = {
+      {reversed, all, 0},
+      // An exact match moves the expected key on: after the last field comes
+      // the second "k0", which only a key found exactly reaches.
+      {R"({"k19":1,"k0":2})", last, 2},
+  };
+  for (const auto& c : cases) {
+    for (const bool quick : {true, false}) {
+      LongRecord record;
+      std::string error;
+      if (quick) {
+        auto result = Deserialize<LongRecord>(c.json);
+        error = result.Error;
+        record = result.Value;
+      } else {
+        error = data::json::Populate(c.json, record);
+      }
+      ASSERT_TRUE(error.empty()) << c.json << ": " << error;
+      const std::vector<int> got{record.A, record.B, record.C, record.D, record.E, record.F, record.G,
+                                 record.H, record.I, record.J, record.K, record.L, record.M, record.N,
+                                 record.O, record.P, record.Q, record.R, record.S, record.T};
+      EXPECT_EQ(got, c.values) << c.json << (quick ? " (quick)" : " (full)");
+      EXPECT_EQ(record.Twin, c.twin) << c.json << (quick ? " (quick)" : " (full)");
+    }
+  }
+}
+
 struct First {
   std::int64_t Left = 0;
   static constexpr auto JsonFields() {
