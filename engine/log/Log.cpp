@@ -54,6 +54,13 @@ void FlushFile(LogState& state, std::chrono::steady_clock::time_point now) {
 
 bool FlushesAtOnce(LogType type) { return type != LogType::Info; }
 
+// Information lines still in the buffer when the process exits normally.
+void FlushAtExit() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  if (state.file.is_open()) FlushFile(state, std::chrono::steady_clock::now());
+}
+
 void AppendTimestamp(std::string& out, std::chrono::system_clock::time_point time) {
   // The date and time of day change once a second: they are worked out then, per thread.
   thread_local std::time_t second = -1;
@@ -128,9 +135,8 @@ bool Log::OpenFile(const std::filesystem::path& path) {
   std::error_code error;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
   auto& state = State();
-  // Information lines still in the buffer when the process exits normally are written then.
   static std::once_flag atExit;
-  std::call_once(atExit, [] { std::atexit([] { Log::Flush(); }); });
+  std::call_once(atExit, [] { std::atexit(&FlushAtExit); });
   std::lock_guard lock(state.mutex);
   if (state.file.is_open()) state.file.close();
   state.file.open(path, std::ios::app);
@@ -146,12 +152,6 @@ void Log::CloseFile() {
   state.file.close();
   state.unflushed = false;
   UpdateWrites(state);
-}
-
-void Log::Flush() {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  if (state.file.is_open()) FlushFile(state, std::chrono::steady_clock::now());
 }
 
 Log::ListenerId Log::AddListener(Listener listener) {

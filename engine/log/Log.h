@@ -28,11 +28,7 @@ enum class RunMode { Device, Authoring };
 
 // The one log of the process. Any thread may write; the text goes out exactly
 // as given (features add their own prefixes and colour tags). Sinks: standard
-// error and, once a file is set, a file in the data folder. The file is
-// flushed at once for a warning, an error, an exception or an assert (with
-// every line before it); information lines are flushed with those, at most
-// 250 ms after the last flush (on the next line or frame), on Flush(), when
-// the file is closed and when the process exits normally. Listeners receive
+// error and, once a file is set, a file in the data folder. Listeners receive
 // every message on the main thread, in order, when the frame loop calls
 // DeliverPending().
 class Log {
@@ -69,13 +65,10 @@ class Log {
   // Returns false and keeps logging to standard error when it cannot be opened.
   static bool OpenFile(const std::filesystem::path& path);
   static void CloseFile();
-  // Writes what the file's buffer holds.
-  static void Flush();
 
   static ListenerId AddListener(Listener listener);
   static void RemoveListener(ListenerId id);
-  // Main thread only: hands queued messages to the listeners, and flushes the
-  // file when its information lines have waited the interval.
+  // Main thread only: hands queued messages to the listeners.
   static void DeliverPending();
 
   // Best-effort text of the current call stack.
