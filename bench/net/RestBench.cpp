@@ -3,8 +3,9 @@
 // per request and one that reuses its handle (and so its kept-alive
 // connection), which is what the pipeline's request threads do. Every timed
 // answer is checked; a wrong one fails the benchmark. The callback form is
-// timed twice: with a main thread that sleeps until the callback wakes it,
-// and with one that drains the engine's main-thread queue as the frame loop does.
+// timed twice: with a main thread that waits for the callback (polling
+// briefly, then sleeping), and with one that drains the engine's main-thread
+// queue as the frame loop does.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
