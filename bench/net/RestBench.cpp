@@ -3,14 +3,16 @@
 // per request and one that reuses its handle (and so its kept-alive
 // connection), which is what the pipeline's request threads do. Every timed
 // answer is checked; a wrong one fails the benchmark. The callback form is
-// timed twice: with a main thread that sleeps until the callback wakes it,
-// and with one that drains the engine's main-thread queue as the frame loop does.
+// timed twice: with a main thread that waits for the callback (polling
+// briefly, then sleeping), and with one that drains the engine's main-thread
+// queue as the frame loop does.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <sys/resource.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -172,14 +174,32 @@ class PrintedLog {
   bool open_;
 };
 
-// The main thread's part: callbacks are counted as they are handed over.
+// The main thread's part: callbacks are counted as they are handed over. The
+// waiting thread stands in for the client's main thread, which runs its frame
+// loop rather than sleeping until a callback comes: it looks at the count for
+// up to a millisecond (about ten requests) before it sleeps, so the time
+// measured is the pipeline's and not a sleeping thread's wake-up.
 struct Completion {
   std::mutex mutex;
   std::condition_variable done;
-  int pending = 0;
+  std::atomic<int> pending{0};
+  void Start(int count) { pending.store(count, std::memory_order_relaxed); }
   void Wait() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+    for (unsigned round = 1; pending.load(std::memory_order_acquire) != 0; ++round) {
+      if (round % 64 == 0 && std::chrono::steady_clock::now() >= until) break;
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+    }
     std::unique_lock lock(mutex);
-    done.wait(lock, [&] { return pending == 0; });
+    done.wait(lock, [&] { return pending.load(std::memory_order_acquire) == 0; });
+  }
+  void Finished() {
+    if (pending.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    // Under the lock, so that a thread about to sleep sees the count or the notice.
+    std::lock_guard lock(mutex);
+    done.notify_all();
   }
 };
 
@@ -187,8 +207,7 @@ Completion& InstallPoster() {
   static Completion completion;
   Network::BaseWebRequests::SetMainThreadPoster([](std::function<void()> action) {
     action();
-    std::lock_guard lock(completion.mutex);
-    if (--completion.pending == 0) completion.done.notify_all();
+    completion.Finished();
   });
   return completion;
 }
@@ -208,10 +227,7 @@ void RunPipeline(benchmark::State& state, int inFlight, int logging) {
   std::atomic<int> wrong{0};
   const double cpu = ProcessCpuMicroseconds();
   for (auto _ : state) {
-    {
-      std::lock_guard lock(completion.mutex);
-      completion.pending = inFlight;
-    }
+    completion.Start(inFlight);
     for (int i = 0; i < inFlight; ++i) {
       requests.SafeRequest(
           "Team/Players",

@@ -36,21 +36,48 @@ constexpr std::array<std::string_view, 10> kCredentialNames = {
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-  const auto found = std::search(text.begin(), text.end(), part.begin(), part.end(),
-                                 [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
-  return found != text.end();
+// The names in lowercase, worked out once, so that an address is lowered once
+// and each name is found with a plain search.
+constexpr std::size_t kLongestName = 32;
+struct LowerNames {
+  std::array<std::array<char, kLongestName>, kCredentialNames.size()> text{};
+  std::array<std::size_t, kCredentialNames.size()> size{};
+};
+constexpr LowerNames MakeLowerNames() {
+  LowerNames names;
+  for (std::size_t i = 0; i < kCredentialNames.size(); ++i) {
+    const std::string_view name = kCredentialNames[i];
+    if (name.size() > kLongestName) throw "a credential name is longer than kLongestName";
+    for (std::size_t c = 0; c < name.size(); ++c) names.text[i][c] = AsciiLower(name[c]);
+    names.size[i] = name.size();
+  }
+  return names;
 }
+constexpr LowerNames kLowerNames = MakeLowerNames();
 
 }  // namespace
 
 std::span<const std::string_view> RequestLogBlock::CredentialNames() { return kCredentialNames; }
 
 bool RequestLogBlock::IsCredentialAddress(std::string_view address) {
-  return std::any_of(kCredentialNames.begin(), kCredentialNames.end(),
-                     [&](std::string_view name) { return ContainsIgnoringCase(address, name); });
+  // On the stack for the usual addresses; a plain local, since failures are reported while threads end.
+  char shortText[512];
+  std::string longText;
+  char* text = shortText;
+  if (address.size() > sizeof shortText) {
+    longText.resize(address.size());
+    text = longText.data();
+  }
+  std::transform(address.begin(), address.end(), text, AsciiLower);
+  const std::string_view lowered(text, address.size());
+  for (std::size_t i = 0; i < kCredentialNames.size(); ++i) {
+    if (lowered.find(std::string_view(kLowerNames.text[i].data(), kLowerNames.size[i])) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::string RequestLogBlock::CurrentTimeOfDay() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -79,6 +80,57 @@ TEST_F(LogTest, EachFileLineIsTheTimeTheTypeAndTheTextAsGiven) {
       "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z \\[info\\] RequestUri = a\r\nResultCode = OK \\{0\\}\n"
       "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z \\[warning\\] second\n");
   EXPECT_TRUE(std::regex_match(text.str(), expected)) << text.str();
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Information lines may wait in the file's buffer; any other type reaches the
+// file at once, and takes the waiting lines with it in their order.
+TEST_F(LogTest, EveryTypeButInformationIsInTheFileAtOnceWithTheLinesBeforeIt) {
+  const std::vector<std::pair<LogType, std::function<void()>>> writers = {
+      {LogType::Warning, [] { Log::Warning("the line"); }},
+      {LogType::Error, [] { Log::Error("the line"); }},
+      {LogType::Exception, [] { Log::Exception("the line", "frame-a"); }},
+      {LogType::Assert, [] { Log::Assert("the line"); }},
+  };
+  const auto path = std::filesystem::temp_directory_path() / "hockey-log-test" / "flush.log";
+  for (const auto& [type, write] : writers) {
+    std::filesystem::remove(path);
+    ASSERT_TRUE(Log::OpenFile(path));
+    Log::Info("waiting line");
+    write();
+    const std::string text = ReadWhole(path);  // the file is still open
+    const auto waiting = text.find("[info] waiting line\n");
+    const auto line = text.find("[" + std::string(ToString(type)) + "] the line\n");
+    EXPECT_NE(waiting, std::string::npos) << ToString(type) << ": " << text;
+    EXPECT_NE(line, std::string::npos) << ToString(type) << ": " << text;
+    EXPECT_LT(waiting, line) << ToString(type);
+    Log::CloseFile();
+  }
+}
+
+// A process that dies right after an error still leaves the error in the file.
+TEST_F(LogTest, AnErrorIsInTheFileWhenTheProcessAbortsRightAfterIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto path = std::filesystem::temp_directory_path() / "hockey-log-test" / "abort.log";
+  std::filesystem::remove(path);
+  EXPECT_DEATH(
+      {
+        Log::EnableStandardError(false);
+        Log::OpenFile(path);
+        Log::Info("before the error");
+        Log::Error("the error before the crash");
+        std::abort();
+      },
+      "");
+  const std::string text = ReadWhole(path);
+  EXPECT_NE(text.find("[info] before the error\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[error] the error before the crash\n"), std::string::npos) << text;
 }
 
 TEST_F(LogTest, WritesTellsWhetherAnySinkOrListenerTakesMessages) {
