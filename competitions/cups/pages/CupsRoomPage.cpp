@@ -210,18 +210,42 @@ void CupsRoomPage::LoadRooms() {
   Requests::PvpGetRoomsList(
       [handle = engine::Handle<CupsRoomPage>(this)](const auto& reply) {
         if (!handle || !reply.IsSuccess() || !reply.Data) return;
-        handle->search_.FillRooms(*reply.Data, handle->_team);
+        handle->ApplyRooms(*reply.Data);
       },
       !search_.FirstFill());
 }
 
+void CupsRoomPage::ApplyRooms(const std::vector<BattleRoomDto>& rooms) {
+  // Filling the list turns the online tab on when no room tab is on, which
+  // would take the history away from a player who chose it while the list
+  // was on its way (the result popup's yes chooses it a frame after asking).
+  // The list waits for the next room tab instead.
+  if (_historyView && _historyView->activeSelf()) {
+    heldRooms_ = rooms;
+    return;
+  }
+  heldRooms_.reset();
+  search_.FillRooms(rooms, _team);
+}
+
+bool CupsRoomPage::FillHeldRooms() {
+  if (!heldRooms_) return false;
+  const std::vector<BattleRoomDto> rooms = std::move(*heldRooms_);
+  heldRooms_.reset();
+  // The fill shows the list under the room tab that is on.
+  search_.FillRooms(rooms, _team);
+  return true;
+}
+
 void CupsRoomPage::SwitchToOnline(bool on) {
   if (on && _historyView) _historyView->SetActive(false);
+  if (on && FillHeldRooms()) return;
   search_.SwitchToOnline(on);
 }
 
 void CupsRoomPage::SwitchToSolo(bool on) {
   if (on && _historyView) _historyView->SetActive(false);
+  if (on && FillHeldRooms()) return;
   search_.SwitchToSolo(on);
 }
 

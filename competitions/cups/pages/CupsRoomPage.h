@@ -137,6 +137,10 @@ class CupsRoomPage : public engine::Component, public Navigation::IPageChangeHan
  private:
   void Subscribe();
   void LoadRooms();
+  // Fills the room list, or keeps it for the next room tab while the history shows.
+  void ApplyRooms(const std::vector<BattleRoomDto>& rooms);
+  // Fills the list kept under the history; false when none was kept.
+  bool FillHeldRooms();
   void OnJoinRoomAfterEnergy(int roomNumber, Renderers::RoomRenderer* card);
   void OnFindTournament(int roomNumber);
   void OnPlayRoomInternal(int roomNumber);
@@ -162,6 +166,8 @@ class CupsRoomPage : public engine::Component, public Navigation::IPageChangeHan
 
   // The room list, the lobby and the search's timing, shared with the match rooms.
   RoomSearch search_;
+  // A room list that answered while the history showed.
+  std::optional<std::vector<BattleRoomDto>> heldRooms_;
   std::shared_ptr<Tournament> _cup;
   std::string _tactic;
   Controllers::TeamController* _team = nullptr;

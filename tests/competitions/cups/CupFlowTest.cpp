@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -58,6 +59,21 @@ class CupFlowTest : public matches_test::RoomsClientTest {
       if (room->Data().RoomNumber == roomNumber) return room;
     }
     return nullptr;
+  }
+
+  static std::string Fixture(const std::string& path) {
+    std::ifstream file(HOCKEY_PEER_FIXTURES "/" + path);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  }
+
+  // Waits in real time, running no frame, until the stand-in has read a request to `path`.
+  bool AwaitSent(const std::string& path) {
+    const auto deadline = std::chrono::steady_clock::now() + kRealTimeBound;
+    while (client.Peer().Requests(path).empty()) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      client.Peer().WaitForRequests(client.Peer().Requests().size() + 1, std::chrono::milliseconds(50));
+    }
+    return true;
   }
 
   std::vector<std::string> CupEvents() const {
@@ -151,8 +167,7 @@ TEST_F(CupFlowTest, ACupIsPlayedFromTheRoomCardToTheEndAndBack) {
 // later, and its yes button opens the cup in the history.
 TEST_F(CupFlowTest, ACompletionAwayFromTheLiveViewOpensThePopupAndItsYesTheHistory) {
   ASSERT_EQ(Shown(), NavigationPageTypes::Home);
-  std::ifstream file(HOCKEY_PEER_FIXTURES "/Tournaments/Pushes/CompleteTournamentMessage.json");
-  const std::string fixture((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string fixture = Fixture("Tournaments/Pushes/CompleteTournamentMessage.json");
   ASSERT_FALSE(fixture.empty());
   ASSERT_TRUE(client.Peer().Hub().Push("CompleteTournamentMessage",
                                        peer::PeerClock::Stamp(fixture, GameTimer::TimeStamp())));
@@ -173,12 +188,78 @@ TEST_F(CupFlowTest, ACompletionAwayFromTheLiveViewOpensThePopupAndItsYesTheHisto
   EXPECT_EQ(live->Cup()->State, TournamentStateEnum::Completed);
   // Closing the history shows the rooms page again.
   // The room list loads meanwhile, under its preloader.
-  ASSERT_TRUE(Run([&] { return !Tamvire::Game::Popups::PopupsManager::Instance()->PreloaderShowing(); }, 600));
+  ASSERT_TRUE(RunWithin([&] { return !Tamvire::Game::Popups::PopupsManager::Instance()->PreloaderShowing(); }));
   Click(live->_closeButton->gameObject());
   RunSeconds(0.3);
   EXPECT_FALSE(live->IsHistory());
   EXPECT_TRUE(cups->_roomsRoot->activeSelf());
   EXPECT_EQ(Shown(), NavigationPageTypes::CupRooms);
+  EXPECT_TRUE(cups->_historyView->activeInHierarchy()) << "with the history tab's list";
+  EXPECT_FALSE(cups->_rooms.onlineTab->isOn());
+}
+
+// The room list the yes button loads may answer once the history tab is on:
+// before the live view's history opens over the rooms (the tabs showing) or
+// after (the tabs hidden under it). Either way the history stays chosen and
+// shown, no room tab comes on, and the list is there for the next room tab.
+TEST_F(CupFlowTest, ARoomListAnsweringAfterTheHistoryCameOnLeavesTheHistoryChosen) {
+  const std::string completion = Fixture("Tournaments/Pushes/CompleteTournamentMessage.json");
+  const std::string rooms = Fixture("Matches/GetRoomsList.json");
+  ASSERT_FALSE(completion.empty());
+  ASSERT_FALSE(rooms.empty());
+  struct Case {
+    const char* when;
+    bool underTheLiveHistory;
+  };
+  for (const Case& c : {Case{"before the live history opens", false}, Case{"under the live history", true}}) {
+    SCOPED_TRACE(c.when);
+    ASSERT_EQ(Shown(), NavigationPageTypes::Home);
+    matches_test::FacadeAccess::ClearRoomsCache();
+    peer::ScriptedAnswer held = peer::ScriptedAnswer::Json(200, rooms);
+    held.hold = c.when;  // a released tag stays released
+    client.Peer().Route("Matches/GetRoomsList", held);
+    ASSERT_TRUE(client.Peer().Hub().Push("CompleteTournamentMessage",
+                                         peer::PeerClock::Stamp(completion, GameTimer::TimeStamp())));
+    ASSERT_TRUE(RunWithin([&] { return Front() != nullptr; })) << "the result popup";
+    auto* popup = dynamic_cast<BasePopup*>(Front());
+    ASSERT_NE(popup, nullptr);
+    RunSeconds(0.5);
+    client.Peer().ClearRequests();
+    // The yes opens the rooms page, which asks for its list, and turns the
+    // history tab on a frame later; the live history opens on the frame after.
+    Click(popup->_basePopupControls.yesButton->gameObject());
+    ASSERT_TRUE(cups->_historyTab->isOn());
+    ASSERT_FALSE(live->IsHistory());
+    ASSERT_TRUE(AwaitSent("Matches/GetRoomsList"));
+    if (c.underTheLiveHistory) {
+      ASSERT_TRUE(Run([&] { return live->IsHistory(); }, 10));
+    }
+    client.Peer().Release(c.when);
+    // Every answer handed to the main thread, the next frame applies the list first.
+    ASSERT_TRUE(client.AwaitAnswers());
+    Settle();
+    ASSERT_TRUE(live->IsHistory());
+    EXPECT_TRUE(cups->_historyTab->isOn());
+    EXPECT_FALSE(cups->_rooms.onlineTab->isOn());
+    EXPECT_FALSE(cups->_rooms.soloTab->isOn());
+    EXPECT_TRUE(cups->_historyView->activeSelf());
+
+    // Shown again, the history asks for its list under the preloader.
+    Click(live->_closeButton->gameObject());
+    Settle();
+    EXPECT_TRUE(cups->_roomsRoot->activeSelf());
+    EXPECT_TRUE(cups->_historyView->activeInHierarchy()) << "the history list again";
+    EXPECT_FALSE(Tamvire::Game::Popups::PopupsManager::Instance()->PreloaderShowing());
+    Click(cups->_rooms.onlineTab->gameObject());
+    RunSeconds(0.5);
+    EXPECT_FALSE(cups->_historyView->activeSelf());
+    EXPECT_FALSE(cups->_historyTab->isOn());
+    EXPECT_EQ(cups->RoomCards().size(), 10u) << "the list that answered under the history";
+
+    Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
+    ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Home; }, 100));
+    RunSeconds(0.5);
+  }
 }
 
 // Two completions within half a second: one popup, for the second; a hidden
@@ -349,7 +430,7 @@ TEST_F(CupFlowTest, ErrorCodesEndInTheirReactions) {
       ASSERT_TRUE(RunUntilSent("Tournaments/CancelSearchingTournament"));
       ASSERT_TRUE(Run([&] { return !cups->_rooms.lobby->activeSelf(); }, 300));
     }
-    ASSERT_TRUE(Run([&] { return !Tamvire::Game::Popups::PopupsManager::Instance()->PreloaderShowing(); }, 600));
+    ASSERT_TRUE(RunWithin([&] { return !Tamvire::Game::Popups::PopupsManager::Instance()->PreloaderShowing(); }));
     RunSeconds(0.5);
   }
 }

@@ -81,6 +81,13 @@ class PrivateMessagesPageTest : public SocialClientTest {
   bool Live(const std::function<bool()>& done) {
     return client.StepUntilWithin(done, std::chrono::seconds(10), [this] { SyncClock(); });
   }
+  // Frames until every reply is in. The blacklist's requests show the
+  // preloader, which takes the taps while they are under way.
+  void Settle() { ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); })); }
+  static bool Blacklisted(const PrivateMessagesController& controller, const engine::Guid& id) {
+    const auto& list = controller.BlackList();
+    return list && std::any_of(list->begin(), list->end(), [&](const auto& entry) { return entry.Id == id; });
+  }
   static BasePopup* Alert() {
     auto* current = PopupsManager::Instance()->GetCurrentPopup();
     return current != nullptr && current->Type() == Tamvire::Game::PopupType::AlertPopup
@@ -109,6 +116,8 @@ TEST_F(PrivateMessagesPageTest, ListOpenSendBlacklistAndTheCardsWayBack) {
   Goto(NavigationPageTypes::PrivateMessages);
   ASSERT_TRUE(client.StepUntilRequested("Chat/GetPrivateChatHistory"));
   ASSERT_TRUE(Run([] { return Rows().size() == 2; }));
+  // The page asked for the blacklist too.
+  Settle();
   EXPECT_TRUE(Rows()[0]->IsChatForUser(kFoxes)) << "newest last message first";
   EXPECT_EQ(RowOf(kFoxes)->teamName->PlainText(), "<b>Red</b> Foxes") << "the name shown as written";
   EXPECT_EQ(RowOf(kFoxes)->messageText->PlainText(), "[[[!--INVITE---]]]|Broken|2") << "a malformed invite is plain";
@@ -159,12 +168,15 @@ TEST_F(PrivateMessagesPageTest, ListOpenSendBlacklistAndTheCardsWayBack) {
   Click(RowOf(kBears)->buttonAddToBlackList->gameObject());
   ASSERT_TRUE(AlertShown());
   EXPECT_NE(Text(Alert()->_basePopupControls.title.Get()).find("Polar Bears"), std::string::npos);
+  auto& controller = *Tamvire::Game::GameRoot::Instance()->GetController<PrivateMessagesController>();
+  // The list already holds another club: the answer is seen by the companion it adds.
+  ASSERT_FALSE(Blacklisted(controller, kBears));
   Click(Alert()->_basePopupControls.yesButton->gameObject());
   ASSERT_TRUE(client.StepUntilRequested("Chat/AddToBlacklist"));
   EXPECT_EQ(client.Peer().Requests("Chat/AddToBlacklist").front().body, "\"" + kBears.ToString() + "\"");
-  auto& controller = *Tamvire::Game::GameRoot::Instance()->GetController<PrivateMessagesController>();
-  ASSERT_TRUE(Run([&] { return controller.BlackList() && !controller.BlackList()->empty(); }));
+  ASSERT_TRUE(Run([&] { return Blacklisted(controller, kBears); }));
   ASSERT_TRUE(Run([] { return !PopupsManager::Instance()->HasActivePopups(); }, 300));
+  Settle();
   RunSeconds(0.5);
 
   // A blacklisted companion is refused with its alert; nothing goes out.
