@@ -17,6 +17,7 @@
 #include "data/records/TeamParts.h"
 #include "data/records/TrainerDto.h"
 #include "engine/types/Guid.h"
+#include "data/records/RecordCodecs.h"
 
 namespace Network::Data::ResultModels::Dtos {
 
@@ -76,3 +77,7 @@ struct EnemyTeamDto {
 };
 
 }  // namespace Network::Data::ResultModels::Dtos
+
+// A server reply read in the facade and in tests: its reader and writer are
+// compiled once, in EnemyTeamDto.cpp.
+HOCKEY_RECORD_CODEC_ELSEWHERE(::Network::Data::ResultModels::Dtos::EnemyTeamDto)

@@ -1,6 +1,13 @@
 #include "data/records/SignInResultModel.h"
 
+#include "data/json/ReadTypes.h"
+#include "data/json/Writer.h"
 #include "engine/log/Log.h"
+
+// The sign-in reply's reader and writer, without those of the members that
+// SignInResultModelParts.cpp compiles.
+HOCKEY_RECORD_CODEC_HERE(::BrelloqDraskel::Data::ResultModels::SignInResultModel)
+HOCKEY_RECORD_CODEC_HERE(::std::shared_ptr<::BrelloqDraskel::Data::ResultModels::SignInResultModel>)
 
 namespace BrelloqDraskel::Data::ResultModels {
 

@@ -13,6 +13,7 @@
 #include "data/json/Fields.h"
 #include "data/json/Json.h"
 #include "data/records/ConfigurationRecords.h"
+#include "data/records/RecordCodecs.h"
 #include "data/records/RecordSupport.h"
 #include "data/records/RoomRecords.h"
 #include "data/records/UserRecords.h"
@@ -184,3 +185,27 @@ struct SignInResultModel {
 };
 
 }  // namespace BrelloqDraskel::Data::ResultModels
+
+// The sign-in reply carries the whole configuration, so its reader and writer
+// alone are as large to compile as a whole area. They are compiled in
+// SignInResultModel.cpp (the reply and its other members) and in
+// SignInResultModelParts.cpp (the members listed here, each type once).
+#define HOCKEY_SIGNIN_PART_TYPE(member) decltype(::BrelloqDraskel::Data::ResultModels::SignInResultModel::member)
+#define HOCKEY_SIGNIN_PARTS(X) \
+  X(ConfigurationInfo)         \
+  X(PlatinumStudyItems)        \
+  X(CardUpgradeLevels)         \
+  X(TalentCardUpgradeLevels)   \
+  X(RankInfo)                  \
+  X(SaleOfferLegendaryInfo)    \
+  X(SkillInfo)                 \
+  X(TournamentInfo)            \
+  X(CostRareCardInfo)          \
+  X(EquipmentRareInfo)         \
+  X(RewardAgentInfo)           \
+  X(EquipmentViewInfo)         \
+  X(TacticVariants)
+#define HOCKEY_SIGNIN_PART_ELSEWHERE(member) HOCKEY_RECORD_CODEC_ELSEWHERE(HOCKEY_SIGNIN_PART_TYPE(member))
+HOCKEY_SIGNIN_PARTS(HOCKEY_SIGNIN_PART_ELSEWHERE)
+HOCKEY_RECORD_CODEC_ELSEWHERE(::BrelloqDraskel::Data::ResultModels::SignInResultModel)
+HOCKEY_RECORD_CODEC_ELSEWHERE(::std::shared_ptr<::BrelloqDraskel::Data::ResultModels::SignInResultModel>)

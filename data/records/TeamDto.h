@@ -9,6 +9,7 @@
 #include "data/records/ContractDto.h"
 #include "data/records/EquipmentDto.h"
 #include "data/records/LightRecords.h"
+#include "data/records/RecordCodecs.h"
 #include "data/records/RecordSupport.h"
 #include "data/records/TeamParts.h"
 #include "data/records/UserRecords.h"
@@ -74,3 +75,7 @@ struct TeamDto {
 };
 
 }  // namespace JQW::Application::Managers::DTOs
+
+// The club with its players, staff and statistics: read by many controllers
+// and tests, so its reader and writer are compiled once, in TeamDto.cpp.
+HOCKEY_RECORD_CODEC_ELSEWHERE(::JQW::Application::Managers::DTOs::TeamDto)

@@ -1,5 +1,8 @@
 #include "data/records/TeamParts.h"
 
+#include "data/json/ReadTypes.h"
+#include "data/json/Writer.h"
+
 #include "engine/text/TextFormat.h"
 
 namespace Network::Data::ResultModels::Dtos {
@@ -11,3 +14,5 @@ std::string UpdateTeamPowerMessage::ToString() const {
 }
 
 }  // namespace Network::Data::ResultModels::Dtos
+
+HOCKEY_RECORD_CODEC_HERE(::Network::Data::ResultModels::Dtos::TeamLookUpDto)

@@ -6,6 +6,7 @@
 #include "data/enums/NetworkEnums.h"
 #include "data/json/Fields.h"
 #include "engine/types/Guid.h"
+#include "data/records/RecordCodecs.h"
 
 namespace Network::Data::ResultModels::Dtos {
 
@@ -133,3 +134,7 @@ struct VipStatusDto {
 };
 
 }  // namespace JQW::Application::Managers::DTOs
+
+// A server reply read in the facade and in tests: its reader and writer are
+// compiled once, in TeamParts.cpp.
+HOCKEY_RECORD_CODEC_ELSEWHERE(::Network::Data::ResultModels::Dtos::TeamLookUpDto)

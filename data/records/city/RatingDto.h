@@ -6,6 +6,7 @@
 #include "data/json/Fields.h"
 #include "engine/types/DateTime.h"
 #include "engine/types/Guid.h"
+#include "data/records/RecordCodecs.h"
 
 namespace Network::Data::ResultModels::Dtos {
 
@@ -109,3 +110,8 @@ struct RatingMatchTopListItemDto {
 };
 
 }  // namespace Network::Data::ResultModels::Dtos
+
+// A server reply read in the facade and in tests: their reader and writer are
+// compiled once, in RatingDto.cpp.
+HOCKEY_RECORD_CODEC_ELSEWHERE(::Network::Data::ResultModels::Dtos::RatingDto)
+HOCKEY_RECORD_CODEC_ELSEWHERE(::Network::Data::ResultModels::Dtos::RatingEnemyDto)

@@ -8,6 +8,7 @@
 #include "data/json/Fields.h"
 #include "data/records/RecordSupport.h"
 #include "engine/types/Guid.h"
+#include "data/records/RecordCodecs.h"
 
 namespace Network::Data::DataModels {
 
@@ -41,3 +42,7 @@ struct LeagueDto {
 };
 
 }  // namespace Network::Data::DataModels
+
+// A server reply read in the facade and in tests: its reader and writer are
+// compiled once, in LeagueDto.cpp.
+HOCKEY_RECORD_CODEC_ELSEWHERE(::Network::Data::DataModels::LeagueDto)

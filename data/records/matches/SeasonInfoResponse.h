@@ -5,6 +5,7 @@
 #include "data/json/Fields.h"
 #include "data/records/matches/Season3X3TeamDto.h"
 #include "data/records/matches/SeasonTeamDto.h"
+#include "data/records/RecordCodecs.h"
 
 namespace Network::Data::ResultModels::Dtos {
 
@@ -21,3 +22,7 @@ struct SeasonInfoResponse {
 };
 
 }  // namespace Network::Data::ResultModels::Dtos
+
+// A server reply read in the facade and in tests: its reader and writer are
+// compiled once, in SeasonInfoResponse.cpp.
+HOCKEY_RECORD_CODEC_ELSEWHERE(::Network::Data::ResultModels::Dtos::SeasonInfoResponse)

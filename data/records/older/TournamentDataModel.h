@@ -11,6 +11,7 @@
 #include "data/json/Fields.h"
 #include "data/records/older/TournamentPlayerDataModel.h"
 #include "data/records/older/VisualAreaInfoModel.h"
+#include "data/records/RecordCodecs.h"
 #include "engine/types/Guid.h"
 
 // The records of the older player-created cups. Maps keyed by int travel as
@@ -145,3 +146,6 @@ struct TournamentDataModel {
 };
 
 }  // namespace BrelloqDraskel::Data::DataModels
+
+// Its reader and writer are compiled once, in TournamentDataModel.cpp.
+HOCKEY_RECORD_CODEC_ELSEWHERE(::BrelloqDraskel::Data::DataModels::TournamentDataModel)

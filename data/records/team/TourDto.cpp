@@ -1,5 +1,8 @@
 #include "data/records/team/TourDto.h"
 
+#include "data/json/ReadTypes.h"
+#include "data/json/Writer.h"
+
 namespace Network::Data::ResultModels::Dtos {
 
 double TourPlayerDto::MediaPower() const {
@@ -12,3 +15,5 @@ double TourPlayerDto::MediaPower() const {
 }
 
 }  // namespace Network::Data::ResultModels::Dtos
+
+HOCKEY_RECORD_CODEC_HERE(::Network::Data::ResultModels::Dtos::TourDto)

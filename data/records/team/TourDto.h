@@ -10,6 +10,7 @@
 #include "data/json/Fields.h"
 #include "data/records/PlayerParts.h"
 #include "engine/types/DateTime.h"
+#include "data/records/RecordCodecs.h"
 
 // The tours album: each tour is a fixed set of people whose cards the club
 // collects. The three person records also answer the album's card view; the
@@ -137,3 +138,7 @@ struct TourDto {
 };
 
 }  // namespace Network::Data::ResultModels::Dtos
+
+// A server reply read in the facade and in tests: its reader and writer are
+// compiled once, in TourDto.cpp.
+HOCKEY_RECORD_CODEC_ELSEWHERE(::Network::Data::ResultModels::Dtos::TourDto)

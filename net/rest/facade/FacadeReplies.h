@@ -8,7 +8,9 @@
 //
 // An operation with a new record reply adds it (kind Ptr or List, record) to
 // the list of the area that sends it first (a list whose unit compiles above
-// 1 GB is split in two); each reply is listed once.
+// 1 GB is split in two); each reply is listed once. A reply whose record
+// header declares its reader elsewhere (HOCKEY_RECORD_CODEC_ELSEWHERE, as the
+// sign-in reply's does) is compiled in the data library and not listed here.
 
 #include <memory>
 
@@ -50,9 +52,6 @@
   X(Ptr, PackDto) \
   X(Ptr, TeamDto) \
 
-
-#define HOCKEY_FACADE_REPLIES_SIGNIN(X) \
-  X(Ptr, SignInResultModel) \
 
 #define HOCKEY_FACADE_REPLIES_ACCOUNT(X) \
   X(List, TacticDto) \
@@ -171,7 +170,6 @@
   HOCKEY_FACADE_REPLIES_CLUB(X) \
   HOCKEY_FACADE_REPLIES_CLUBCARDS(X) \
   HOCKEY_FACADE_REPLIES_TEAM(X) \
-  HOCKEY_FACADE_REPLIES_SIGNIN(X) \
   HOCKEY_FACADE_REPLIES_ACCOUNT(X) \
   HOCKEY_FACADE_REPLIES_CHAT(X) \
   HOCKEY_FACADE_REPLIES_CITY(X) \

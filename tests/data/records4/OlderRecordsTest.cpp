@@ -21,6 +21,7 @@
 #include "data/records/older/UserRewardInfoModel.h"
 #include "data/records/older/WSDataModel.h"
 #include "engine/util/Random.h"
+#include "tests/data/records4/OlderRecordsReadBack.h"
 
 namespace {
 
@@ -162,27 +163,12 @@ TEST(OlderRecordsTest, CostInterfaceMembersTravelUnderTheirNames) {
   EXPECT_EQ(data::json::Serialize(contract.Value), R"({"Money":100,"Gold":6,"Fans":7})");
 }
 
-// Every record of the older layer reads back what it writes, starting from its
-// construction: a wrong kind or a key used twice in a field table shows here.
-template <class... Records>
-void ExpectEachReadsBackItsConstruction() {
-  const auto check = []<class Record>(Record*) {
-    const std::string text = data::json::Serialize(Record{});
-    auto back = data::json::Deserialize<Record>(text);
-    ASSERT_TRUE(back.Ok()) << typeid(Record).name() << ": " << back.Error;
-    EXPECT_EQ(data::json::Serialize(back.Value), text) << typeid(Record).name();
-  };
-  (check(static_cast<Records*>(nullptr)), ...);
-}
-
-TEST(OlderRecordsTest, EveryRecordReadsBackItsConstruction) {
+// Every data and info model of the older layer reads back what it writes (the
+// query and result models: OlderQueryAndResultRecordsTest.cpp).
+TEST(OlderRecordsTest, EveryDataAndInfoRecordReadsBackItsConstruction) {
   namespace DM = BrelloqDraskel::Data::DataModels;
   namespace IM = BrelloqDraskel::Data::InfoModels;
-  namespace QM = BrelloqDraskel::Data::QueryModels;
-  namespace RM = BrelloqDraskel::Data::ResultModels;
-  namespace NI = Assets::Scripts::Network::Data::InfoModels;
-  namespace NR = Assets::Scripts::Network::Data::ResultModels;
-  ExpectEachReadsBackItsConstruction<
+  older_records_test::ExpectEachReadsBackItsConstruction<
       DM::AchievementDataModel, IM::ActivityInfoModel, IM::ActivityRewardInfoModel, DM::AnalyticsDataModel,
       IM::CharacterRareCardEffectInfoModel, DM::ChatBlacklistDataModel, DM::ChatUserDataModel,
       DM::CurrencyOperationHistoryDataModel, DM::DailyTaskInfoModel, IM::DailyTaskInfoModel,
@@ -195,20 +181,6 @@ TEST(OlderRecordsTest, EveryRecordReadsBackItsConstruction) {
       DM::TeamRatingDetailsDataModel, DM::TourneyPlayerDataModel, DM::UserAchievementDataModel,
       DM::UserEquipmentDataModel, IM::UserLevelInfoModel, DM::UserOffersDataModel, IM::UserRewardInfoModel,
       IM::VoteForPlayerInfo, DM::WSDataModel>();
-  ExpectEachReadsBackItsConstruction<
-      QM::CalculateBattleQueryModel, QM::CalculateVisualGoalsQueryModel, QM::ChatMessageQueryModel,
-      QM::CreateLeagueQueryModel, QM::EmployeeUpgradeQueryModel, QM::ExchangeCurrencyQueryModel,
-      QM::PrivateMessageQueryModel, QM::ReplacementTeamPlayerQueryModel, QM::SellCardQueryModel,
-      QM::SetMainCouchSkillBonusQueryModel, QM::SetMainCouchSkillsQueryModel, QM::TakeRewardQueryModel,
-      QM::UpdateCardQueryModel, QM::VoteForPlayerQueryModel, RM::AreaChancesResultModel,
-      RM::BattleResultModel, RM::BuyVirtualGoodResult, RM::LeaderboardResultModel,
-      RM::LooserPenaltyResultModel, RM::ModeratorCandidateResultModel, RM::OfferLookupResultModel,
-      RM::StatisticResultModel, RM::ThrowsResultModel, RM::TrainingsBonusResult,
-      RM::UserDailyTasksResultModel, NI::AreaPositionResultModel, NI::AssistanceResultModel, NR::TeamToAttack,
-      NR::TeamsToAttackResultModel, Network::Data::DataModels::CitySlotsRequest,
-      Network::Data::DataModels::PlayerInfo, Network::Data::ResultModels::CastlingResultModel,
-      JQW::Application::Managers::DTOs::Tournaments::TournamentPair,
-      JQW::Application::Managers::DTOs::Tournaments::TournamentSettings>();
 }
 
 }  // namespace
