@@ -207,8 +207,7 @@ TEST_F(RewardsPageScreenTest, MissionsShowTheSortedAchievements) {
   ASSERT_TRUE(Step([&] { return navigator->SelectedPage() == NavigationPageTypes::Rewards; }));
   navigator->GotoPage(NavigationPageTypes::Missions);
   ASSERT_TRUE(Step([&] { return Peer().Requests("/Quests/GetAchievements").size() == 2u; }));
-  client.harness.AwaitAnswers();
-  client.harness.Driver().Step(5);
+  ASSERT_TRUE(client.harness.RunUntilSettled()) << "the second list applied";
   ASSERT_EQ(missions->AchievementRows().size(), 4u);
   EXPECT_EQ(missions->AchievementRows()[3], endless);
 }
