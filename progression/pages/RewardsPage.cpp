@@ -82,17 +82,17 @@ void RewardsPage::Awake() {
   if (_codeInput) _codeInput->onValueChanged().AddListener([this](const std::string& text) { OnCodeChanged(text); });
   if (_codeGet) _codeGet->onClick().AddListener([this] { OnCodeGet(); });
   SetInteractable(_codeGet, false);
+  // The resting state before any list arrives. Set here rather than at the
+  // first frame: the inbox can be answered before that frame, and the list it
+  // builds must not be switched back off.
+  SetInteractable(takeAllRewardsButton, false);
+  SetActive(rewardsEmptyRenderer, false);
+  SetActive(achievementsEmptyRenderer, false);
   if (takeAllRewardsButton) takeAllRewardsButton->onClick().AddListener([this] { OnTakeAllClicked(); });
   if (auto* page = gameObject().GetComponent<Navigation::BasePage>()) {
     page->OnShow.Add(engine::MakeDelegate(this, &RewardsPage::OnShow));
     page->OnHide.Add(engine::MakeDelegate(this, &RewardsPage::OnHide));
   }
-}
-
-void RewardsPage::Start() {
-  SetInteractable(takeAllRewardsButton, false);
-  SetActive(rewardsEmptyRenderer, false);
-  SetActive(achievementsEmptyRenderer, false);
 }
 
 void RewardsPage::OnDestroy() {

@@ -86,7 +86,6 @@ class RewardsPage final : public engine::Component, public Navigation::IPageChan
 
  protected:
   void Awake() override;
-  void Start() override;
   void OnDestroy() override;
 
  private:

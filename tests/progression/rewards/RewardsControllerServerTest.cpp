@@ -149,12 +149,18 @@ TEST_F(RewardsControllerServerTest, TakesOneOrAllAndAFailedTakeKeepsTheReward) {
   Peer().ClearRequests();
   const auto player = Find(kPlayerId);
   taken.reset();
-  rewards->GainReward(player, {}, [&](bool ok) { taken = ok; });
+  // The count as the refusal is told: the second read of the inbox can be
+  // answered within the same frame, so it is taken in the callback.
+  int countAtRefusal = -1;
+  rewards->GainReward(player, {}, [&](bool ok) {
+    taken = ok;
+    countAtRefusal = rewards->RewardsCount();
+  });
   ASSERT_TRUE(Step([&] { return taken.has_value(); }));
   EXPECT_FALSE(*taken);
   EXPECT_FALSE(player->IsGained);
   EXPECT_EQ(Find(kPlayerId), player);
-  EXPECT_EQ(rewards->RewardsCount(), 2);
+  EXPECT_EQ(countAtRefusal, 2);
   ASSERT_TRUE(Step([&] { return rewards->RewardsList().size() == 1u; })) << "the promo reward was taken elsewhere";
   Settle();
   EXPECT_EQ(Peer().Requests("/Rewards/rewards").size(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -206,10 +207,32 @@ TEST_F(RewardsPageScreenTest, MissionsShowTheSortedAchievements) {
   ASSERT_TRUE(Step([&] { return navigator->SelectedPage() == NavigationPageTypes::Rewards; }));
   navigator->GotoPage(NavigationPageTypes::Missions);
   ASSERT_TRUE(Step([&] { return Peer().Requests("/Quests/GetAchievements").size() == 2u; }));
-  client.harness.AwaitAnswers();
-  client.harness.Driver().Step(5);
+  ASSERT_TRUE(client.harness.RunUntilSettled()) << "the second list applied";
   ASSERT_EQ(missions->AchievementRows().size(), 4u);
   EXPECT_EQ(missions->AchievementRows()[3], endless);
+}
+
+// The page's first frame can come after the inbox has been answered: the
+// reply is applied before the page starts, and starting must not switch the
+// take-all button back off. Waiting for the reply before any frame runs puts
+// the two in that order every time.
+TEST(RewardsPageFirstFrameTest, AnInboxAnsweredBeforeThePageStartsKeepsTakeAllOn) {
+  app_test::ClientFixture client;
+  ASSERT_TRUE(client.StartInMain());
+  ASSERT_TRUE(client.harness.StepUntil([] { return Tamvire::Game::UI::ShellFacts::LoadingScreenGone(); }));
+  ASSERT_TRUE(client.harness.RunUntilSettled());
+  auto* navigator = dynamic_cast<PageNavigatorManager*>(PageNavigatorManager::Instance());
+  RewardsPage* page = FindPage<RewardsPage>(NavigationPageTypes::Rewards);
+  ASSERT_NE(page, nullptr);
+  client.harness.Peer().ClearRequests();
+  navigator->GotoPage(NavigationPageTypes::Rewards);
+  ASSERT_TRUE(client.harness.Peer().WaitForRequests(1, std::chrono::seconds(10)));
+  ASSERT_TRUE(client.harness.AwaitAnswers());
+  ASSERT_TRUE(client.harness.StepUntil([&] { return page->Rewards().size() == 3u; })) << "the inbox";
+  ASSERT_TRUE(client.harness.RunUntilSettled());
+  EXPECT_TRUE(page->takeAllRewardsButton->interactable());
+  EXPECT_FALSE(page->rewardsEmptyRenderer->activeSelf());
+  EXPECT_NE(page->rewardsCountLabel->text().find(RewardsPage::CountText(3, 0)), std::string::npos);
 }
 
 class RewardsErrorsScreenTest : public RewardsPageScreenTest {
