@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ScreenOpenStep.h"
@@ -86,6 +87,38 @@ class RoomsClientTest : public ::testing::Test {
   // Frames with the clocks together until the server has `count` requests to `path`.
   bool RunUntilSent(std::string_view path, std::size_t count = 1) {
     return client.StepUntilRequested(path, count, kRealTimeBound, [this] { SyncClock(); });
+  }
+  // Blocks, without running frames, until the stand-in server has `count`
+  // requests to `path` and every request it recorded has had its answer
+  // handed to the main thread; the next frame applies the answers. For a
+  // request the frames so far have started: stepping on while it travels
+  // would move the client's time by as much as the machine's load delays it.
+  bool AwaitAnswered(std::string_view path, std::size_t count = 1) {
+    const std::string wanted(path);
+    const auto deadline = std::chrono::steady_clock::now() + kRealTimeBound;
+    while (client.Peer().Requests(wanted).size() < count) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      client.Peer().WaitForRequests(client.Peer().Requests().size() + 1, std::chrono::milliseconds(50));
+    }
+    return client.AwaitAnswers(kRealTimeBound);
+  }
+  // Lets the answers under way in (blocking, without frames), applies them
+  // in one frame and then waits, again without frames, for the `count`th
+  // request to `path` that they start and its answer.
+  bool AnswerThenAwait(std::string_view path, std::size_t count) {
+    if (!client.AwaitAnswers(kRealTimeBound)) return false;
+    RunSeconds(hockey_test::ShellHarness::kFrame);
+    return AwaitAnswered(path, count);
+  }
+  // Blocks, without running frames, until a pushed hub record waits for the
+  // main thread; the next frame applies it.
+  bool AwaitPushed() {
+    const auto deadline = std::chrono::steady_clock::now() + kRealTimeBound;
+    while (client.RecordsQueued() == 0) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
   // Frames with the clocks together until done, bounded by real time: for
   // what the hub pushes.
