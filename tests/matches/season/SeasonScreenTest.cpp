@@ -644,9 +644,9 @@ TEST_F(Season3X3ExpiredTest, AnExpiredWeekEndReloadsOnceThenBacksOff) {
   EXPECT_EQ(Text(banner->_timer3x3.Get()), GameTimer::GetGameTimeString(0));
   client.Peer().ClearRequests();
   // A reload clears the simple season until its answer comes; each one is
-  // let reach the server and be answered before the next frame, so the
-  // client's time does not run on while it travels and a loaded machine sees
-  // the same reloads as an idle one.
+  // waited for until it reaches the server and is answered, with the
+  // client's time held to real time while it travels, so a loaded machine
+  // sees the same reloads as an idle one.
   const int frames = static_cast<int>(15 / hockey_test::ShellHarness::kFrame + 0.5);
   std::size_t started = 0;
   bool reloading = false;
