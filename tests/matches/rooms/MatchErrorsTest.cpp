@@ -56,7 +56,7 @@ class MatchErrorsTest : public RoomsClientTest {
   // Steps until the search has begun (the energy answered), bounded by real
   // time only: a loaded machine can hold the energy's answer for long.
   bool RunUntilSearching() {
-    return client.StepUntilWithin([] { return PvpRoomPage::IsInSearch(); }, std::chrono::seconds(30),
+    return client.StepUntilWithin([] { return PvpRoomPage::IsInSearch(); }, kRealTimeBound,
                                   [this] { SyncClock(); });
   }
   bool RunUntilSearchSent() {
@@ -91,7 +91,7 @@ TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
   const float waited = engine::Time::realtimeSinceStartup() - joined;
   EXPECT_GE(waited, 5.5f) << "the seeded wait";
   EXPECT_LE(waited, 10.6f);
-  ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
+  ASSERT_TRUE(AwaitAnswered("Matches/FindMatch"));
   ASSERT_TRUE(Run([&] { return FrontPopup() != nullptr; }, 600));
   RunSeconds(0.5);
   EXPECT_EQ(Front()->Type(), PopupType::AlertPopup);
@@ -105,7 +105,7 @@ TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
   team->UpdateEnergyValue(1);
   client.Peer().ClearRequests();
   Click(FrontPopup()->_basePopupControls.yesButton->gameObject());
-  ASSERT_TRUE(RunUntilSent("Energy/UpdateEnergy"));
+  ASSERT_TRUE(AwaitAnswered("Energy/UpdateEnergy"));
   EXPECT_TRUE(client.Peer().Requests("Matches/FindMatch").empty()) << "the energy comes first";
   ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
   ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::MatchPrepare; })) << "the match comes";
@@ -117,12 +117,15 @@ TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
 // alone leaves the search's lobby at once and holds what the server has.
 TEST_F(MatchErrorsTest, TheSearchAndTheSoloPlayReadTwoCodesInTheirOwnOrder) {
   OpenMatches();
+  ASSERT_TRUE(RunWithin([] { return WSChat::State() == Network::Hub::HubConnectionState::Connected; }));
   client.Peer().Route("Matches/GetCurrentMatch", peer::ScriptedAnswer::Json(200, RunningMatch(R"("State":1,)")));
   SCOPED_TRACE("solo");
   Click(page->_rooms.soloTab->gameObject());
   RunSeconds(0.5);
+  const std::size_t asked = client.Peer().Requests("Matches/GetCurrentMatch").size();
   Click(Card(6)->gameObject());
-  ASSERT_TRUE(RunUntilSent("Matches/PlaySingleMatch"));
+  ASSERT_TRUE(AwaitAnswered("Matches/PlaySingleMatch"));
+  ASSERT_TRUE(AnswerThenAwait("Matches/GetCurrentMatch", asked + 1));
   ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::Match; })) << "the running match";
   EXPECT_EQ(FrontPopup(), nullptr) << "no queue alert";
   ASSERT_NE(page->HeldMatch(), nullptr);
@@ -136,8 +139,10 @@ TEST_F(MatchErrorsTest, ASearchAnsweredWithBothCodesBeginsTheRunningMatch) {
   client.Peer().Route("Matches/GetCurrentMatch", peer::ScriptedAnswer::Json(200, RunningMatch(R"("State":1,)")));
   Click(page->_rooms.onlineTab->gameObject());
   RunSeconds(0.5);
+  const std::size_t asked = client.Peer().Requests("Matches/GetCurrentMatch").size();
   Click(Card(6)->gameObject());
   ASSERT_TRUE(RunUntilSent("Matches/FindMatch"));
+  ASSERT_TRUE(AnswerThenAwait("Matches/GetCurrentMatch", asked + 1));
   ASSERT_TRUE(RunWithin([&] { return Shown() == NavigationPageTypes::Match; })) << "the match begin";
   EXPECT_EQ(FrontPopup(), nullptr);
 }
@@ -185,7 +190,7 @@ TEST_F(MatchErrorsTest, TheCurrentMatchGoesByItsStateAndItsEnd) {
     client.Peer().Route("Matches/GetCurrentMatch", peer::ScriptedAnswer::Json(200, row.json));
     const std::size_t asked = client.Peer().Requests("Matches/GetCurrentMatch").size();
     ZRTools::EventsSystem::EventsManager::Instance().Call("gameUnpaused");
-    ASSERT_TRUE(RunUntilSent("Matches/GetCurrentMatch", asked + 1));
+    ASSERT_TRUE(AwaitAnswered("Matches/GetCurrentMatch", asked + 1));
     Settle();
     RunSeconds(0.3);
     EXPECT_EQ(Shown(), row.shown);
@@ -197,6 +202,7 @@ TEST_F(MatchErrorsTest, TheCurrentMatchGoesByItsStateAndItsEnd) {
     }
     ASSERT_TRUE(client.Peer().Hub().Push("CompleteMatchMessage", std::string(R"([{"FirstPlayerId":")") + kMe +
                                                                      R"(","IsFirstPlayerWin":true,"Hidden":true}])"));
+    ASSERT_TRUE(AwaitPushed());
     ASSERT_TRUE(Run([&] { return page->HeldMatch() == nullptr && Shown() == NavigationPageTypes::Matches; }, 600));
     navigator.GotoPage(NavigationPageTypes::Matches);
     RunSeconds(0.5);
@@ -212,9 +218,11 @@ TEST_F(MatchErrorsTest, TwoQuickResultsShowOneResultPopup) {
                            R"(","IsFirstPlayerWin":false,"IsSecondPlayerWIn":true,"FirstPlayerGoals":1,"SecondPlayerGoals":4}])";
   auto* controller = client.Root()->GetController<Tamvire::Game::Controllers::MatchBattleController>();
   ASSERT_TRUE(client.Peer().Hub().Push("CompleteMatchMessage", win));
+  ASSERT_TRUE(AwaitPushed());
   ASSERT_TRUE(Run([&] { return controller->LastWinLoosePopupNum() == 1; }, 300));
   RunSeconds(0.3);
   ASSERT_TRUE(client.Peer().Hub().Push("CompleteMatchMessage", loss));
+  ASSERT_TRUE(AwaitPushed());
   ASSERT_TRUE(Run([&] { return controller->LastWinLoosePopupNum() == 2; }, 300));
   ASSERT_TRUE(Run([&] { return Front() != nullptr; }, 300));
   RunSeconds(1);

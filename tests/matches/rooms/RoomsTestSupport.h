@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ScreenOpenStep.h"
@@ -86,6 +87,42 @@ class RoomsClientTest : public ::testing::Test {
   // Frames with the clocks together until the server has `count` requests to `path`.
   bool RunUntilSent(std::string_view path, std::size_t count = 1) {
     return client.StepUntilRequested(path, count, kRealTimeBound, [this] { SyncClock(); });
+  }
+  // Until the stand-in server has `count` requests to `path` and every
+  // request it recorded has had its answer handed to the main thread (the
+  // next frame applies them), bounded by real time. While the request is on
+  // its way a frame runs only after a frame's length of real time without
+  // it, so the client's time runs no faster than real time however long the
+  // load holds the request; the answers are waited for without frames.
+  bool AwaitAnswered(std::string_view path, std::size_t count = 1) {
+    const std::string wanted(path);
+    const auto deadline = std::chrono::steady_clock::now() + kRealTimeBound;
+    const auto pace = std::chrono::milliseconds(static_cast<int>(hockey_test::ShellHarness::kFrame * 1000));
+    while (client.Peer().Requests(wanted).size() < count) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      if (!client.Peer().WaitForRequests(client.Peer().Requests().size() + 1, pace)) {
+        RunSeconds(hockey_test::ShellHarness::kFrame);
+      }
+    }
+    return client.AwaitAnswers(kRealTimeBound);
+  }
+  // Lets the answers under way in (blocking, without frames), applies them
+  // in one frame and then waits as AwaitAnswered does for the `count`th
+  // request to `path` that they start and its answer.
+  bool AnswerThenAwait(std::string_view path, std::size_t count) {
+    if (!client.AwaitAnswers(kRealTimeBound)) return false;
+    RunSeconds(hockey_test::ShellHarness::kFrame);
+    return AwaitAnswered(path, count);
+  }
+  // Blocks, without running frames, until a pushed hub record waits for the
+  // main thread; the next frame applies it.
+  bool AwaitPushed() {
+    const auto deadline = std::chrono::steady_clock::now() + kRealTimeBound;
+    while (client.RecordsQueued() == 0) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
   // Frames with the clocks together until done, bounded by real time: for
   // what the hub pushes.

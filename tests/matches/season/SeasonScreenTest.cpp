@@ -643,12 +643,21 @@ class Season3X3ExpiredTest : public SeasonScreenTest {
 TEST_F(Season3X3ExpiredTest, AnExpiredWeekEndReloadsOnceThenBacksOff) {
   EXPECT_EQ(Text(banner->_timer3x3.Get()), GameTimer::GetGameTimeString(0));
   client.Peer().ClearRequests();
-  // Each reply is let in before the next frame, so a slow machine sees the
-  // same reloads as a fast one.
+  // A reload clears the simple season until its answer comes; each one is
+  // waited for until it reaches the server and is answered, with the
+  // client's time held to real time while it travels, so a loaded machine
+  // sees the same reloads as an idle one.
   const int frames = static_cast<int>(15 / hockey_test::ShellHarness::kFrame + 0.5);
+  std::size_t started = 0;
+  bool reloading = false;
   for (int i = 0; i < frames; ++i) {
     ASSERT_TRUE(client.AwaitAnswers());
     RunSeconds(hockey_test::ShellHarness::kFrame);
+    const bool cleared = Season()->ModelSimple() == nullptr;
+    if (cleared && !reloading) {
+      ASSERT_TRUE(AwaitAnswered("Season/GetSeason", ++started));
+    }
+    reloading = cleared;
   }
   const std::size_t reloads = client.Peer().Requests("Season/GetSeason").size();
   EXPECT_GE(reloads, 2u);
