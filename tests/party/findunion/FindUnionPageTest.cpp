@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ using Tamvire::Game::Views::Renderers::GlobalInviteRenderer;
 
 std::string Text(std::string_view key) { return ZRTools::Localization::LocaleManager::Instance().GetText(key); }
 
+// How long a wait for the board's answers may take in real time. The waits
+// are bounded by time, not by frames: a frame that finds no answer waits only
+// a little for one, so on a loaded machine or under a sanitizer an answer can
+// take more frames than any fixed budget.
+constexpr std::chrono::seconds kAnswerBound{30};
+
 class FindUnionPageTest : public hockey_test::SignedInClientTest {
  protected:
   FindUnionPageTest() : SignedInClientTest("union-board") {}
@@ -48,15 +55,15 @@ class FindUnionPageTest : public hockey_test::SignedInClientTest {
     if (HasFatalFailure()) return;
     // As --open does.
     app::ScreenOpenStep step(ScreenName::Page(NavigationPageTypes::FindUnion));
-    ASSERT_TRUE(client.StepUntil([&step] {
+    ASSERT_TRUE(client.StepUntilWithin([&step] {
       step.AfterFrame();
       return !step.Pending();
-    }, 400));
+    }, kAnswerBound));
     ASSERT_EQ(step.state(), app::ScreenOpenStep::State::Shown) << step.Error();
     page = FindUnionPage::Instance();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(client.StepUntilRequested("FindUnion/GetInvites"));
-    ASSERT_TRUE(client.StepUntil([&] { return !Rows(0).empty(); }, 400)) << "the board is drawn";
+    ASSERT_TRUE(client.StepUntilWithin([&] { return !Rows(0).empty(); }, kAnswerBound)) << "the board is drawn";
   }
   void Click(const engine::GameObject& object) {
     ASSERT_TRUE(object.activeInHierarchy()) << object.name() << " is not shown";
@@ -120,7 +127,7 @@ TEST_F(FindUnionPageTest, EachTabListsItsKindSoonestExpiryFirstWithTheOwnEntryCa
   Click(Rows(1)[1]->_cancel);
   ASSERT_TRUE(client.StepUntilRequested("FindUnion/CancelInvite"));
   EXPECT_EQ(client.Peer().Requests("FindUnion/CancelInvite").front().body, "1");
-  ASSERT_TRUE(client.StepUntil([&] { return Rows(1).size() == 2u; }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Rows(1).size() == 2u; }, kAnswerBound));
   EXPECT_EQ(Names(1), (std::vector<std::string>{"North Stars", engine::EscapeRichText("Bay <b>Sharks</b>")}));
 }
 
@@ -133,14 +140,14 @@ TEST_F(FindUnionPageTest, AddMeSendsTheOpenTabsKindAndInvitesReachTheServer) {
   ASSERT_TRUE(client.StepUntilRequested("FindUnion/AddMeToQueue"));
   EXPECT_EQ(client.Peer().Requests("FindUnion/AddMeToQueue").back().body, "0") << "the league tab";
   client.Peer().Script("FindUnion/AddMeToQueue", {});
-  ASSERT_TRUE(client.StepUntil([&] { return Rows(0).size() == 2u; }, 400)) << "the new entry is drawn";
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Rows(0).size() == 2u; }, kAnswerBound)) << "the new entry is drawn";
 
   Click(page->_tabs[1].toggle);
   client.Peer().ClearRequests();
   Click(page->_addMe);
   ASSERT_TRUE(client.StepUntilRequested("FindUnion/AddMeToQueue"));
   EXPECT_EQ(client.Peer().Requests("FindUnion/AddMeToQueue").back().body, "1") << "the party tab";
-  ASSERT_TRUE(client.StepUntil([&] { return Rows(1).size() == 4u; }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Rows(1).size() == 4u; }, kAnswerBound));
 
   // An invitation without the message; the success alert follows the answer.
   GlobalInviteRenderer* sharks = Rows(1).back();
@@ -151,7 +158,7 @@ TEST_F(FindUnionPageTest, AddMeSendsTheOpenTabsKindAndInvitesReachTheServer) {
   ASSERT_TRUE(client.StepUntilRequested("FindUnion/UseInvite"));
   EXPECT_EQ(client.Peer().Requests("FindUnion/UseInvite").front().body,
             R"({"unionId":"4f100000-0000-4000-8000-000000000001","sendPM":false})");
-  ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return FrontPopup() != nullptr; }, kAnswerBound));
   EXPECT_EQ(FrontPopup()->Type(), PopupType::AlertLeaguesPopup);
   EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(), Text(FindUnionPage::InviteSentKey));
 }
@@ -170,7 +177,7 @@ TEST_F(FindUnionPageTest, ARowGoesAtItsExpiry) {
   ASSERT_EQ(Rows(1).size(), 3u);
   // The first row expires 30 s after the board's clock.
   ::GameTimer::TimeStamp(GameTimer::TimeStamp() + 40);
-  ASSERT_TRUE(client.StepUntil([&] { return Rows(1).size() == 2u; }, 400));
+  ASSERT_TRUE(client.StepUntilWithin([&] { return Rows(1).size() == 2u; }, kAnswerBound));
   EXPECT_EQ(Names(1).front(), "Ice Wolves");
   EXPECT_EQ(page->_tabs[1].container->gameObject().childCount(), 2);
 }
