@@ -160,7 +160,7 @@ void ChatController::LoadGroup(Group group, Callback callback) {
 // ---------------------------------------------------------------- insertion
 
 bool ChatController::Prepare(ChatMessageDto& msg, bool isDefaultMessage) {
-  if (msg.FromTeamName.empty()) msg.FromTeamName = " ";
+  if (msg.FromTeamName.empty()) msg.FromTeamName.push_back(' ');  // push_back: GCC 12 misreads assign here (-Wstringop-overflow)
   return !(isDefaultMessage && msg.FromId && GameData::IsMyUserId(*msg.FromId));
 }
 
