@@ -143,6 +143,57 @@ void BM_SignInCursorSkipLarge(benchmark::State& state) { CursorSkip(state, Large
 BENCHMARK(BM_SignInCursorSkip);
 BENCHMARK(BM_SignInCursorSkipLarge);
 
+// simdjson's on-demand parser visiting every key and value of the same bytes
+// without any record (scalars are taken as their raw tokens): the floor of a
+// quick path that stood on it, beside the cursor's pass above.
+bool OnDemandVisit(simdjson::ondemand::value value) {
+  simdjson::ondemand::json_type type;
+  if (value.type().get(type)) return false;
+  switch (type) {
+    case simdjson::ondemand::json_type::object: {
+      simdjson::ondemand::object object;
+      if (value.get_object().get(object)) return false;
+      for (auto field : object) {
+        simdjson::ondemand::raw_json_string key;
+        if (field.key().get(key)) return false;
+        benchmark::DoNotOptimize(key);
+        if (!OnDemandVisit(field.value())) return false;
+      }
+      return true;
+    }
+    case simdjson::ondemand::json_type::array: {
+      simdjson::ondemand::array array;
+      if (value.get_array().get(array)) return false;
+      for (auto element : array) {
+        simdjson::ondemand::value item;
+        if (element.get(item) || !OnDemandVisit(item)) return false;
+      }
+      return true;
+    }
+    default: {
+      std::string_view token = value.raw_json_token();
+      benchmark::DoNotOptimize(token);
+      return true;
+    }
+  }
+}
+void OnDemandWalk(benchmark::State& state, const std::string& text) {
+  simdjson::ondemand::parser parser;
+  const simdjson::padded_string padded(text);
+  for (auto _ : state) {
+    simdjson::ondemand::document document;
+    simdjson::ondemand::value root;
+    const bool read = !parser.iterate(padded).get(document) && !document.get_value().get(root) && OnDemandVisit(root);
+    if (!read) state.SkipWithError("the on-demand walk failed");
+    benchmark::DoNotOptimize(read);
+  }
+  ReportSize(state, text);
+}
+void BM_SignInOnDemandWalk(benchmark::State& state) { OnDemandWalk(state, Fixture()); }
+void BM_SignInOnDemandWalkLarge(benchmark::State& state) { OnDemandWalk(state, Large()); }
+BENCHMARK(BM_SignInOnDemandWalk);
+BENCHMARK(BM_SignInOnDemandWalkLarge);
+
 void BM_SignInAgainstSimdDom(benchmark::State& state) { AgainstSimdDom(state, Fixture()); }
 void BM_SignInAgainstSimdDomLarge(benchmark::State& state) { AgainstSimdDom(state, Large()); }
 BENCHMARK(BM_SignInAgainstSimdDom);

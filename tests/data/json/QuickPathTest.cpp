@@ -313,6 +313,87 @@ TEST(QuickPathTest, LongDecimalsRoundAsTheFullReaderRounds) {
   }
 }
 
+// The cursor walks the offsets of the tokens a vector pass found: where a
+// scalar ends, where a string closes and whether it holds an escape are
+// judged from them. Each case gives the full reader's value, or is left to it.
+TEST(QuickPathTest, TokenEdgesGiveTheFullReadersValue) {
+  const std::string sixteen(16, 'x');
+  const Case cases[] = {
+      {"escaped keys", R"({"\u0063":1,"Te\u0078t":"a","\"":2})", true},
+      {"a key in another script", "{\"\xc3\xa9t\xc3\xa9\":1,\"c\":2}", true},
+      {"an escape after the sixteenth byte", R"({"Text":")" + sixteen + R"(\n"})", true},
+      {"an escape at the sixteenth byte", R"({"Text":")" + sixteen.substr(1) + R"(\""})", true},
+      {"an escape in a long string", R"({"Text":")" + sixteen + sixteen + sixteen + R"(\t)" + sixteen + R"("})", true},
+      {"a backslash just before the closing quote", R"({"Text":"ab\\"})", true},
+      {"an escaped quote then a comma and a colon inside", R"({"Text":"a\",\"c\":9"})", true},
+      {"empty strings, lists and objects", R"({"Text":"","Numbers":[],"ByName":{},"Children":[{},{}],"zz":[[],{}]})",
+       true},
+      {"blanks before a closing quote's next token", "{\"Text\":\"a\"  \n\t,\"c\" \r: 1}", true},
+      {"numbers at their limits",
+       R"({"Big":9223372036854775807,"c":-2147483648,"Ratio":1.7976931348623157e308,"Single":-1E-45})", true},
+      {"an exponent with a sign", R"({"Ratio":-2.5E+3,"Single":4e-2})", true},
+      {"a number run into a string", R"({"c":1"x"})", false},
+      {"a number run into a bracket", R"({"Numbers":[1[]]})", false},
+      {"a word run into a quote", R"({"Flag":true"x"})", false},
+      {"a word cut short", R"({"Flag":tru})", false},
+      {"null run on", R"({"Maybe":nulll})", false},
+      {"a minus alone", R"({"c":-})", false},
+      {"a fraction point alone", R"({"Ratio":1.})", false},
+      {"an exponent without digits", R"({"Ratio":1e})", false},
+      {"a string run into a word", R"({"Text":"a"b})", false},
+      {"a zero byte after the document", std::string("{\"c\":1}\0", 8), false},
+      {"a zero byte between tokens", std::string("{\"c\":1\0}", 8), false},
+      {"an escape that is not one", R"({"Text":"a\x"})", false},
+      {"a control character in a key", "{\"c\x01\":1}", false},
+      {"a string not closed", R"({"Text":"abc})", false},
+      {"a key not closed", R"({"Text)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BothPaths both = ReadBoth<Sample>(c.json);
+    EXPECT_EQ(both.quickTook, c.quick);
+    if (both.quickTook) {
+      EXPECT_EQ(both.fullError, "");
+      EXPECT_EQ(both.quick, both.full);
+    }
+    const auto decoded = data::json::Deserialize<Sample>(c.json);
+    EXPECT_EQ(decoded.Error, both.fullError);
+    if (decoded.Ok()) EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+  }
+  // Every prefix of a document is refused by both, with the full reader's words.
+  const std::string whole = R"({"c":12,"Text":"a\"b","Flag":false,"Numbers":[3,4],"Ratio":-1.5e3,"Maybe":null})";
+  for (std::size_t size = 0; size < whole.size(); ++size) {
+    const std::string cut = whole.substr(0, size);
+    SCOPED_TRACE(cut);
+    const BothPaths both = ReadBoth<Sample>(cut);
+    EXPECT_FALSE(both.quickTook);
+    EXPECT_EQ(data::json::Deserialize<Sample>(cut).Error, both.fullError);
+  }
+  EXPECT_TRUE(ReadBoth<Sample>(whole).quickTook);
+  // A number as the last token before the closing bracket, and as the
+  // document's last bytes (not a list: left to the full reader).
+  for (const char* list : {"[1,-0,2]", "[ 7 ]\n", "[3]"}) {
+    SCOPED_TRACE(list);
+    const BothPaths numbers = ReadBoth<std::vector<int>>(list);
+    EXPECT_TRUE(numbers.quickTook);
+    EXPECT_EQ(numbers.quick, numbers.full);
+  }
+  EXPECT_FALSE(ReadBoth<std::vector<int>>("5").quickTook);
+}
+
+// Nesting hundreds of levels deep is read quickly under a limit above it.
+TEST(QuickPathTest, DeepNestingUnderTheLimitIsReadQuickly) {
+  ReadOptions options;
+  options.MaxDepth = 1000;
+  std::string deep;
+  for (int i = 0; i < 400; ++i) deep += R"({"Next":[)";
+  deep += R"({"Id":1})";
+  for (int i = 0; i < 400; ++i) deep += "]}";
+  const BothPaths both = ReadBoth<Node>(deep, options);
+  EXPECT_TRUE(both.quickTook);
+  EXPECT_EQ(both.quick, both.full);
+}
+
 // Nesting: what fits is read quickly, what reaches the limit is left to the full reader.
 TEST(QuickPathTest, NestingNearTheLimitIsLeftToTheFullReader) {
   ReadOptions options;
