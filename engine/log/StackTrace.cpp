@@ -1,11 +1,47 @@
+#include <dlfcn.h>
 #include <execinfo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 #include "engine/log/Log.h"
 
 namespace engine {
+namespace {
+
+using StackWalker = int (*)(void** frames, int capacity);
+
+// libunwind's unw_backtrace reads the same unwind tables as glibc's
+// backtrace() and gives the same return addresses, but keeps, per thread, what
+// it worked out for each return address, so a call site seen before costs a
+// table look-up instead of a fresh interpretation of its unwind rules. The
+// library is opened privately rather than linked: linked, its own definitions
+// of the _Unwind_* functions and of backtrace() would replace libgcc's and
+// glibc's for the whole process, every C++ exception included. Without it,
+// backtrace() is used.
+StackWalker FindStackWalker() {
+  if (void* library = dlopen("libunwind.so.8", RTLD_NOW | RTLD_LOCAL)) {
+    if (void* walker = dlsym(library, "unw_backtrace")) return reinterpret_cast<StackWalker>(walker);
+    dlclose(library);
+  }
+  return &backtrace;
+}
+
+}  // namespace
+
+int Log::CaptureReturnAddresses(void** frames, int capacity) {
+  static const StackWalker walker = FindStackWalker();
+  constexpr int kMost = 64;
+  capacity = std::min(capacity, kMost);
+  if (capacity <= 0) return 0;
+  // One more than asked: the first is the return address into this function.
+  void* all[kMost + 1];
+  const int count = walker(all, capacity + 1);
+  if (count <= 1) return 0;
+  std::copy(all + 1, all + count, frames);
+  return count - 1;
+}
 
 std::string Log::CurrentStack() {
   void* frames[48];

@@ -1,7 +1,5 @@
 #include "net/rest/RequestLogBlock.h"
 
-#include <execinfo.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -10,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/log/Log.h"
 #include "net/rest/HttpStatusNames.h"
 
 namespace Network {
@@ -96,7 +95,7 @@ std::string RequestLogBlock::CurrentTimeOfDay() {
 
 void RequestLogBlock::AppendRawStack(std::string& out) {
   void* frames[32];
-  const int count = backtrace(frames, 32);
+  const int count = engine::Log::CaptureReturnAddresses(frames, 32);
   // Frame 0 is this function. Each address is written as "0x" and its lowercase hexadecimal digits.
   for (int i = 1; i < count; ++i) {
     char digits[2 * sizeof(std::uintptr_t)];

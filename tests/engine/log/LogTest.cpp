@@ -1,5 +1,7 @@
+#include <execinfo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -11,6 +13,42 @@
 
 namespace engine {
 namespace {
+
+struct TwoStacks {
+  std::vector<void*> captured;
+  std::vector<void*> glibc;
+};
+
+// Both stacks from one function, so they differ only in their first frame (the
+// two call sites in here).
+[[gnu::noinline]] TwoStacks CaptureBoth(int capacity) {
+  TwoStacks stacks;
+  stacks.captured.resize(64);
+  stacks.captured.resize(Log::CaptureReturnAddresses(stacks.captured.data(), capacity));
+  stacks.glibc.resize(64);
+  stacks.glibc.resize(backtrace(stacks.glibc.data(), 64));
+  return stacks;
+}
+
+// A few frames more, so that frames seen before and new ones alternate.
+[[gnu::noinline]] TwoStacks CaptureDeeper(int depth, int capacity) {
+  if (depth == 0) return CaptureBoth(capacity);
+  TwoStacks stacks = CaptureDeeper(depth - 1, capacity);
+  asm volatile("" ::: "memory");  // not a tail call: this frame stays on the stack
+  return stacks;
+}
+
+void ExpectTheSameFramesAsGlibc(const char* where) {
+  for (int round = 0; round < 3; ++round) {
+    for (const int depth : {0, 3, 1}) {
+      const TwoStacks stacks = CaptureDeeper(depth, 64);
+      ASSERT_GT(stacks.glibc.size(), 2u) << where;
+      ASSERT_EQ(stacks.captured.size(), stacks.glibc.size()) << where << ", depth " << depth;
+      EXPECT_TRUE(std::equal(stacks.captured.begin() + 1, stacks.captured.end(), stacks.glibc.begin() + 1))
+          << where << ", depth " << depth << ", round " << round;
+    }
+  }
+}
 
 class LogTest : public ::testing::Test {
  protected:
@@ -149,6 +187,21 @@ TEST_F(LogTest, WritesTellsWhetherAnySinkOrListenerTakesMessages) {
   Log::EnableStandardError(true);
   EXPECT_TRUE(Log::Writes(LogType::Info));
   Log::EnableStandardError(standardError);
+}
+
+// The raw stack of a log block must be the true one: the same return addresses
+// as glibc's unwinder finds, on the main thread and on another, when each call
+// site is new and when it has been seen before.
+TEST_F(LogTest, CapturedReturnAddressesAreGlibcsFrames) {
+  ExpectTheSameFramesAsGlibc("main thread");
+  std::thread worker([] { ExpectTheSameFramesAsGlibc("worker thread"); });
+  worker.join();
+  // A smaller capacity keeps the innermost frames.
+  const TwoStacks few = CaptureBoth(3);
+  ASSERT_EQ(few.captured.size(), 3u);
+  EXPECT_TRUE(std::equal(few.captured.begin() + 1, few.captured.end(), few.glibc.begin() + 1));
+  void* none[1];
+  EXPECT_EQ(Log::CaptureReturnAddresses(none, 0), 0);
 }
 
 TEST_F(LogTest, StackIsCapturedForExceptions) {
