@@ -38,13 +38,25 @@ struct TwoStacks {
   return stacks;
 }
 
+// Below the first frame, the captured frames are the last ones glibc found.
+// glibc's list may start with one frame more: a sanitizer's interceptor of
+// backtrace().
+::testing::AssertionResult BelowTheFirstFrameAsGlibc(const TwoStacks& stacks) {
+  const auto& captured = stacks.captured;
+  const auto& glibc = stacks.glibc;
+  if (captured.size() < 2 || glibc.size() < captured.size() || glibc.size() > captured.size() + 1) {
+    return ::testing::AssertionFailure() << captured.size() << " frames captured, " << glibc.size() << " from glibc";
+  }
+  if (!std::equal(captured.begin() + 1, captured.end(), glibc.end() - (captured.size() - 1))) {
+    return ::testing::AssertionFailure() << "other frames than glibc's";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 void ExpectTheSameFramesAsGlibc(const char* where) {
   for (int round = 0; round < 3; ++round) {
     for (const int depth : {0, 3, 1}) {
-      const TwoStacks stacks = CaptureDeeper(depth, 64);
-      ASSERT_GT(stacks.glibc.size(), 2u) << where;
-      ASSERT_EQ(stacks.captured.size(), stacks.glibc.size()) << where << ", depth " << depth;
-      EXPECT_TRUE(std::equal(stacks.captured.begin() + 1, stacks.captured.end(), stacks.glibc.begin() + 1))
+      EXPECT_TRUE(BelowTheFirstFrameAsGlibc(CaptureDeeper(depth, 64)))
           << where << ", depth " << depth << ", round " << round;
     }
   }
@@ -197,9 +209,11 @@ TEST_F(LogTest, CapturedReturnAddressesAreGlibcsFrames) {
   std::thread worker([] { ExpectTheSameFramesAsGlibc("worker thread"); });
   worker.join();
   // A smaller capacity keeps the innermost frames.
-  const TwoStacks few = CaptureBoth(3);
-  ASSERT_EQ(few.captured.size(), 3u);
-  EXPECT_TRUE(std::equal(few.captured.begin() + 1, few.captured.end(), few.glibc.begin() + 1));
+  std::vector<TwoStacks> byCapacity;
+  for (const int capacity : {64, 3}) byCapacity.push_back(CaptureBoth(capacity));
+  ASSERT_EQ(byCapacity[1].captured.size(), 3u);
+  EXPECT_TRUE(std::equal(byCapacity[1].captured.begin(), byCapacity[1].captured.end(),
+                         byCapacity[0].captured.begin()));
   void* none[1];
   EXPECT_EQ(Log::CaptureReturnAddresses(none, 0), 0);
 }

@@ -71,11 +71,14 @@ TEST(RequestLogBlockTest, TheRawStackIsOneReturnAddressALineInLowercaseHexadecim
     addresses.push_back(line.substr(7));
   }
   EXPECT_EQ(stack.back(), '\n');
-  // Below the function that asked, the frames are glibc's, in order.
+  // Below the function that asked, the frames are the last ones glibc found,
+  // in order (glibc's list may start with a sanitizer's interceptor).
   ASSERT_GT(addresses.size(), 1u);
-  ASSERT_EQ(addresses.size(), glibc.size());
+  ASSERT_GE(glibc.size(), addresses.size());
+  ASSERT_LE(glibc.size(), addresses.size() + 1);
+  const std::size_t shift = glibc.size() - addresses.size();
   for (std::size_t i = 1; i < addresses.size(); ++i) {
-    EXPECT_EQ(addresses[i], fmt::format("{:x}", reinterpret_cast<std::uintptr_t>(glibc[i]))) << "frame " << i;
+    EXPECT_EQ(addresses[i], fmt::format("{:x}", reinterpret_cast<std::uintptr_t>(glibc[i + shift]))) << "frame " << i;
   }
 }
 
