@@ -1,5 +1,6 @@
 #include "engine/core/MainThreadQueue.h"
 
+#include <atomic>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -12,6 +13,10 @@ namespace {
 struct Queue {
   std::mutex mutex;
   std::deque<std::function<void()>> actions;
+  // The size of `actions`, stored under the lock whenever it changes, so that
+  // a drain of an empty queue (most frames) reads it without taking the lock
+  // the posting threads need.
+  std::atomic<std::size_t> size{0};
 };
 
 // Never destroyed: worker threads still running while the process exits
@@ -28,6 +33,7 @@ void MainThreadQueue::Post(std::function<void()> action) {
   Queue& q = GetQueue();
   std::lock_guard lock(q.mutex);
   q.actions.push_back(std::move(action));
+  q.size.store(q.actions.size(), std::memory_order_release);
 }
 
 std::size_t MainThreadQueue::Drain() {
@@ -36,11 +42,9 @@ std::size_t MainThreadQueue::Drain() {
   // Only what was queued when the drain began: a worker (or an action) that
   // keeps posting cannot hold one frame's drain. Actions are taken one at a
   // time, so an action that throws leaves those behind it queued.
-  std::size_t left;
-  {
-    std::lock_guard lock(q.mutex);
-    left = q.actions.size();
-  }
+  // An action posted while this is read waits for the next drain, as one
+  // posted just after the drain began would.
+  std::size_t left = q.size.load(std::memory_order_acquire);
   for (; left > 0; --left) {
     std::function<void()> action;
     {
@@ -48,6 +52,7 @@ std::size_t MainThreadQueue::Drain() {
       if (q.actions.empty()) break;
       action = std::move(q.actions.front());
       q.actions.pop_front();
+      q.size.store(q.actions.size(), std::memory_order_release);
     }
     ++ran;
     try {
@@ -63,11 +68,7 @@ std::size_t MainThreadQueue::Drain() {
   return ran;
 }
 
-std::size_t MainThreadQueue::PendingCount() {
-  Queue& q = GetQueue();
-  std::lock_guard lock(q.mutex);
-  return q.actions.size();
-}
+std::size_t MainThreadQueue::PendingCount() { return GetQueue().size.load(std::memory_order_acquire); }
 
 void MainThreadQueue::Clear() {
   Queue& q = GetQueue();
@@ -78,6 +79,7 @@ void MainThreadQueue::Clear() {
   {
     std::lock_guard lock(q.mutex);
     dropped.swap(q.actions);
+    q.size.store(0, std::memory_order_release);
   }
 }
 

@@ -73,6 +73,12 @@ class Log {
 
   // Best-effort text of the current call stack.
   static std::string CurrentStack();
+  // The calling thread's stack as return addresses, innermost first: frames[0]
+  // is where this call returns to in the calling function. Returns how many
+  // were written, at most `capacity` (and at most 64). Fills the same frames
+  // as glibc's backtrace() would, at a fraction of its cost for a call site
+  // seen before on the same thread.
+  static int CaptureReturnAddresses(void** frames, int capacity);
   // Logs an uncaught exception (with its what()) before the process ends.
   static void InstallTerminateHandler();
 

@@ -1,7 +1,5 @@
 #include "net/rest/RequestLogBlock.h"
 
-#include <execinfo.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -10,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/log/Log.h"
 #include "net/rest/HttpStatusNames.h"
 
 namespace Network {
@@ -95,20 +94,24 @@ std::string RequestLogBlock::CurrentTimeOfDay() {
 }
 
 void RequestLogBlock::AppendRawStack(std::string& out) {
-  void* frames[32];
-  const int count = backtrace(frames, 32);
-  // Frame 0 is this function. Each address is written as "0x" and its lowercase hexadecimal digits.
+  constexpr int kFrames = 32;
+  void* frames[kFrames];
+  const int count = engine::Log::CaptureReturnAddresses(frames, kFrames);
+  // Frame 0 is this function. Each address is written as "0x" and its
+  // lowercase hexadecimal digits; the lines are put together here and appended at once.
+  constexpr std::string_view kPrefix = "  at 0x";
+  constexpr std::size_t kLine = kPrefix.size() + 2 * sizeof(std::uintptr_t) + 1;
+  char text[kFrames * kLine];
+  char* next = text;
   for (int i = 1; i < count; ++i) {
-    char digits[2 * sizeof(std::uintptr_t)];
-    char* const end = digits + sizeof digits;
-    char* first = end;
+    next = std::copy(kPrefix.begin(), kPrefix.end(), next);
     auto value = reinterpret_cast<std::uintptr_t>(frames[i]);
-    do {
-      *--first = "0123456789abcdef"[value & 0xF];
-      value >>= 4;
-    } while (value != 0);
-    out.append("  at 0x").append(first, end).append("\n");
+    int digits = 1;
+    while (digits < static_cast<int>(2 * sizeof value) && (value >> (4 * digits)) != 0) ++digits;
+    for (int d = digits - 1; d >= 0; --d) *next++ = "0123456789abcdef"[(value >> (4 * d)) & 0xF];
+    *next++ = '\n';
   }
+  out.append(text, next);
 }
 
 bool RequestLogBlock::IsLong(std::string_view text) {

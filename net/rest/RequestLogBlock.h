@@ -49,8 +49,9 @@ struct RequestLogBlock {
   // True when the address contains one of those names, in any letter case.
   static bool IsCredentialAddress(std::string_view address);
   static std::string CurrentTimeOfDay();
-  // Appends the calling thread's stack as raw return addresses, one a line: a
-  // few microseconds, where the symbolised form costs about a hundred per request.
+  // Appends the calling thread's stack as raw return addresses, one a line:
+  // well under a microsecond for a call site seen before on the thread, where
+  // the symbolised form costs about a hundred.
   static void AppendRawStack(std::string& out);
   // True for a text of at least LongBody code points; it reads no further than that.
   static bool IsLong(std::string_view text);

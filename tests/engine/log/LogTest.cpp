@@ -1,5 +1,7 @@
+#include <execinfo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -11,6 +13,54 @@
 
 namespace engine {
 namespace {
+
+struct TwoStacks {
+  std::vector<void*> captured;
+  std::vector<void*> glibc;
+};
+
+// Both stacks from one function, so they differ only in their first frame (the
+// two call sites in here).
+[[gnu::noinline]] TwoStacks CaptureBoth(int capacity) {
+  TwoStacks stacks;
+  stacks.captured.resize(64);
+  stacks.captured.resize(Log::CaptureReturnAddresses(stacks.captured.data(), capacity));
+  stacks.glibc.resize(64);
+  stacks.glibc.resize(backtrace(stacks.glibc.data(), 64));
+  return stacks;
+}
+
+// A few frames more, so that frames seen before and new ones alternate.
+[[gnu::noinline]] TwoStacks CaptureDeeper(int depth, int capacity) {
+  if (depth == 0) return CaptureBoth(capacity);
+  TwoStacks stacks = CaptureDeeper(depth - 1, capacity);
+  asm volatile("" ::: "memory");  // not a tail call: this frame stays on the stack
+  return stacks;
+}
+
+// Below the first frame, the captured frames are the last ones glibc found.
+// glibc's list may start with one frame more: a sanitizer's interceptor of
+// backtrace().
+::testing::AssertionResult BelowTheFirstFrameAsGlibc(const TwoStacks& stacks) {
+  const auto& captured = stacks.captured;
+  const auto& glibc = stacks.glibc;
+  if (captured.size() < 2 || glibc.size() < captured.size() || glibc.size() > captured.size() + 1) {
+    return ::testing::AssertionFailure() << captured.size() << " frames captured, " << glibc.size() << " from glibc";
+  }
+  if (!std::equal(captured.begin() + 1, captured.end(), glibc.end() - (captured.size() - 1))) {
+    return ::testing::AssertionFailure() << "other frames than glibc's";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+void ExpectTheSameFramesAsGlibc(const char* where) {
+  for (int round = 0; round < 3; ++round) {
+    for (const int depth : {0, 3, 1}) {
+      EXPECT_TRUE(BelowTheFirstFrameAsGlibc(CaptureDeeper(depth, 64)))
+          << where << ", depth " << depth << ", round " << round;
+    }
+  }
+}
 
 class LogTest : public ::testing::Test {
  protected:
@@ -149,6 +199,23 @@ TEST_F(LogTest, WritesTellsWhetherAnySinkOrListenerTakesMessages) {
   Log::EnableStandardError(true);
   EXPECT_TRUE(Log::Writes(LogType::Info));
   Log::EnableStandardError(standardError);
+}
+
+// The raw stack of a log block must be the true one: the same return addresses
+// as glibc's unwinder finds, on the main thread and on another, when each call
+// site is new and when it has been seen before.
+TEST_F(LogTest, CapturedReturnAddressesAreGlibcsFrames) {
+  ExpectTheSameFramesAsGlibc("main thread");
+  std::thread worker([] { ExpectTheSameFramesAsGlibc("worker thread"); });
+  worker.join();
+  // A smaller capacity keeps the innermost frames.
+  std::vector<TwoStacks> byCapacity;
+  for (const int capacity : {64, 3}) byCapacity.push_back(CaptureBoth(capacity));
+  ASSERT_EQ(byCapacity[1].captured.size(), 3u);
+  EXPECT_TRUE(std::equal(byCapacity[1].captured.begin(), byCapacity[1].captured.end(),
+                         byCapacity[0].captured.begin()));
+  void* none[1];
+  EXPECT_EQ(Log::CaptureReturnAddresses(none, 0), 0);
 }
 
 TEST_F(LogTest, StackIsCapturedForExceptions) {

@@ -1,6 +1,9 @@
+#include <execinfo.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -46,20 +49,37 @@ TEST(RequestLogBlockTest, ShortRepliesAndMissingBodiesAreOneEntryWithTheStack) {
                                      "NoAnswer = Couldn't connect to server\r\n" + kStack});
 }
 
-TEST(RequestLogBlockTest, TheRawStackIsOneReturnAddressALineInLowercaseHexadecimal) {
+// The raw stack and glibc's frames, taken in one function: they differ only in
+// the first frame (the two call sites in here).
+[[gnu::noinline]] std::pair<std::string, std::vector<void*>> RawStackAndGlibcFrames() {
   std::string stack = "kept\n";
   RequestLogBlock::AppendRawStack(stack);
+  std::vector<void*> frames(64);
+  frames.resize(backtrace(frames.data(), 64));
+  return {stack, frames};
+}
+
+TEST(RequestLogBlockTest, TheRawStackIsOneReturnAddressALineInLowercaseHexadecimal) {
+  const auto [stack, glibc] = RawStackAndGlibcFrames();
   std::istringstream lines(stack);
   std::string line;
   std::getline(lines, line);
   EXPECT_EQ(line, "kept");
-  int frames = 0;
+  std::vector<std::string> addresses;
   while (std::getline(lines, line)) {
-    ++frames;
-    EXPECT_TRUE(std::regex_match(line, std::regex("  at 0x[0-9a-f]+"))) << line;
+    EXPECT_TRUE(std::regex_match(line, std::regex("  at 0x[1-9a-f][0-9a-f]*"))) << line;
+    addresses.push_back(line.substr(7));
   }
-  EXPECT_GT(frames, 1);
   EXPECT_EQ(stack.back(), '\n');
+  // Below the function that asked, the frames are the last ones glibc found,
+  // in order (glibc's list may start with a sanitizer's interceptor).
+  ASSERT_GT(addresses.size(), 1u);
+  ASSERT_GE(glibc.size(), addresses.size());
+  ASSERT_LE(glibc.size(), addresses.size() + 1);
+  const std::size_t shift = glibc.size() - addresses.size();
+  for (std::size_t i = 1; i < addresses.size(); ++i) {
+    EXPECT_EQ(addresses[i], fmt::format("{:x}", reinterpret_cast<std::uintptr_t>(glibc[i + shift]))) << "frame " << i;
+  }
 }
 
 TEST(RequestLogBlockTest, LongRepliesAreCutOnADeviceAndWrittenInPiecesInADevelopmentRun) {
