@@ -22,9 +22,12 @@ bool IsHubUpgrade(const HubUpgradeRequest& request);
 // rules of HubPeer).
 int HubUpgradeStatus(const HubPeer::Impl& hub, const HubUpgradeRequest& request);
 
-boost::asio::awaitable<void> ServeHub(boost::beast::tcp_stream& stream, HubUpgradeRequest request,
+// The connections are bare sockets, not Beast's tcp_stream: the server sets
+// no timeouts, and Beast's operations over TLS over a tcp_stream took about
+// half a gigabyte more to compile than over a socket.
+boost::asio::awaitable<void> ServeHub(boost::asio::ip::tcp::socket& stream, HubUpgradeRequest request,
                                       std::shared_ptr<HubPeer::Impl> hub);
-boost::asio::awaitable<void> ServeHub(boost::asio::ssl::stream<boost::beast::tcp_stream>& stream,
+boost::asio::awaitable<void> ServeHub(boost::asio::ssl::stream<boost::asio::ip::tcp::socket>& stream,
                                       HubUpgradeRequest request, std::shared_ptr<HubPeer::Impl> hub);
 
 }  // namespace peer

@@ -1,9 +1,6 @@
 #include "tests/peer/PeerServer.h"
 
 #include <boost/asio.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
 #include <boost/json.hpp>
 
 #include <algorithm>
@@ -17,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "tests/peer/GzipBody.h"
 #include "tests/peer/HubSession.h"
+#include "tests/peer/PeerConnection.h"
 #include "tests/peer/RouteTable.h"
 
 namespace peer {
@@ -27,9 +25,6 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 namespace {
-
-constexpr std::size_t kBodyLimit = 64 * 1024 * 1024;
-constexpr auto kPollStep = std::chrono::milliseconds(5);
 
 // A change of the lines makes the server push the club's new powers.
 bool ChangesTeamPower(std::string path) {
@@ -80,7 +75,7 @@ RecordedRequest ToRecord(const http::request<http::string_body>& request) {
 
 }  // namespace
 
-class PeerServer::Impl {
+class PeerServer::Impl final : public PeerConnectionHost {
  public:
   explicit Impl(PeerOptions options)
       : options_(std::move(options)),
@@ -142,117 +137,81 @@ class PeerServer::Impl {
       if (error) co_return;
       socket.set_option(tcp::no_delay(true));
       if (secure_) {
-        asio::co_spawn(socket.get_executor(), ServeTls(std::move(socket)), asio::detached);
+        auto executor = socket.get_executor();
+        asio::co_spawn(executor, ServeTlsConnection(std::move(socket), tls_, *this), asio::detached);
       } else {
-        asio::co_spawn(socket.get_executor(), ServePlain(std::move(socket)), asio::detached);
+        auto executor = socket.get_executor();
+        asio::co_spawn(executor, ServePlainConnection(std::move(socket), *this), asio::detached);
       }
     }
   }
 
-  asio::awaitable<void> ServePlain(tcp::socket socket) {
-    beast::tcp_stream stream(std::move(socket));
-    co_await Serve(stream);
-    beast::error_code ignored;
-    stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-  }
-
-  asio::awaitable<void> ServeTls(tcp::socket socket) {
-    asio::ssl::stream<beast::tcp_stream> stream(beast::tcp_stream(std::move(socket)), tls_);
-    // A client that refuses the certificate ends here; that is the expected outcome of such a test.
-    auto [error] =
-        co_await stream.async_handshake(asio::ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
-    if (error) co_return;
-    co_await Serve(stream);
-    co_await stream.async_shutdown(asio::as_tuple(asio::use_awaitable));
-  }
-
-  template <class Stream>
-  asio::awaitable<void> Serve(Stream& stream) {
-    beast::flat_buffer buffer;
-    for (;;) {
-      http::request_parser<http::string_body> parser;
-      parser.body_limit(kBodyLimit);
-      auto [readError, bytes] =
-          co_await http::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
-      (void)bytes;
-      if (readError) co_return;
-      http::request<http::string_body> request = parser.release();
-      const std::string path = NormalizePath(std::string(request.target()));
-      ScriptedAnswer answer;
-      bool pushPowers = false;
-      if (IsHubUpgrade(request)) {
-        const int status = HubUpgradeStatus(*hub_.Shared(), request);
-        RecordedRequest record = ToRecord(request);
-        hub_.RecordUpgrade(HubUpgrade{std::move(record.query), std::move(record.headers), status});
-        if (status == 0) {
-          co_await ServeHub(stream, std::move(request), hub_.Shared());
-          co_return;
-        }
-        if (status < 0) co_return;
-        answer = ScriptedAnswer::Json(status, "");
-      } else {
-        routes_.Record(ToRecord(request));
-        const bool signIn = IsSignIn(path);
-        // The REST interface posts; page fetches and the socket handshake
-        // (GET) carry no bearer.
-        if (!signIn && request.method() == http::verb::post && !HasBearer(request)) {
-          // After a sign-in every other route wants the bearer it handed out.
-          answer = ScriptedAnswer::Json(401, "");
-        } else {
-          // A route the test scripted answers from its script and starts no match.
-          const bool scripted = routes_.HasScript(path);
-          std::optional<ScriptedAnswer> played = scripted ? std::nullopt : match_.Answer(path);
-          if (!scripted && !played) played = cup_.Answer(path, request.body());
-          answer = played ? std::move(*played) : routes_.NextAnswer(path, request.body());
-          if (!scripted) {
-            match_.Answered(path, answer.status);
-            season3x3_.Answered(path, answer.status);
-            leagueCall_.Answered(path, answer.status);
-            cup_.Answered(path, answer.status);
-          }
-          pushPowers = !scripted && answer.status >= 200 && answer.status <= 299 && ChangesTeamPower(path);
-          if (signIn && answer.status >= 200 && answer.status <= 299) {
-            if (std::optional<std::string> token = TokenOf(answer.body)) {
-              std::lock_guard lock(bearerMutex_);
-              bearer_ = std::move(token);
-            }
-          }
-        }
-      }
-
-      asio::steady_timer timer(co_await asio::this_coro::executor);
-      if (answer.delay.count() > 0) {
-        timer.expires_after(answer.delay);
-        co_await timer.async_wait(asio::as_tuple(asio::use_awaitable));
-      }
-      while ((answer.hold && !routes_.IsReleased(*answer.hold)) || (answer.silent && !stopping_)) {
-        timer.expires_after(kPollStep);
-        co_await timer.async_wait(asio::as_tuple(asio::use_awaitable));
-      }
-      if (answer.drop || answer.silent) co_return;
-
-      http::response<http::string_body> response;
-      response.version(request.version());
-      response.result(static_cast<unsigned>(answer.status));
-      response.set(http::field::server, "hockey-peer");
-      for (const auto& [name, value] : answer.headers) response.set(name, value);
-      const bool gzip =
-          answer.gzip == GzipMode::Always || (answer.gzip == GzipMode::IfAsked && AsksForGzip(request));
-      if (gzip) {
-        response.body() = GzipCompress(answer.body);
-        response.set(http::field::content_encoding, "gzip");
-      } else {
-        response.body() = std::move(answer.body);
-      }
-      response.keep_alive(request.keep_alive());
-      response.prepare_payload();
-      auto [writeError, written] =
-          co_await http::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
-      (void)written;
-      if (!writeError && pushPowers) PushTeamPowers();
-      if (writeError || !request.keep_alive()) co_return;
+  PeerOutcome Decide(const http::request<http::string_body>& request) override {
+    const std::string path = NormalizePath(std::string(request.target()));
+    PeerOutcome outcome;
+    ScriptedAnswer& answer = outcome.answer;
+    if (IsHubUpgrade(request)) {
+      const int status = HubUpgradeStatus(*hub_.Shared(), request);
+      RecordedRequest record = ToRecord(request);
+      hub_.RecordUpgrade(HubUpgrade{std::move(record.query), std::move(record.headers), status});
+      if (status == 0) outcome.kind = PeerOutcome::Kind::Hub;
+      if (status < 0) outcome.kind = PeerOutcome::Kind::End;
+      if (status > 0) answer = ScriptedAnswer::Json(status, "");
+      return outcome;
     }
+    routes_.Record(ToRecord(request));
+    const bool signIn = IsSignIn(path);
+    // The REST interface posts; page fetches and the socket handshake
+    // (GET) carry no bearer.
+    if (!signIn && request.method() == http::verb::post && !HasBearer(request)) {
+      // After a sign-in every other route wants the bearer it handed out.
+      answer = ScriptedAnswer::Json(401, "");
+      return outcome;
+    }
+    // A route the test scripted answers from its script and starts no match.
+    const bool scripted = routes_.HasScript(path);
+    std::optional<ScriptedAnswer> played = scripted ? std::nullopt : match_.Answer(path);
+    if (!scripted && !played) played = cup_.Answer(path, request.body());
+    answer = played ? std::move(*played) : routes_.NextAnswer(path, request.body());
+    if (!scripted) {
+      match_.Answered(path, answer.status);
+      season3x3_.Answered(path, answer.status);
+      leagueCall_.Answered(path, answer.status);
+      cup_.Answered(path, answer.status);
+    }
+    outcome.pushPowers = !scripted && answer.status >= 200 && answer.status <= 299 && ChangesTeamPower(path);
+    if (signIn && answer.status >= 200 && answer.status <= 299) {
+      if (std::optional<std::string> token = TokenOf(answer.body)) {
+        std::lock_guard lock(bearerMutex_);
+        bearer_ = std::move(token);
+      }
+    }
+    return outcome;
   }
+
+  bool Released(const std::string& hold) const override { return routes_.IsReleased(hold); }
+
+  bool Stopping() const override { return stopping_; }
+
+  PeerResponse Response(const PeerRequest& request, ScriptedAnswer answer) const override {
+    http::response<http::string_body> response;
+    response.version(request.version());
+    response.result(static_cast<unsigned>(answer.status));
+    response.set(http::field::server, "hockey-peer");
+    for (const auto& [name, value] : answer.headers) response.set(name, value);
+    const bool gzip = answer.gzip == GzipMode::Always || (answer.gzip == GzipMode::IfAsked && AsksForGzip(request));
+    if (gzip) {
+      response.body() = GzipCompress(answer.body);
+      response.set(http::field::content_encoding, "gzip");
+    } else {
+      response.body() = std::move(answer.body);
+    }
+    response.keep_alive(request.keep_alive());
+    response.prepare_payload();
+    return response;
+  }
+
+  std::shared_ptr<HubPeer::Impl> Hub() const override { return hub_.Shared(); }
 
   // Before any sign-in every request passes; after one, only those with
   // "Authorization: Bearer <the token it handed out>".
@@ -269,7 +228,7 @@ class PeerServer::Impl {
 
   // Pushes Club/Pushes/UpdateTeamPowerMessage.json (overlay first) when
   // there is one, after the reply that changed the lines has gone out.
-  void PushTeamPowers() {
+  void PushTeamPowers() override {
     for (const auto* folder : {&options_.overlayFolder, &options_.fixtureFolder}) {
       if (folder->empty()) continue;
       std::ifstream file(*folder / "Club" / "Pushes" / "UpdateTeamPowerMessage.json", std::ios::binary);

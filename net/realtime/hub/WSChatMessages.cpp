@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "net/realtime/hub/HubLogText.h"
 #include "net/realtime/hub/WSChat.h"
+#include "net/realtime/hub/WSChatPayloads.h"
 #include "net/realtime/hubclient/HubConnection.h"
 
 namespace Network::Hub {

@@ -9,11 +9,12 @@
 #include <openssl/x509v3.h>
 
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ssl/stream_base.hpp>
 #include <boost/beast/core.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include <array>
@@ -35,7 +36,10 @@ namespace Network::Hub {
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 
-using PlainSocket = websocket::stream<beast::tcp_stream>;
+// Bare TCP sockets under the WebSocket, not Beast's tcp_stream: the transport
+// keeps its own timers, and Beast's operations over TLS over a tcp_stream took
+// about half a gigabyte more to compile than over a socket.
+using PlainSocket = websocket::stream<asio::ip::tcp::socket>;
 
 namespace session_detail {
 
@@ -79,7 +83,7 @@ asio::awaitable<void> HubTransport::Impl::Session(const engine::WebAddress& addr
   } else {
     socket = std::make_shared<Socket>(io_);
   }
-  Adopt(socket, beast::get_lowest_layer(*socket).socket());
+  Adopt(socket, beast::get_lowest_layer(*socket));
   Socket& ws = *socket;
   if (closing_) co_return;
 
@@ -90,14 +94,14 @@ asio::awaitable<void> HubTransport::Impl::Session(const engine::WebAddress& addr
     Fail(HubTransportEnd::Failed, "Cannot resolve the hub's host: " + resolveError.message());
     co_return;
   }
-  auto [connectError, endpoint] = co_await beast::get_lowest_layer(ws).async_connect(endpoints, kTuple);
+  auto [connectError, endpoint] = co_await asio::async_connect(beast::get_lowest_layer(ws), endpoints, kTuple);
   (void)endpoint;
   if (Stopped()) co_return;
   if (connectError) {
     Fail(HubTransportEnd::Failed, "Cannot connect to the hub: " + connectError.message());
     co_return;
   }
-  beast::get_lowest_layer(ws).socket().set_option(asio::ip::tcp::no_delay(true));
+  beast::get_lowest_layer(ws).set_option(asio::ip::tcp::no_delay(true));
   if constexpr (Tls) {
     auto [tlsError] = co_await ws.next_layer().async_handshake(asio::ssl::stream_base::client, kTuple);
     if (Stopped()) co_return;
@@ -187,11 +191,11 @@ struct FrameHandler {
 // connection, and drops what the server still sends until it closes its own.
 template <class Stream>
 asio::awaitable<void> Teardown(Stream& stream, char* buffer, std::size_t size) {
-  if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
+  if constexpr (!std::is_same_v<Stream, asio::ip::tcp::socket>) {
     auto [shutdownError] = co_await stream.async_shutdown(kTuple);
     (void)shutdownError;
   }
-  auto& socket = beast::get_lowest_layer(stream).socket();
+  auto& socket = beast::get_lowest_layer(stream);
   beast::error_code ignored;
   socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
   for (;;) {

@@ -11,6 +11,6 @@
 
 namespace Network::Hub {
 
-using TlsSocket = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+using TlsSocket = websocket::stream<beast::ssl_stream<asio::ip::tcp::socket>>;
 
 }  // namespace Network::Hub
