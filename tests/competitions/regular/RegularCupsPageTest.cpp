@@ -313,6 +313,8 @@ TEST_F(Finished, AFinishedWeekIsAskedAgainOnlyWhileThePageIsShown) {
   EXPECT_EQ(Sent("RegularCup/GetCurrent"), first + 1) << "again after 3 s";
   PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
   RunSeconds(4);
+  // A request the page sent before it went may still be on its way.
+  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
   const std::size_t left = Sent("RegularCup/GetCurrent");
   RunSeconds(7);
   EXPECT_EQ(Sent("RegularCup/GetCurrent"), left) << "not once the page is left";
