@@ -13,6 +13,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
 #include "net/realtime/hub/WSChat.h"
+#include "net/rest/HttpClientPool.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "shell/network/GSManager.h"
 #include "shell/root/GameRoot.h"
@@ -169,18 +170,39 @@ bool ShellHarness::Start() {
   return StartServer() && engine::SceneManager::LoadScene(Tamvire::Game::ShellScenes::StartSceneIndex);
 }
 
+void ShellHarness::StepPaced(double delta, const std::function<bool()>& done) {
+  const std::size_t seen = results_->Posted();
+  // Read before the frame: a request the frame starts is seen by the next one.
+  const bool underWay = RequestsInTransfer() != 0;
+  driver_->Step(1, delta);
+  if ((done && done()) || engine::MainThreadQueue::PendingCount() != 0) return;
+  // Counted over every request since the start, so a test that cleared the
+  // recorded list still waits for the replies under way.
+  const bool awaited = underWay || RequestsInTransfer() != 0 || peer_->RecordedCount() > results_->Posted();
+  results_->WaitForMoreThan(seen, awaited ? kAwaitedWait : kIdleWait);
+}
+
 bool ShellHarness::StepUntil(const std::function<bool()>& done, int maxFrames, double delta) {
-  for (int frame = 0; frame < maxFrames; ++frame) {
-    if (done()) return true;
-    const std::size_t seen = results_->Posted();
-    driver_->Step(1, delta);
-    if (done() || engine::MainThreadQueue::PendingCount() != 0) continue;
-    // Counted over every request since the start, so a test that cleared the
-    // recorded list still waits for the replies under way.
-    const bool awaited = peer_->RecordedCount() > results_->Posted();
-    results_->WaitForMoreThan(seen, awaited ? kAwaitedWait : kIdleWait);
+  const auto deadline = std::chrono::steady_clock::now() + kInFlightBound;
+  int counted = 0;
+  while (!done()) {
+    const bool busy = Busy();
+    if (counted >= maxFrames) {
+      if (!busy) return false;
+      if (std::chrono::steady_clock::now() >= deadline) {
+        ADD_FAILURE() << "a wait of " << maxFrames << " frames ran " << kInFlightBound.count()
+                      << " s of real time past them with " << PendingSummary();
+        return false;
+      }
+    }
+    StepPaced(delta, done);
+    if (!busy) ++counted;
   }
-  return done();
+  return true;
+}
+
+void ShellHarness::StepFrames(int frames, double delta) {
+  for (int frame = 0; frame < frames; ++frame) StepPaced(delta);
 }
 
 bool ShellHarness::StepUntilWithin(const std::function<bool()>& done, std::chrono::milliseconds timeout,
@@ -188,13 +210,10 @@ bool ShellHarness::StepUntilWithin(const std::function<bool()>& done, std::chron
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (!done()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
-    const std::size_t seen = results_->Posted();
-    driver_->Step(1, kFrame);
-    if (eachFrame) eachFrame();
-    if (done() || engine::MainThreadQueue::PendingCount() != 0) continue;
-    // As in StepUntil: while a reply is under way, simulated time waits for it.
-    const bool awaited = peer_->RecordedCount() > results_->Posted();
-    results_->WaitForMoreThan(seen, awaited ? kAwaitedWait : kIdleWait);
+    StepPaced(kFrame, eachFrame ? std::function<bool()>([&] {
+      eachFrame();
+      return done();
+    }) : done);
   }
   return true;
 }
@@ -232,6 +251,14 @@ std::size_t ShellHarness::RequestsInFlight() const {
   return recorded > dispatched ? recorded - dispatched : 0;
 }
 
+std::size_t ShellHarness::RequestsInTransfer() const {
+  const int available = Assets::Scripts::Network::KVServerRequests::Instance().ClientPool().AvailablePermits();
+  const int all = ::Network::HttpClientPool::MaxParrallelRequestCount;
+  return available < all ? static_cast<std::size_t>(all - available) : 0;
+}
+
+bool ShellHarness::Busy() const { return RequestsInTransfer() != 0 || RequestsInFlight() != 0 || RecordsQueued() != 0; }
+
 std::size_t ShellHarness::RecordsQueued() const { return engine::MainThreadQueue::PendingCount(); }
 
 std::vector<std::string> ShellHarness::PendingPaths() const {
@@ -246,30 +273,32 @@ std::vector<std::string> ShellHarness::PendingPaths() const {
   return paths;
 }
 
+std::string ShellHarness::PendingSummary() const {
+  std::string pending;
+  for (const std::string& path : PendingPaths()) pending += (pending.empty() ? "" : ", ") + path;
+  return std::to_string(RequestsInFlight()) + " request(s) in flight [" + pending + "], " +
+         std::to_string(RequestsInTransfer()) + " request(s) on a request thread, " + std::to_string(RecordsQueued()) +
+         " record(s) queued for the main thread";
+}
+
 ::testing::AssertionResult ShellHarness::RunUntilSettled(std::chrono::milliseconds timeout,
                                                          const std::function<void()>& eachFrame, double delta) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (RequestsInFlight() == 0 && RecordsQueued() == 0) {
+    if (!Busy()) {
       // A request a click has just started may not have reached the server
       // yet: settled only when none arrives for a moment.
       const std::size_t listed = peer_->Requests().size();
-      if (!peer_->WaitForRequests(listed + 1, kSettleWait) && RecordsQueued() == 0 && RequestsInFlight() == 0) {
-        return ::testing::AssertionSuccess();
-      }
+      if (!peer_->WaitForRequests(listed + 1, kSettleWait) && !Busy()) return ::testing::AssertionSuccess();
     }
     const std::size_t seen = results_->Posted();
     driver_->Step(1, delta);
     if (eachFrame) eachFrame();
-    if (engine::MainThreadQueue::PendingCount() == 0 && RequestsInFlight() != 0) {
+    if (engine::MainThreadQueue::PendingCount() == 0 && (RequestsInFlight() != 0 || RequestsInTransfer() != 0)) {
       results_->WaitForMoreThan(seen, kAwaitedWait);
     }
   }
-  std::string pending;
-  for (const std::string& path : PendingPaths()) pending += (pending.empty() ? "" : ", ") + path;
-  return ::testing::AssertionFailure() << "still pending after " << timeout.count() << " ms: " << RequestsInFlight()
-                                       << " request(s) in flight [" << pending << "], " << RecordsQueued()
-                                       << " record(s) queued for the main thread";
+  return ::testing::AssertionFailure() << "still pending after " << timeout.count() << " ms: " << PendingSummary();
 }
 
 Tamvire::Game::Controllers::IGameRoot* ShellHarness::Root() const {

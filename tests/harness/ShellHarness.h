@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
@@ -80,10 +81,19 @@ class ShellHarness {
   bool StartServer();
   // StartServer(), then loads the first scene.
   bool Start();
-  // Runs frames until `done` holds, at most `maxFrames`. A frame after which
-  // nothing waits in the main-thread queue first waits a little for a network
-  // result, so simulated time does not race far ahead of the network.
+  // Runs frames until `done` holds, at most `maxFrames` of them counted. A
+  // frame that begins while a request is under way (on its way to the server,
+  // read by it, or its result queued) does not count: the budget is for the
+  // client's own steps, and a slow reply is waited for, bounded by
+  // kInFlightBound of real time from the call; past that, with the budget
+  // spent and requests still pending, the wait fails naming them. A frame
+  // after which nothing waits in the main-thread queue first waits a little
+  // for a network result (longer while a request is under way), so simulated
+  // time does not race far ahead of the network.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000, double delta = kFrame);
+  // Runs exactly `frames` frames, for a test that lets that much of the
+  // client's time pass; each waits for the network as StepUntil's do.
+  void StepFrames(int frames, double delta = kFrame);
   bool StepUntilScene(std::string_view scene, int maxFrames = 3000);
   // Runs frames until `done`, for at most `timeout` of real time (no frame
   // budget): for what the server pushes over the hub, which no awaited reply
@@ -111,6 +121,11 @@ class ShellHarness {
   // Requests the stand-in server has read whose results have not run on the
   // main thread yet (counted over every request since the start).
   std::size_t RequestsInFlight() const;
+  // Requests a request thread is sending or waiting on (the request pool's
+  // clients handed out), whether or not the server has read them yet.
+  std::size_t RequestsInTransfer() const;
+  // A request is under way or a record waits for the main thread.
+  bool Busy() const;
   // Actions read off the network and queued for the main thread but not run
   // yet: hub records the connection has read, request results.
   std::size_t RecordsQueued() const;
@@ -124,6 +139,13 @@ class ShellHarness {
                                              const std::function<void()>& eachFrame = {}, double delta = kFrame);
   // The newest requests in flight, "METHOD /path" each.
   std::vector<std::string> PendingPaths() const;
+  // What is under way, for a failure message: the requests in flight by
+  // path, the ones not read by the server yet, the queued records.
+  std::string PendingSummary() const;
+
+  // How long a frame-budgeted wait goes on past its budget while requests
+  // are under way.
+  static constexpr std::chrono::seconds kInFlightBound{60};
 
   engine::TestDriver& Driver() { return *driver_; }
   peer::PeerServer& Peer() { return *peer_; }
@@ -134,6 +156,11 @@ class ShellHarness {
   std::vector<std::string> LogLines();
 
  private:
+  // One frame, then, with nothing queued for the main thread, a short wait
+  // for a network result: up to a frame's worth of real time while a request
+  // is under way, so the client's time runs no faster than the network.
+  void StepPaced(double delta, const std::function<bool()>& done = {});
+
   HarnessOptions options_;
   std::filesystem::path dataFolder_;
   std::unique_ptr<engine::TestDriver> driver_;

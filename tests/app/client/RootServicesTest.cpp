@@ -101,7 +101,7 @@ TEST_F(RootServicesTest, AnEarlyTokenIsRegisteredAfterTheSignInWithTheRussianFla
 TEST_F(RootServicesTest, WithoutAPushServiceOneErrorLineAndNoRegistration) {
   hockey_test::ShellHarness harness(Options(engine::SystemLanguage::English));
   Start(harness);
-  harness.StepUntil([] { return false; }, 90);
+  harness.StepFrames(90);
   int errors = 0;
   for (const std::string& line : harness.LogLines()) {
     if (line.find("Push. Could not resolve") != std::string::npos) ++errors;

@@ -73,9 +73,12 @@ class RegularCupsPageTest : public hockey_test::SignedInClientTest {
     if (HasFatalFailure()) return;
     Bus::Instance().Add(Row::RoundChangedEvent, [this] { ++roundEvents; });
   }
+  // Shows the page and waits for the answer to the week it asks for.
   void Open() {
+    const std::size_t asked = Sent("RegularCup/GetCurrent");
     PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Regularka);
-    ASSERT_TRUE(Run([&] { return Sent("RegularCup/GetCurrent") > 0; }, 600));
+    ASSERT_TRUE(Run([&] { return Sent("RegularCup/GetCurrent") > asked; }, 600));
+    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
     page = engine::GameObject::FindObjectOfType<RegularCupsPage>(true);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(Run([&] { return page->Week() != nullptr && page->gameObject().activeInHierarchy(); }, 600));
@@ -165,7 +168,11 @@ TEST_F(Registration, AStepInThePastPollsAndTheStartOfMatchesReloadsOnTheServerCl
   // by the server clock, even with the device clock a day ahead.
   client.Peer().Route("RegularCup/GetCurrent",
                       ScriptedAnswer::Json(200, R"({"State": 2, "CurrentDay": 1, "NextStepAt": "@utc+3000", "Cups": []})"));
+  // A poll the stand-in answered before the new answer, and the one it
+  // schedules, may still be on their way.
+  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
   RunSeconds(6);
+  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
   const std::size_t settled = Sent("RegularCup/GetCurrent");
   RunSeconds(6);
   EXPECT_EQ(Sent("RegularCup/GetCurrent"), settled);
@@ -313,6 +320,8 @@ TEST_F(Finished, AFinishedWeekIsAskedAgainOnlyWhileThePageIsShown) {
   EXPECT_EQ(Sent("RegularCup/GetCurrent"), first + 1) << "again after 3 s";
   PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
   RunSeconds(4);
+  // A request the page sent before it went may still be on its way.
+  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
   const std::size_t left = Sent("RegularCup/GetCurrent");
   RunSeconds(7);
   EXPECT_EQ(Sent("RegularCup/GetCurrent"), left) << "not once the page is left";

@@ -448,7 +448,7 @@ TEST_F(CityControllerServerTest, HeadquarterUpgradeAnswersOnlyAfterTheReload) {
   });
   ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("City/GetCityMap").empty(); }));
   EXPECT_EQ(Last("City/GetCityMap").body, "false");
-  client.StepUntil([] { return false; }, 20);
+  client.StepFrames(20);
   EXPECT_EQ(answered, 0);
   EXPECT_EQ(Building(BuildingType::Headquarter).Level, 3) << "the building is replaced at once";
   client.Peer().Release("reload");
@@ -571,7 +571,7 @@ TEST_F(CityControllerServerTest, VoucherExchangeWithoutAVoucherSendsNothing) {
   city->Voucher = nullptr;
   int called = 0;
   city->ExchangeVoucher(true, [&] { ++called; });
-  client.StepUntil([] { return false; }, 20);
+  client.StepFrames(20);
   EXPECT_TRUE(client.Peer().Requests("City/ExchangeVoucher").empty());
   EXPECT_EQ(called, 0);
 }

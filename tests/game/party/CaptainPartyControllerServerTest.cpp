@@ -112,7 +112,7 @@ class CaptainPartyControllerServerTest : public ::testing::Test {
     operation();
     ASSERT_TRUE(client.StepUntilRequested(path)) << path;
     ASSERT_TRUE(client.StepUntil([&] { return client.Answered(); }, 600));
-    client.StepUntil([] { return false; }, 10);
+    client.StepFrames(10);
   }
   std::string Body(const std::string& path) {
     const auto asked = client.Peer().Requests(path);
@@ -455,7 +455,7 @@ TEST_F(CaptainPartyControllerServerTest, HubMessagesChangeTheHeldPartyAndRaiseTh
     }
     ASSERT_TRUE(Push(row.target, row.args));
     if (row.events.empty()) {
-      client.StepUntil([] { return false; }, 40);
+      client.StepFrames(40);
     } else {
       ASSERT_TRUE(client.StepUntil([&] { return !raised.empty(); }, 600));
     }

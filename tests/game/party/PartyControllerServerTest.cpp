@@ -332,7 +332,7 @@ TEST_F(PartyHubTest, TaskAndMissionMessagesUpdateTheHeldParty) {
   events.clear();
   ASSERT_TRUE(client.Peer().Hub().Push("PartyMissionState", "[true]"));
   ASSERT_TRUE(client.StepUntilRequested("Party/GetParty"));
-  client.StepUntil([] { return false; }, 20);
+  client.StepFrames(20);
   EXPECT_TRUE(events.empty()) << "nothing before the reload";
   client.Peer().Release("reload");
   ASSERT_TRUE(client.StepUntil([this] { return !events.empty(); }, 400));

@@ -113,7 +113,7 @@ class EPSServerTest : public ::testing::Test {
   // for what those replies start.
   void Settle() {
     client.StepUntil([this] { return client.Answered(); }, 400);
-    client.StepUntil([] { return false; }, 30);
+    client.StepFrames(30);
   }
   // The season controller's simple season, asked of the server once; tests
   // fill its lists in place.

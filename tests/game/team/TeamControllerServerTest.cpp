@@ -59,7 +59,7 @@ TEST_F(TeamServerTest, EnergyIsAskedForOnlyWhenItCanMatter) {
     team.UpdateEnergy(c.cost, [&called] { called = true; });
     if (!c.asks) {
       EXPECT_TRUE(called) << "answered at once";
-      client.StepUntil([] { return false; }, 5);
+      client.StepFrames(5);
       EXPECT_EQ(Sent("Energy/UpdateEnergy"), 0u);
       continue;
     }
@@ -74,7 +74,7 @@ TEST_F(TeamServerTest, EnergyIsAskedForOnlyWhenItCanMatter) {
   bool called = false;
   team.UpdateEnergy(10, [&called] { called = true; });
   client.StepUntil([this] { return Sent("Energy/UpdateEnergy") == 1 && client.Answered(); }, 200);
-  client.StepUntil([] { return false; }, 20);
+  client.StepFrames(20);
   EXPECT_FALSE(called) << "a failed refresh changes nothing";
   EXPECT_EQ(team.TeamData()->energy(), 5);
 }
@@ -121,7 +121,7 @@ TEST_F(TeamServerTest, TeamDetailsComeFromTheCacheUntilTheClubChanges) {
   load();
   ASSERT_TRUE(client.StepUntil([this] { return Sent("Club/GetTeamDetails") == 4; }));
   client.StepUntil([this] { return client.Answered(); }, 200);
-  client.StepUntil([] { return false; }, 20);
+  client.StepFrames(20);
   EXPECT_EQ(answers.size(), 4u);
   EXPECT_EQ(Sent("Club/GetTeamDetails"), 4u);
 }
@@ -145,7 +145,7 @@ TEST_F(TeamServerTest, TheSignInLoadRetriesWithGrowingPauses) {
     EXPECT_GE(gap, pauses[i]) << "pause " << i;
     EXPECT_LT(gap, pauses[i] + 0.5f) << "pause " << i;
   }
-  client.StepUntil([] { return false; }, 30);
+  client.StepFrames(30);
   EXPECT_EQ(Sent("Club/GetTeamDetails"), 7u) << "no request after the club arrived";
   EXPECT_EQ(calls, 1);
 }

@@ -99,6 +99,11 @@ TEST_F(MatchErrorsTest, AnEmptyErrorMapTakesTheRetryWhichAsksTheEnergyAgain) {
   EXPECT_FALSE(page->_rooms.lobby->activeSelf()) << "the lobby left";
   EXPECT_FALSE(PvpRoomPage::IsInSearch());
 
+  // The rooms that come back with the lobby's leave ask for the match
+  // history with the preloader up, which takes a press until the answer is
+  // in: the repeat is pressed once everything is answered and it is gone.
+  WaitForPreloaderGone();
+
   // Low energy: the repeat asks the server for it before searching.
   auto* team = client.Root()->GetController<TeamController>();
   ASSERT_NE(team, nullptr);

@@ -161,9 +161,16 @@ class RoomsClientTest : public ::testing::Test {
     WaitForRooms();
   }
 
+  // The room list, and then the page's other answers (its match history asks
+  // with the preloader up, which takes a press on a card until it is in).
   void WaitForRooms() {
     ASSERT_TRUE(Run([&] { return page->RoomCards().size() == 10; }, 600)) << "the room list";
+    WaitForPreloaderGone();
     RunSeconds(0.5);
+  }
+  void WaitForPreloaderGone() {
+    Settle();
+    ASSERT_TRUE(Run([] { return !Tamvire::Game::Popups::PopupsManager::Instance()->PreloaderShowing(); }, 600));
   }
 
   // Opens the rooms, taps the solo tab and then the card of `roomNumber`;

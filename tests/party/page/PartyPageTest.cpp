@@ -263,7 +263,7 @@ TEST_F(PartyMember, TheRunningMissionShowsEachMembersProgressInIdOrder) {
   // Another member's row opens that club's card; the own row does nothing.
   client.Peer().ClearRequests();
   Click(page->_memberRows[2]->gameObject());
-  client.StepUntil([] { return false; }, 30);
+  client.StepFrames(30);
   EXPECT_TRUE(client.Peer().Requests("Club/GetEnemyTeamDetails").empty());
   Click(page->_memberRows[0]->gameObject());
   ASSERT_TRUE(client.StepUntilRequested("Club/GetEnemyTeamDetails"));
@@ -290,7 +290,7 @@ TEST_F(PartyMember, TheRunningMissionsCardCountsDownAndListsItsRewards) {
   // A tap on the running card selects nothing; its help lists the rewards.
   client.Peer().ClearRequests();
   Click(card.gameObject());
-  client.StepUntil([] { return false; }, 20);
+  client.StepFrames(20);
   EXPECT_EQ(FrontPopup(), nullptr);
   Click(card._help);
   ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
@@ -470,7 +470,7 @@ TEST_F(PartyNotLeader, AnotherLeaderHidesTheInvitationsButtonAndRefusesAMissionT
   ASSERT_TRUE(client.StepUntil([&] { return FrontPopup() != nullptr; }, 100));
   EXPECT_EQ(FrontPopup()->_basePopupControls.title->text(), Text("party.errors.not_leader"));
   EXPECT_FALSE(FrontPopup()->_basePopupControls.yesButton->gameObject().activeSelf());
-  client.StepUntil([] { return false; }, 20);
+  client.StepFrames(20);
   EXPECT_TRUE(client.Peer().Requests("Party/SelectMission").empty()) << "nothing is sent";
 }
 

@@ -170,7 +170,7 @@ TEST_F(DailyTasksPageTest, TheCountdownAsksOnceAtZeroAndAgainOnlyAfterTheRetryDe
   ASSERT_TRUE(client.harness.StepUntilRequested("/Quests/GetDailyQuests", 1, std::chrono::seconds(10), keepPast));
   EXPECT_TRUE(page->IsUpdating());
   EXPECT_EQ(page->_timer->text(), "00:00:00");
-  client.harness.StepUntil([] { return false; }, 300);
+  client.harness.StepFrames(300);
   EXPECT_EQ(Peer().Requests("/Quests/GetDailyQuests").size(), 1u);
   // After the retry delay the mark is gone and the countdown asks again.
   ASSERT_TRUE(client.harness.StepUntilRequested("/Quests/GetDailyQuests", 2, std::chrono::seconds(20), keepPast));

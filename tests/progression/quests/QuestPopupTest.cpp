@@ -185,7 +185,7 @@ TEST_F(QuestPopupTest, AQuestThatHasRunOutIsAskedForOncePerTenSeconds) {
   Peer().ClearRequests();
   ASSERT_TRUE(client.harness.StepUntilRequested("/Quests/GetUserQuestInfo"));
   EXPECT_TRUE(banner->IsUpdateQuest());
-  client.harness.StepUntil([] { return false; }, 400);
+  client.harness.StepFrames(400);
   EXPECT_EQ(Peer().Requests("/Quests/GetUserQuestInfo").size(), 1u);
   ASSERT_TRUE(client.harness.StepUntilRequested("/Quests/GetUserQuestInfo", 2, std::chrono::seconds(20)));
 

@@ -186,7 +186,7 @@ TEST_F(ShopRetryTest, TheShopAsksForMissingReferenceDataUntilItArrives) {
   EXPECT_EQ(shop->PriceOf(ShopController::EnergyRecoveryPrice), 20);
   // Once both are in, nothing more is asked.
   const auto asked = Peer().Requests("/Data/vip-levels").size();
-  client.harness.StepUntil([] { return false; }, 700);
+  client.harness.StepFrames(700);
   EXPECT_EQ(Peer().Requests("/Data/vip-levels").size(), asked);
 }
 

@@ -91,7 +91,7 @@ class CaptainServerTest : public ::testing::Test {
   std::size_t Asked(const std::string& path) { return Harness().Peer().Requests(path).size(); }
   void WaitFor(const std::string& path, std::size_t count = 1) {
     ASSERT_TRUE(Harness().StepUntil([&] { return Asked(path) >= count; })) << path;
-    Harness().StepUntil([] { return false; }, 20);
+    Harness().StepFrames(20);
   }
 
   std::unique_ptr<app_test::ClientFixture> client;
@@ -295,23 +295,23 @@ TEST_F(CaptainServerTest, ACaptainWithoutAFaceIsCreatedWithTheChosenRole) {
 TEST_F(CaptainServerTest, APushedLevelReloadsTheCaptainOnlyWhenItChanged) {
   Start();
   ASSERT_TRUE(Harness().StepUntil([&] { return page->captainLevel->text() == "lvl 12"; }));
-  Harness().StepUntil([] { return false; }, 90);
+  Harness().StepFrames(90);
   const std::size_t before = Asked("Club/get-playerdetails");
 
   ASSERT_TRUE(Harness().Peer().Hub().Push("CaptainLevel", R"([{"Level": 12, "Exp": 1600, "Points": [0, 10, 10, 5, 5]}])"));
   ASSERT_TRUE(Harness().StepUntil([&] { return Captain()->CaptainExp() == 1600; }));
   EXPECT_FALSE(page->_captainPointsNotif->activeSelf()) << "no free points left";
-  Harness().StepUntil([] { return false; }, 135);
+  Harness().StepFrames(135);
   EXPECT_EQ(Asked("Club/get-playerdetails"), before) << "the same level asks nothing";
 
   ASSERT_TRUE(Harness().Peer().Hub().Push("CaptainLevel", R"([{"Level": 13, "Exp": 1700, "Points": [2, 10, 10, 5, 5]}])"));
   ASSERT_TRUE(Harness().StepUntil([&] { return page->captainLevel->text() == "lvl 13"; }));
   EXPECT_TRUE(page->_captainPointsNotif->activeSelf());
   EXPECT_EQ(page->_playerCard->_captainLevel->text(), "13") << "the card's level text";
-  Harness().StepUntil([] { return false; }, 20);
+  Harness().StepFrames(20);
   EXPECT_EQ(Asked("Club/get-playerdetails"), before) << "the reload waits a second";
   WaitFor("Club/get-playerdetails", before + 1);
-  Harness().StepUntil([] { return false; }, 135);
+  Harness().StepFrames(135);
   EXPECT_EQ(Asked("Club/get-playerdetails"), before + 1);
   EXPECT_EQ(Harness().Peer().Requests("Club/get-playerdetails").back().body, "\"c1000000-0000-4000-8000-000000000001\"");
 }
