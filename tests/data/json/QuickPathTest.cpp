@@ -41,6 +41,25 @@ struct Case {
   bool quick;  // whether the quick path takes it
 };
 
+// The quick path takes `c` or not as the case says; where it takes it, it
+// reads the full reader's value; and Deserialize gives the full reader's
+// value or error.
+template <class T>
+void ExpectBothPathsAgree(const Case& c) {
+  SCOPED_TRACE(c.name);
+  const BothPaths both = ReadBoth<T>(c.json);
+  EXPECT_EQ(both.quickTook, c.quick);
+  if (both.quickTook) {
+    EXPECT_EQ(both.fullError, "");
+    EXPECT_EQ(both.quick, both.full);
+  }
+  const auto decoded = data::json::Deserialize<T>(c.json);
+  EXPECT_EQ(decoded.Error, both.fullError);
+  if (decoded.Ok()) {
+    EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
+  }
+}
+
 // Documents the quick path takes give the full reader's value; those it
 // gives up on are read by the full reader, and Deserialize gives the full
 // reader's value or error for every one.
@@ -95,20 +114,7 @@ TEST(QuickPathTest, TakesWhatFitsExactlyAndGivesTheFullReadersValue) {
        true},
       {"a record element that is not an object", R"({"Children":[{"v":1},2]})", false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const BothPaths both = ReadBoth<Sample>(c.json);
-    EXPECT_EQ(both.quickTook, c.quick);
-    if (both.quickTook) {
-      EXPECT_EQ(both.fullError, "");
-      EXPECT_EQ(both.quick, both.full);
-    }
-    const auto decoded = data::json::Deserialize<Sample>(c.json);
-    EXPECT_EQ(decoded.Error, both.fullError);
-    if (decoded.Ok()) {
-      EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
-    }
-  }
+  for (const Case& c : cases) ExpectBothPathsAgree<Sample>(c);
 }
 
 // The quick path's in-place reads: keys matched where they are expected,
@@ -163,20 +169,7 @@ TEST(QuickPathTest, InPlaceReadsGiveTheFullReadersValue) {
       {"an hour past the day", R"({"When":"2026-01-01T24:00:00Z"})", false},
       {"a fraction without digits", R"({"When":"2026-01-01T00:00:00.Z"})", false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const BothPaths both = ReadBoth<Sample>(c.json);
-    EXPECT_EQ(both.quickTook, c.quick);
-    if (both.quickTook) {
-      EXPECT_EQ(both.fullError, "");
-      EXPECT_EQ(both.quick, both.full);
-    }
-    const auto decoded = data::json::Deserialize<Sample>(c.json);
-    EXPECT_EQ(decoded.Error, both.fullError);
-    if (decoded.Ok()) {
-      EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
-    }
-  }
+  for (const Case& c : cases) ExpectBothPathsAgree<Sample>(c);
 }
 
 enum class Mood : std::int32_t { Calm = 1, Loud = 2, Edge = 3 };
@@ -237,40 +230,14 @@ TEST(QuickPathTest, IntegerListsNamesAndBlankRunsGiveTheFullReadersValue) {
       {"an indentation followed by a form feed", "{\n   \f\"c\":1" + std::string(20, ' ') + "}", false},
       {"a line break near the end", "{\"c\":1\n }", true},
   };
-  for (const Case& c : sampleCases) {
-    SCOPED_TRACE(c.name);
-    const BothPaths both = ReadBoth<Sample>(c.json);
-    EXPECT_EQ(both.quickTook, c.quick);
-    if (both.quickTook) {
-      EXPECT_EQ(both.fullError, "");
-      EXPECT_EQ(both.quick, both.full);
-    }
-    const auto decoded = data::json::Deserialize<Sample>(c.json);
-    EXPECT_EQ(decoded.Error, both.fullError);
-    if (decoded.Ok()) {
-      EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
-    }
-  }
+  for (const Case& c : sampleCases) ExpectBothPathsAgree<Sample>(c);
   // A name matched as written gives what the case-blind look-up gives.
   const Case moodCases[] = {
       {"names as declared", R"({"m":"Loud","l":["Calm","Loud"]})", true},
       {"a name that another one shadows", R"({"m":"CALM","l":["CALM","calm"]})", true},
       {"a declared name with blanks around it", R"({"m":" Edge "})", false},
   };
-  for (const Case& c : moodCases) {
-    SCOPED_TRACE(c.name);
-    const BothPaths both = ReadBoth<Moods>(c.json);
-    EXPECT_EQ(both.quickTook, c.quick);
-    if (both.quickTook) {
-      EXPECT_EQ(both.fullError, "");
-      EXPECT_EQ(both.quick, both.full);
-    }
-    const auto decoded = data::json::Deserialize<Moods>(c.json);
-    EXPECT_EQ(decoded.Error, both.fullError);
-    if (decoded.Ok()) {
-      EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
-    }
-  }
+  for (const Case& c : moodCases) ExpectBothPathsAgree<Moods>(c);
   const auto shadowed = data::json::Deserialize<Moods>(R"({"m":"CALM"})");
   ASSERT_TRUE(shadowed.Ok()) << shadowed.Error;
   EXPECT_EQ(shadowed.Value.First, Mood::Calm);
@@ -348,18 +315,7 @@ TEST(QuickPathTest, TokenEdgesGiveTheFullReadersValue) {
       {"a string not closed", R"({"Text":"abc})", false},
       {"a key not closed", R"({"Text)", false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const BothPaths both = ReadBoth<Sample>(c.json);
-    EXPECT_EQ(both.quickTook, c.quick);
-    if (both.quickTook) {
-      EXPECT_EQ(both.fullError, "");
-      EXPECT_EQ(both.quick, both.full);
-    }
-    const auto decoded = data::json::Deserialize<Sample>(c.json);
-    EXPECT_EQ(decoded.Error, both.fullError);
-    if (decoded.Ok()) EXPECT_EQ(data::json::Serialize(decoded.Value), both.full);
-  }
+  for (const Case& c : cases) ExpectBothPathsAgree<Sample>(c);
   // Every prefix of a document is refused by both, with the full reader's words.
   const std::string whole = R"({"c":12,"Text":"a\"b","Flag":false,"Numbers":[3,4],"Ratio":-1.5e3,"Maybe":null})";
   for (std::size_t size = 0; size < whole.size(); ++size) {
