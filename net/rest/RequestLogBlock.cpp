@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -105,10 +106,7 @@ void RequestLogBlock::AppendRawStack(std::string& out) {
   char* next = text;
   for (int i = 1; i < count; ++i) {
     next = std::copy(kPrefix.begin(), kPrefix.end(), next);
-    auto value = reinterpret_cast<std::uintptr_t>(frames[i]);
-    int digits = 1;
-    while (digits < static_cast<int>(2 * sizeof value) && (value >> (4 * digits)) != 0) ++digits;
-    for (int d = digits - 1; d >= 0; --d) *next++ = "0123456789abcdef"[(value >> (4 * d)) & 0xF];
+    next = std::to_chars(next, next + 2 * sizeof(std::uintptr_t), reinterpret_cast<std::uintptr_t>(frames[i]), 16).ptr;
     *next++ = '\n';
   }
   out.append(text, next);
