@@ -76,6 +76,10 @@ TEST_F(PrivateMessagesLiveTest, PushesReachTheChatsAndASendGoesOutOverTheHub) {
                         "Time": "2026-12-30T11:00:00Z", "LeagueId": null}])"));
   ASSERT_TRUE(client.StepUntilRequested("Chat/GetPrivateChatHistory"));
   ASSERT_TRUE(Live([this] { return Raised(kStranger); }));
+  // The page asked for the list too when it opened; the two replies can come
+  // back in either order, and the later one replaces the list. Both are in
+  // before the send, so the player's own copy is not replaced under the test.
+  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); })) << client.PendingSummary();
   ASSERT_NE(Controller().GetChatByUserId(kBears), nullptr) << "the reloaded list holds the stand-in's rooms";
 
   using R = PrivateMessagesController::SendResult;
