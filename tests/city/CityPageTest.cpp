@@ -257,7 +257,7 @@ TEST_F(CityPageTest, TheSixPopupsOpenFromTheirBuildingsAndTheBus) {
   page->HideAllPopups();
   page->OnShowPopup(static_cast<BuildingType>(9));
   for (const auto& popup : page->_popups) {
-    if (popup) EXPECT_FALSE(popup->Shown());
+    if (popup) { EXPECT_FALSE(popup->Shown()); }
   }
   ZRTools::EventsSystem::EventsManager::Instance().Call("City.HqPopup", true);
   EXPECT_TRUE(page->Popup(BuildingType::Headquarter)->Shown());
@@ -314,7 +314,7 @@ TEST_F(CityIncomesTest, ATapCollectsTheIncomeAndThePushRedrawsTheBadge) {
   RunSeconds(1.5);
   EXPECT_EQ(Text(page->_cityCurrency->_label), "12840") << "the counter reads the collected balance after the fly";
   for (const auto& popup : page->_popups) {
-    if (popup) EXPECT_FALSE(popup->Shown()) << "a collect opens no popup";
+    if (popup) { EXPECT_FALSE(popup->Shown()) << "a collect opens no popup"; }
   }
 
   // A pushed income change redraws from the controller.

@@ -811,8 +811,8 @@ TEST_F(LeagueCallsTest, BuyingTokensShortOfGoldGoesToTheShopAndOtherwiseBuys) {
     const std::string& name = holder->gameObject().name();
     const bool call = name == "Token LCall" || name == "Token LCall s";
     const bool other = name == "TokensGreen" || name == "Token G" || name == "TokensGray" || name == "Token BW";
-    if (call) EXPECT_TRUE(holder->gameObject().activeSelf()) << name;
-    if (other) EXPECT_FALSE(holder->gameObject().activeSelf()) << name;
+    if (call) { EXPECT_TRUE(holder->gameObject().activeSelf()) << name; }
+    if (other) { EXPECT_FALSE(holder->gameObject().activeSelf()) << name; }
   }
   Confirm(PopupType::OlympPayTokentsPopup);
   ASSERT_TRUE(client.StepUntilWithin([] { return Selected() == NavigationPageTypes::Shop; }));
