@@ -119,7 +119,7 @@ class CareerViewTest : public CityBuildingTest {
     view = hall->_careerOlympView.Get();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(Run([&] { return client.Peer().Requests("Career/GetUserData").size() > before && career->Model; }, 600));
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   }
 
   CareerController* career = nullptr;

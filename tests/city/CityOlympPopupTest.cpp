@@ -58,11 +58,11 @@ class CityOlympPopupTest : public CityBuildingTest {
     ASSERT_NE(olymp, nullptr);
     ASSERT_TRUE(olymp->Shown());
     ASSERT_TRUE(Run([&] { return client.Peer().Requests("City/GetOlympLeaderboard").size() > boards; }, 600));
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   }
   void PickRole(std::size_t index) {
     Click(olymp->_roleToggles[index]->gameObject());
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   }
 
   CityPopupOlymp* olymp = nullptr;
@@ -124,7 +124,7 @@ TEST_F(CityOlympPopupTest, TheCentralAttackersPlayAndTheShopSells) {
   ASSERT_TRUE(Run([&] { return !olymp->MatchRunning(); }, 300));
   EXPECT_FALSE(Locked());
   Tamvire::Game::Popups::PopupsManager::Instance()->RemovePopup(PopupType::MatchWinLooseOlympPopup, true);
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
 
   // The shop: a row per offer; a purchase, then a reset (one offer is used up).
   Click(olymp->_btnShop->gameObject());
@@ -133,7 +133,7 @@ TEST_F(CityOlympPopupTest, TheCentralAttackersPlayAndTheShopSells) {
   Click(olymp->OfferRows()[0]->_buy->gameObject());
   ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/BuyInShop").empty(); }, 300));
   EXPECT_EQ(client.Peer().Requests("City/BuyInShop").back().body, "1") << "the rows stand by ascending id";
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   ASSERT_TRUE(olymp->_shop->activeSelf());
   Click(olymp->_resetLimits->gameObject());
   ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/ResetLimits").empty(); }, 300));
@@ -193,7 +193,7 @@ TEST_F(CityOlympPopupTest, TheLadderEndAndAMissingBot) {
   olymp->FillBot();
   EXPECT_TRUE(olymp->_botGoPlay->activeSelf());
   ASSERT_TRUE(Run([&] { return client.Peer().Requests("City/GetOlympBots").size() == bots + 1; }, 300));
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   EXPECT_EQ(Text(olymp->_botLevel), "Level 1<size=37><color=#ffffffa0>/20</color></size>");
   // A ladder that still lacks it after that reload asks no more this show.
   city->CityOlympBots = std::make_shared<std::vector<Network::Data::DataModels::CityOlympBot>>();

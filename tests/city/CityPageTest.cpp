@@ -163,7 +163,7 @@ class CityPageTest : public SignedInClientTest {
   void Enter() {
     CityPage::GoHere();
     ASSERT_TRUE(Run([&] { return Selected() == NavigationPageTypes::City && city->MapLoaded; }, 900));
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
     page = engine::GameObject::FindObjectOfType<CityPage>(true);
     ASSERT_NE(page, nullptr);
     RunSeconds(0.3);
@@ -611,7 +611,7 @@ TEST_F(CityIncomesTest, TheHeadquarterShowsAnEchelonAndPlacesAndUpgradesItsSlots
   EXPECT_FALSE(page->_selector->activeSelf()) << "the selector goes before the answer";
   ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/SetToSlot").empty(); }, 300));
   EXPECT_NE(client.Peer().Requests("City/SetToSlot").back().body.find("5"), std::string::npos);
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
 
   // Upgrade a satellite; the central row never upgrades.
   hq->_centralSlot->OnUpgradeSlot();

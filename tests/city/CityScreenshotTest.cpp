@@ -47,7 +47,7 @@ TEST(CityScreenshotTest, TheMapDrawsItsGroundAndIncomeBadges) {
                Tamvire::Game::Navigation::PageNavigatorManager::Instance()->SelectedPage() == NavigationPageTypes::City;
       },
       900));
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10)));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound));
   client.Driver().Step(30);
   const shell_test::Screenshot shot = shell_test::Screenshot::Take(*host, client.Driver(), "city-map");
   ASSERT_FALSE(shot.empty()) << shot.error();
@@ -77,14 +77,14 @@ TEST(CityScreenshotTest, TheOlympPopupDrawsItsPanel) {
                Tamvire::Game::Navigation::PageNavigatorManager::Instance()->SelectedPage() == NavigationPageTypes::City;
       },
       900));
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10)));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound));
   client.Driver().Step(30);
   const shell_test::Screenshot map = shell_test::Screenshot::Take(*host, client.Driver(), "city-map-under-olymp");
   ASSERT_FALSE(map.empty()) << map.error();
   auto* page = engine::GameObject::FindObjectOfType<CityPage>(true);
   ASSERT_NE(page, nullptr);
   page->OnShowPopup(Network::Data::Enums::BuildingType::Olymp);
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10)));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound));
   client.Driver().Step(30);
   const shell_test::Screenshot shot = shell_test::Screenshot::Take(*host, client.Driver(), "city-olymp-popup");
   ASSERT_FALSE(shot.empty()) << shot.error();

@@ -164,7 +164,7 @@ TEST_F(NewOlympPageTest, RowsEnterWhenThePageOpensOnly) {
   EXPECT_TRUE(firstDoneFirst) << "the top row has entered while the last still grows";
   page = rows();
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
 
   const std::size_t loads = client.Peer().Requests("Olymp/GetUsersOlymp").size();
   ZRTools::EventsSystem::EventsManager::Instance().Call(Tamvire::Game::GlobalEventTypes::GameUnpaused);
@@ -173,7 +173,7 @@ TEST_F(NewOlympPageTest, RowsEnterWhenThePageOpensOnly) {
     for (const auto& row : page->Pool()) smallest = std::min(smallest, scale(row));
     return client.Peer().Requests("Olymp/GetUsersOlymp").size() > loads;
   }, 600));
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [&] {
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [&] {
     SyncClock();
     for (const auto& row : page->Pool()) smallest = std::min(smallest, scale(row));
   }));

@@ -42,7 +42,7 @@ TEST(NewOlympScreenshotTest, TheLadderPageDrawsItsRowsAndPlayButton) {
 
   Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::NewOlymp);
   ASSERT_TRUE(client.StepUntil([&] { return ladder->Leaderboard != nullptr; }, 600));
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10)));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound));
   auto* page = engine::GameObject::FindObjectOfType<NewOlympPage>(true);
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(client.StepUntil([&] { return page->gameObject().activeInHierarchy() && !page->Pool().empty(); }, 300));

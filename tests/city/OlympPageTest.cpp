@@ -133,7 +133,7 @@ TEST_F(OlympPageTest, TheTenthTokenReloadsTheStandingForItsTimer) {
   const std::size_t loads = client.Peer().Requests("Rating/GetUsersRatingDetails").size();
   Click(page->_enemies[0]->_play->gameObject());
   ASSERT_TRUE(Run([&] { return client.Peer().Requests("Rating/GetUsersRatingDetails").size() > loads; }, 900));
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   EXPECT_EQ(client.Peer().Requests("Rating/GetUsersRatingDetails").size(), loads + 1);
   if (IPopup* result = Shown(PopupType::MatchWinLoosePopup)) PopupsManager::Instance()->RemovePopup(result, true);
 
@@ -165,7 +165,7 @@ TEST_F(OlympPageTest, TheNewDayIsAwaitedAndThePurchaseBuysTheChosenCount) {
   // The reload after the day's end announces its standing request.
   const auto frames = [](double seconds) { return static_cast<int>(seconds / hockey_test::ShellHarness::kFrame); };
   ASSERT_TRUE(Run([&] { return announced == 1; }, frames(7.5))) << "one reload within 7 s";
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   // The day has not begun: the next reload waits 3 to 7 s after that answer.
   RunSeconds(2.9);
   EXPECT_EQ(announced, 1);
@@ -173,7 +173,7 @@ TEST_F(OlympPageTest, TheNewDayIsAwaitedAndThePurchaseBuysTheChosenCount) {
   EXPECT_EQ(client.Peer().Requests("Rating/GetEnemiesList").size(), 1u) << "a day not begun stops the chain";
   ASSERT_TRUE(Run([&] { return announced >= 2; }, frames(4.5)));
   ASSERT_TRUE(Run([&] { return Text(page->_myRating) == "1000"; }, 600));
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   EXPECT_FALSE(page->_resultsWait->activeSelf());
   EXPECT_NE(Text(page->_dayTimer), "00:00:00");
 
@@ -196,7 +196,7 @@ TEST_F(OlympPageTest, TheNewDayIsAwaitedAndThePurchaseBuysTheChosenCount) {
   Click(popup->As<BasePopup>()->_basePopupControls.yesButton->gameObject());
   ASSERT_TRUE(Run([&] { return !client.Peer().Requests("Rating/BuyTokens").empty(); }, 300));
   EXPECT_EQ(client.Peer().Requests("Rating/BuyTokens").back().body, "2");
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   EXPECT_EQ(Text(page->_tokensAvailable), "10/10");
 }
 

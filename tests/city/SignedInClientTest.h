@@ -45,7 +45,7 @@ class SignedInClientTest : protected AnnouncedRequests, public hockey_test::Sign
   void GotoAndSettle(Tamvire::Game::NavigationPageTypes type, const std::string& awaited) {
     Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(type);
     ASSERT_TRUE(Run([&] { return !client.Peer().Requests(awaited).empty(); }, 600));
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   }
   Tamvire::Game::Popups::IPopup* Shown(Tamvire::Game::PopupType type) const {
     for (Tamvire::Game::Popups::IPopup* popup : Tamvire::Game::Popups::PopupsManager::Instance()->Stack()) {
@@ -78,7 +78,7 @@ class CityBuildingTest : public SignedInClientTest {
                  Tamvire::Game::NavigationPageTypes::City &&
              city->MapLoaded;
     }, 900));
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
     page = engine::GameObject::FindObjectOfType<Tamvire::Game::Views::Pages::CityPage>(true);
     ASSERT_NE(page, nullptr);
     RunSeconds(0.3);
@@ -95,7 +95,7 @@ class CityBuildingTest : public SignedInClientTest {
     if (building->_incomeAccGo && building->_incomeAccGo->activeSelf()) {
       Click(building->gameObject());
       ASSERT_TRUE(Run([&] { return !client.Peer().Requests("City/CollectIncome").empty(); }, 600));
-      ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+      ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
       RunSeconds(1.5);
     }
   }

@@ -71,6 +71,11 @@ struct HarnessOptions {
 class ShellHarness {
  public:
   static constexpr double kFrame = 1.0 / 45.0;
+  // How long a real-time wait (a hub push, a request reaching the server, the
+  // replies settling) goes on before it fails. A wait ends as soon as what it
+  // waits for holds, so the bound only matters on a machine under heavy load
+  // (the sanitizer trees' suites run many clients at once).
+  static constexpr std::chrono::seconds kRealTimeBound{30};
 
   explicit ShellHarness(HarnessOptions options);
   ~ShellHarness();
@@ -99,14 +104,14 @@ class ShellHarness {
   // budget): for what the server pushes over the hub, which no awaited reply
   // paces. `eachFrame` runs after every frame.
   bool StepUntilWithin(const std::function<bool()>& done,
-                       std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                       std::chrono::milliseconds timeout = kRealTimeBound,
                        const std::function<void()>& eachFrame = {});
   // Runs frames until the stand-in server has recorded `count` requests to
   // `path`, for at most `timeout` of real time (no frame budget: on a loaded
   // machine a request can take many quick frames to reach the server).
   // `eachFrame` runs after every frame.
   bool StepUntilRequested(std::string_view path, std::size_t count = 1,
-                          std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                          std::chrono::milliseconds timeout = kRealTimeBound,
                           const std::function<void()>& eachFrame = {});
   // Start(), then sign-in until "Main" is active.
   bool StartSignedIn();
@@ -116,7 +121,7 @@ class ShellHarness {
   // Blocks, in real time and without running frames, until Answered() holds
   // or `wait` has passed; true when every reply is in. For tests that step
   // simulated time themselves and must not run ahead of a slow network.
-  bool AwaitAnswers(std::chrono::milliseconds wait = std::chrono::seconds(10)) const;
+  bool AwaitAnswers(std::chrono::milliseconds wait = kRealTimeBound) const;
 
   // Requests the stand-in server has read whose results have not run on the
   // main thread yet (counted over every request since the start).
@@ -135,7 +140,7 @@ class ShellHarness {
   // `timeout` of real time. `eachFrame` runs after every frame (a test that
   // moves the server's clock along with the client's). Screen tests wait for
   // the replies they check with this, never with a count of frames.
-  ::testing::AssertionResult RunUntilSettled(std::chrono::milliseconds timeout = std::chrono::seconds(10),
+  ::testing::AssertionResult RunUntilSettled(std::chrono::milliseconds timeout = kRealTimeBound,
                                              const std::function<void()>& eachFrame = {}, double delta = kFrame);
   // The newest requests in flight, "METHOD /path" each.
   std::vector<std::string> PendingPaths() const;

@@ -68,17 +68,17 @@ TEST(CupScreenshotTest, TheLobbyAndTheLiveViewMidStepAreDrawn) {
   ASSERT_TRUE(client.StepUntil([&] { return cups->FollowedCup() == nullptr; }, 600));
   navigator.GotoPage(NavigationPageTypes::CupRooms);
   ASSERT_TRUE(client.StepUntil([&] { return cups->RoomCards().size() == 10 && !cups->FollowedCup(); }, 600));
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10)));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound));
   client.Driver().Step(30);
   cups->OnJoinRoom(6, cups->RoomCards()[5]);
   ASSERT_TRUE(client.StepUntil([&] { return cups->_rooms.lobby->activeSelf(); }, 300));
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10)));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound));
   client.Driver().Step(40);
   const shell_test::Screenshot lobby = shell_test::Screenshot::Take(*host, client.Driver(), "cup-lobby");
   ASSERT_FALSE(lobby.empty()) << lobby.error();
   EXPECT_GT(lobby.CountColour(MatchStyle::Spinner, 6), 140 * 140 / 8) << "the lobby's spinner";
   cups->OnCancelSearching();
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10)));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound));
 }
 
 }  // namespace

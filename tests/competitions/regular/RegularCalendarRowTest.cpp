@@ -173,7 +173,7 @@ TEST_F(RegularCalendarRowTest, ScoresAndRoundsAgainstTheDueRound) {
     row->SetModel(Battle(c.round, c.mine, c.theirs, c.bullites), 1);
     EXPECT_EQ(ScoreShown(*row), c.scoreShown);
     EXPECT_EQ(Shown(row->_animButton._animGo), c.barShown);
-    if (!c.score.empty()) EXPECT_EQ(row->scoreLabel->text(), c.score);
+    if (!c.score.empty()) { EXPECT_EQ(row->scoreLabel->text(), c.score); }
     engine::DestroyImmediate(&row->gameObject());
   }
 }

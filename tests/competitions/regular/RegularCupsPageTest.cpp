@@ -78,7 +78,7 @@ class RegularCupsPageTest : public hockey_test::SignedInClientTest {
     const std::size_t asked = Sent("RegularCup/GetCurrent");
     PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Regularka);
     ASSERT_TRUE(Run([&] { return Sent("RegularCup/GetCurrent") > asked; }, 600));
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
     page = engine::GameObject::FindObjectOfType<RegularCupsPage>(true);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(Run([&] { return page->Week() != nullptr && page->gameObject().activeInHierarchy(); }, 600));
@@ -97,7 +97,7 @@ class RegularCupsPageTest : public hockey_test::SignedInClientTest {
   // Waits for the answer to one more request of `path` than `before`.
   void AwaitAnswer(const std::string& path, std::size_t before) {
     ASSERT_TRUE(Run([&] { return Sent(path) > before; }, 1200)) << path;
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   }
   std::vector<std::string> Names(const std::vector<Participant>& rows) {
     std::vector<std::string> names;
@@ -158,7 +158,7 @@ TEST_F(Registration, AStepInThePastPollsAndTheStartOfMatchesReloadsOnTheServerCl
   Open();
   const std::size_t first = Sent("RegularCup/GetCurrent");
   RunSeconds(11);
-  EXPECT_TRUE(client.StepUntilRequested("RegularCup/GetCurrent", first + 2, std::chrono::seconds(10),
+  EXPECT_TRUE(client.StepUntilRequested("RegularCup/GetCurrent", first + 2, hockey_test::ShellHarness::kRealTimeBound,
                                         [&] { SyncClock(); }))
       << "one reload every 2 to 5 s";
   EXPECT_LE(Sent("RegularCup/GetCurrent"), first + 6);
@@ -170,9 +170,9 @@ TEST_F(Registration, AStepInThePastPollsAndTheStartOfMatchesReloadsOnTheServerCl
                       ScriptedAnswer::Json(200, R"({"State": 2, "CurrentDay": 1, "NextStepAt": "@utc+3000", "Cups": []})"));
   // A poll the stand-in answered before the new answer, and the one it
   // schedules, may still be on their way.
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   RunSeconds(6);
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   const std::size_t settled = Sent("RegularCup/GetCurrent");
   RunSeconds(6);
   EXPECT_EQ(Sent("RegularCup/GetCurrent"), settled);
@@ -315,13 +315,13 @@ TEST_F(Finished, AFinishedWeekIsAskedAgainOnlyWhileThePageIsShown) {
   const std::size_t first = Sent("RegularCup/GetCurrent");
   RunSeconds(3.5);
   // After these quick frames the request may still be on its way to the stand-in.
-  EXPECT_TRUE(client.StepUntilRequested("RegularCup/GetCurrent", first + 1, std::chrono::seconds(10),
+  EXPECT_TRUE(client.StepUntilRequested("RegularCup/GetCurrent", first + 1, hockey_test::ShellHarness::kRealTimeBound,
                                         [&] { SyncClock(); }));
   EXPECT_EQ(Sent("RegularCup/GetCurrent"), first + 1) << "again after 3 s";
   PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Home);
   RunSeconds(4);
   // A request the page sent before it went may still be on its way.
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   const std::size_t left = Sent("RegularCup/GetCurrent");
   RunSeconds(7);
   EXPECT_EQ(Sent("RegularCup/GetCurrent"), left) << "not once the page is left";
@@ -457,7 +457,7 @@ TEST_F(Processing, AProcessingAnswerShowsTheWaitingMarkerAndRetries) {
                                        {"Day": 2, "RoomNumber": 1, "MinFootballPower": 0, "Participants": []}]})")});
   const std::size_t before = Sent("RegularCup/GetCurrent");
   RunSeconds(5.5);
-  EXPECT_TRUE(client.StepUntilRequested("RegularCup/GetCurrent", before + 1, std::chrono::seconds(10),
+  EXPECT_TRUE(client.StepUntilRequested("RegularCup/GetCurrent", before + 1, hockey_test::ShellHarness::kRealTimeBound,
                                         [&] { SyncClock(); }))
       << "retried within 5 s";
   ASSERT_TRUE(Run([&] { return page->Week() != nullptr; }, 600));

@@ -39,7 +39,7 @@ TEST(RegularCupsScreenshotTest, TheDetailsViewDrawsTheCalendarAndTheStandings) {
 
   Tamvire::Game::Navigation::PageNavigatorManager::Instance()->GotoPage(NavigationPageTypes::Regularka);
   ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("RegularCup/GetCurrent").empty(); }, 600));
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10)));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound));
   auto* page = engine::GameObject::FindObjectOfType<RegularCupsPage>(true);
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(client.StepUntil([&] { return page->Week() != nullptr; }, 300));
@@ -48,7 +48,7 @@ TEST(RegularCupsScreenshotTest, TheDetailsViewDrawsTheCalendarAndTheStandings) {
 
   page->OnDetailsClick();
   ASSERT_TRUE(client.StepUntil([&] { return !client.Peer().Requests("RegularCup/GetCupDetails").empty(); }, 300));
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10)));
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound));
   ASSERT_TRUE(client.StepUntil([] { return RegularCupsPage::DetailsRoundNum > 0; }, 30));
   client.Driver().Step(10);
   const shell_test::Screenshot shot = shell_test::Screenshot::Take(*host, client.Driver(), "regularka-details");

@@ -76,6 +76,8 @@ class CaptainPartyControllerServerTest : public ::testing::Test {
     ASSERT_TRUE(client.StartSignedIn());
     captains = GameRoot::Instance()->GetController<CaptainPartyController>();
     ASSERT_NE(captains, nullptr);
+    // The main scene's own start-up requests are in before the counting starts.
+    ASSERT_TRUE(client.RunUntilSettled());
     Bus::Instance().Add<int>("serverRequestSended", [this](const int&) { ++busy; });
     for (std::string_view event :
          {CaptainPartyController::UiEvent, CaptainPartyController::NotifEvent, CaptainPartyController::UiInvitesEvent}) {

@@ -80,10 +80,11 @@ TEST_F(MatchFlowTest, ARoomMatchIsPlayedThroughByClicks) {
   EXPECT_FALSE(page->_rooms.roomsBlock->activeSelf());
 
   ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::MatchPrepare; }, 800)) << "the hub's preparation";
+  // The hub's preparation can come before the search request's own reply.
+  ASSERT_TRUE(Run([&] { return !PvpRoomPage::IsInSearch(); }, 200)) << "the search's reply";
   const auto finds = client.Peer().Requests("Matches/FindMatch");
   ASSERT_EQ(finds.size(), 1u);
   EXPECT_EQ(finds[0].body, "{\"roomNumber\":6}");
-  EXPECT_FALSE(PvpRoomPage::IsInSearch());
   EXPECT_FALSE(page->GiveUpTime().has_value());
   MatchPreparePage* prepare = page->Prepare();
   ASSERT_NE(prepare, nullptr);

@@ -140,7 +140,7 @@ class RoomsClientTest : public ::testing::Test {
   // Frames, with the clocks together, until no request is in flight and no
   // hub record waits for the main thread.
   void Settle() {
-    ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); }));
+    ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); }));
   }
 
   void OpenMatches() {

@@ -167,7 +167,7 @@ TEST_F(DailyTasksPageTest, TheCountdownAsksOnceAtZeroAndAgainOnlyAfterTheRetryDe
   Peer().Script("/Quests/GetDailyQuests", {ScriptedAnswer::Json(500, "")});
   client.harness.AwaitAnswers();
   Peer().ClearRequests();
-  ASSERT_TRUE(client.harness.StepUntilRequested("/Quests/GetDailyQuests", 1, std::chrono::seconds(10), keepPast));
+  ASSERT_TRUE(client.harness.StepUntilRequested("/Quests/GetDailyQuests", 1, hockey_test::ShellHarness::kRealTimeBound, keepPast));
   EXPECT_TRUE(page->IsUpdating());
   EXPECT_EQ(page->_timer->text(), "00:00:00");
   client.harness.StepFrames(300);

@@ -92,7 +92,7 @@ class ChatPageScreenTest : public SocialClientTest {
 
   // What the hub pushes or receives is paced by no reply: waits in real time.
   bool Live(const std::function<bool()>& done) {
-    return client.StepUntilWithin(done, std::chrono::seconds(10), [this] { SyncClock(); });
+    return client.StepUntilWithin(done, hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); });
   }
 
   std::unique_ptr<engine::RenderHost> host_;

@@ -50,7 +50,7 @@ class PrivateMessagesLiveTest : public SocialClientTest {
 
   // What the hub pushes or receives is paced by no reply: waits in real time.
   bool Live(const std::function<bool()>& done) {
-    return client.StepUntilWithin(done, std::chrono::seconds(10), [this] { SyncClock(); });
+    return client.StepUntilWithin(done, hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); });
   }
 
   std::vector<engine::Guid> raised;
@@ -79,7 +79,7 @@ TEST_F(PrivateMessagesLiveTest, PushesReachTheChatsAndASendGoesOutOverTheHub) {
   // The page asked for the list too when it opened; the two replies can come
   // back in either order, and the later one replaces the list. Both are in
   // before the send, so the player's own copy is not replaced under the test.
-  ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); })) << client.PendingSummary();
+  ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); })) << client.PendingSummary();
   ASSERT_NE(Controller().GetChatByUserId(kBears), nullptr) << "the reloaded list holds the stand-in's rooms";
 
   using R = PrivateMessagesController::SendResult;

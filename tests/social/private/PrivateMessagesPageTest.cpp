@@ -79,11 +79,11 @@ class PrivateMessagesPageTest : public SocialClientTest {
     return sent;
   }
   bool Live(const std::function<bool()>& done) {
-    return client.StepUntilWithin(done, std::chrono::seconds(10), [this] { SyncClock(); });
+    return client.StepUntilWithin(done, hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); });
   }
   // Frames until every reply is in. The blacklist's requests show the
   // preloader, which takes the taps while they are under way.
-  void Settle() { ASSERT_TRUE(client.RunUntilSettled(std::chrono::seconds(10), [this] { SyncClock(); })); }
+  void Settle() { ASSERT_TRUE(client.RunUntilSettled(hockey_test::ShellHarness::kRealTimeBound, [this] { SyncClock(); })); }
   static bool Blacklisted(const PrivateMessagesController& controller, const engine::Guid& id) {
     const auto& list = controller.BlackList();
     return list && std::any_of(list->begin(), list->end(), [&](const auto& entry) { return entry.Id == id; });

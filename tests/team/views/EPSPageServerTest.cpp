@@ -191,7 +191,10 @@ TEST_F(EPSPageServerTest, TacticReloadRedrawsTheCardsOfMovedPlayers) {
 
 TEST_F(EPSPageServerTest, BluePackNeedsTheCoinsThenRevealsAndRefillsTheCollectionOnClose) {
   navigator->GotoPage(NavigationPageTypes::Collection);
-  client.harness.Driver().Step(2);
+  // The prices are drawn once the sign-in's price list is in; until then the
+  // page asks again on a timer.
+  ASSERT_TRUE(client.harness.RunUntilSettled());
+  ASSERT_TRUE(client.harness.StepUntil([&] { return !page->_bluePrice->text().empty(); }));
   EXPECT_EQ(page->_bluePrice->text(), "5000");
   EXPECT_EQ(page->_redPrice->text(), "") << "the sign-in has no red pack price";
   // A pack's price has the coin's icon; without a price neither shows.
