@@ -102,6 +102,9 @@ class BaseWebRequests {
   HttpResponse SendWithRetries(HttpClient& client, HttpRequestMessage message);
 
   HttpClientPool& ClientPool() { return clientPool; }
+  // Requests handed to the request threads whose work there has not ended:
+  // waiting for a thread, sending, or waiting between attempts.
+  std::size_t RequestsUnderWay() const { return runner_.Unfinished(); }
 
   // Where callbacks go; by default the engine's main-thread queue. Tests may
   // replace it with a queue they drain themselves; an empty poster restores the default.

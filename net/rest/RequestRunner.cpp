@@ -30,6 +30,7 @@ bool RequestRunner::Run(std::function<void()> task) {
     if (stopping_) return false;
     tasks_.push_back(std::move(task));
     queued_.store(tasks_.size(), std::memory_order_release);
+    unfinished_.fetch_add(1, std::memory_order_acq_rel);
     // Idle threads already waiting take queued tasks first; grow only when there are too few.
     if (idle_ < tasks_.size()) {
       try {
@@ -39,6 +40,7 @@ bool RequestRunner::Run(std::function<void()> task) {
         // No thread took the task while the lock was held: it is still the last one.
         tasks_.pop_back();
         queued_.store(tasks_.size(), std::memory_order_release);
+        unfinished_.fetch_sub(1, std::memory_order_acq_rel);
         engine::Log::Error("RequestRunner: no thread could be started for a request: {}", error.what());
         return false;
       }
@@ -110,6 +112,7 @@ void RequestRunner::Work() {
     // What the task holds goes before the lock is taken again, so that the
     // thread is back among the idle ones (and polling) as soon as it can be.
     task = nullptr;
+    unfinished_.fetch_sub(1, std::memory_order_acq_rel);
     lock.lock();
   }
 }

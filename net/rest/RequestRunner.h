@@ -44,6 +44,8 @@ class RequestRunner {
   // the caller ends its work itself.
   [[nodiscard]] bool Run(std::function<void()> task);
   std::size_t ThreadCount() const;
+  // Tasks given and not finished yet: queued for a thread or running.
+  std::size_t Unfinished() const { return unfinished_.load(std::memory_order_acquire); }
 
  private:
   void Work();
@@ -61,6 +63,7 @@ class RequestRunner {
   // tasks_.size() and stopping_, readable without the lock by polling threads.
   std::atomic<std::size_t> queued_{0};
   std::atomic<bool> stopped_{false};
+  std::atomic<std::size_t> unfinished_{0};
   bool stopping_ = false;
 };
 

@@ -252,9 +252,13 @@ std::size_t ShellHarness::RequestsInFlight() const {
 }
 
 std::size_t ShellHarness::RequestsInTransfer() const {
-  const int available = Assets::Scripts::Network::KVServerRequests::Instance().ClientPool().AvailablePermits();
+  auto& requests = Assets::Scripts::Network::KVServerRequests::Instance();
+  const int available = requests.ClientPool().AvailablePermits();
   const int all = ::Network::HttpClientPool::MaxParrallelRequestCount;
-  return available < all ? static_cast<std::size_t>(all - available) : 0;
+  const std::size_t clients = available < all ? static_cast<std::size_t>(all - available) : 0;
+  // A request waiting for its thread holds no client yet, and on a loaded
+  // machine it can wait longer than any pause the waits allow for.
+  return std::max(clients, requests.RequestsUnderWay());
 }
 
 bool ShellHarness::Busy() const { return RequestsInTransfer() != 0 || RequestsInFlight() != 0 || RecordsQueued() != 0; }

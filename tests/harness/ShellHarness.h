@@ -126,8 +126,9 @@ class ShellHarness {
   // Requests the stand-in server has read whose results have not run on the
   // main thread yet (counted over every request since the start).
   std::size_t RequestsInFlight() const;
-  // Requests a request thread is sending or waiting on (the request pool's
-  // clients handed out), whether or not the server has read them yet.
+  // Requests given to the request threads and not ended there: waiting for
+  // a thread, sending or waiting on a reply (whether or not the server has
+  // read them yet), or between attempts.
   std::size_t RequestsInTransfer() const;
   // A request is under way or a record waits for the main thread.
   bool Busy() const;
