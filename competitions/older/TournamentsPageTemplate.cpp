@@ -50,13 +50,6 @@ constexpr engine::Vector2 kButtonSize{220, 80};
 constexpr std::string_view kTabTemplate = "Matches/HistoryTab";
 constexpr std::string_view kNoticeFixture = "Data/TournamentNotification";
 
-engine::Label* Localized(engine::Label* label, std::string_view key) {
-  auto* localizer = label->gameObject().AddComponent<ZRTools::Helpers::UITextLocalizator>();
-  localizer->textField = label;
-  localizer->locale_key = std::string(key);
-  return label;
-}
-
 engine::Label* TextAt(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 position,
                       engine::Vector2 size, TextAnchor align = TextAnchor::MiddleCenter) {
   return Parts::Text(Parts::Place(parent, std::move(name), anchor, position, size), kFont, align);

@@ -65,7 +65,9 @@ class Page3X3ScreenTest : public RoomsClientTest {
     ASSERT_TRUE(Run([&] { return Shown() == NavigationPageTypes::Season3X3; }, 120));
     page3x3 = Page3X3::Instance();
     ASSERT_NE(page3x3, nullptr);
-    ASSERT_TRUE(RunUntilSent("Season/GetCurrentMatch"));
+    // The page's match request is answered before a test starts: a late
+    // answer would set the page's match again after a test's own pushes.
+    ASSERT_TRUE(AwaitAnswered("Season/GetCurrentMatch"));
     RunSeconds(0.5);
   }
 
