@@ -66,11 +66,13 @@ TEST(TeamPageIdleFrameTest, AnUnchangedFrameDoesNoLayoutAndShapesNoText) {
   struct ClockBack {
     ~ClockBack() { engine::DateTime::SetClock({}); }
   } clockBack;
-  // Page animations end: a frame lays nothing out and shapes no text.
+  // Page animations end: a frame lays nothing out and shapes no text. A
+  // reply still on its way would change a text during the idle frames, so
+  // none is.
   Work before = Work::Now(*host);
   ASSERT_TRUE(client.harness.StepUntil([&] {
     const Work after = Work::Now(*host);
-    const bool idle = after.SameChangesAs(before);
+    const bool idle = after.SameChangesAs(before) && !client.harness.Busy();
     before = after;
     return idle;
   }, 600));
