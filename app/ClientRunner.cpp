@@ -8,6 +8,7 @@
 #include <string>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "game/account/AccountSettings.h"
 #include "app/ScreenOpenStep.h"
@@ -237,6 +238,14 @@ int RunClient(const ClientOptions& options) {
   engine::UiSystem::Uninstall();
   engine::FrameLoop::Shutdown();
   engine::AudioBackend::SetCurrent(nullptr);
+  // Requests still under way end before the process does: their threads
+  // decode and log, and what they use goes with the exit. A request that
+  // keeps retrying is not waited for long.
+  auto& requests = Assets::Scripts::Network::KVServerRequests::Instance();
+  const auto requestsDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (requests.RequestsUnderWay() != 0 && std::chrono::steady_clock::now() < requestsDeadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   engine::Log::Info("hockey-client: stopped after {} frames", frame);
   engine::Log::DeliverPending();
   return exitCode;
