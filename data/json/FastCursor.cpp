@@ -49,8 +49,8 @@ bool ReadQuickly(std::string_view text, const Slot& root, const ReadOptions& opt
 
 namespace {
 
-template <class I>
-[[gnu::always_inline]] inline bool QuickInteger(FastCursor& cursor, I& out) {
+template <class Cursor, class I>
+[[gnu::always_inline]] inline bool QuickInteger(Cursor& cursor, I& out) {
   std::int64_t number = 0;
   if (!cursor.Integer(number) || !std::in_range<I>(number)) return false;
   out = static_cast<I>(number);
@@ -90,78 +90,91 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
 
 // One member's value: the common scalar kinds are read here, without a call
 // through the member's value type; their reads are those of the value types.
-[[gnu::always_inline]] inline bool QuickMember(const FieldEntry& field, void* member, FastCursor& cursor) {
+// Integers, true/false and null are read at the position the Local keeps;
+// the other kinds go to the cursor.
+[[gnu::always_inline]] inline bool QuickMember(const FieldEntry& field, void* member, FastCursor::Local& at) {
   switch (field.Kind) {
-    case QuickKind::Int32: return QuickInteger(cursor, *static_cast<std::int32_t*>(member));
-    case QuickKind::Int64: return cursor.Integer(*static_cast<std::int64_t*>(member));
-    case QuickKind::Bool: return cursor.Bool(*static_cast<bool*>(member));
-    case QuickKind::Double: return cursor.Double(*static_cast<double*>(member));
-    case QuickKind::Float: return cursor.Float(*static_cast<float*>(member));
-    case QuickKind::String: return detail::QuickString(cursor, *static_cast<std::string*>(member));
-    case QuickKind::Guid: return detail::QuickGuid(cursor, *static_cast<engine::Guid*>(member));
-    case QuickKind::DateTime: return detail::QuickDateTime(cursor, *static_cast<engine::DateTime*>(member));
+    case QuickKind::Int32: return QuickInteger(at, *static_cast<std::int32_t*>(member));
+    case QuickKind::Int64: return at.Integer(*static_cast<std::int64_t*>(member));
+    case QuickKind::Bool: return at.Bool(*static_cast<bool*>(member));
+    case QuickKind::Double:
+      return at.Call([&](FastCursor& cursor) { return cursor.Double(*static_cast<double*>(member)); });
+    case QuickKind::Float:
+      return at.Call([&](FastCursor& cursor) { return cursor.Float(*static_cast<float*>(member)); });
+    case QuickKind::String:
+      return at.Call([&](FastCursor& cursor) { return detail::QuickString(cursor, *static_cast<std::string*>(member)); });
+    case QuickKind::Guid:
+      return at.Call([&](FastCursor& cursor) { return detail::QuickGuid(cursor, *static_cast<engine::Guid*>(member)); });
+    case QuickKind::DateTime:
+      return at.Call(
+          [&](FastCursor& cursor) { return detail::QuickDateTime(cursor, *static_cast<engine::DateTime*>(member)); });
     case QuickKind::Enum32:
-      if (cursor.Peek() == '"') return QuickEnumName(cursor, *field.Names, *static_cast<std::int32_t*>(member));
-      return QuickInteger(cursor, *static_cast<std::int32_t*>(member));
+      if (at.Peek() == '"') {
+        return at.Call([&](FastCursor& cursor) {
+          return QuickEnumName(cursor, *field.Names, *static_cast<std::int32_t*>(member));
+        });
+      }
+      return QuickInteger(at, *static_cast<std::int32_t*>(member));
     case QuickKind::OptionalInt32: {
       auto& value = *static_cast<std::optional<std::int32_t>*>(member);
-      if (cursor.Peek() == 'n') {
-        if (!cursor.Null()) return false;
+      if (at.Peek() == 'n') {
+        if (!at.Null()) return false;
         value.reset();
         return true;
       }
       std::int32_t number = 0;
-      if (!QuickInteger(cursor, number)) return false;
+      if (!QuickInteger(at, number)) return false;
       value = number;
       return true;
     }
-    case QuickKind::Int32List: return QuickIntegers(cursor, *static_cast<std::vector<std::int32_t>*>(member));
+    case QuickKind::Int32List:
+      return at.Call([&](FastCursor& cursor) {
+        return QuickIntegers(cursor, *static_cast<std::vector<std::int32_t>*>(member));
+      });
     case QuickKind::Record:
       // null resets the record, which only its type knows how to do.
-      if (cursor.Peek() == 'n') break;
-      return field.Fields->ReadQuickly(member, cursor);
+      if (at.Peek() == 'n') break;
+      return at.Call([&](FastCursor& cursor) { return field.Fields->ReadQuickly(member, cursor); });
     case QuickKind::Other: break;
   }
-  return field.Type->FastRead(member, cursor);
+  return at.Call([&](FastCursor& cursor) { return field.Type->FastRead(member, cursor); });
 }
 
 }  // namespace
 
 bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
   if (!cursor.Take('{') || !cursor.Enter()) return false;
-  if (!cursor.Take('}')) {
-    std::size_t next = 0;
-    const std::size_t size = entries_.size();
-    for (;;) {
-      // Keys mostly come in the order of the table: the expected key is
-      // matched in place, before any scan of the key's text.
-      const FieldEntry* field = nullptr;
-      if (next < size && entries_[next].PlainKey &&
-          cursor.TakeKey(Quoted(entries_[next]), entries_[next].Key.size() + 3)) {
-        field = &entries_[next++];
-      } else {
-        std::string_view key;
-        if (!cursor.String(key) || !cursor.Take(':')) return false;
-        field = Find(key, next);
+  {
+    FastCursor::Local at(cursor);
+    if (!at.Take('}')) {
+      const FieldEntry* const entries = entries_.data();
+      const char* const quoted = quoted_.data();
+      const std::size_t size = entries_.size();
+      std::size_t next = 0;
+      for (;;) {
+        // Keys mostly come in the order of the table: the expected key is
+        // matched in place, before any scan of the key's text.
+        const FieldEntry* field = nullptr;
+        if (next < size && entries[next].PlainKey &&
+            at.TakeKey(quoted + entries[next].QuotedAt, entries[next].Key.size() + 3)) {
+          field = &entries[next++];
+        } else {
+          std::string_view key;
+          if (!at.Call([&](FastCursor& inner) { return inner.String(key) && inner.Take(':'); })) return false;
+          field = Find(key, next);
+        }
+        if (field == nullptr) {
+          if (!at.Call([](FastCursor& inner) { return inner.Skip(); })) return false;
+        } else if (!QuickMember(*field, field->Locate(record), at)) {
+          return false;
+        }
+        if (at.Take(',')) continue;
+        if (at.Take('}')) break;
+        return false;
       }
-      if (!(field ? QuickMember(*field, field->Locate(record), cursor) : cursor.Skip())) return false;
-      if (cursor.Take(',')) continue;
-      if (cursor.Take('}')) break;
-      return false;
     }
   }
   cursor.Leave();
-  return true;
-}
-
-bool FastCursor::Word(std::string_view word) {
-  SkipBlanks();
-  // Words are four or five bytes: compared in place, not through memcmp.
-  if (static_cast<std::size_t>(end_ - p_) < word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (p_[i] != word[i]) return false;
-  }
-  p_ += word.size();
   return true;
 }
 
@@ -176,7 +189,7 @@ bool FastCursor::Bool(bool& value) {
 
 bool FastCursor::Null() { return Word("null"); }
 
-void FastCursor::SkipBlankRun() {
+const char* FastCursor::BlankRunEnd(const char* p, const char* end) {
 #if defined(__SSE2__)
   // Sixteen bytes at a time while they lie inside the text: the first byte
   // that is not a space, line feed, carriage return or tab ends the run.
@@ -184,19 +197,20 @@ void FastCursor::SkipBlankRun() {
   const __m128i lineFeed = _mm_set1_epi8('\n');
   const __m128i carriageReturn = _mm_set1_epi8('\r');
   const __m128i tab = _mm_set1_epi8('\t');
-  while (end_ - p_ >= 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, lineFeed)),
                                        _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, tab)));
     const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFFu;
     if (other != 0) {
-      p_ += __builtin_ctz(other);
-      return;
+      p += __builtin_ctz(other);
+      return p;
     }
-    p_ += 16;
+    p += 16;
   }
 #endif
-  while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+  return p;
 }
 
 namespace {

@@ -229,6 +229,24 @@ TEST(QuickPathTest, IntegerListsNamesAndBlankRunsGiveTheFullReadersValue) {
        "{\n  \n\"c\":\n \t3,\n\r\n\"Numbers\":[]" + std::string(20, ' ') + "}", true},
       {"an indentation followed by a form feed", "{\n   \f\"c\":1" + std::string(20, ' ') + "}", false},
       {"a line break near the end", "{\"c\":1\n }", true},
+      // The run last met before a member or element of a level is tried
+      // first; runs that differ from it (one byte longer or shorter, with a
+      // tab, a carriage return or a blank line in it, sixteen spaces and
+      // more) are measured, and a level's run does not leak into another's.
+      {"indentations that change within one level",
+       "{\n  \"c\":1,\n   \"Big\":2,\n \"Flag\":true,\n \t\"Maybe\":null,\r\n \"Text\":\"x\",\n\n \"Shade\":2,\n" +
+           std::string(16, ' ') + "\"Level\":1,\n" + std::string(17, ' ') + "\"c\":3,\n \"c\":4\n}" +
+           std::string(20, ' '),
+       true},
+      {"nested levels with their own indentations",
+       "{\n \"Numbers\":[\n   1,\n   2,\n  3,\n    4\n ],\n \"Children\":[\n  {\n   \"v\":1,\n   \"Label\":\"a\"\n  },\n"
+       "  {\n    \"v\":2,\n   \"Label\":\"b\"\n  }\n ],\n \"Child\":{\n\"v\":5,\n  \"Label\":\"c\"\n },\n \"c\":6\n}" +
+           std::string(20, ' '),
+       true},
+      {"a form feed where the level's indentation ends",
+       "{\n  \"c\":1,\n  \"c\":2,\n \f\"c\":3\n}" + std::string(20, ' '), false},
+      {"a member after the level's indentation that is not one",
+       "{\n  \"c\":1,\n  \"c\":2,\n  x\n}" + std::string(20, ' '), false},
   };
   for (const Case& c : sampleCases) ExpectBothPathsAgree<Sample>(c);
   // A name matched as written gives what the case-blind look-up gives.
