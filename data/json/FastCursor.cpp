@@ -78,12 +78,11 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
     list.clear();
     return true;
   }
-  return FastElements(cursor, [&] {
-    std::int32_t number = 0;
-    if (!QuickInteger(cursor, number)) return false;
+  return FastIntegers(cursor, [&](std::int64_t number) {
+    if (!std::in_range<std::int32_t>(number)) return false;
     // Room for a few first, as the list type makes.
     if (list.capacity() == 0) list.reserve(4);
-    list.push_back(number);
+    list.push_back(static_cast<std::int32_t>(number));
     return true;
   });
 }
