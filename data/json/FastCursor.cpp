@@ -100,10 +100,24 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
       return at.Call([&](FastCursor& cursor) { return cursor.Double(*static_cast<double*>(member)); });
     case QuickKind::Float:
       return at.Call([&](FastCursor& cursor) { return cursor.Float(*static_cast<float*>(member)); });
-    case QuickKind::String:
-      return at.Call([&](FastCursor& cursor) { return detail::QuickString(cursor, *static_cast<std::string*>(member)); });
-    case QuickKind::Guid:
-      return at.Call([&](FastCursor& cursor) { return detail::QuickGuid(cursor, *static_cast<engine::Guid*>(member)); });
+    case QuickKind::String: {
+      // Text without escapes is taken here; null and escapes as the text type reads them.
+      auto& text = *static_cast<std::string*>(member);
+      if (std::string_view value; at.PlainString(value)) {
+        text.assign(value);
+        return true;
+      }
+      return at.Call([&](FastCursor& cursor) { return detail::QuickString(cursor, text); });
+    }
+    case QuickKind::Guid: {
+      // The canonical form is taken here, any other as the GUID type reads it.
+      auto& guid = *static_cast<engine::Guid*>(member);
+      if (const char* text = at.Quoted(engine::Guid::kTextLength); text && detail::CanonicalGuid(text, guid)) {
+        at.Pass(engine::Guid::kTextLength + 2);
+        return true;
+      }
+      return at.Call([&](FastCursor& cursor) { return detail::QuickGuid(cursor, guid); });
+    }
     case QuickKind::DateTime:
       return at.Call(
           [&](FastCursor& cursor) { return detail::QuickDateTime(cursor, *static_cast<engine::DateTime*>(member)); });
@@ -212,11 +226,7 @@ const char* FastCursor::BlankRunEnd(const char* p, const char* end) {
   return p;
 }
 
-namespace {
-
-// The first byte from q on that ends the plain run of a string: a quote, a
-// backslash or a control character; end when there is none.
-const char* StringStop(const char* q, const char* end) {
+const char* FastCursor::StringStop(const char* q, const char* end) {
 #if defined(__SSE2__)
   // Sixteen bytes at a time while they lie inside the text.
   const __m128i quote = _mm_set1_epi8('"');
@@ -238,8 +248,6 @@ const char* StringStop(const char* q, const char* end) {
   }
   return end;
 }
-
-}  // namespace
 
 bool FastCursor::String(std::string_view& text) {
   if (!Take('"')) return false;

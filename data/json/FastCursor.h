@@ -232,6 +232,9 @@ class FastCursor {
   }
   // Where the run of blanks from p on ends.
   static const char* BlankRunEnd(const char* p, const char* end);
+  // The first byte from q on that ends the plain run of a string: a quote, a
+  // backslash or a control character; end when there is none.
+  static const char* StringStop(const char* q, const char* end);
   bool Word(std::string_view word) { return WordAt(p_, end_, word); }
   bool Escaped(const char* begin, std::string_view& text);
 
@@ -289,6 +292,24 @@ class FastCursor::Local {
     return WordAt(p_, end_, "false");
   }
   [[gnu::always_inline]] bool Null() { return WordAt(p_, end_, "null"); }
+  // As the cursor's Quoted and Pass.
+  [[gnu::always_inline]] const char* Quoted(std::size_t size) {
+    SkipBlanksAt(p_, end_);
+    if (static_cast<std::size_t>(end_ - p_) < size + 2 || p_[0] != '"' || p_[size + 1] != '"') return nullptr;
+    return p_ + 1;
+  }
+  void Pass(std::size_t size) { p_ += size; }
+  // A string without escapes, its text between the quotes; false (nothing
+  // read) for any other value, which the cursor's String then reads.
+  [[gnu::always_inline]] bool PlainString(std::string_view& text) {
+    SkipBlanksAt(p_, end_);
+    if (p_ == end_ || *p_ != '"') return false;
+    const char* const stop = StringStop(p_ + 1, end_);
+    if (stop == end_ || *stop != '"') return false;
+    text = std::string_view(p_ + 1, static_cast<std::size_t>(stop - p_ - 1));
+    p_ = stop + 1;
+    return true;
+  }
 
  private:
   FastCursor& cursor_;

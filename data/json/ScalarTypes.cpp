@@ -209,24 +209,6 @@ constexpr std::array<signed char, 256> kHexValues = [] {
   return table;
 }();
 
-// The hyphenated 36-character form of a GUID in any letter case, as
-// engine::Guid::TryParse reads it; false for anything else.
-bool CanonicalGuid(const char* text, engine::Guid& guid) {
-  static constexpr std::uint8_t kPairOffsets[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
-  if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return false;
-  engine::Guid::Bytes bytes{};
-  int invalid = 0;
-  for (std::size_t byte = 0; byte < 16; ++byte) {
-    const int high = kHexValues[static_cast<unsigned char>(text[kPairOffsets[byte]])];
-    const int low = kHexValues[static_cast<unsigned char>(text[kPairOffsets[byte] + 1])];
-    invalid |= high | low;
-    bytes[byte] = static_cast<std::uint8_t>(high * 16 + low);
-  }
-  if (invalid < 0) return false;
-  guid = engine::Guid(bytes);
-  return true;
-}
-
 // Two or four decimal digits at text; false when one is no digit.
 bool Digits(const char* text, int count, int& value) {
   value = 0;
@@ -289,6 +271,24 @@ bool DateTimeType::FastRead(void* object, FastCursor& cursor) const {
 }
 
 namespace detail {
+
+// The hyphenated 36-character form of a GUID in any letter case, as
+// engine::Guid::TryParse reads it; false for anything else.
+bool CanonicalGuid(const char* text, engine::Guid& guid) {
+  static constexpr std::uint8_t kPairOffsets[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+  if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return false;
+  engine::Guid::Bytes bytes{};
+  int invalid = 0;
+  for (std::size_t byte = 0; byte < 16; ++byte) {
+    const int high = kHexValues[static_cast<unsigned char>(text[kPairOffsets[byte]])];
+    const int low = kHexValues[static_cast<unsigned char>(text[kPairOffsets[byte] + 1])];
+    invalid |= high | low;
+    bytes[byte] = static_cast<std::uint8_t>(high * 16 + low);
+  }
+  if (invalid < 0) return false;
+  guid = engine::Guid(bytes);
+  return true;
+}
 
 bool QuickString(FastCursor& cursor, std::string& text) {
   if (cursor.Peek() == 'n') {

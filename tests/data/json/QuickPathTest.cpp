@@ -137,6 +137,9 @@ TEST(QuickPathTest, InPlaceReadsGiveTheFullReadersValue) {
       {"a quote right after sixteen bytes", "{\"Text\":\"" + sixteen + "\",\"c\":1}", true},
       {"a control character after sixteen bytes", "{\"Text\":\"" + sixteen + "\x01\"}", false},
       {"a string not closed after sixteen bytes", "{\"Text\":\"" + sixteen + sixteen, false},
+      {"empty text, null text, short text with an escape", R"({"Text":"","c":1,"Text":null,"Text":"a\"b"})", true},
+      {"short text not closed", R"({"Text":"abc)", false},
+      {"short text with a control character", "{\"Text\":\"a\tb\"}", false},
       // Numbers.
       {"seventeen digits", R"({"Ratio":1234.5678571428571,"Single":0.33333334})", true},
       {"exponents", R"({"Ratio":1E+15,"Single":2.5e-3})", true},
@@ -156,6 +159,8 @@ TEST(QuickPathTest, InPlaceReadsGiveTheFullReadersValue) {
       {"a GUID with an escaped digit", R"({"Id":"abcdef01-2345-4789-abcd-ef012345678\u0039"})", true},
       {"a GUID with a misplaced hyphen", R"({"Id":"abcdef0-12345-4789-abcd-ef0123456789"})", false},
       {"a GUID with a bad digit", R"({"Id":"abcdef01-2345-4789-abcd-ef012345678g"})", false},
+      {"a GUID not closed", R"({"Id":"abcdef01-2345-4789-abcd-ef0123456789)", false},
+      {"a GUID then more text in its string", R"({"Id":"abcdef01-2345-4789-abcd-ef0123456789x"})", false},
       // Date-times: the server's form, the forms left to the general parser, faults.
       {"a UTC time", R"({"When":"2026-12-30T19:00:00Z"})", true},
       {"fractions of one to seven digits",
