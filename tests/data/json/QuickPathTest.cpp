@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <random>
 #include <span>
@@ -175,6 +176,27 @@ TEST(QuickPathTest, InPlaceReadsGiveTheFullReadersValue) {
       {"a fraction without digits", R"({"When":"2026-01-01T00:00:00.Z"})", false},
   };
   for (const Case& c : cases) ExpectBothPathsAgree<Sample>(c);
+}
+
+// Every digit place of a GUID in its canonical form, with the edges of the
+// digit and letter ranges in it and the bytes just past them.
+TEST(QuickPathTest, GuidDigitsAreCheckedInEveryPlace) {
+  const std::string base = "0123abcd-4567-89ef-ABCD-0123456789ef";
+  for (std::size_t place = 0; place < base.size(); ++place) {
+    if (base[place] == '-') continue;
+    for (const char digit : std::string("09afAF/:@G`g ")) {
+      std::string guid = base;
+      guid[place] = digit;
+      const bool valid = std::isxdigit(static_cast<unsigned char>(digit)) != 0;
+      ExpectBothPathsAgree<Sample>({"a digit place", R"({"Id":")" + guid + R"("})", valid});
+    }
+    if (place + 1 < base.size() && base[place + 1] != '-') {
+      // Two bytes past ASCII in place of two digits.
+      std::string guid = base;
+      guid.replace(place, 2, "\xC3\xA9");
+      ExpectBothPathsAgree<Sample>({"a letter past ASCII", R"({"Id":")" + guid + R"("})", false});
+    }
+  }
 }
 
 enum class Mood : std::int32_t { Calm = 1, Loud = 2, Edge = 3 };
