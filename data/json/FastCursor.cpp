@@ -96,10 +96,8 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
     case QuickKind::Int32: return QuickInteger(at, *static_cast<std::int32_t*>(member));
     case QuickKind::Int64: return at.Integer(*static_cast<std::int64_t*>(member));
     case QuickKind::Bool: return at.Bool(*static_cast<bool*>(member));
-    case QuickKind::Double:
-      return at.Call([&](FastCursor& cursor) { return cursor.Double(*static_cast<double*>(member)); });
-    case QuickKind::Float:
-      return at.Call([&](FastCursor& cursor) { return cursor.Float(*static_cast<float*>(member)); });
+    case QuickKind::Double: return at.Double(*static_cast<double*>(member));
+    case QuickKind::Float: return at.Float(*static_cast<float*>(member));
     case QuickKind::String: {
       // Text without escapes is taken here; null and escapes as the text type reads them.
       auto& text = *static_cast<std::string*>(member);
@@ -118,9 +116,12 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
       }
       return at.Call([&](FastCursor& cursor) { return detail::QuickGuid(cursor, guid); });
     }
-    case QuickKind::DateTime:
-      return at.Call(
-          [&](FastCursor& cursor) { return detail::QuickDateTime(cursor, *static_cast<engine::DateTime*>(member)); });
+    case QuickKind::DateTime: {
+      // Text without escapes is read here, any other as the date-time type reads it.
+      auto& time = *static_cast<engine::DateTime*>(member);
+      if (std::string_view value; at.PlainString(value)) return detail::DateTimeText(value, time);
+      return at.Call([&](FastCursor& cursor) { return detail::QuickDateTime(cursor, time); });
+    }
     case QuickKind::Enum32:
       if (at.Peek() == '"') {
         return at.Call([&](FastCursor& cursor) {
@@ -363,11 +364,11 @@ bool FastCursor::LongInteger(std::int64_t& value) {
 }
 
 template <class F>
-bool FastCursor::Floating(F& value) {
-  SkipBlanks();
-  const char* const start = p_;
-  const char* q = p_;
-  const bool negative = q < end_ && *q == '-';
+const char* FastCursor::FloatingAt(const char* p, const char* end, F& value) {
+  SkipBlanksAt(p, end);
+  const char* const start = p;
+  const char* q = p;
+  const bool negative = q < end && *q == '-';
   if (negative) ++q;
   // Digits that a double holds exactly, and a power of ten that is exact in
   // a double: one multiplication or division of the two is then the
@@ -380,55 +381,54 @@ bool FastCursor::Floating(F& value) {
   std::uint64_t mantissa = 0;
   int digits = 0;
   int power = 0;
-  if (q < end_ && *q == '0') {
+  if (q < end && *q == '0') {
     ++q;
     digits = 1;
   } else {
-    if (q == end_ || !IsDigit(*q)) return false;
-    for (; q < end_ && IsDigit(*q); ++q, ++digits) mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+    if (q == end || !IsDigit(*q)) return nullptr;
+    for (; q < end && IsDigit(*q); ++q, ++digits) mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
   }
-  const bool fraction = q < end_ && *q == '.';
+  const bool fraction = q < end && *q == '.';
   if (fraction) {
     ++q;
-    if (q == end_ || !IsDigit(*q)) return false;
-    for (; q < end_ && IsDigit(*q); ++q, ++digits, --power) {
+    if (q == end || !IsDigit(*q)) return nullptr;
+    for (; q < end && IsDigit(*q); ++q, ++digits, --power) {
       mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
     }
   }
-  const bool exponent = q < end_ && (*q == 'e' || *q == 'E');
+  const bool exponent = q < end && (*q == 'e' || *q == 'E');
   bool shortExponent = true;
   if (exponent) {
     ++q;
-    const bool negativeExponent = q < end_ && *q == '-';
-    if (q < end_ && (*q == '+' || *q == '-')) ++q;
-    if (q == end_ || !IsDigit(*q)) return false;
+    const bool negativeExponent = q < end && *q == '-';
+    if (q < end && (*q == '+' || *q == '-')) ++q;
+    if (q == end || !IsDigit(*q)) return nullptr;
     int written = 0;
     int exponentValue = 0;
-    for (; q < end_ && IsDigit(*q); ++q, ++written) {
+    for (; q < end && IsDigit(*q); ++q, ++written) {
       if (written < 4) exponentValue = exponentValue * 10 + (*q - '0');
     }
     shortExponent = written <= 3;
     power += negativeExponent ? -exponentValue : exponentValue;
   }
-  p_ = q;
-  const std::string_view token(start, static_cast<std::size_t>(q - start));
+    const std::string_view token(start, static_cast<std::size_t>(q - start));
   if (!fraction && !exponent) {
     // A whole number converts from its 64-bit value.
     if (digits <= 18) {
       const auto whole = static_cast<std::int64_t>(mantissa);
       value = static_cast<F>(negative ? -whole : whole);
-      return true;
+      return q;
     }
     const auto number = detail::ParseInt64(token);
-    if (!number) return false;
+    if (!number) return nullptr;
     value = static_cast<F>(*number);
-    return true;
+    return q;
   }
   if (digits <= kMaxDigits && shortExponent && power >= -kMaxPower && power <= kMaxPower) {
     F result = static_cast<F>(mantissa);
     result = power < 0 ? result / static_cast<F>(kPowers[-power]) : result * static_cast<F>(kPowers[power]);
     value = negative ? -result : result;
-    return true;
+    return q;
   }
   if constexpr (!kFloat && std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10) {
     // Up to 19 digits are exact in the 64 bits of an extended double, and so
@@ -453,22 +453,26 @@ bool FastCursor::Floating(F& value) {
       if (low < 0x3FF || low > 0x401) {
         const auto result = static_cast<double>(extended);
         value = negative ? -result : result;
-        return true;
+        return q;
       }
     }
   }
   // The token is a number as JSON writes it (no sign in front, no names),
   // which std::from_chars rounds correctly as the general parser does.
   F number{};
-  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number,
-                                            std::chars_format::general);
-  if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(number)) return false;
+  const auto [stop, error] = std::from_chars(token.data(), token.data() + token.size(), number,
+                                             std::chars_format::general);
+  if (error != std::errc() || stop != token.data() + token.size() || !std::isfinite(number)) return nullptr;
   value = number;
-  return true;
+  return q;
 }
 
-bool FastCursor::Double(double& value) { return Floating(value); }
-bool FastCursor::Float(float& value) { return Floating(value); }
+const char* FastCursor::DoubleAt(const char* p, const char* end, double& value) {
+  return FloatingAt(p, end, value);
+}
+const char* FastCursor::FloatAt(const char* p, const char* end, float& value) {
+  return FloatingAt(p, end, value);
+}
 
 bool FastCursor::Skip() {
   switch (Peek()) {

@@ -68,9 +68,9 @@ class FastCursor {
   // A number into a double: a whole number through its 64-bit value (false
   // beyond 64 bits), any other correctly rounded; false for a value too
   // large for a double.
-  bool Double(double& value);
+  bool Double(double& value) { return Advance(DoubleAt(p_, end_, value)); }
   // The same into a float, rounded once from the digits.
-  bool Float(float& value);
+  bool Float(float& value) { return Advance(FloatAt(p_, end_, value)); }
   // true or false.
   bool Bool(bool& value);
   bool Null();
@@ -110,8 +110,18 @@ class FastCursor {
     std::memcpy(&value, p, sizeof value);
     return value;
   }
+  // The number at p (after blanks) into value: where it ends, or null when
+  // it does not fit.
   template <class F>
-  bool Floating(F& value);
+  static const char* FloatingAt(const char* p, const char* end, F& value);
+  static const char* DoubleAt(const char* p, const char* end, double& value);
+  static const char* FloatAt(const char* p, const char* end, float& value);
+  // Moves to after, where a read that returns the position ended; false for null.
+  bool Advance(const char* after) {
+    if (after == nullptr) return false;
+    p_ = after;
+    return true;
+  }
   // The blanks before a member's key or an array's element. A pretty-printed
   // document puts the same line break and indentation before every member
   // and element of one level, so run, the length of the run met last at
@@ -292,6 +302,8 @@ class FastCursor::Local {
     return WordAt(p_, end_, "false");
   }
   [[gnu::always_inline]] bool Null() { return WordAt(p_, end_, "null"); }
+  bool Double(double& value) { return Advance(DoubleAt(p_, end_, value)); }
+  bool Float(float& value) { return Advance(FloatAt(p_, end_, value)); }
   // As the cursor's Quoted and Pass.
   [[gnu::always_inline]] const char* Quoted(std::size_t size) {
     SkipBlanksAt(p_, end_);
@@ -299,6 +311,11 @@ class FastCursor::Local {
     return p_ + 1;
   }
   void Pass(std::size_t size) { p_ += size; }
+  bool Advance(const char* after) {
+    if (after == nullptr) return false;
+    p_ = after;
+    return true;
+  }
   // A string without escapes, its text between the quotes; false (nothing
   // read) for any other value, which the cursor's String then reads.
   [[gnu::always_inline]] bool PlainString(std::string_view& text) {

@@ -369,14 +369,17 @@ bool QuickGuid(FastCursor& cursor, engine::Guid& guid) {
   return true;
 }
 
-bool QuickDateTime(FastCursor& cursor, engine::DateTime& time) {
-  std::string_view value;
-  if (!cursor.String(value)) return false;
-  if (PlainIsoTime(value, time)) return true;
-  const auto parsed = engine::DateTime::ParseIso(value);
+bool DateTimeText(std::string_view text, engine::DateTime& time) {
+  if (PlainIsoTime(text, time)) return true;
+  const auto parsed = engine::DateTime::ParseIso(text);
   if (!parsed) return false;
   time = *parsed;
   return true;
+}
+
+bool QuickDateTime(FastCursor& cursor, engine::DateTime& time) {
+  std::string_view value;
+  return cursor.String(value) && DateTimeText(value, time);
 }
 
 }  // namespace detail

@@ -174,6 +174,8 @@ TEST(QuickPathTest, InPlaceReadsGiveTheFullReadersValue) {
       {"year zero", R"({"When":"0000-01-01T00:00:00Z"})", false},
       {"an hour past the day", R"({"When":"2026-01-01T24:00:00Z"})", false},
       {"a fraction without digits", R"({"When":"2026-01-01T00:00:00.Z"})", false},
+      {"a date-time with an escaped digit", R"({"When":"2026-01-01T00:00:0\u0030Z"})", true},
+      {"a null date-time", R"({"When":null})", false},
   };
   for (const Case& c : cases) ExpectBothPathsAgree<Sample>(c);
 }
