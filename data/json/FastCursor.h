@@ -89,6 +89,8 @@ class FastCursor {
   // end) rather than a call to memcmp.
   [[gnu::always_inline]] static bool SameBytes(const char* a, const char* b, std::size_t size) {
     if (size >= 8) {
+      // Most keys take two loads, the second overlapping the first.
+      if (size <= 16) return ((Load8(a) ^ Load8(b)) | (Load8(a + size - 8) ^ Load8(b + size - 8))) == 0;
       for (std::size_t i = 0; i + 8 <= size; i += 8) {
         if (Load8(a + i) != Load8(b + i)) return false;
       }
