@@ -118,7 +118,8 @@ class FastCursor {
   static const char* FloatingAt(const char* p, const char* end, F& value);
   static const char* DoubleAt(const char* p, const char* end, double& value);
   static const char* FloatAt(const char* p, const char* end, float& value);
-  // Moves to after, where a read that returns the position ended; false for null.
+  // Moves to after, the end of a read that gives its end, or is false when that
+  // read gave up (gave null).
   bool Advance(const char* after) {
     if (after == nullptr) return false;
     p_ = after;
