@@ -176,9 +176,8 @@ class ListType final : public ValueType {
     } else {
       // Integers are read in place.
       if constexpr (detail::Integer<Item>) {
-        return FastElements(cursor, [&] {
-          std::int64_t number = 0;
-          if (!cursor.Integer(number) || !std::in_range<Item>(number)) return false;
+        return FastIntegers(cursor, [&](std::int64_t number) {
+          if (!std::in_range<Item>(number)) return false;
           if (list.capacity() == 0) list.reserve(kFirstCapacity);
           list.push_back(static_cast<Item>(number));
           return true;

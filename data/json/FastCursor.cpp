@@ -49,8 +49,8 @@ bool ReadQuickly(std::string_view text, const Slot& root, const ReadOptions& opt
 
 namespace {
 
-template <class I>
-[[gnu::always_inline]] inline bool QuickInteger(FastCursor& cursor, I& out) {
+template <class Cursor, class I>
+[[gnu::always_inline]] inline bool QuickInteger(Cursor& cursor, I& out) {
   std::int64_t number = 0;
   if (!cursor.Integer(number) || !std::in_range<I>(number)) return false;
   out = static_cast<I>(number);
@@ -78,90 +78,117 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
     list.clear();
     return true;
   }
-  return FastElements(cursor, [&] {
-    std::int32_t number = 0;
-    if (!QuickInteger(cursor, number)) return false;
+  return FastIntegers(cursor, [&](std::int64_t number) {
+    if (!std::in_range<std::int32_t>(number)) return false;
     // Room for a few first, as the list type makes.
     if (list.capacity() == 0) list.reserve(4);
-    list.push_back(number);
+    list.push_back(static_cast<std::int32_t>(number));
     return true;
   });
 }
 
 // One member's value: the common scalar kinds are read here, without a call
 // through the member's value type; their reads are those of the value types.
-[[gnu::always_inline]] inline bool QuickMember(const FieldEntry& field, void* member, FastCursor& cursor) {
+// Integers, true/false and null are read at the position the Local keeps;
+// the other kinds go to the cursor.
+[[gnu::always_inline]] inline bool QuickMember(const FieldEntry& field, void* member, FastCursor::Local& at) {
   switch (field.Kind) {
-    case QuickKind::Int32: return QuickInteger(cursor, *static_cast<std::int32_t*>(member));
-    case QuickKind::Int64: return cursor.Integer(*static_cast<std::int64_t*>(member));
-    case QuickKind::Bool: return cursor.Bool(*static_cast<bool*>(member));
-    case QuickKind::Double: return cursor.Double(*static_cast<double*>(member));
-    case QuickKind::Float: return cursor.Float(*static_cast<float*>(member));
-    case QuickKind::String: return detail::QuickString(cursor, *static_cast<std::string*>(member));
-    case QuickKind::Guid: return detail::QuickGuid(cursor, *static_cast<engine::Guid*>(member));
-    case QuickKind::DateTime: return detail::QuickDateTime(cursor, *static_cast<engine::DateTime*>(member));
+    case QuickKind::Int32: return QuickInteger(at, *static_cast<std::int32_t*>(member));
+    case QuickKind::Int64: return at.Integer(*static_cast<std::int64_t*>(member));
+    case QuickKind::Bool: return at.Bool(*static_cast<bool*>(member));
+    case QuickKind::Double: return at.Double(*static_cast<double*>(member));
+    case QuickKind::Float: return at.Float(*static_cast<float*>(member));
+    case QuickKind::String: {
+      // Text without escapes is taken here; null and escapes as the text type reads them.
+      auto& text = *static_cast<std::string*>(member);
+      if (std::string_view value; at.PlainString(value)) {
+        text.assign(value);
+        return true;
+      }
+      return at.Call([&](FastCursor& cursor) { return detail::QuickString(cursor, text); });
+    }
+    case QuickKind::Guid: {
+      // The canonical form is taken here, any other as the GUID type reads it.
+      auto& guid = *static_cast<engine::Guid*>(member);
+      if (const char* text = at.Quoted(engine::Guid::kTextLength); text && detail::CanonicalGuid(text, guid)) {
+        at.Pass(engine::Guid::kTextLength + 2);
+        return true;
+      }
+      return at.Call([&](FastCursor& cursor) { return detail::QuickGuid(cursor, guid); });
+    }
+    case QuickKind::DateTime: {
+      // Text without escapes is read here, any other as the date-time type reads it.
+      auto& time = *static_cast<engine::DateTime*>(member);
+      if (std::string_view value; at.PlainString(value)) return detail::DateTimeText(value, time);
+      return at.Call([&](FastCursor& cursor) { return detail::QuickDateTime(cursor, time); });
+    }
     case QuickKind::Enum32:
-      if (cursor.Peek() == '"') return QuickEnumName(cursor, *field.Names, *static_cast<std::int32_t*>(member));
-      return QuickInteger(cursor, *static_cast<std::int32_t*>(member));
+      if (at.Peek() == '"') {
+        return at.Call([&](FastCursor& cursor) {
+          return QuickEnumName(cursor, *field.Names, *static_cast<std::int32_t*>(member));
+        });
+      }
+      return QuickInteger(at, *static_cast<std::int32_t*>(member));
     case QuickKind::OptionalInt32: {
       auto& value = *static_cast<std::optional<std::int32_t>*>(member);
-      if (cursor.Peek() == 'n') {
-        if (!cursor.Null()) return false;
+      if (at.Peek() == 'n') {
+        if (!at.Null()) return false;
         value.reset();
         return true;
       }
       std::int32_t number = 0;
-      if (!QuickInteger(cursor, number)) return false;
+      if (!QuickInteger(at, number)) return false;
       value = number;
       return true;
     }
-    case QuickKind::Int32List: return QuickIntegers(cursor, *static_cast<std::vector<std::int32_t>*>(member));
+    case QuickKind::Int32List:
+      return at.Call([&](FastCursor& cursor) {
+        return QuickIntegers(cursor, *static_cast<std::vector<std::int32_t>*>(member));
+      });
     case QuickKind::Record:
       // null resets the record, which only its type knows how to do.
-      if (cursor.Peek() == 'n') break;
-      return field.Fields->ReadQuickly(member, cursor);
+      if (at.Peek() == 'n') break;
+      return at.Call([&](FastCursor& cursor) { return field.Fields->ReadQuickly(member, cursor); });
     case QuickKind::Other: break;
   }
-  return field.Type->FastRead(member, cursor);
+  return at.Call([&](FastCursor& cursor) { return field.Type->FastRead(member, cursor); });
 }
 
 }  // namespace
 
 bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
   if (!cursor.Take('{') || !cursor.Enter()) return false;
-  if (!cursor.Take('}')) {
-    std::size_t next = 0;
-    const std::size_t size = entries_.size();
-    for (;;) {
-      // Keys mostly come in the order of the table: the expected key is
-      // matched in place, before any scan of the key's text.
-      const FieldEntry* field = nullptr;
-      if (next < size && entries_[next].PlainKey &&
-          cursor.TakeKey(Quoted(entries_[next]), entries_[next].Key.size() + 3)) {
-        field = &entries_[next++];
-      } else {
-        std::string_view key;
-        if (!cursor.String(key) || !cursor.Take(':')) return false;
-        field = Find(key, next);
+  {
+    FastCursor::Local at(cursor);
+    if (!at.Take('}')) {
+      const FieldEntry* const entries = entries_.data();
+      const char* const quoted = quoted_.data();
+      const std::size_t size = entries_.size();
+      std::size_t next = 0;
+      for (;;) {
+        // Keys mostly come in the order of the table: the expected key is
+        // matched in place, before any scan of the key's text.
+        const FieldEntry* field = nullptr;
+        if (next < size && entries[next].PlainKey &&
+            at.TakeKey(quoted + entries[next].QuotedAt, entries[next].Key.size() + 3)) {
+          field = &entries[next++];
+        } else {
+          std::string_view key;
+          if (!at.Call([&](FastCursor& inner) { return inner.String(key) && inner.Take(':'); })) return false;
+          field = Find(key, next);
+        }
+        if (field == nullptr) {
+          if (!at.Call([](FastCursor& inner) { return inner.Skip(); })) return false;
+        } else if (!QuickMember(*field, field->Locate(record), at)) {
+          return false;
+        }
+        if (at.Take(',')) continue;
+        if (at.Take('}')) break;
+        return false;
       }
-      if (!(field ? QuickMember(*field, field->Locate(record), cursor) : cursor.Skip())) return false;
-      if (cursor.Take(',')) continue;
-      if (cursor.Take('}')) break;
-      return false;
     }
   }
   cursor.Leave();
-  return true;
-}
-
-bool FastCursor::Word(std::string_view word) {
-  SkipBlanks();
-  // Words are four or five bytes: compared in place, not through memcmp.
-  if (static_cast<std::size_t>(end_ - p_) < word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (p_[i] != word[i]) return false;
-  }
-  p_ += word.size();
   return true;
 }
 
@@ -176,7 +203,7 @@ bool FastCursor::Bool(bool& value) {
 
 bool FastCursor::Null() { return Word("null"); }
 
-void FastCursor::SkipBlankRun() {
+const char* FastCursor::BlankRunEnd(const char* p, const char* end) {
 #if defined(__SSE2__)
   // Sixteen bytes at a time while they lie inside the text: the first byte
   // that is not a space, line feed, carriage return or tab ends the run.
@@ -184,26 +211,23 @@ void FastCursor::SkipBlankRun() {
   const __m128i lineFeed = _mm_set1_epi8('\n');
   const __m128i carriageReturn = _mm_set1_epi8('\r');
   const __m128i tab = _mm_set1_epi8('\t');
-  while (end_ - p_ >= 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, lineFeed)),
                                        _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, tab)));
     const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFFu;
     if (other != 0) {
-      p_ += __builtin_ctz(other);
-      return;
+      p += __builtin_ctz(other);
+      return p;
     }
-    p_ += 16;
+    p += 16;
   }
 #endif
-  while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+  return p;
 }
 
-namespace {
-
-// The first byte from q on that ends the plain run of a string: a quote, a
-// backslash or a control character; end when there is none.
-const char* StringStop(const char* q, const char* end) {
+const char* FastCursor::StringStop(const char* q, const char* end) {
 #if defined(__SSE2__)
   // Sixteen bytes at a time while they lie inside the text.
   const __m128i quote = _mm_set1_epi8('"');
@@ -225,8 +249,6 @@ const char* StringStop(const char* q, const char* end) {
   }
   return end;
 }
-
-}  // namespace
 
 bool FastCursor::String(std::string_view& text) {
   if (!Take('"')) return false;
@@ -342,11 +364,11 @@ bool FastCursor::LongInteger(std::int64_t& value) {
 }
 
 template <class F>
-bool FastCursor::Floating(F& value) {
-  SkipBlanks();
-  const char* const start = p_;
-  const char* q = p_;
-  const bool negative = q < end_ && *q == '-';
+const char* FastCursor::FloatingAt(const char* p, const char* end, F& value) {
+  SkipBlanksAt(p, end);
+  const char* const start = p;
+  const char* q = p;
+  const bool negative = q < end && *q == '-';
   if (negative) ++q;
   // Digits that a double holds exactly, and a power of ten that is exact in
   // a double: one multiplication or division of the two is then the
@@ -359,55 +381,54 @@ bool FastCursor::Floating(F& value) {
   std::uint64_t mantissa = 0;
   int digits = 0;
   int power = 0;
-  if (q < end_ && *q == '0') {
+  if (q < end && *q == '0') {
     ++q;
     digits = 1;
   } else {
-    if (q == end_ || !IsDigit(*q)) return false;
-    for (; q < end_ && IsDigit(*q); ++q, ++digits) mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+    if (q == end || !IsDigit(*q)) return nullptr;
+    for (; q < end && IsDigit(*q); ++q, ++digits) mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
   }
-  const bool fraction = q < end_ && *q == '.';
+  const bool fraction = q < end && *q == '.';
   if (fraction) {
     ++q;
-    if (q == end_ || !IsDigit(*q)) return false;
-    for (; q < end_ && IsDigit(*q); ++q, ++digits, --power) {
+    if (q == end || !IsDigit(*q)) return nullptr;
+    for (; q < end && IsDigit(*q); ++q, ++digits, --power) {
       mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
     }
   }
-  const bool exponent = q < end_ && (*q == 'e' || *q == 'E');
+  const bool exponent = q < end && (*q == 'e' || *q == 'E');
   bool shortExponent = true;
   if (exponent) {
     ++q;
-    const bool negativeExponent = q < end_ && *q == '-';
-    if (q < end_ && (*q == '+' || *q == '-')) ++q;
-    if (q == end_ || !IsDigit(*q)) return false;
+    const bool negativeExponent = q < end && *q == '-';
+    if (q < end && (*q == '+' || *q == '-')) ++q;
+    if (q == end || !IsDigit(*q)) return nullptr;
     int written = 0;
     int exponentValue = 0;
-    for (; q < end_ && IsDigit(*q); ++q, ++written) {
+    for (; q < end && IsDigit(*q); ++q, ++written) {
       if (written < 4) exponentValue = exponentValue * 10 + (*q - '0');
     }
     shortExponent = written <= 3;
     power += negativeExponent ? -exponentValue : exponentValue;
   }
-  p_ = q;
-  const std::string_view token(start, static_cast<std::size_t>(q - start));
+    const std::string_view token(start, static_cast<std::size_t>(q - start));
   if (!fraction && !exponent) {
     // A whole number converts from its 64-bit value.
     if (digits <= 18) {
       const auto whole = static_cast<std::int64_t>(mantissa);
       value = static_cast<F>(negative ? -whole : whole);
-      return true;
+      return q;
     }
     const auto number = detail::ParseInt64(token);
-    if (!number) return false;
+    if (!number) return nullptr;
     value = static_cast<F>(*number);
-    return true;
+    return q;
   }
   if (digits <= kMaxDigits && shortExponent && power >= -kMaxPower && power <= kMaxPower) {
     F result = static_cast<F>(mantissa);
     result = power < 0 ? result / static_cast<F>(kPowers[-power]) : result * static_cast<F>(kPowers[power]);
     value = negative ? -result : result;
-    return true;
+    return q;
   }
   if constexpr (!kFloat && std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10) {
     // Up to 19 digits are exact in the 64 bits of an extended double, and so
@@ -432,22 +453,26 @@ bool FastCursor::Floating(F& value) {
       if (low < 0x3FF || low > 0x401) {
         const auto result = static_cast<double>(extended);
         value = negative ? -result : result;
-        return true;
+        return q;
       }
     }
   }
   // The token is a number as JSON writes it (no sign in front, no names),
   // which std::from_chars rounds correctly as the general parser does.
   F number{};
-  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number,
-                                            std::chars_format::general);
-  if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(number)) return false;
+  const auto [stop, error] = std::from_chars(token.data(), token.data() + token.size(), number,
+                                             std::chars_format::general);
+  if (error != std::errc() || stop != token.data() + token.size() || !std::isfinite(number)) return nullptr;
   value = number;
-  return true;
+  return q;
 }
 
-bool FastCursor::Double(double& value) { return Floating(value); }
-bool FastCursor::Float(float& value) { return Floating(value); }
+const char* FastCursor::DoubleAt(const char* p, const char* end, double& value) {
+  return FloatingAt(p, end, value);
+}
+const char* FastCursor::FloatAt(const char* p, const char* end, float& value) {
+  return FloatingAt(p, end, value);
+}
 
 bool FastCursor::Skip() {
   switch (Peek()) {

@@ -28,27 +28,18 @@ class FastCursor {
 
   // The next byte after blanks, or '\0' at the end; it stays unread.
   [[gnu::always_inline]] char Peek() {
-    SkipBlanks();
+    SkipBlanksAt(p_, end_);
     return p_ < end_ ? *p_ : '\0';
   }
   // Reads c when it comes next (after blanks). Compact documents have none,
   // so the byte itself is tried first.
-  [[gnu::always_inline]] bool Take(char c) {
-    if (p_ < end_ && *p_ == c) {
-      ++p_;
-      return true;
-    }
-    return TakeAfterBlanks(c);
-  }
+  [[gnu::always_inline]] bool Take(char c) { return TakeAt(p_, end_, c); }
   // Reads a member key and its colon when they come next written exactly as
   // quoted, "key": with no blank inside. The caller guarantees that the key
   // holds no quote, backslash or control character, so those bytes in the
   // text are that one string and its colon.
   [[gnu::always_inline]] bool TakeKey(const char* quoted, std::size_t size) {
-    SkipBlanks();
-    if (static_cast<std::size_t>(end_ - p_) < size || !SameBytes(p_, quoted, size)) return false;
-    p_ += size;
-    return true;
+    return TakeKeyAt(p_, end_, LevelRun(), quoted, size);
   }
   // The size bytes inside the quotes of a string of exactly that length when
   // one seems to come next, else null; nothing is read. The caller checks
@@ -60,6 +51,8 @@ class FastCursor {
     return p_ + 1;
   }
   void Pass(std::size_t size) { p_ += size; }
+  // The blanks before a member's key or an array's element (see SkipIndentAt).
+  [[gnu::always_inline]] void SkipIndent() { SkipIndentAt(p_, end_, LevelRun()); }
   bool AtEnd() { return Peek() == '\0' && p_ == end_; }
 
   // A string; the text stays valid until the next string is read.
@@ -69,32 +62,15 @@ class FastCursor {
   // A whole number that fits 64 bits; false for anything else (the cursor
   // then stands after the number, if it is one).
   [[gnu::always_inline]] bool Integer(std::int64_t& value) {
-    SkipBlanks();
-    const char* q = p_;
-    const bool negative = q < end_ && *q == '-';
-    if (negative) ++q;
-    const char* const digits = q;
-    std::uint64_t magnitude = 0;
-    while (q < end_ && IsDigit(*q)) {
-      magnitude = magnitude * 10 + static_cast<unsigned>(*q - '0');
-      ++q;
-    }
-    const std::size_t count = static_cast<std::size_t>(q - digits);
-    // Up to 18 digits cannot overflow; longer numbers, leading zeros, fractions
-    // and exponents go the general way.
-    const bool plain = count > 0 && count <= 18 && !(digits[0] == '0' && count > 1) &&
-                       (q == end_ || (*q != '.' && *q != 'e' && *q != 'E'));
-    if (!plain) return LongInteger(value);
-    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    p_ = q;
-    return true;
+    SkipBlanksAt(p_, end_);
+    return PlainIntegerAt(p_, end_, value) || LongInteger(value);
   }
   // A number into a double: a whole number through its 64-bit value (false
   // beyond 64 bits), any other correctly rounded; false for a value too
   // large for a double.
-  bool Double(double& value);
+  bool Double(double& value) { return Advance(DoubleAt(p_, end_, value)); }
   // The same into a float, rounded once from the digits.
-  bool Float(float& value);
+  bool Float(float& value) { return Advance(FloatAt(p_, end_, value)); }
   // true or false.
   bool Bool(bool& value);
   bool Null();
@@ -105,12 +81,16 @@ class FastCursor {
   bool Enter() { return ++depth_ < maxDepth_; }
   void Leave() { --depth_; }
 
+  class Local;
+
  private:
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   // Keys are short: eight bytes, then four, at a time (overlapping at the
   // end) rather than a call to memcmp.
   [[gnu::always_inline]] static bool SameBytes(const char* a, const char* b, std::size_t size) {
     if (size >= 8) {
+      // Most keys take two loads, the second overlapping the first.
+      if (size <= 16) return ((Load8(a) ^ Load8(b)) | (Load8(a + size - 8) ^ Load8(b + size - 8))) == 0;
       for (std::size_t i = 0; i + 8 <= size; i += 8) {
         if (Load8(a + i) != Load8(b + i)) return false;
       }
@@ -132,55 +112,229 @@ class FastCursor {
     std::memcpy(&value, p, sizeof value);
     return value;
   }
+  // The number at p (after blanks) into value: where it ends, or null when
+  // it does not fit.
   template <class F>
-  bool Floating(F& value);
-  [[gnu::always_inline]] bool TakeAfterBlanks(char c) {
-    SkipBlanks();
-    if (p_ < end_ && *p_ == c) {
-      ++p_;
+  static const char* FloatingAt(const char* p, const char* end, F& value);
+  static const char* DoubleAt(const char* p, const char* end, double& value);
+  static const char* FloatAt(const char* p, const char* end, float& value);
+  // Moves to after, the end of a read that gives its end, or is false when that
+  // read gave up (gave null).
+  bool Advance(const char* after) {
+    if (after == nullptr) return false;
+    p_ = after;
+    return true;
+  }
+  // The blanks before a member's key or an array's element. A pretty-printed
+  // document puts the same line break and indentation before every member
+  // and element of one level, so run, the length of the run met last at
+  // this level, is tried first: it is known before the bytes are read, so
+  // the next key or value is read without waiting for them to be measured
+  // (they are only checked). Any other run is skipped as SkipBlanksAt skips
+  // it, and a line break with up to fifteen spaces becomes the level's run.
+  [[gnu::always_inline]] static void SkipIndentAt(const char*& p, const char* end, std::uint8_t& run) {
+    if (p < end && static_cast<unsigned char>(*p) <= ' ') {
+#if defined(__SSE2__)
+      if (*p == '\n' && end - p >= 17) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+        const auto spaces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+        // The line break, run - 1 spaces, then a byte that is no blank.
+        const unsigned expected = run;
+        const unsigned indentation = (1u << expected >> 1) - 1;
+        if (expected != 0 && (spaces & indentation) == indentation &&
+            static_cast<unsigned char>(p[expected]) > ' ') {
+          p += expected;
+          return;
+        }
+        const unsigned other = ~spaces & 0xFFFFu;
+        if (other != 0) {
+          const unsigned length = 1 + static_cast<unsigned>(__builtin_ctz(other));
+          if (static_cast<unsigned char>(p[length]) > ' ') {
+            run = static_cast<std::uint8_t>(length);
+            p += length;
+            return;
+          }
+        }
+      }
+#endif
+      SkipBlanksAt(p, end);
+    }
+  }
+  // The scanning steps work on a position handed to them, the cursor's own
+  // or one a Local keeps in the caller's registers.
+  [[gnu::always_inline]] static bool TakeAt(const char*& p, const char* end, char c) {
+    // Compact documents have no blanks: the byte itself is tried first.
+    if (p < end && *p == c) {
+      ++p;
+      return true;
+    }
+    SkipBlanksAt(p, end);
+    if (p < end && *p == c) {
+      ++p;
       return true;
     }
     return false;
   }
+  [[gnu::always_inline]] static bool TakeKeyAt(const char*& p, const char* end, std::uint8_t& run, const char* quoted,
+                                               std::size_t size) {
+    SkipIndentAt(p, end, run);
+    if (static_cast<std::size_t>(end - p) < size || !SameBytes(p, quoted, size)) return false;
+    p += size;
+    return true;
+  }
+  // A whole number of up to 18 digits, as JSON writes it; false (and p left
+  // where it stood) for anything else, which goes the general way.
+  [[gnu::always_inline]] static bool PlainIntegerAt(const char*& p, const char* end, std::int64_t& value) {
+    const char* q = p;
+    const bool negative = q < end && *q == '-';
+    if (negative) ++q;
+    const char* const digits = q;
+    std::uint64_t magnitude = 0;
+    while (q < end && IsDigit(*q)) {
+      magnitude = magnitude * 10 + static_cast<unsigned>(*q - '0');
+      ++q;
+    }
+    const std::size_t count = static_cast<std::size_t>(q - digits);
+    // Up to 18 digits cannot overflow; longer numbers, leading zeros, fractions
+    // and exponents go the general way.
+    const bool plain = count > 0 && count <= 18 && !(digits[0] == '0' && count > 1) &&
+                       (q == end || (*q != '.' && *q != 'e' && *q != 'E'));
+    if (!plain) return false;
+    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    p = q;
+    return true;
+  }
+  // The word ("true", "false", "null") when it comes next, compared in place.
+  [[gnu::always_inline]] static bool WordAt(const char*& p, const char* end, std::string_view word) {
+    SkipBlanksAt(p, end);
+    if (static_cast<std::size_t>(end - p) < word.size() || !SameBytes(p, word.data(), word.size())) return false;
+    p += word.size();
+    return true;
+  }
+  std::uint8_t& LevelRun() { return runs_[depth_ % kLevelRuns]; }
   bool LongInteger(std::int64_t& value);
-  [[gnu::always_inline]] void SkipBlanks() {
+  [[gnu::always_inline]] void SkipBlanks() { SkipBlanksAt(p_, end_); }
+  [[gnu::always_inline]] static void SkipBlanksAt(const char*& p, const char* end) {
     // Compact documents have no blanks: the test is one comparison then. A
     // pretty-printed one has a single space after each colon, taken here;
     // longer runs (a line break and its indentation) go the wide way.
-    if (p_ < end_ && static_cast<unsigned char>(*p_) <= ' ') {
-      if (*p_ == ' ' && end_ - p_ >= 2 && static_cast<unsigned char>(p_[1]) > ' ') {
-        ++p_;
+    if (p < end && static_cast<unsigned char>(*p) <= ' ') {
+      if (*p == ' ' && end - p >= 2 && static_cast<unsigned char>(p[1]) > ' ') {
+        ++p;
         return;
       }
 #if defined(__SSE2__)
       // A line break and an indentation of up to fifteen spaces, the run a
       // pretty-printed reply has before each member and element, is measured
       // in one step here rather than in a call.
-      if (*p_ == '\n' && end_ - p_ >= 17) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + 1));
+      if (*p == '\n' && end - p >= 17) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
         const unsigned other =
             ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')))) & 0xFFFFu;
         if (other != 0) {
-          const char* const after = p_ + 1 + __builtin_ctz(other);
+          const char* const after = p + 1 + __builtin_ctz(other);
           if (static_cast<unsigned char>(*after) > ' ') {
-            p_ = after;
+            p = after;
             return;
           }
         }
       }
 #endif
-      SkipBlankRun();
+      p = BlankRunEnd(p, end);
     }
   }
-  void SkipBlankRun();
-  bool Word(std::string_view word);
+  // Where the run of blanks from p on ends.
+  static const char* BlankRunEnd(const char* p, const char* end);
+  // The first byte from q on that ends the plain run of a string: a quote, a
+  // backslash or a control character; end when there is none.
+  static const char* StringStop(const char* q, const char* end);
+  bool Word(std::string_view word) { return WordAt(p_, end_, word); }
   bool Escaped(const char* begin, std::string_view& text);
 
   const char* p_;
   const char* end_;
   std::size_t depth_ = 0;
   std::size_t maxDepth_;
+  // The length of the line break and indentation last met before a member
+  // or element, per level (levels this far apart share one); 0 for none yet.
+  static constexpr std::size_t kLevelRuns = 64;
+  std::uint8_t runs_[kLevelRuns] = {};
   std::string scratch_;
+};
+
+// The cursor's position held in a reader's own locals (so in registers) for
+// a run of in-place reads, rather than stored into the cursor and loaded
+// again around every step. A read the Local does not make itself goes to the
+// cursor through Call, which hands the position over and takes it back; the
+// position returns to the cursor when the Local ends.
+class FastCursor::Local {
+ public:
+  explicit Local(FastCursor& cursor) : cursor_(cursor), p_(cursor.p_), end_(cursor.end_) {}
+  ~Local() { cursor_.p_ = p_; }
+  Local(const Local&) = delete;
+  Local& operator=(const Local&) = delete;
+
+  // read(cursor) on the cursor itself, at this position.
+  template <class Read>
+  [[gnu::always_inline]] bool Call(Read&& read) {
+    cursor_.p_ = p_;
+    const bool done = read(cursor_);
+    p_ = cursor_.p_;
+    return done;
+  }
+  // As the cursor's own Peek, Take, TakeKey, SkipIndent, Integer, Bool and Null.
+  [[gnu::always_inline]] char Peek() {
+    SkipBlanksAt(p_, end_);
+    return p_ < end_ ? *p_ : '\0';
+  }
+  [[gnu::always_inline]] bool Take(char c) { return TakeAt(p_, end_, c); }
+  [[gnu::always_inline]] bool TakeKey(const char* quoted, std::size_t size) {
+    return TakeKeyAt(p_, end_, cursor_.LevelRun(), quoted, size);
+  }
+  [[gnu::always_inline]] void SkipIndent() { SkipIndentAt(p_, end_, cursor_.LevelRun()); }
+  [[gnu::always_inline]] bool Integer(std::int64_t& value) {
+    SkipBlanksAt(p_, end_);
+    return PlainIntegerAt(p_, end_, value) || Call([&](FastCursor& cursor) { return cursor.LongInteger(value); });
+  }
+  [[gnu::always_inline]] bool Bool(bool& value) {
+    if (Peek() == 't') {
+      value = true;
+      return WordAt(p_, end_, "true");
+    }
+    value = false;
+    return WordAt(p_, end_, "false");
+  }
+  [[gnu::always_inline]] bool Null() { return WordAt(p_, end_, "null"); }
+  bool Double(double& value) { return Advance(DoubleAt(p_, end_, value)); }
+  bool Float(float& value) { return Advance(FloatAt(p_, end_, value)); }
+  // As the cursor's Quoted and Pass.
+  [[gnu::always_inline]] const char* Quoted(std::size_t size) {
+    SkipBlanksAt(p_, end_);
+    if (static_cast<std::size_t>(end_ - p_) < size + 2 || p_[0] != '"' || p_[size + 1] != '"') return nullptr;
+    return p_ + 1;
+  }
+  void Pass(std::size_t size) { p_ += size; }
+  bool Advance(const char* after) {
+    if (after == nullptr) return false;
+    p_ = after;
+    return true;
+  }
+  // A string without escapes, its text between the quotes; false (nothing
+  // read) for any other value, which the cursor's String then reads.
+  [[gnu::always_inline]] bool PlainString(std::string_view& text) {
+    SkipBlanksAt(p_, end_);
+    if (p_ == end_ || *p_ != '"') return false;
+    const char* const stop = StringStop(p_ + 1, end_);
+    if (stop == end_ || *stop != '"') return false;
+    text = std::string_view(p_ + 1, static_cast<std::size_t>(stop - p_ - 1));
+    p_ = stop + 1;
+    return true;
+  }
+
+ private:
+  FastCursor& cursor_;
+  const char* p_;
+  const char* const end_;
 };
 
 // Reads the members of an object: each(key) reads the value after its key.
@@ -206,10 +360,33 @@ bool FastElements(FastCursor& cursor, Each&& each) {
   if (!cursor.Take('[') || !cursor.Enter()) return false;
   if (!cursor.Take(']')) {
     for (;;) {
+      cursor.SkipIndent();
       if (!each()) return false;
       if (cursor.Take(',')) continue;
       if (cursor.Take(']')) break;
       return false;
+    }
+  }
+  cursor.Leave();
+  return true;
+}
+
+// Reads an array of whole numbers, each of which add(number) takes (true)
+// or refuses, at a position kept in registers (see FastCursor::Local).
+template <class Add>
+bool FastIntegers(FastCursor& cursor, Add&& add) {
+  if (!cursor.Take('[') || !cursor.Enter()) return false;
+  {
+    FastCursor::Local at(cursor);
+    if (!at.Take(']')) {
+      for (;;) {
+        at.SkipIndent();
+        std::int64_t number = 0;
+        if (!at.Integer(number) || !add(number)) return false;
+        if (at.Take(',')) continue;
+        if (at.Take(']')) break;
+        return false;
+      }
     }
   }
   cursor.Leave();

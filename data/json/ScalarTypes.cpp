@@ -1,8 +1,10 @@
 #include "data/json/ScalarTypes.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -209,24 +211,6 @@ constexpr std::array<signed char, 256> kHexValues = [] {
   return table;
 }();
 
-// The hyphenated 36-character form of a GUID in any letter case, as
-// engine::Guid::TryParse reads it; false for anything else.
-bool CanonicalGuid(const char* text, engine::Guid& guid) {
-  static constexpr std::uint8_t kPairOffsets[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
-  if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return false;
-  engine::Guid::Bytes bytes{};
-  int invalid = 0;
-  for (std::size_t byte = 0; byte < 16; ++byte) {
-    const int high = kHexValues[static_cast<unsigned char>(text[kPairOffsets[byte]])];
-    const int low = kHexValues[static_cast<unsigned char>(text[kPairOffsets[byte] + 1])];
-    invalid |= high | low;
-    bytes[byte] = static_cast<std::uint8_t>(high * 16 + low);
-  }
-  if (invalid < 0) return false;
-  guid = engine::Guid(bytes);
-  return true;
-}
-
 // Two or four decimal digits at text; false when one is no digit.
 bool Digits(const char* text, int count, int& value) {
   value = 0;
@@ -290,6 +274,74 @@ bool DateTimeType::FastRead(void* object, FastCursor& cursor) const {
 
 namespace detail {
 
+// The hyphenated 36-character form of a GUID in any letter case, as
+// engine::Guid::TryParse reads it; false for anything else.
+namespace {
+
+std::uint64_t Load8(const char* p) {
+  std::uint64_t value;
+  std::memcpy(&value, p, sizeof value);
+  return value;
+}
+std::uint64_t Load4(const char* p) {
+  std::uint32_t value;
+  std::memcpy(&value, p, sizeof value);
+  return value;
+}
+
+// Eight hexadecimal digits (the first in the lowest byte) into the four bytes
+// they spell, the first in the lowest byte; false when one is no digit.
+// All eight are checked and converted at once, eight bits per digit.
+bool HexBytes(std::uint64_t digits, std::uint32_t& bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHigh = 0x8080808080808080u;
+  // The high bit of each byte: set where the digit's byte is at least k
+  // (every byte below 0x80, so no sum carries into the next byte).
+  const auto atLeast = [](std::uint64_t v, unsigned k) { return (v + (0x80 - k) * kOnes) & kHigh; };
+  if ((digits & kHigh) != 0) return false;
+  const std::uint64_t lower = digits | 0x20 * kOnes;
+  const std::uint64_t decimal = atLeast(digits, '0') & ~atLeast(digits, '9' + 1);
+  const std::uint64_t letter = atLeast(lower, 'a') & ~atLeast(lower, 'f' + 1);
+  if ((decimal | letter) != kHigh) return false;
+  // '0'-'9' keep their low four bits; 'a'-'f' and 'A'-'F' (bit 6 set) add nine to theirs.
+  const std::uint64_t values = (digits & 0x0F * kOnes) + ((digits >> 6) & kOnes) * 9;
+  // Each pair of digits into one byte, then the four bytes side by side.
+  std::uint64_t pairs = ((values & 0x00FF00FF00FF00FFu) << 4) | ((values >> 8) & 0x00FF00FF00FF00FFu);
+  pairs = (pairs | (pairs >> 8)) & 0x0000FFFF0000FFFFu;
+  pairs = (pairs | (pairs >> 16)) & 0xFFFFFFFFu;
+  bytes = static_cast<std::uint32_t>(pairs);
+  return true;
+}
+
+}  // namespace
+
+bool CanonicalGuid(const char* text, engine::Guid& guid) {
+  if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return false;
+  engine::Guid::Bytes bytes{};
+  if constexpr (std::endian::native == std::endian::little) {
+    // The 32 digits as four runs of eight: 8, 4 + 4, 4 + 4 and the last 8 of 12.
+    const std::uint64_t runs[4] = {Load8(text), Load4(text + 9) | Load4(text + 14) << 32,
+                                   Load4(text + 19) | Load4(text + 24) << 32, Load8(text + 28)};
+    std::uint32_t quarter = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (!HexBytes(runs[i], quarter)) return false;
+      std::memcpy(bytes.data() + 4 * i, &quarter, sizeof quarter);
+    }
+  } else {
+    static constexpr std::uint8_t kPairOffsets[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+    int invalid = 0;
+    for (std::size_t byte = 0; byte < 16; ++byte) {
+      const int high = kHexValues[static_cast<unsigned char>(text[kPairOffsets[byte]])];
+      const int low = kHexValues[static_cast<unsigned char>(text[kPairOffsets[byte] + 1])];
+      invalid |= high | low;
+      bytes[byte] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    if (invalid < 0) return false;
+  }
+  guid = engine::Guid(bytes);
+  return true;
+}
+
 bool QuickString(FastCursor& cursor, std::string& text) {
   if (cursor.Peek() == 'n') {
     if (!cursor.Null()) return false;
@@ -317,14 +369,17 @@ bool QuickGuid(FastCursor& cursor, engine::Guid& guid) {
   return true;
 }
 
-bool QuickDateTime(FastCursor& cursor, engine::DateTime& time) {
-  std::string_view value;
-  if (!cursor.String(value)) return false;
-  if (PlainIsoTime(value, time)) return true;
-  const auto parsed = engine::DateTime::ParseIso(value);
+bool DateTimeText(std::string_view text, engine::DateTime& time) {
+  if (PlainIsoTime(text, time)) return true;
+  const auto parsed = engine::DateTime::ParseIso(text);
   if (!parsed) return false;
   time = *parsed;
   return true;
+}
+
+bool QuickDateTime(FastCursor& cursor, engine::DateTime& time) {
+  std::string_view value;
+  return cursor.String(value) && DateTimeText(value, time);
 }
 
 }  // namespace detail

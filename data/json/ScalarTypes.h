@@ -36,6 +36,11 @@ bool ParseBool(std::string_view text, bool& value);
 bool QuickString(FastCursor& cursor, std::string& text);
 bool QuickGuid(FastCursor& cursor, engine::Guid& guid);
 bool QuickDateTime(FastCursor& cursor, engine::DateTime& time);
+// A date-time from the text of its string, as the date-time type reads it.
+bool DateTimeText(std::string_view text, engine::DateTime& time);
+// The hyphenated 36-character form of a GUID at text, in any letter case, as
+// engine::Guid::TryParse reads it; false for anything else.
+bool CanonicalGuid(const char* text, engine::Guid& guid);
 
 // How a double fits an integer type: whole doubles are accepted, anything with
 // a fraction is not.

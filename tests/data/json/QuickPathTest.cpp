@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <random>
 #include <span>
@@ -137,6 +138,9 @@ TEST(QuickPathTest, InPlaceReadsGiveTheFullReadersValue) {
       {"a quote right after sixteen bytes", "{\"Text\":\"" + sixteen + "\",\"c\":1}", true},
       {"a control character after sixteen bytes", "{\"Text\":\"" + sixteen + "\x01\"}", false},
       {"a string not closed after sixteen bytes", "{\"Text\":\"" + sixteen + sixteen, false},
+      {"empty text, null text, short text with an escape", R"({"Text":"","c":1,"Text":null,"Text":"a\"b"})", true},
+      {"short text not closed", R"({"Text":"abc)", false},
+      {"short text with a control character", "{\"Text\":\"a\tb\"}", false},
       // Numbers.
       {"seventeen digits", R"({"Ratio":1234.5678571428571,"Single":0.33333334})", true},
       {"exponents", R"({"Ratio":1E+15,"Single":2.5e-3})", true},
@@ -156,6 +160,8 @@ TEST(QuickPathTest, InPlaceReadsGiveTheFullReadersValue) {
       {"a GUID with an escaped digit", R"({"Id":"abcdef01-2345-4789-abcd-ef012345678\u0039"})", true},
       {"a GUID with a misplaced hyphen", R"({"Id":"abcdef0-12345-4789-abcd-ef0123456789"})", false},
       {"a GUID with a bad digit", R"({"Id":"abcdef01-2345-4789-abcd-ef012345678g"})", false},
+      {"a GUID not closed", R"({"Id":"abcdef01-2345-4789-abcd-ef0123456789)", false},
+      {"a GUID then more text in its string", R"({"Id":"abcdef01-2345-4789-abcd-ef0123456789x"})", false},
       // Date-times: the server's form, the forms left to the general parser, faults.
       {"a UTC time", R"({"When":"2026-12-30T19:00:00Z"})", true},
       {"fractions of one to seven digits",
@@ -168,8 +174,31 @@ TEST(QuickPathTest, InPlaceReadsGiveTheFullReadersValue) {
       {"year zero", R"({"When":"0000-01-01T00:00:00Z"})", false},
       {"an hour past the day", R"({"When":"2026-01-01T24:00:00Z"})", false},
       {"a fraction without digits", R"({"When":"2026-01-01T00:00:00.Z"})", false},
+      {"a date-time with an escaped digit", R"({"When":"2026-01-01T00:00:0\u0030Z"})", true},
+      {"a null date-time", R"({"When":null})", false},
   };
   for (const Case& c : cases) ExpectBothPathsAgree<Sample>(c);
+}
+
+// Every digit place of a GUID in its canonical form, with the edges of the
+// digit and letter ranges in it and the bytes just past them.
+TEST(QuickPathTest, GuidDigitsAreCheckedInEveryPlace) {
+  const std::string base = "0123abcd-4567-89ef-ABCD-0123456789ef";
+  for (std::size_t place = 0; place < base.size(); ++place) {
+    if (base[place] == '-') continue;
+    for (const char digit : std::string("09afAF/:@G`g ")) {
+      std::string guid = base;
+      guid[place] = digit;
+      const bool valid = std::isxdigit(static_cast<unsigned char>(digit)) != 0;
+      ExpectBothPathsAgree<Sample>({"a digit place", R"({"Id":")" + guid + R"("})", valid});
+    }
+    if (place + 1 < base.size() && base[place + 1] != '-') {
+      // Two bytes past ASCII in place of two digits.
+      std::string guid = base;
+      guid.replace(place, 2, "\xC3\xA9");
+      ExpectBothPathsAgree<Sample>({"a letter past ASCII", R"({"Id":")" + guid + R"("})", false});
+    }
+  }
 }
 
 enum class Mood : std::int32_t { Calm = 1, Loud = 2, Edge = 3 };
@@ -229,6 +258,24 @@ TEST(QuickPathTest, IntegerListsNamesAndBlankRunsGiveTheFullReadersValue) {
        "{\n  \n\"c\":\n \t3,\n\r\n\"Numbers\":[]" + std::string(20, ' ') + "}", true},
       {"an indentation followed by a form feed", "{\n   \f\"c\":1" + std::string(20, ' ') + "}", false},
       {"a line break near the end", "{\"c\":1\n }", true},
+      // The run last met before a member or element of a level is tried
+      // first; runs that differ from it (one byte longer or shorter, with a
+      // tab, a carriage return or a blank line in it, sixteen spaces and
+      // more) are measured, and a level's run does not leak into another's.
+      {"indentations that change within one level",
+       "{\n  \"c\":1,\n   \"Big\":2,\n \"Flag\":true,\n \t\"Maybe\":null,\r\n \"Text\":\"x\",\n\n \"Shade\":2,\n" +
+           std::string(16, ' ') + "\"Level\":1,\n" + std::string(17, ' ') + "\"c\":3,\n \"c\":4\n}" +
+           std::string(20, ' '),
+       true},
+      {"nested levels with their own indentations",
+       "{\n \"Numbers\":[\n   1,\n   2,\n  3,\n    4\n ],\n \"Children\":[\n  {\n   \"v\":1,\n   \"Label\":\"a\"\n  },\n"
+       "  {\n    \"v\":2,\n   \"Label\":\"b\"\n  }\n ],\n \"Child\":{\n\"v\":5,\n  \"Label\":\"c\"\n },\n \"c\":6\n}" +
+           std::string(20, ' '),
+       true},
+      {"a form feed where the level's indentation ends",
+       "{\n  \"c\":1,\n  \"c\":2,\n \f\"c\":3\n}" + std::string(20, ' '), false},
+      {"a member after the level's indentation that is not one",
+       "{\n  \"c\":1,\n  \"c\":2,\n  x\n}" + std::string(20, ' '), false},
   };
   for (const Case& c : sampleCases) ExpectBothPathsAgree<Sample>(c);
   // A name matched as written gives what the case-blind look-up gives.
