@@ -77,10 +77,21 @@ TEST(TeamPageIdleFrameTest, AnUnchangedFrameDoesNoLayoutAndShapesNoText) {
     return idle;
   }, 600));
 
+  // A window in which a request went out or a reply came in (a periodic
+  // one, on a loaded machine) is not idle: another one is measured.
   constexpr int kIdleFrames = 30;
-  const Work start = Work::Now(*host);
-  client.harness.Driver().Step(kIdleFrames);
-  const Work end = Work::Now(*host);
+  Work start{};
+  Work end{};
+  bool quiet = false;
+  for (int window = 0; window < 5 && !quiet; ++window) {
+    ASSERT_TRUE(client.harness.RunUntilSettled());
+    const std::size_t requests = client.harness.Peer().RecordedCount();
+    start = Work::Now(*host);
+    client.harness.Driver().Step(kIdleFrames);
+    end = Work::Now(*host);
+    quiet = client.harness.Peer().RecordedCount() == requests && !client.harness.Busy();
+  }
+  ASSERT_TRUE(quiet) << "no window of " << kIdleFrames << " frames without a request";
   EXPECT_EQ(end.rebuilds - start.rebuilds, 0u);
   EXPECT_EQ(end.textLayouts - start.textLayouts, 0u);
   EXPECT_EQ(end.textRenders - start.textRenders, 0u);
