@@ -129,14 +129,21 @@ void AgainstSimdDom(benchmark::State& state, const std::string& text) {
 }
 // The quick path's cursor passing over the same bytes without any record: the
 // floor under the decode, the part of its time that is the scan of the text.
-void CursorSkip(benchmark::State& state, const std::string& text) {
+// Times `pass` over the text, which fails the run with `failure` when it gives up.
+template <class Pass>
+void TimePass(benchmark::State& state, const std::string& text, const char* failure, Pass pass) {
   for (auto _ : state) {
-    data::json::FastCursor cursor(text, 64);
-    const bool read = cursor.Skip() && cursor.AtEnd();
-    if (!read) state.SkipWithError("the cursor gave up");
+    const bool read = pass();
+    if (!read) state.SkipWithError(failure);
     benchmark::DoNotOptimize(read);
   }
   ReportSize(state, text);
+}
+void CursorSkip(benchmark::State& state, const std::string& text) {
+  TimePass(state, text, "the cursor gave up", [&] {
+    data::json::FastCursor cursor(text, 64);
+    return cursor.Skip() && cursor.AtEnd();
+  });
 }
 void BM_SignInCursorSkip(benchmark::State& state) { CursorSkip(state, Fixture()); }
 void BM_SignInCursorSkipLarge(benchmark::State& state) { CursorSkip(state, Large()); }
@@ -180,14 +187,11 @@ bool OnDemandVisit(simdjson::ondemand::value value) {
 void OnDemandWalk(benchmark::State& state, const std::string& text) {
   simdjson::ondemand::parser parser;
   const simdjson::padded_string padded(text);
-  for (auto _ : state) {
+  TimePass(state, text, "the on-demand walk failed", [&] {
     simdjson::ondemand::document document;
     simdjson::ondemand::value root;
-    const bool read = !parser.iterate(padded).get(document) && !document.get_value().get(root) && OnDemandVisit(root);
-    if (!read) state.SkipWithError("the on-demand walk failed");
-    benchmark::DoNotOptimize(read);
-  }
-  ReportSize(state, text);
+    return !parser.iterate(padded).get(document) && !document.get_value().get(root) && OnDemandVisit(root);
+  });
 }
 void BM_SignInOnDemandWalk(benchmark::State& state) { OnDemandWalk(state, Fixture()); }
 void BM_SignInOnDemandWalkLarge(benchmark::State& state) { OnDemandWalk(state, Large()); }

@@ -13,7 +13,6 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
 #include "net/realtime/hub/WSChat.h"
-#include "net/rest/HttpClientPool.h"
 #include "net/rest/facade/KVServerRequests.h"
 #include "shell/network/GSManager.h"
 #include "shell/root/GameRoot.h"
@@ -252,13 +251,10 @@ std::size_t ShellHarness::RequestsInFlight() const {
 }
 
 std::size_t ShellHarness::RequestsInTransfer() const {
-  auto& requests = Assets::Scripts::Network::KVServerRequests::Instance();
-  const int available = requests.ClientPool().AvailablePermits();
-  const int all = ::Network::HttpClientPool::MaxParrallelRequestCount;
-  const std::size_t clients = available < all ? static_cast<std::size_t>(all - available) : 0;
-  // A request waiting for its thread holds no client yet, and on a loaded
-  // machine it can wait longer than any pause the waits allow for.
-  return std::max(clients, requests.RequestsUnderWay());
+  // Counted from the hand-over to a request thread, not from the client it
+  // takes there: on a loaded machine a request can wait for its thread
+  // longer than any pause the waits allow for.
+  return Assets::Scripts::Network::KVServerRequests::Instance().RequestsUnderWay();
 }
 
 bool ShellHarness::Busy() const { return RequestsInTransfer() != 0 || RequestsInFlight() != 0 || RecordsQueued() != 0; }
