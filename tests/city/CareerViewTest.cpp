@@ -252,7 +252,9 @@ TEST_F(CareerViewTest, ALostMatchShowsTheLossHoldersAndNoReward) {
   EXPECT_FALSE(HolderOn(popup, "FullBackWin"));
   EXPECT_FALSE(HolderOn(popup, "Rating2"));
   auto* line = popup->PopupObject().GetComponentInChildren<OlympRewardHolderView>(true);
-  if (line != nullptr) EXPECT_FALSE(line->gameObject().activeSelf()) << "a loss shows no reward";
+  if (line != nullptr) {
+    EXPECT_FALSE(line->gameObject().activeSelf()) << "a loss shows no reward";
+  }
   ASSERT_TRUE(Run([&] { return !view->MatchRunning(); }, 300));
   EXPECT_FALSE(Locked());
 }

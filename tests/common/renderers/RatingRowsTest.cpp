@@ -181,7 +181,9 @@ TEST_F(RatingRowsTest, EachFillShowsItsRecordAndAClickReportsOnlyThatRecord) {
     EXPECT_EQ(Shown(row->_clubsGo), !c.leaders);
     if (c.leaders) {
       EXPECT_EQ(Text(row->_fpower), c.power);
-      if (!c.media.empty()) EXPECT_EQ(Text(row->_media), c.media);
+      if (!c.media.empty()) {
+        EXPECT_EQ(Text(row->_media), c.media);
+      }
     } else {
       EXPECT_EQ(Text(row->_followers), c.followers);
     }

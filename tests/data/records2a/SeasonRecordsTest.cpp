@@ -136,7 +136,9 @@ TEST(SeasonRecordsTest, SeasonRefreshTakesEachListOnlyWhenTheReplyHoldsIt) {
       model.Parse(refresh.Value);
       EXPECT_EQ(row.replaced(base, model), present) << json;
       for (const Row& other : rows) {
-        if (&other != &row) EXPECT_FALSE(other.replaced(base, model)) << other.list << " kept";
+        if (&other != &row) {
+          EXPECT_FALSE(other.replaced(base, model)) << other.list << " kept";
+        }
       }
       EXPECT_EQ(model.Coins, 7);
       EXPECT_EQ(model.TotalFootballPower, 2.5);

@@ -590,7 +590,9 @@ TEST_F(CapCupRunning, TheReplayByElapsedTimeAndRoundLength) {
     ASSERT_TRUE(client.StepUntil([&] { return Args(view->_detailsRoundNum) == c.label; }, 100)) << c.name;
     client.Driver().Step(2);
     EXPECT_EQ(PointsSum(view->DetailsTable()), c.points) << c.name;
-    if (!std::string(c.firstByNumber).empty()) EXPECT_EQ(view->DetailsTable().front().PartyName, c.firstByNumber);
+    if (!std::string(c.firstByNumber).empty()) {
+      EXPECT_EQ(view->DetailsTable().front().PartyName, c.firstByNumber);
+    }
     view->_detailsRoundNum->GetComponent<ZRTools::Helpers::UITextLocalizator>()->Args(std::vector<std::string>{"", ""});
   }
   for (const auto& p : *received->Participants) EXPECT_EQ(p.Points, 0) << "the received cup is unchanged";
