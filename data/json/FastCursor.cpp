@@ -253,7 +253,7 @@ const char* FastCursor::StringStop(const char* q, const char* end) {
 bool FastCursor::String(std::string_view& text) {
   if (!Take('"')) return false;
   const char* const begin = p_;
-  const char* const stop = StringStop(begin, end_);
+  const char* const stop = StringStopAt(begin, end_);
   if (stop == end_) return false;
   if (*stop == '"') {
     text = std::string_view(begin, static_cast<std::size_t>(stop - begin));

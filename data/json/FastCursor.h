@@ -248,6 +248,23 @@ class FastCursor {
   // The first byte from q on that ends the plain run of a string: a quote, a
   // backslash or a control character; end when there is none.
   static const char* StringStop(const char* q, const char* end);
+  // The same, with the first sixteen bytes (where most strings of a reply
+  // end) looked at in place rather than in a call.
+  [[gnu::always_inline]] static const char* StringStopAt(const char* q, const char* end) {
+#if defined(__SSE2__)
+    if (end - q >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+      const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
+      const __m128i stop = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+          control);
+      const int mask = _mm_movemask_epi8(stop);
+      if (mask != 0) return q + __builtin_ctz(static_cast<unsigned>(mask));
+      return StringStop(q + 16, end);
+    }
+#endif
+    return StringStop(q, end);
+  }
   bool Word(std::string_view word) { return WordAt(p_, end_, word); }
   bool Escaped(const char* begin, std::string_view& text);
 
@@ -324,7 +341,7 @@ class FastCursor::Local {
   [[gnu::always_inline]] bool PlainString(std::string_view& text) {
     SkipBlanksAt(p_, end_);
     if (p_ == end_ || *p_ != '"') return false;
-    const char* const stop = StringStop(p_ + 1, end_);
+    const char* const stop = StringStopAt(p_ + 1, end_);
     if (stop == end_ || *stop != '"') return false;
     text = std::string_view(p_ + 1, static_cast<std::size_t>(stop - p_ - 1));
     p_ = stop + 1;
