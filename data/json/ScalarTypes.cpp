@@ -323,7 +323,7 @@ bool HexBytes(std::uint64_t digits, std::uint32_t& bytes) {
 // Sixteen hexadecimal digits (the first in the lowest byte) into the eight
 // bytes they spell, one in the low byte of each 16-bit lane; valid says
 // whether every one of them is a hexadecimal digit.
-__m128i HexPairs(__m128i digits, bool& valid) {
+[[gnu::always_inline]] inline __m128i HexPairs(__m128i digits, bool& valid) {
   // Signed compares: bytes from 0x80 on are negative and in no range.
   const auto inRange = [](__m128i v, char low, char high) {
     return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(low - 1))),
