@@ -327,6 +327,25 @@ TEST(QuickPathTest, LongDecimalsRoundAsTheFullReaderRounds) {
   }
 }
 
+// Zeros that end a fraction are dropped before the division: the value, its
+// sign (-0.0) and its rounding stay those of the full reader, for a double
+// and for a float.
+TEST(QuickPathTest, FractionsEndingInZerosGiveTheFullReadersBits) {
+  const char* const numbers[] = {"21.0",    "-0.0",     "0.000",   "-3.000",  "0.50",     "1.500", "100.00",
+                                 "7.10e1",  "2.50e-10", "1.0e0",   "1.5e0",   "-2.5e10",  "0.10",  "999999.9990",
+                                 "1e0",     "10.0e-3",  "3.40e38", "1.00e-7", "-12.3400", "0.0e5", "123456789012340.0"};
+  for (const char* number : numbers) {
+    SCOPED_TRACE(number);
+    const std::string text = std::string("{\"Ratio\":") + number + ",\"Single\":" + number + "}";
+    Sample quick;
+    ASSERT_TRUE(data::json::ReadQuickly(text, data::json::Slot{&data::json::TypeOf<Sample>(), &quick, {}}, {}));
+    Sample full;
+    ASSERT_EQ(data::json::Populate(text, full), "");
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(quick.Ratio), std::bit_cast<std::uint64_t>(full.Ratio));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(quick.Single), std::bit_cast<std::uint32_t>(full.Single));
+  }
+}
+
 // The cursor walks the offsets of the tokens a vector pass found: where a
 // scalar ends, where a string closes and whether it holds an escape are
 // judged from them. Each case gives the full reader's value, or is left to it.
