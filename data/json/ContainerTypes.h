@@ -275,9 +275,7 @@ class MapType final : public ValueType {
       return true;
     }
     const ValueType& mapped = TypeOf<Mapped>();
-    return FastMembers(cursor, [&](std::string_view text) {
-      KeyType key{};
-      if (!KeyOf(text, key)) return false;
+    const auto read = [&](KeyType&& key) {
       // Keys mostly arrive in their order: a sorted map is tried at its end
       // first. A repeated key replaces the earlier value, as above.
       Mapped& value = map.try_emplace(map.end(), std::move(key))->second;
@@ -290,7 +288,36 @@ class MapType final : public ValueType {
       } else {
         return mapped.FastRead(&value, cursor);
       }
-    });
+    };
+    if constexpr (detail::Integer<KeyType>) {
+      // Keys written as plain numbers are read in place; any other key
+      // text is read as KeyOf reads it.
+      if (!cursor.Take('{') || !cursor.Enter()) return false;
+      if (!cursor.Take('}')) {
+        for (;;) {
+          std::int64_t number = 0;
+          if (cursor.IntegerKey(number)) {
+            if (!std::in_range<KeyType>(number) || !read(static_cast<KeyType>(number))) return false;
+          } else {
+            std::string_view text;
+            KeyType key{};
+            if (!cursor.String(text) || !cursor.Take(':') || !KeyOf(text, key) || !read(std::move(key))) {
+              return false;
+            }
+          }
+          if (cursor.Take(',')) continue;
+          if (cursor.Take('}')) break;
+          return false;
+        }
+      }
+      cursor.Leave();
+      return true;
+    } else {
+      return FastMembers(cursor, [&](std::string_view text) {
+        KeyType key{};
+        return KeyOf(text, key) && read(std::move(key));
+      });
+    }
   }
 
  private:

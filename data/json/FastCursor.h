@@ -51,6 +51,17 @@ class FastCursor {
     return p_ + 1;
   }
   void Pass(std::size_t size) { p_ += size; }
+  // A member key that is a whole number written plainly ("12", up to 18
+  // digits) and the colon right after it, when they come next; false, with
+  // nothing but blanks read, for a key of any other form.
+  [[gnu::always_inline]] bool IntegerKey(std::int64_t& value) {
+    SkipBlanksAt(p_, end_);
+    if (p_ == end_ || *p_ != '"') return false;
+    const char* q = p_ + 1;
+    if (!PlainIntegerAt(q, end_, value) || end_ - q < 2 || q[0] != '"' || q[1] != ':') return false;
+    p_ = q + 2;
+    return true;
+  }
   // The blanks before a member's key or an array's element (see SkipIndentAt).
   [[gnu::always_inline]] void SkipIndent() { SkipIndentAt(p_, end_, LevelRun()); }
   bool AtEnd() { return Peek() == '\0' && p_ == end_; }
