@@ -147,9 +147,16 @@ class ListType final : public ValueType {
   }
   // After the quick read of a list: a list grown four times over that is
   // less than half full is fitted to its size, so it never keeps more room
-  // unused than doubling would.
+  // unused than doubling would. (The elements are moved over through the
+  // calls the read already makes, rather than through shrink_to_fit, whose
+  // own instantiation for every list type costs the compiler much more.)
   static bool Trimmed(List& list, bool read) {
-    if (read && list.capacity() > kQuickGrowth && list.size() * 2 < list.capacity()) list.shrink_to_fit();
+    if (read && list.capacity() > kQuickGrowth && list.size() * 2 < list.capacity()) {
+      List fitted;
+      fitted.reserve(list.size());
+      for (Item& element : list) fitted.emplace_back() = std::move(element);
+      list.swap(fitted);
+    }
     return read;
   }
 
