@@ -134,6 +134,31 @@ template <class List>
 class ListType final : public ValueType {
   using Item = typename List::value_type;
   static constexpr std::size_t kFirstCapacity = 4;
+  // The quick path's growth of a list it appends to: room for a few first,
+  // then twice as much each time it is full, and four times as much once it
+  // holds kQuickGrowth elements. A long list of records is then moved about
+  // a third as often as by doubling (each move of a record with text copies
+  // the text); Trimmed gives back what such growth leaves unused.
+  static constexpr std::size_t kQuickGrowth = 64;
+  static void Grow(List& list) {
+    const std::size_t capacity = list.capacity();
+    if (list.size() < capacity) return;
+    list.reserve(capacity == 0 ? kFirstCapacity : capacity < kQuickGrowth ? 2 * capacity : 4 * capacity);
+  }
+  // After the quick read of a list: a list grown four times over that is
+  // less than half full is fitted to its size, so it never keeps more room
+  // unused than doubling would. (The elements are moved over through the
+  // calls the read already makes, rather than through shrink_to_fit, whose
+  // own instantiation for every list type costs the compiler much more.)
+  static bool Trimmed(List& list, bool read) {
+    if (read && list.capacity() > kQuickGrowth && list.size() * 2 < list.capacity()) {
+      List fitted;
+      fitted.reserve(list.size());
+      for (Item& element : list) fitted.emplace_back() = std::move(element);
+      list.swap(fitted);
+    }
+    return read;
+  }
 
  public:
   std::string_view Name() const override { return "array"; }
@@ -188,28 +213,28 @@ class ListType final : public ValueType {
       if constexpr (detail::IsSharedPtr<Item>::value) {
         using Held = typename Item::element_type;
         if (const FieldTable* fields = TypeOf<Held>().RecordFields()) {
-          return FastElements(cursor, [&] {
-            if (list.capacity() == 0) list.reserve(kFirstCapacity);
+          return Trimmed(list, FastElements(cursor, [&] {
+            Grow(list);
             Item& holder = list.emplace_back();
             if (cursor.Peek() == 'n') return cursor.Null();
             holder = std::make_shared<Held>();
             return fields->ReadQuickly(holder.get(), cursor);
-          });
+          }));
         }
       }
       const ValueType& item = TypeOf<Item>();
       if (const FieldTable* fields = item.RecordFields()) {
-        return FastElements(cursor, [&] {
-          if (list.capacity() == 0) list.reserve(kFirstCapacity);
+        return Trimmed(list, FastElements(cursor, [&] {
+          Grow(list);
           Item& element = list.emplace_back();
           if (cursor.Peek() == 'n') return item.FastRead(&element, cursor);
           return fields->ReadQuickly(&element, cursor);
-        });
+        }));
       }
-      return FastElements(cursor, [&] {
-        if (list.capacity() == 0) list.reserve(kFirstCapacity);
+      return Trimmed(list, FastElements(cursor, [&] {
+        Grow(list);
         return item.FastRead(&list.emplace_back(), cursor);
-      });
+      }));
     }
   }
 };
@@ -257,9 +282,7 @@ class MapType final : public ValueType {
       return true;
     }
     const ValueType& mapped = TypeOf<Mapped>();
-    return FastMembers(cursor, [&](std::string_view text) {
-      KeyType key{};
-      if (!KeyOf(text, key)) return false;
+    const auto read = [&](KeyType&& key) {
       // Keys mostly arrive in their order: a sorted map is tried at its end
       // first. A repeated key replaces the earlier value, as above.
       Mapped& value = map.try_emplace(map.end(), std::move(key))->second;
@@ -272,7 +295,36 @@ class MapType final : public ValueType {
       } else {
         return mapped.FastRead(&value, cursor);
       }
-    });
+    };
+    if constexpr (detail::Integer<KeyType>) {
+      // Keys written as plain numbers are read in place; any other key
+      // text is read as KeyOf reads it.
+      if (!cursor.Take('{') || !cursor.Enter()) return false;
+      if (!cursor.Take('}')) {
+        for (;;) {
+          std::int64_t number = 0;
+          if (cursor.IntegerKey(number)) {
+            if (!std::in_range<KeyType>(number) || !read(static_cast<KeyType>(number))) return false;
+          } else {
+            std::string_view text;
+            KeyType key{};
+            if (!cursor.String(text) || !cursor.Take(':') || !KeyOf(text, key) || !read(std::move(key))) {
+              return false;
+            }
+          }
+          if (cursor.Take(',')) continue;
+          if (cursor.Take('}')) break;
+          return false;
+        }
+      }
+      cursor.Leave();
+      return true;
+    } else {
+      return FastMembers(cursor, [&](std::string_view text) {
+        KeyType key{};
+        return KeyOf(text, key) && read(std::move(key));
+      });
+    }
   }
 
  private:

@@ -253,7 +253,7 @@ const char* FastCursor::StringStop(const char* q, const char* end) {
 bool FastCursor::String(std::string_view& text) {
   if (!Take('"')) return false;
   const char* const begin = p_;
-  const char* const stop = StringStop(begin, end_);
+  const char* const stop = StringStopAt(begin, end_);
   if (stop == end_) return false;
   if (*stop == '"') {
     text = std::string_view(begin, static_cast<std::size_t>(stop - begin));
@@ -425,6 +425,19 @@ const char* FastCursor::FloatingAt(const char* p, const char* end, F& value) {
     return q;
   }
   if (digits <= kMaxDigits && shortExponent && power >= -kMaxPower && power <= kMaxPower) {
+    // Zeros that end a fraction ("21.0", "0.50") are dropped, so a whole
+    // value needs no division at all; the quotient is the same either way.
+    if (fraction && power < 0 && q[-1] == '0') {
+      while (power < 0 && mantissa % 10 == 0) {
+        mantissa /= 10;
+        ++power;
+      }
+      if (power == 0) {
+        // The digits are exact in F; the sign keeps -0.0 negative.
+        value = negative ? -static_cast<F>(mantissa) : static_cast<F>(mantissa);
+        return q;
+      }
+    }
     F result = static_cast<F>(mantissa);
     result = power < 0 ? result / static_cast<F>(kPowers[-power]) : result * static_cast<F>(kPowers[power]);
     value = negative ? -result : result;

@@ -51,6 +51,17 @@ class FastCursor {
     return p_ + 1;
   }
   void Pass(std::size_t size) { p_ += size; }
+  // A member key that is a whole number written plainly ("12", up to 18
+  // digits) and the colon right after it, when they come next; false, with
+  // nothing but blanks read, for a key of any other form.
+  [[gnu::always_inline]] bool IntegerKey(std::int64_t& value) {
+    SkipBlanksAt(p_, end_);
+    if (p_ == end_ || *p_ != '"') return false;
+    const char* q = p_ + 1;
+    if (!PlainIntegerAt(q, end_, value) || end_ - q < 2 || q[0] != '"' || q[1] != ':') return false;
+    p_ = q + 2;
+    return true;
+  }
   // The blanks before a member's key or an array's element (see SkipIndentAt).
   [[gnu::always_inline]] void SkipIndent() { SkipIndentAt(p_, end_, LevelRun()); }
   bool AtEnd() { return Peek() == '\0' && p_ == end_; }
@@ -248,6 +259,23 @@ class FastCursor {
   // The first byte from q on that ends the plain run of a string: a quote, a
   // backslash or a control character; end when there is none.
   static const char* StringStop(const char* q, const char* end);
+  // The same, with the first sixteen bytes (where most strings of a reply
+  // end) looked at in place rather than in a call.
+  [[gnu::always_inline]] static const char* StringStopAt(const char* q, const char* end) {
+#if defined(__SSE2__)
+    if (end - q >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+      const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
+      const __m128i stop = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+          control);
+      const int mask = _mm_movemask_epi8(stop);
+      if (mask != 0) return q + __builtin_ctz(static_cast<unsigned>(mask));
+      return StringStop(q + 16, end);
+    }
+#endif
+    return StringStop(q, end);
+  }
   bool Word(std::string_view word) { return WordAt(p_, end_, word); }
   bool Escaped(const char* begin, std::string_view& text);
 
@@ -324,7 +352,7 @@ class FastCursor::Local {
   [[gnu::always_inline]] bool PlainString(std::string_view& text) {
     SkipBlanksAt(p_, end_);
     if (p_ == end_ || *p_ != '"') return false;
-    const char* const stop = StringStop(p_ + 1, end_);
+    const char* const stop = StringStopAt(p_ + 1, end_);
     if (stop == end_ || *stop != '"') return false;
     text = std::string_view(p_ + 1, static_cast<std::size_t>(stop - p_ - 1));
     p_ = stop + 1;

@@ -9,6 +9,10 @@
 #include <limits>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace data::json {
 namespace detail {
 namespace {
@@ -289,6 +293,7 @@ std::uint64_t Load4(const char* p) {
   return value;
 }
 
+#if !defined(__SSE2__)
 // Eight hexadecimal digits (the first in the lowest byte) into the four bytes
 // they spell, the first in the lowest byte; false when one is no digit.
 // All eight are checked and converted at once, eight bits per digit.
@@ -312,6 +317,30 @@ bool HexBytes(std::uint64_t digits, std::uint32_t& bytes) {
   bytes = static_cast<std::uint32_t>(pairs);
   return true;
 }
+#endif
+
+#if defined(__SSE2__)
+// Sixteen hexadecimal digits (the first in the lowest byte) into the eight
+// bytes they spell, one in the low byte of each 16-bit lane; valid says
+// whether every one of them is a hexadecimal digit.
+[[gnu::always_inline]] inline __m128i HexPairs(__m128i digits, bool& valid) {
+  // Signed compares: bytes from 0x80 on are negative and in no range.
+  const auto inRange = [](__m128i v, char low, char high) {
+    return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(low - 1))),
+                         _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(high + 1))));
+  };
+  const __m128i decimal = inRange(digits, '0', '9');
+  const __m128i letter = inRange(_mm_or_si128(digits, _mm_set1_epi8(0x20)), 'a', 'f');
+  valid = _mm_movemask_epi8(_mm_or_si128(decimal, letter)) == 0xFFFF;
+  // '0'-'9' keep their low four bits; 'a'-'f' and 'A'-'F' add nine to theirs.
+  const __m128i values =
+      _mm_add_epi8(_mm_and_si128(digits, _mm_set1_epi8(0x0F)), _mm_and_si128(letter, _mm_set1_epi8(9)));
+  // Each lane holds a pair, the first digit in its low byte: that digit is
+  // the byte's high half.
+  return _mm_or_si128(_mm_slli_epi16(_mm_and_si128(values, _mm_set1_epi16(0x00FF)), 4),
+                      _mm_srli_epi16(values, 8));
+}
+#endif
 
 }  // namespace
 
@@ -322,11 +351,25 @@ bool CanonicalGuid(const char* text, engine::Guid& guid) {
     // The 32 digits as four runs of eight: 8, 4 + 4, 4 + 4 and the last 8 of 12.
     const std::uint64_t runs[4] = {Load8(text), Load4(text + 9) | Load4(text + 14) << 32,
                                    Load4(text + 19) | Load4(text + 24) << 32, Load8(text + 28)};
-    std::uint32_t quarter = 0;
+#if defined(__SSE2__)
+    // All 32 digits at once, in two registers of sixteen, and the sixteen
+    // bytes stored in one go.
+    bool first = false;
+    bool second = false;
+    const auto pair = [&](std::size_t i) {
+      return _mm_set_epi64x(static_cast<long long>(runs[i + 1]), static_cast<long long>(runs[i]));
+    };
+    const __m128i low = HexPairs(pair(0), first);
+    const __m128i high = HexPairs(pair(2), second);
+    if (!(first & second)) return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes.data()), _mm_packus_epi16(low, high));
+#else
+    std::uint32_t quarters[4] = {};
     for (std::size_t i = 0; i < 4; ++i) {
-      if (!HexBytes(runs[i], quarter)) return false;
-      std::memcpy(bytes.data() + 4 * i, &quarter, sizeof quarter);
+      if (!HexBytes(runs[i], quarters[i])) return false;
     }
+    std::memcpy(bytes.data(), quarters, sizeof quarters);
+#endif
   } else {
     static constexpr std::uint8_t kPairOffsets[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
     int invalid = 0;

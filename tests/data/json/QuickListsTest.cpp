@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -49,6 +50,14 @@ TEST(QuickListsTest, RecordsBehindPointersGiveTheFullReadersValue) {
       {"a shared record element that is not an object", R"({"s":[{"v":1},"x"]})", false},
       {"a shared record with a wrong member", R"({"s":[{"v":"one"}]})", false},
       {"a map key that is no integer", R"({"l":{"x":1}})", false},
+      {"integer map keys in other spellings",
+       R"({"l":{"007":1,"+5":2,"-0":3,"\u0031":4,"12" : 5, "8":6,"-2147483648":7}})", true},
+      {"integer map keys with blanks around them", "{\"l\": {\n  \"1\": 10,\n  \"-2\": 20\n}}", true},
+      {"an integer map key out of range", R"({"l":{"2147483648":1}})", false},
+      {"an integer map key of 18 digits, out of range", R"({"l":{"123456789012345678":1}})", false},
+      {"an integer map key with a fraction or exponent", R"({"l":{"1.5":1}})", false},
+      {"an integer map key that is empty or not closed", R"({"l":{"":1}})", false},
+      {"an integer map key without its colon", R"({"l":{"1"})", false},
       {"short integers in place, a null list, an empty one", R"({"h":[-32768,0,32767],"h":null,"h":[],"h":[5]})", true},
       {"a short integer out of range", R"({"h":[1,32768]})", false},
       {"a short integer with a fraction", R"({"h":[1.5]})", false},
@@ -80,6 +89,50 @@ TEST(QuickListsTest, RecordsBehindPointersGiveTheFullReadersValue) {
     EXPECT_EQ(decoded.Error, fullError);
     if (decoded.Ok()) {
       EXPECT_EQ(data::json::Serialize(decoded.Value), data::json::Serialize(full));
+    }
+  }
+}
+
+// Long lists of records, of records behind shared pointers and of text.
+struct LongLists {
+  std::vector<Inner> Values;
+  std::vector<std::shared_ptr<Inner>> Shared;
+  std::vector<std::string> Texts;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    return Fields(Field<&LongLists::Values>("v"), Field<&LongLists::Shared>("s"), Field<&LongLists::Texts>("t"));
+  }
+};
+
+// The quick path grows long lists faster than one at a time and fits them
+// afterwards: every element arrives in order, the lists hold the full
+// reader's value, and none keeps more than twice its size in room.
+TEST(QuickListsTest, LongListsGiveTheFullReadersValueAndKeepLittleRoomUnused) {
+  for (const std::size_t count : {1u, 4u, 5u, 63u, 64u, 65u, 256u, 257u, 300u, 1024u, 1025u, 3000u}) {
+    SCOPED_TRACE(count);
+    std::string values;
+    std::string texts;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string label = "label number " + std::to_string(i) + (i % 3 == 0 ? " with more text past sixteen" : "");
+      values += (i ? "," : "") + std::string(R"({"v":)") + std::to_string(i) + R"(,"Label":")" + label + "\"}";
+      texts += (i ? ",\"" : "\"") + label + "\"";
+    }
+    // The second list of records comes twice: it is appended to.
+    const std::string json =
+        R"({"v":[)" + values + R"(],"s":[)" + values + R"(],"s":[)" + values + R"(],"t":[)" + texts + "]}";
+    LongLists quick;
+    ASSERT_TRUE(
+        data::json::ReadQuickly(json, data::json::Slot{&data::json::TypeOf<LongLists>(), &quick, {}}, {}));
+    LongLists full;
+    ASSERT_EQ(data::json::Populate(json, full), "");
+    EXPECT_EQ(data::json::Serialize(quick), data::json::Serialize(full));
+    ASSERT_EQ(quick.Values.size(), count);
+    ASSERT_EQ(quick.Shared.size(), 2 * count);
+    EXPECT_EQ(quick.Values.back().Value, static_cast<int>(count - 1));
+    EXPECT_EQ(quick.Shared[count]->Value, 0);
+    for (const std::size_t room : {quick.Values.capacity(), quick.Shared.capacity() / 2, quick.Texts.capacity()}) {
+      EXPECT_LE(room, std::max<std::size_t>(2 * count, 64));
     }
   }
 }

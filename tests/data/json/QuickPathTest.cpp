@@ -3,6 +3,7 @@
 #include <bit>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <span>
 #include <string>
@@ -324,6 +325,52 @@ TEST(QuickPathTest, LongDecimalsRoundAsTheFullReaderRounds) {
     Sample full;
     ASSERT_EQ(data::json::Populate(text, full), "");
     EXPECT_EQ(std::bit_cast<std::uint64_t>(quick.Ratio), std::bit_cast<std::uint64_t>(full.Ratio));
+  }
+}
+
+// The server's date-time form is counted into ticks in place: every month's
+// first and last days, leap days of the century rules, days and times past
+// their ranges and year 0 give the full reader's value, or its refusal.
+TEST(QuickPathTest, DateTimesInTheServersFormGiveTheFullReadersValue) {
+  const char* const years[] = {"0000", "0001", "0003", "0004", "0100", "0400", "1600", "1700", "1900",
+                               "1970", "2000", "2023", "2024", "2100", "9999"};
+  const char* const times[] = {"T00:00:00", "T23:59:59.9999999Z", "T12:34:56.5", "T24:00:00", "T12:60:00",
+                               "T00:00:60Z"};
+  for (const char* year : years) {
+    for (int month = 0; month <= 13; ++month) {
+      for (const int day : {0, 1, 28, 29, 30, 31, 32}) {
+        for (const char* time : times) {
+          char text[64];
+          std::snprintf(text, sizeof text, R"({"When":"%s-%02d-%02d%s"})", year, month, day, time);
+          SCOPED_TRACE(text);
+          const BothPaths both = ReadBoth<Sample>(text);
+          EXPECT_EQ(both.quickTook, both.fullError.empty());
+          if (both.quickTook) EXPECT_EQ(both.quick, both.full);
+        }
+      }
+    }
+  }
+  // A leap day of a year of four hundred is a date, one of a plain century is not.
+  EXPECT_TRUE(ReadBoth<Sample>(R"({"When":"2000-02-29T00:00:00"})").quickTook);
+  EXPECT_FALSE(ReadBoth<Sample>(R"({"When":"1900-02-29T00:00:00"})").quickTook);
+}
+
+// Zeros that end a fraction are dropped before the division: the value, its
+// sign (-0.0) and its rounding stay those of the full reader, for a double
+// and for a float.
+TEST(QuickPathTest, FractionsEndingInZerosGiveTheFullReadersBits) {
+  const char* const numbers[] = {"21.0",    "-0.0",     "0.000",   "-3.000",  "0.50",     "1.500", "100.00",
+                                 "7.10e1",  "2.50e-10", "1.0e0",   "1.5e0",   "-2.5e10",  "0.10",  "999999.9990",
+                                 "1e0",     "10.0e-3",  "3.40e38", "1.00e-7", "-12.3400", "0.0e5", "123456789012340.0"};
+  for (const char* number : numbers) {
+    SCOPED_TRACE(number);
+    const std::string text = std::string("{\"Ratio\":") + number + ",\"Single\":" + number + "}";
+    Sample quick;
+    ASSERT_TRUE(data::json::ReadQuickly(text, data::json::Slot{&data::json::TypeOf<Sample>(), &quick, {}}, {}));
+    Sample full;
+    ASSERT_EQ(data::json::Populate(text, full), "");
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(quick.Ratio), std::bit_cast<std::uint64_t>(full.Ratio));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(quick.Single), std::bit_cast<std::uint32_t>(full.Single));
   }
 }
 
