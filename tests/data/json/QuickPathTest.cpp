@@ -347,7 +347,9 @@ TEST(QuickPathTest, DateTimesInTheServersFormGiveTheFullReadersValue) {
           SCOPED_TRACE(text);
           const BothPaths both = ReadBoth<Sample>(text);
           EXPECT_EQ(both.quickTook, both.fullError.empty());
-          if (both.quickTook) EXPECT_EQ(both.quick, both.full);
+          if (both.quickTook) {
+            EXPECT_EQ(both.quick, both.full);
+          }
         }
       }
     }
