@@ -58,6 +58,9 @@ constexpr std::size_t kSqueezeSlack = 128;
 
 // Whether this machine squeezes a block at a time (see SqueezeBlanks).
 bool SqueezesWide();
+// SqueezeBlanks, and whether every byte of text is ASCII (false where not
+// known).
+std::size_t SqueezeTelling(std::string_view text, char* out, bool& ascii);
 
 }  // namespace
 
@@ -80,15 +83,17 @@ bool ReadQuickly(std::string_view text, const Slot& root, const ReadOptions& opt
       buffer.capacity = text.size() + kSqueezeSlack;
       buffer.bytes.reset(new char[buffer.capacity]);
     }
-    const std::size_t size = SqueezeBlanks(text, buffer.bytes.get());
+    bool ascii = false;
+    const std::size_t size = SqueezeTelling(text, buffer.bytes.get(), ascii);
     if (size == kNotSqueezed) return false;
     buffer.busy = true;
     const std::string_view squeezed(buffer.bytes.get(), size);
-    // Only blanks between tokens were dropped, all of them ASCII and none
-    // inside a string; a document the cursor takes has every other byte
-    // outside its strings in ASCII, so the copy is valid UTF-8 exactly
-    // when the text is.
-    bool read = simdjson::validate_utf8(squeezed.data(), squeezed.size());
+    // Text all in ASCII is valid UTF-8 as it stands. Otherwise the copy is
+    // checked: only blanks between tokens were dropped, all of them ASCII
+    // and none inside a string, and a document the cursor takes has every
+    // other byte outside its strings in ASCII, so the copy is valid UTF-8
+    // exactly when the text is.
+    bool read = ascii || simdjson::validate_utf8(squeezed.data(), squeezed.size());
     if (read) {
       FastCursor compact(squeezed, maxDepth);
       read = root.Type->FastRead(root.Object, compact) && compact.AtEnd();
@@ -154,11 +159,32 @@ bool SqueezeBytes(const char* p, std::size_t count, char*& out, SqueezeState& st
 }
 
 #if defined(__SSE2__) && defined(__GNUC__)
+// The squeeze's byte classes by the low four bits of a byte (see
+// SqueezeWide), once for each 16-byte lane.
+struct SqueezeTables {
+  alignas(64) char blank[64];
+  alignas(64) char structural[64];
+};
+constexpr SqueezeTables MakeSqueezeTables() {
+  SqueezeTables tables{};
+  for (int i = 0; i < 64; ++i) {
+    tables.blank[i] = -1;
+    tables.structural[i] = -1;
+  }
+  for (int lane = 0; lane < 64; lane += 16) {
+    for (const char c : {' ', '\t', '\n', '\r'}) tables.blank[lane + (c & 15)] = c;
+    for (const char c : {'"', ':', '{', ',', '}'}) tables.structural[lane + (c & 15)] = c;
+  }
+  return tables;
+}
+constexpr SqueezeTables kSqueezeTables = MakeSqueezeTables();
+
 // The squeeze on a machine with byte compression in its vector unit, 64
 // bytes a block. A block without a backslash, and with no escape pending,
 // has its string bounds follow from the quotes alone and is squeezed by
 // masks; any other goes byte by byte. The state stays in registers.
-[[gnu::target("avx512f,avx512bw,avx512vbmi2,popcnt,pclmul")]] std::size_t SqueezeWide(std::string_view text, char* out) {
+[[gnu::target("avx512f,avx512bw,avx512vbmi2,popcnt,pclmul")]] std::size_t SqueezeWide(std::string_view text, char* out,
+                                                                                        bool& ascii) {
   char* const begin = out;
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -170,10 +196,9 @@ bool SqueezeBytes(const char* p, std::size_t count, char*& out, SqueezeState& st
   const __m512i foldBit = _mm512_set1_epi8(0x20);
   const __m512i quoteByte = _mm512_set1_epi8('"');
   const __m512i backslashByte = _mm512_set1_epi8('\\');
-  const __m512i blankTable = _mm512_broadcast_i32x4(
-      _mm_setr_epi8(' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', -1, -1, '\r', -1, -1));
-  const __m512i structuralTable = _mm512_broadcast_i32x4(
-      _mm_setr_epi8(-1, -1, '"', -1, -1, -1, -1, -1, -1, -1, ':', '{', ',', '}', -1, -1));
+  const __m512i blankTable = _mm512_load_si512(kSqueezeTables.blank);
+  const __m512i structuralTable = _mm512_load_si512(kSqueezeTables.structural);
+  __m512i seen = _mm512_setzero_si512();  // every byte's bits, or-ed
   while (p < end) {
     std::uint64_t valid = ~std::uint64_t{0};
     const char* block = p;
@@ -187,9 +212,12 @@ bool SqueezeBytes(const char* p, std::size_t count, char*& out, SqueezeState& st
     }
     p += 64;
     const __m512i bytes = _mm512_loadu_si512(block);
+    seen = _mm512_or_si512(seen, bytes);
     if ((_mm512_cmpeq_epi8_mask(bytes, backslashByte) & valid) != 0 || escaped) {
       SqueezeState state{inString != 0, escaped, afterScalar != 0, splitting != 0};
-      if (!SqueezeBytes(block, static_cast<std::size_t>(__builtin_popcountll(valid)), out, state)) return kNotSqueezed;
+      if (!SqueezeBytes(block, static_cast<std::size_t>(__builtin_popcountll(valid)), out, state)) {
+        return kNotSqueezed;
+      }
       inString = state.inString ? ~std::uint64_t{0} : 0;
       escaped = state.escaped;
       afterScalar = state.afterScalar ? 1 : 0;
@@ -230,6 +258,7 @@ bool SqueezeBytes(const char* p, std::size_t count, char*& out, SqueezeState& st
     _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, bytes));
     out += __builtin_popcountll(keep);
   }
+  ascii = _mm512_movepi8_mask(seen) == 0;
   return static_cast<std::size_t>(out - begin);
 }
 
@@ -243,16 +272,22 @@ bool SqueezesWide() {
 bool SqueezesWide() { return false; }
 #endif
 
-}  // namespace
-
-std::size_t SqueezeBlanks(std::string_view text, char* out) {
+std::size_t SqueezeTelling(std::string_view text, char* out, bool& ascii) {
+  ascii = false;
 #if defined(__SSE2__) && defined(__GNUC__)
-  if (SqueezesWide()) return SqueezeWide(text, out);
+  if (SqueezesWide()) return SqueezeWide(text, out, ascii);
 #endif
   char* const begin = out;
   SqueezeState state;
   if (!SqueezeBytes(text.data(), text.size(), out, state)) return kNotSqueezed;
   return static_cast<std::size_t>(out - begin);
+}
+
+}  // namespace
+
+std::size_t SqueezeBlanks(std::string_view text, char* out) {
+  bool ascii = false;
+  return SqueezeTelling(text, out, ascii);
 }
 
 namespace {
