@@ -203,4 +203,29 @@ void BM_SignInAgainstSimdDomLarge(benchmark::State& state) { AgainstSimdDom(stat
 BENCHMARK(BM_SignInAgainstSimdDom);
 BENCHMARK(BM_SignInAgainstSimdDomLarge);
 
+// The pretty fixture's two steps apart: the blanks squeezed out, and the
+// decode of the fixture already compact.
+const std::string& CompactFixture() {
+  static const std::string text = [] {
+    std::string out(Fixture().size(), '\0');
+    std::size_t size = 0;
+    if (simdjson::minify(Fixture().data(), Fixture().size(), out.data(), size) != simdjson::SUCCESS) return Fixture();
+    out.resize(size);
+    return out;
+  }();
+  return text;
+}
+
+void BM_SignInSqueeze(benchmark::State& state) {
+  std::string out(Fixture().size() + 128, '\0');
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(data::json::SqueezeBlanks(Fixture(), out.data()));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Fixture().size()));
+}
+void BM_SignInDecodeCompact(benchmark::State& state) { Decode(state, CompactFixture()); }
+BENCHMARK(BM_SignInSqueeze);
+BENCHMARK(BM_SignInDecodeCompact);
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -16,6 +17,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "data/json/FieldTable.h"
@@ -38,13 +40,254 @@ constexpr std::size_t kDeepest = 1024;
 
 }  // namespace
 
+namespace {
+
+// The squeezed copy of a pretty-printed document, kept per thread for the
+// next read; a buffer grown past this is let go after its read.
+constexpr std::size_t kKeptSqueezeBytes = std::size_t{8} << 20;
+
+struct SqueezeBuffer {
+  std::unique_ptr<char[]> bytes;
+  std::size_t capacity = 0;
+  bool busy = false;
+};
+
+// Room for the squeezed text: its size and the overshoot of the last
+// bytes packed.
+constexpr std::size_t kSqueezeSlack = 128;
+
+// Whether this machine squeezes a block at a time (see SqueezeBlanks).
+bool SqueezesWide();
+// SqueezeBlanks, and whether every byte of text is ASCII (false where not
+// known).
+std::size_t SqueezeTelling(std::string_view text, char* out, bool& ascii);
+
+}  // namespace
+
 bool ReadQuickly(std::string_view text, const Slot& root, const ReadOptions& options) {
   if (text.size() > options.MaxDocumentBytes || root.Type == nullptr) return false;
-  FastCursor cursor(text, std::min(options.MaxDepth, kDeepest));
+  const std::size_t maxDepth = std::min(options.MaxDepth, kDeepest);
+  FastCursor cursor(text, maxDepth);
   const char first = cursor.Peek();
   if (first != '{' && first != '[') return false;
+  if (LooksPretty(text) && SqueezesWide()) {
+    // A pretty-printed document is read from a copy without the blanks
+    // between its tokens: the cursor then meets compact text, the form it
+    // reads fastest. A scalar split by blanks (`[1 2]`) is refused by the
+    // squeeze rather than joined, so the copy is valid JSON only where the
+    // text is, and reads to the same value.
+    thread_local SqueezeBuffer kept;
+    SqueezeBuffer local;
+    SqueezeBuffer& buffer = kept.busy ? local : kept;
+    if (buffer.capacity < text.size() + kSqueezeSlack) {
+      buffer.capacity = text.size() + kSqueezeSlack;
+      buffer.bytes.reset(new char[buffer.capacity]);
+    }
+    bool ascii = false;
+    const std::size_t size = SqueezeTelling(text, buffer.bytes.get(), ascii);
+    if (size == kNotSqueezed) return false;
+    buffer.busy = true;
+    const std::string_view squeezed(buffer.bytes.get(), size);
+    // Text all in ASCII is valid UTF-8 as it stands. Otherwise the copy is
+    // checked: only blanks between tokens were dropped, all of them ASCII
+    // and none inside a string, and a document the cursor takes has every
+    // other byte outside its strings in ASCII, so the copy is valid UTF-8
+    // exactly when the text is.
+    bool read = ascii || simdjson::validate_utf8(squeezed.data(), squeezed.size());
+    if (read) {
+      FastCursor compact(squeezed, maxDepth);
+      read = root.Type->FastRead(root.Object, compact) && compact.AtEnd();
+    }
+    buffer.busy = false;
+    if (buffer.capacity > kKeptSqueezeBytes) {
+      buffer.bytes.reset();
+      buffer.capacity = 0;
+    }
+    return read;
+  }
   if (!simdjson::validate_utf8(text.data(), text.size())) return false;
   return root.Type->FastRead(root.Object, cursor) && cursor.AtEnd();
+}
+
+bool LooksPretty(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsJsonBlank(text[i])) ++i;
+  return i + 1 < text.size() && (text[i] == '{' || text[i] == '[') && IsJsonBlank(text[i + 1]);
+}
+
+namespace {
+
+// The squeeze's state between blocks.
+struct SqueezeState {
+  bool inString = false;
+  bool escaped = false;      // inside a string, the last byte began an escape
+  bool afterScalar = false;  // the last byte was part of a scalar, outside strings
+  bool splitting = false;    // in a blank run that follows a scalar byte
+};
+
+[[gnu::always_inline]] inline bool IsStructural(char c) {
+  return c == '{' || c == '}' || c == '[' || c == ']' || c == ':' || c == ',' || c == '"';
+}
+
+// One block the plain way, byte by byte: used where a backslash makes the
+// string bounds depend on the bytes before it. False at a split scalar.
+bool SqueezeBytes(const char* p, std::size_t count, char*& out, SqueezeState& state) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const char c = p[i];
+    if (state.inString) {
+      *out++ = c;
+      if (state.escaped) {
+        state.escaped = false;
+      } else if (c == '\\') {
+        state.escaped = true;
+      } else if (c == '"') {
+        state.inString = false;
+      }
+    } else if (IsJsonBlank(c)) {
+      state.splitting = state.splitting || state.afterScalar;
+      state.afterScalar = false;
+    } else {
+      const bool structural = IsStructural(c);
+      if (!structural && state.splitting) return false;
+      state.afterScalar = !structural;
+      state.splitting = false;
+      state.inString = c == '"';
+      *out++ = c;
+    }
+  }
+  return true;
+}
+
+#if defined(__SSE2__) && defined(__GNUC__)
+// The squeeze's byte classes by the low four bits of a byte (see
+// SqueezeWide), once for each 16-byte lane.
+struct SqueezeTables {
+  alignas(64) char blank[64];
+  alignas(64) char structural[64];
+};
+constexpr SqueezeTables MakeSqueezeTables() {
+  SqueezeTables tables{};
+  for (int i = 0; i < 64; ++i) {
+    tables.blank[i] = -1;
+    tables.structural[i] = -1;
+  }
+  for (int lane = 0; lane < 64; lane += 16) {
+    for (const char c : {' ', '\t', '\n', '\r'}) tables.blank[lane + (c & 15)] = c;
+    for (const char c : {'"', ':', '{', ',', '}'}) tables.structural[lane + (c & 15)] = c;
+  }
+  return tables;
+}
+constexpr SqueezeTables kSqueezeTables = MakeSqueezeTables();
+
+// The squeeze on a machine with byte compression in its vector unit, 64
+// bytes a block. A block without a backslash, and with no escape pending,
+// has its string bounds follow from the quotes alone and is squeezed by
+// masks; any other goes byte by byte. The state stays in registers.
+[[gnu::target("avx512f,avx512bw,avx512vbmi2,popcnt,pclmul")]] std::size_t SqueezeWide(std::string_view text, char* out,
+                                                                                        bool& ascii) {
+  char* const begin = out;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  std::uint64_t inString = 0;     // all ones inside a string
+  std::uint64_t afterScalar = 0;  // 1 when the last byte was part of a scalar
+  std::uint64_t splitting = 0;    // 1 inside a blank run that follows a scalar byte
+  bool escaped = false;
+  alignas(64) char tail[64];
+  const __m512i foldBit = _mm512_set1_epi8(0x20);
+  const __m512i quoteByte = _mm512_set1_epi8('"');
+  const __m512i backslashByte = _mm512_set1_epi8('\\');
+  const __m512i blankTable = _mm512_load_si512(kSqueezeTables.blank);
+  const __m512i structuralTable = _mm512_load_si512(kSqueezeTables.structural);
+  __m512i seen = _mm512_setzero_si512();  // every byte's bits, or-ed
+  while (p < end) {
+    std::uint64_t valid = ~std::uint64_t{0};
+    const char* block = p;
+    if (end - p < 64) {
+      // The last bytes through a copy padded with blanks, which are not kept.
+      std::memset(tail, ' ', sizeof tail);
+      const auto count = static_cast<std::size_t>(end - p);
+      std::memcpy(tail, p, count);
+      valid = (std::uint64_t{1} << count) - 1;
+      block = tail;
+    }
+    p += 64;
+    const __m512i bytes = _mm512_loadu_si512(block);
+    seen = _mm512_or_si512(seen, bytes);
+    if ((_mm512_cmpeq_epi8_mask(bytes, backslashByte) & valid) != 0 || escaped) {
+      SqueezeState state{inString != 0, escaped, afterScalar != 0, splitting != 0};
+      if (!SqueezeBytes(block, static_cast<std::size_t>(__builtin_popcountll(valid)), out, state)) {
+        return kNotSqueezed;
+      }
+      inString = state.inString ? ~std::uint64_t{0} : 0;
+      escaped = state.escaped;
+      afterScalar = state.afterScalar ? 1 : 0;
+      splitting = state.splitting ? 1 : 0;
+      continue;
+    }
+    // Classified by table on the low four bits: a byte is a blank when the
+    // table's entry for its low bits is the byte itself (the four blanks
+    // differ there), and likewise structural with its 0x20 bit set ('[' and
+    // ']' become '{' and '}'). Bytes with the top bit set look up zero and
+    // match nothing. The fold also makes a few control characters look
+    // structural: those are never valid outside a string, so the cursor
+    // refuses the copy wherever one stands there.
+    const __m512i folded = _mm512_or_si512(bytes, foldBit);
+    const std::uint64_t quote = _mm512_cmpeq_epi8_mask(bytes, quoteByte);
+    const std::uint64_t blanks = _mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(blankTable, bytes), bytes);
+    const std::uint64_t structural = _mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(structuralTable, folded), folded);
+    // Inside a string: from its opening quote up to the byte before its closing one.
+    const std::uint64_t inside =
+        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_clmulepi64_si128(
+            _mm_cvtsi64_si128(static_cast<long long>(quote)), _mm_set1_epi8(-1), 0))) ^
+        inString;
+    const std::uint64_t blank = blanks & ~inside & valid;
+    const std::uint64_t scalar = ~(blanks | structural) & ~inside & valid;
+    // A blank run that starts right after a scalar byte, carried through the
+    // run by an addition: where the carry lands is the byte after the run,
+    // which must not be a scalar byte too.
+    const std::uint64_t starts = ((scalar << 1) | afterScalar) & blank;
+    std::uint64_t sum = 0;
+    const bool carried = __builtin_add_overflow(blank, starts, &sum);
+    std::uint64_t landed = 0;
+    const bool carriedAgain = __builtin_add_overflow(sum, splitting, &landed);
+    if ((landed & ~blank & scalar) != 0) return kNotSqueezed;
+    splitting = (carried || carriedAgain) ? 1 : 0;
+    afterScalar = scalar >> 63;
+    inString = static_cast<std::uint64_t>(static_cast<std::int64_t>(inside) >> 63);
+    const std::uint64_t keep = ~blank & valid;
+    _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, bytes));
+    out += __builtin_popcountll(keep);
+  }
+  ascii = _mm512_movepi8_mask(seen) == 0;
+  return static_cast<std::size_t>(out - begin);
+}
+
+bool SqueezesWide() {
+  static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                           __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt") &&
+                           __builtin_cpu_supports("pclmul");
+  return wide;
+}
+#else
+bool SqueezesWide() { return false; }
+#endif
+
+std::size_t SqueezeTelling(std::string_view text, char* out, bool& ascii) {
+  ascii = false;
+#if defined(__SSE2__) && defined(__GNUC__)
+  if (SqueezesWide()) return SqueezeWide(text, out, ascii);
+#endif
+  char* const begin = out;
+  SqueezeState state;
+  if (!SqueezeBytes(text.data(), text.size(), out, state)) return kNotSqueezed;
+  return static_cast<std::size_t>(out - begin);
+}
+
+}  // namespace
+
+std::size_t SqueezeBlanks(std::string_view text, char* out) {
+  bool ascii = false;
+  return SqueezeTelling(text, out, ascii);
 }
 
 namespace {

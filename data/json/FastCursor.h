@@ -429,4 +429,18 @@ struct Slot;
 // up; the value may then hold part of the document.
 bool ReadQuickly(std::string_view text, const Slot& root, const ReadOptions& options);
 
+// The blanks JSON allows between tokens.
+constexpr bool IsJsonBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// Whether text is pretty-printed: its first bracket is followed by a blank.
+// Compact text is read in place; pretty text from a squeezed copy.
+bool LooksPretty(std::string_view text);
+
+// Copies text to out without the blanks between its tokens, keeping strings
+// byte for byte; out has room for text.size() + 128 bytes. Gives the size
+// copied, or kNotSqueezed where blanks split what would be one scalar
+// (`[1 2]`, `tr ue`), which the copy would join into one.
+inline constexpr std::size_t kNotSqueezed = ~std::size_t{0};
+std::size_t SqueezeBlanks(std::string_view text, char* out);
+
 }  // namespace data::json

@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "WireRecords.h"
@@ -345,7 +347,9 @@ TEST(QuickPathTest, DateTimesInTheServersFormGiveTheFullReadersValue) {
           SCOPED_TRACE(text);
           const BothPaths both = ReadBoth<Sample>(text);
           EXPECT_EQ(both.quickTook, both.fullError.empty());
-          if (both.quickTook) EXPECT_EQ(both.quick, both.full);
+          if (both.quickTook) {
+            EXPECT_EQ(both.quick, both.full);
+          }
         }
       }
     }
@@ -429,6 +433,128 @@ TEST(QuickPathTest, TokenEdgesGiveTheFullReadersValue) {
     EXPECT_EQ(numbers.quick, numbers.full);
   }
   EXPECT_FALSE(ReadBoth<std::vector<int>>("5").quickTook);
+}
+
+// A compact document with blanks put between its tokens: runs of every
+// blank kind after each structural byte outside strings, seeded.
+std::string WithBlanks(const std::string& compact, std::mt19937& random) {
+  static const char kBlanks[] = {' ', '\t', '\n', '\r'};
+  std::string out;
+  bool inString = false;
+  bool escaped = false;
+  const auto blankRun = [&] {
+    const unsigned length = random() % 20;
+    for (unsigned i = 0; i < length; ++i) out += kBlanks[random() % 4];
+  };
+  blankRun();
+  for (const char c : compact) {
+    out += c;
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+        blankRun();
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (std::string_view("{}[]:,").find(c) != std::string_view::npos) {
+      blankRun();
+    }
+  }
+  return out;
+}
+
+// Pretty text is squeezed back to exactly the compact text it came from:
+// blanks inside strings and escaped quotes and backslashes stay, wherever
+// they fall against the 64-byte blocks the squeeze works in.
+TEST(QuickPathTest, PrettyTextSqueezesToItsCompactText) {
+  std::mt19937 random(20270101);
+  const std::string pieces[] = {
+      R"({"Text":"a  b\t\"c\" \\","c":1,"Numbers":[1,-2,30],"Flag":true,"Maybe":null})",
+      R"({"Text":"\\\\\" , : [ ] { }","Children":[{"v":1,"Label":" x "},{}],"Ratio":-1.5e-3})",
+      R"({"Text":"\u00e9\"\\","ByName":{"a b":1,"\"":2},"Bits":[false,true]})",
+      R"(["\\",[],{},"",1,"a\"",2])",
+  };
+  std::vector<char> out;
+  for (const std::string& piece : pieces) {
+    for (std::size_t shift = 0; shift < 130; ++shift) {
+      // A long string first moves the rest across the block edges.
+      std::string compact = piece;
+      if (compact[0] == '{') compact.insert(1, R"("zz":")" + std::string(shift, 'q') + R"(",)");
+      const std::string pretty = WithBlanks(compact, random);
+      SCOPED_TRACE(pretty);
+      out.assign(pretty.size() + 128, '\0');
+      const std::size_t size = data::json::SqueezeBlanks(pretty, out.data());
+      ASSERT_NE(size, data::json::kNotSqueezed);
+      EXPECT_EQ(std::string(out.data(), size), compact);
+      const BothPaths both = ReadBoth<Sample>(pretty);
+      if (piece[0] == '{') {
+        EXPECT_TRUE(both.quickTook);
+        EXPECT_EQ(both.quick, both.full);
+      }
+    }
+  }
+}
+
+// Blanks that split a scalar would join it in a squeezed copy: the squeeze
+// refuses them wherever they fall, and the full reader words the error.
+TEST(QuickPathTest, ScalarsSplitByBlanksAreNotJoined) {
+  const char* splits[] = {"1 2", "1\n\n  2", "tr ue", "nu\tll", "fal\r\nse", "1 .5", "- 1", "1e 5", "1 e5", "2. 5",
+                          "true false", "null 1"};
+  std::vector<char> out;
+  for (const char* split : splits) {
+    for (std::size_t shift = 0; shift < 80; ++shift) {
+      const std::string text = "{\n  \"zz\": \"" + std::string(shift, 'q') + "\",\n  \"Numbers\": [\n    " + split +
+                               "\n  ]\n}\n";
+      SCOPED_TRACE(text);
+      out.assign(text.size() + 128, '\0');
+      EXPECT_EQ(data::json::SqueezeBlanks(text, out.data()), data::json::kNotSqueezed);
+      ExpectBothPathsAgree<Sample>({"split", text, false});
+    }
+  }
+  // Blanks between a scalar and a string, or between two strings, are no
+  // split: the copy keeps the two tokens apart, and the cursor refuses it.
+  for (const char* text : {"[\n 1 \"a\"]", "[\n \"a\" \"b\"]", "[\n \"a\" 1]", "{\n \"c\" 1}"}) {
+    SCOPED_TRACE(text);
+    out.assign(std::strlen(text) + 128, '\0');
+    EXPECT_NE(data::json::SqueezeBlanks(text, out.data()), data::json::kNotSqueezed);
+    ExpectBothPathsAgree<std::vector<std::string>>({"tokens apart", text, false});
+  }
+}
+
+// Pretty documents read quickly give the full reader's value; where the
+// quick path gives up the full reader words the error on the text as given.
+TEST(QuickPathTest, PrettyDocumentsGiveTheFullReadersValue) {
+  const std::string pretty =
+      "{\r\n\t\"c\" :\t12,\n  \"Text\": \"a \\\"b\\\" \\\\\",\n  \"Numbers\": [\n    3,\n    4\n  ],\n"
+      "  \"Children\": [\n    {\n      \"v\": 1,\n      \"Label\": \"one\\ttwo  three\"\n    },\n    { }\n  ],\n"
+      "  \"Ratio\": -1.5e3,\n  \"Maybe\": null,\n  \"Flag\": false\n}\n";
+  const Case cases[] = {
+      {"blanks of every kind between tokens", pretty, true},
+      {"a backslash closing a string before a line break", "{\n  \"Text\": \"\\\\\"\n}", true},
+      {"an empty object and list", "{\n}", true},
+      {"a form feed between tokens", "{\n  \"c\":\f1\n}", false},
+      {"a raw tab inside a string", "{\n  \"Text\": \"a\tb\"\n}", false},
+      {"a raw line break inside a string", "{\n  \"Text\": \"a\nb\"\n}", false},
+      {"a blank inside a key", "{\n  \"c \": 1\n}", true},
+      {"a string not closed", "{\n  \"Text\": \"abc\n}", false},
+      {"an escaped quote not closing", "{\n  \"Text\": \"abc\\\"\n}", false},
+      {"a bad byte between tokens", "{\n  \"c\": 1,\xff\n}", false},
+      {"a bad byte in a string", "{\n  \"Text\": \"a\xc3\"\n}", false},
+  };
+  for (const Case& c : cases) ExpectBothPathsAgree<Sample>(c);
+  // Every prefix of the pretty document is refused by both, with the full
+  // reader's words.
+  for (std::size_t size = 0; size < pretty.size(); ++size) {
+    const std::string cut = pretty.substr(0, size);
+    SCOPED_TRACE(cut);
+    const BothPaths both = ReadBoth<Sample>(cut);
+    EXPECT_FALSE(both.quickTook && size + 1 < pretty.size());
+    EXPECT_EQ(data::json::Deserialize<Sample>(cut).Error, both.fullError);
+  }
 }
 
 // Nesting hundreds of levels deep is read quickly under a limit above it.
