@@ -5,6 +5,8 @@
 #include <boost/json.hpp>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -31,7 +33,15 @@ const std::string& Fixture() {
 // long-lived account's reply grows.
 const std::string& Large() {
   static const std::string text = [] {
-    auto model = data::json::Deserialize<SignInResultModel>(Fixture()).Value;
+    auto decoded = data::json::Deserialize<SignInResultModel>(Fixture());
+    if (!decoded.Ok()) {
+      // Without the fixture nothing would grow and the loop below would
+      // never end.
+      std::fprintf(stderr, "the sign-in fixture %s cannot be read: %s\n", HOCKEY_SIGNIN_FIXTURE,
+                   decoded.Error.c_str());
+      std::exit(1);
+    }
+    auto model = std::move(decoded.Value);
     auto grow = [](auto& list) {
       if (!list || list->empty()) return;
       auto original = *list;
@@ -47,7 +57,12 @@ const std::string& Large() {
       grow(model.PlayerTeams);
       grow(model.VipLevels);
       grow(model.InGamePrices);
+      const std::size_t before = out.size();
       out = data::json::Serialize(model);
+      if (out.size() == before) {
+        std::fprintf(stderr, "the sign-in fixture %s has no list to repeat\n", HOCKEY_SIGNIN_FIXTURE);
+        std::exit(1);
+      }
     }
     return out;
   }();

@@ -86,7 +86,21 @@ bool ReadQuickly(std::string_view text, const Slot& root, const ReadOptions& opt
     bool ascii = false;
     const std::size_t size = SqueezeTelling(text, buffer.bytes.get(), ascii);
     if (size == kNotSqueezed) return false;
-    buffer.busy = true;
+    // The buffer is lent to this read, and given back however the read
+    // ends (a record's allocation can throw).
+    struct Lent {
+      SqueezeBuffer& buffer;
+      explicit Lent(SqueezeBuffer& lent) : buffer(lent) { buffer.busy = true; }
+      Lent(const Lent&) = delete;
+      Lent& operator=(const Lent&) = delete;
+      ~Lent() {
+        buffer.busy = false;
+        if (buffer.capacity > kKeptSqueezeBytes) {
+          buffer.bytes.reset();
+          buffer.capacity = 0;
+        }
+      }
+    } lent(buffer);
     const std::string_view squeezed(buffer.bytes.get(), size);
     // Text all in ASCII is valid UTF-8 as it stands. Otherwise the copy is
     // checked: only blanks between tokens were dropped, all of them ASCII
@@ -97,11 +111,6 @@ bool ReadQuickly(std::string_view text, const Slot& root, const ReadOptions& opt
     if (read) {
       FastCursor compact(squeezed, maxDepth);
       read = root.Type->FastRead(root.Object, compact) && compact.AtEnd();
-    }
-    buffer.busy = false;
-    if (buffer.capacity > kKeptSqueezeBytes) {
-      buffer.bytes.reset();
-      buffer.capacity = 0;
     }
     return read;
   }
