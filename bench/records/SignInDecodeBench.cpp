@@ -240,7 +240,9 @@ void BM_SignInSqueeze(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Fixture().size()));
 }
 void BM_SignInDecodeCompact(benchmark::State& state) { Decode(state, CompactFixture()); }
+void BM_SignInAgainstSimdDomCompact(benchmark::State& state) { AgainstSimdDom(state, CompactFixture()); }
 BENCHMARK(BM_SignInSqueeze);
 BENCHMARK(BM_SignInDecodeCompact);
+BENCHMARK(BM_SignInAgainstSimdDomCompact);
 
 }  // namespace

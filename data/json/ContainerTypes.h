@@ -150,6 +150,35 @@ class ListType final : public ValueType {
   // unused than doubling would. (The elements are moved over through the
   // calls the read already makes, rather than through shrink_to_fit, whose
   // own instantiation for every list type costs the compiler much more.)
+  // The appending steps of FastRecords: a record at the end of the list to
+  // be read into, or an element written null read as the element's type
+  // reads it.
+  static void* AppendRecord(void* object) {
+    auto& list = *static_cast<List*>(object);
+    Grow(list);
+    return &list.emplace_back();
+  }
+  static bool AppendNullRecord(void* object, FastCursor& cursor) {
+    auto& list = *static_cast<List*>(object);
+    Grow(list);
+    return TypeOf<Item>().FastRead(&list.emplace_back(), cursor);
+  }
+  // The same for records behind shared pointers; null leaves the pointer empty.
+  static void* AppendShared(void* object) {
+    if constexpr (detail::IsSharedPtr<Item>::value) {
+      auto& list = *static_cast<List*>(object);
+      Grow(list);
+      return list.emplace_back(std::make_shared<typename Item::element_type>()).get();
+    } else {
+      return nullptr;
+    }
+  }
+  static bool AppendNullHolder(void* object, FastCursor& cursor) {
+    auto& list = *static_cast<List*>(object);
+    Grow(list);
+    list.emplace_back();
+    return cursor.Null();
+  }
   static bool Trimmed(List& list, bool read) {
     if (read && list.capacity() > kQuickGrowth && list.size() * 2 < list.capacity()) {
       List fitted;
@@ -210,26 +239,21 @@ class ListType final : public ValueType {
       }
       // Records, and records behind shared pointers, are read through their
       // table: no call through the element's type per element.
+      // The loop over the elements is one function for every list of
+      // records (FastRecords); only the appending is this list's own code,
+      // so a reply with many kinds of lists runs little code of its own
+      // per kind.
       if constexpr (detail::IsSharedPtr<Item>::value) {
         using Held = typename Item::element_type;
         if (const FieldTable* fields = TypeOf<Held>().RecordFields()) {
-          return Trimmed(list, FastElements(cursor, [&] {
-            Grow(list);
-            Item& holder = list.emplace_back();
-            if (cursor.Peek() == 'n') return cursor.Null();
-            holder = std::make_shared<Held>();
-            return fields->ReadQuickly(holder.get(), cursor);
-          }));
+          static constexpr QuickRecordList kShared{&AppendShared, &AppendNullHolder};
+          return Trimmed(list, FastRecords(cursor, &list, kShared, *fields));
         }
       }
       const ValueType& item = TypeOf<Item>();
       if (const FieldTable* fields = item.RecordFields()) {
-        return Trimmed(list, FastElements(cursor, [&] {
-          Grow(list);
-          Item& element = list.emplace_back();
-          if (cursor.Peek() == 'n') return item.FastRead(&element, cursor);
-          return fields->ReadQuickly(&element, cursor);
-        }));
+        static constexpr QuickRecordList kInPlace{&AppendRecord, &AppendNullRecord};
+        return Trimmed(list, FastRecords(cursor, &list, kInPlace, *fields));
       }
       return Trimmed(list, FastElements(cursor, [&] {
         Grow(list);

@@ -444,6 +444,13 @@ bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
   return true;
 }
 
+bool FastRecords(FastCursor& cursor, void* list, const QuickRecordList& append, const FieldTable& fields) {
+  return FastElements(cursor, [&] {
+    if (cursor.Peek() == 'n') return append.AppendNull(list, cursor);
+    return fields.ReadQuickly(append.Append(list), cursor);
+  });
+}
+
 bool FastCursor::Bool(bool& value) {
   if (Peek() == 't') {
     value = true;

@@ -421,6 +421,19 @@ bool FastIntegers(FastCursor& cursor, Add&& add) {
   return true;
 }
 
+class FieldTable;
+
+// How one list type appends the records FastRecords reads: Append puts a
+// new record at the end of the list and gives it, to be read by the table;
+// AppendNull appends an element written null and reads the null.
+struct QuickRecordList {
+  void* (*Append)(void* list);
+  bool (*AppendNull)(void* list, FastCursor& cursor);
+};
+
+// Reads an array of records into list, each through fields.
+bool FastRecords(FastCursor& cursor, void* list, const QuickRecordList& append, const FieldTable& fields);
+
 struct ReadOptions;
 struct Slot;
 
