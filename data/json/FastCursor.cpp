@@ -421,8 +421,13 @@ bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
         // Keys mostly come in the order of the table: the expected key is
         // matched in place, before any scan of the key's text.
         const FieldEntry* field = nullptr;
-        if (next < size && entries[next].PlainKey &&
-            at.TakeKey(quoted + entries[next].QuotedAt, entries[next].Key.size() + 3)) {
+        if (next < size && (entries[next].QuotedSize != 0
+                                ? at.TakeShortKey(entries[next].KeyHead, entries[next].KeyTail, entries[next].KeyMask,
+                                                  entries[next].KeyTailAt, entries[next].QuotedSize) ||
+                                      (at.Near16() && at.TakeKey(quoted + entries[next].QuotedAt,
+                                                                 entries[next].QuotedSize))
+                                : entries[next].PlainKey &&
+                                      at.TakeKey(quoted + entries[next].QuotedAt, entries[next].Key.size() + 3))) {
           field = &entries[next++];
         } else {
           std::string_view key;

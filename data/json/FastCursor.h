@@ -319,6 +319,18 @@ class FastCursor::Local {
   [[gnu::always_inline]] bool TakeKey(const char* quoted, std::size_t size) {
     return TakeKeyAt(p_, end_, cursor_.LevelRun(), quoted, size);
   }
+  // A key whose quoted form of size bytes (at most 16) begins with the
+  // bytes head and ends with tail, starting at tailAt (both under mask), when
+  // it comes next; false where fewer than 16 bytes are left, which the
+  // caller then tries with TakeKey.
+  [[gnu::always_inline]] bool TakeShortKey(std::uint64_t head, std::uint64_t tail, std::uint64_t mask,
+                                           std::size_t tailAt, std::size_t size) {
+    SkipIndentAt(p_, end_, cursor_.LevelRun());
+    if (end_ - p_ < 16 || (((Load8(p_) ^ head) | (Load8(p_ + tailAt) ^ tail)) & mask) != 0) return false;
+    p_ += size;
+    return true;
+  }
+  [[gnu::always_inline]] bool Near16() const { return end_ - p_ < 16; }
   [[gnu::always_inline]] void SkipIndent() { SkipIndentAt(p_, end_, cursor_.LevelRun()); }
   [[gnu::always_inline]] bool Integer(std::int64_t& value) {
     SkipBlanksAt(p_, end_);

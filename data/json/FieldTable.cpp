@@ -1,5 +1,8 @@
 #include "data/json/FieldTable.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "data/json/EnumTable.h"
 #include "data/json/ValueType.h"
 
@@ -28,6 +31,23 @@ void FieldTable::Add(const FieldEntry& entry) {
     quoted_ += '"';
     quoted_ += entry.Key;
     quoted_ += "\":";
+    const std::size_t size = entry.Key.size() + 3;
+    if (size <= 16) {
+      FieldEntry& added = entries_.back();
+      const std::string_view text(quoted_.data() + added.QuotedAt, size);
+      // The eight bytes from at as a load from the text gives them (the
+      // machine's byte order), zeros past the key.
+      const auto load = [&](std::size_t at) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, text.data() + at, std::min<std::size_t>(8, size - at));
+        return value;
+      };
+      added.QuotedSize = static_cast<std::uint8_t>(size);
+      added.KeyTailAt = static_cast<std::uint8_t>(size >= 8 ? size - 8 : 0);
+      added.KeyHead = load(0);
+      added.KeyTail = load(added.KeyTailAt);
+      added.KeyMask = size >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
+    }
   }
   if (entries_.size() <= kLinearScanFields) return;
   // The buckets are built once the table outgrows a linear scan and again

@@ -66,6 +66,18 @@ struct FieldEntry {
   std::uint32_t QuotedAt = 0;
   // For QuickKind::Record: the member record's own table (set by FieldTable::Add).
   const FieldTable* Fields = nullptr;
+  // For a plain key whose quoted form ("key": with its quotes and colon)
+  // has at most 16 bytes, set by FieldTable::Add: that form's size, its
+  // first and its last eight bytes as a load from the text gives them, and
+  // where the last eight start. A shorter form has its bytes in KeyHead,
+  // KeyTail the same, and KeyMask keeping only them. The quick path then
+  // matches the key with two loads from the text and none from the table's
+  // text. QuotedSize is 0 for any other key.
+  std::uint64_t KeyHead = 0;
+  std::uint64_t KeyTail = 0;
+  std::uint64_t KeyMask = 0;
+  std::uint8_t KeyTailAt = 0;
+  std::uint8_t QuotedSize = 0;
 
   void* Locate(void* record) const { return static_cast<char*>(record) + Offset; }
 };
