@@ -343,8 +343,9 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
 // through the member's value type; their reads are those of the value types.
 // Integers, true/false and null are read at the position the Local keeps;
 // the other kinds go to the cursor.
-[[gnu::always_inline]] inline bool QuickMember(const FieldEntry& field, void* member, FastCursor::Local& at) {
-  switch (field.Kind) {
+[[gnu::always_inline]] inline bool QuickMember(const QuickEntry& quick, const FieldEntry& field, void* member,
+                                                FastCursor::Local& at) {
+  switch (quick.Kind) {
     case QuickKind::Int32: return QuickInteger(at, *static_cast<std::int32_t*>(member));
     case QuickKind::Int64: return at.Integer(*static_cast<std::int64_t*>(member));
     case QuickKind::Bool: return at.Bool(*static_cast<bool*>(member));
@@ -400,7 +401,7 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
     case QuickKind::Record:
       // null resets the record, which only its type knows how to do.
       if (at.Peek() == 'n') break;
-      return at.Call([&](FastCursor& cursor) { return field.Fields->ReadQuickly(member, cursor); });
+      return at.Call([&](FastCursor& cursor) { return quick.Fields->ReadQuickly(member, cursor); });
     case QuickKind::Other: break;
   }
   return at.Call([&](FastCursor& cursor) { return field.Type->FastRead(member, cursor); });
@@ -414,29 +415,33 @@ bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
     FastCursor::Local at(cursor);
     if (!at.Take('}')) {
       const FieldEntry* const entries = entries_.data();
+      const QuickEntry* const quick = quick_.data();
       const char* const quoted = quoted_.data();
       const std::size_t size = entries_.size();
       std::size_t next = 0;
       for (;;) {
         // Keys mostly come in the order of the table: the expected key is
         // matched in place, before any scan of the key's text.
-        const FieldEntry* field = nullptr;
-        if (next < size && (entries[next].QuotedSize != 0
-                                ? at.TakeShortKey(entries[next].KeyHead, entries[next].KeyTail, entries[next].KeyMask,
-                                                  entries[next].KeyTailAt, entries[next].QuotedSize) ||
-                                      (at.Near16() && at.TakeKey(quoted + entries[next].QuotedAt,
-                                                                 entries[next].QuotedSize))
-                                : entries[next].PlainKey &&
-                                      at.TakeKey(quoted + entries[next].QuotedAt, entries[next].Key.size() + 3))) {
-          field = &entries[next++];
-        } else {
+        std::size_t index = size;
+        if (next < size) {
+          const QuickEntry& expected = quick[next];
+          const FieldEntry& field = entries[next];
+          const bool taken =
+              expected.QuotedSize != 0
+                  ? at.TakeShortKey(expected.KeyHead, expected.KeyTail, expected.KeyMask(), expected.KeyTailAt,
+                                    expected.QuotedSize) ||
+                        (at.Near16() && at.TakeKey(quoted + field.QuotedAt, expected.QuotedSize))
+                  : field.PlainKey && at.TakeKey(quoted + field.QuotedAt, field.Key.size() + 3);
+          if (taken) index = next++;
+        }
+        if (index == size) {
           std::string_view key;
           if (!at.Call([&](FastCursor& inner) { return inner.String(key) && inner.Take(':'); })) return false;
-          field = Find(key, next);
+          if (const FieldEntry* found = Find(key, next)) index = static_cast<std::size_t>(found - entries);
         }
-        if (field == nullptr) {
+        if (index == size) {
           if (!at.Call([](FastCursor& inner) { return inner.Skip(); })) return false;
-        } else if (!QuickMember(*field, field->Locate(record), at)) {
+        } else if (!QuickMember(quick[index], entries[index], quick[index].Locate(record), at)) {
           return false;
         }
         if (at.Take(',')) continue;

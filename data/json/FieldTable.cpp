@@ -24,31 +24,35 @@ void FieldTable::Add(const FieldEntry& entry) {
   // A member that is itself a record is read through its table directly.
   if (entry.Kind == QuickKind::Other && entry.Type != nullptr && entry.Type->RecordFields() != nullptr) {
     entries_.back().Kind = QuickKind::Record;
-    entries_.back().Fields = entry.Type->RecordFields();
   }
   if (plain) {
     entries_.back().QuotedAt = static_cast<std::uint32_t>(quoted_.size());
     quoted_ += '"';
     quoted_ += entry.Key;
     quoted_ += "\":";
-    const std::size_t size = entry.Key.size() + 3;
-    if (size <= 16) {
-      FieldEntry& added = entries_.back();
-      const std::string_view text(quoted_.data() + added.QuotedAt, size);
-      // The eight bytes from at as a load from the text gives them (the
-      // machine's byte order), zeros past the key.
-      const auto load = [&](std::size_t at) {
-        std::uint64_t value = 0;
-        std::memcpy(&value, text.data() + at, std::min<std::size_t>(8, size - at));
-        return value;
-      };
-      added.QuotedSize = static_cast<std::uint8_t>(size);
-      added.KeyTailAt = static_cast<std::uint8_t>(size >= 8 ? size - 8 : 0);
-      added.KeyHead = load(0);
-      added.KeyTail = load(added.KeyTailAt);
-      added.KeyMask = size >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
-    }
   }
+  const FieldEntry& added = entries_.back();
+  QuickEntry quick;
+  if (added.Kind == QuickKind::Record) quick.Fields = added.Type->RecordFields();
+  quick.Offset = static_cast<std::int32_t>(added.Offset);
+  quick.Kind = added.Kind;
+  const std::size_t size = added.Key.size() + 3;
+  if (plain && size <= 16) {
+    const std::string_view text(quoted_.data() + added.QuotedAt, size);
+    // The eight bytes from at as a load from the text gives them (the
+    // machine's byte order), zeros past the key.
+    const auto load = [&](std::size_t at) {
+      std::uint64_t value = 0;
+      std::memcpy(&value, text.data() + at, std::min<std::size_t>(8, size - at));
+      return value;
+    };
+    quick.QuotedSize = static_cast<std::uint8_t>(size);
+    quick.KeyTailAt = static_cast<std::uint8_t>(size >= 8 ? size - 8 : 0);
+    quick.KeyShift = static_cast<std::uint8_t>(size >= 8 ? 0 : 8 * (8 - size));
+    quick.KeyHead = load(0);
+    quick.KeyTail = load(quick.KeyTailAt);
+  }
+  quick_.push_back(quick);
   if (entries_.size() <= kLinearScanFields) return;
   // The buckets are built once the table outgrows a linear scan and again
   // each time it fills half of them; in between, the new key is only placed.

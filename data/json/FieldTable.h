@@ -64,21 +64,32 @@ struct FieldEntry {
   // For a plain key: where the table keeps the key's text as the quick path
   // expects it, "key": (quotes and colon included), set by FieldTable::Add.
   std::uint32_t QuotedAt = 0;
-  // For QuickKind::Record: the member record's own table (set by FieldTable::Add).
-  const FieldTable* Fields = nullptr;
+  void* Locate(void* record) const { return static_cast<char*>(record) + Offset; }
+};
+
+// What the quick path reads of a member for each key it meets, kept apart
+// from FieldEntry in 32 bytes, so that a reply's many keys touch little of
+// the tables beyond these.
+struct QuickEntry {
   // For a plain key whose quoted form ("key": with its quotes and colon)
-  // has at most 16 bytes, set by FieldTable::Add: that form's size, its
-  // first and its last eight bytes as a load from the text gives them, and
-  // where the last eight start. A shorter form has its bytes in KeyHead,
-  // KeyTail the same, and KeyMask keeping only them. The quick path then
-  // matches the key with two loads from the text and none from the table's
-  // text. QuotedSize is 0 for any other key.
+  // has at most 16 bytes: its first and its last eight bytes as a load from
+  // the text gives them, the last eight starting at KeyTailAt. A shorter
+  // form has its bytes in KeyHead and KeyTail alike, zeros after them, and
+  // KeyShift drops the bytes past it from a load (~0 >> KeyShift keeps the
+  // key's). The key is then matched with two loads from the text and none
+  // from the table's text. QuotedSize is 0 for any other key.
   std::uint64_t KeyHead = 0;
   std::uint64_t KeyTail = 0;
-  std::uint64_t KeyMask = 0;
-  std::uint8_t KeyTailAt = 0;
+  // For QuickKind::Record: the member record's own table.
+  const FieldTable* Fields = nullptr;
+  // The member's distance from the start of the record, in bytes.
+  std::int32_t Offset = 0;
   std::uint8_t QuotedSize = 0;
+  std::uint8_t KeyTailAt = 0;
+  std::uint8_t KeyShift = 0;
+  QuickKind Kind = QuickKind::Other;
 
+  std::uint64_t KeyMask() const { return ~std::uint64_t{0} >> KeyShift; }
   void* Locate(void* record) const { return static_cast<char*>(record) + Offset; }
 };
 
@@ -129,6 +140,8 @@ class FieldTable {
   void Place(std::size_t index);
 
   std::vector<FieldEntry> entries_;
+  // The quick path's side of each entry, at the same index.
+  std::vector<QuickEntry> quick_;
   // The plain keys one after another, each as "key":.
   std::string quoted_;
   // Open addressing over the exact keys (entry index + 1, 0 for a free
