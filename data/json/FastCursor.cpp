@@ -141,7 +141,7 @@ struct SqueezeState {
 // One block the plain way, byte by byte: used where a backslash makes the
 // string bounds depend on the bytes before it. Gives where the copy ends,
 // or null at a split scalar.
-[[gnu::always_inline]] inline char* SqueezeBytes(const char* p, std::size_t count, char* out, SqueezeState& state) {
+[[gnu::noinline]] char* SqueezeBytes(const char* p, std::size_t count, char* out, SqueezeState& state) {
   for (std::size_t i = 0; i < count; ++i) {
     const char c = p[i];
     if (state.inString) {
@@ -266,6 +266,30 @@ struct WideState {
   state.out += __builtin_popcountll(keep);
 }
 
+// Splits over a pair of blocks as one 128-bit sum of the blanks and the
+// runs' starts, with the open run carried in. The sum is taken as a
+// difference, starts - keep - 1 + splitting, so the blanks need not be
+// formed: the borrow in is the open run's absence, and no borrow out means
+// a run still open.
+[[SQUEEZE_WIDE_TARGET, gnu::always_inline]] inline std::uint64_t PairSplits(std::uint64_t keepOne,
+                                                                            std::uint64_t keepTwo,
+                                                                            std::uint64_t scalarOne,
+                                                                            std::uint64_t scalarTwo,
+                                                                            WideState& state) {
+  std::uint64_t landedOne = ((scalarOne << 1) | state.afterScalar) & ~keepOne;
+  std::uint64_t landedTwo = ((scalarTwo << 1) | (scalarOne >> 63)) & ~keepTwo;
+  bool open = false;
+  asm("cmpq $1, %[splitting]\n\t"
+      "sbbq %[keepOne], %[one]\n\t"
+      "sbbq %[keepTwo], %[two]"
+      : [one] "+r"(landedOne), [two] "+r"(landedTwo), "=@ccnc"(open)
+      : [splitting] "r"(state.splitting), [keepOne] "r"(keepOne), [keepTwo] "r"(keepTwo)
+      : "cc");
+  state.splitting = open ? 1 : 0;
+  state.afterScalar = scalarTwo >> 63;
+  return (landedOne & scalarOne) | (landedTwo & scalarTwo);
+}
+
 // One block of up to 64 bytes (those in valid): by masks, or byte by byte
 // where it holds a backslash or starts with an escape pending. False where
 // the byte-by-byte form found a split scalar.
@@ -330,8 +354,15 @@ struct WideState {
     const std::uint64_t insideTwo =
         two.strings ^ static_cast<std::uint64_t>(static_cast<std::int64_t>(one.strings) >> 63) ^ state.inString;
     state.inString ^= static_cast<std::uint64_t>(static_cast<std::int64_t>(one.strings ^ two.strings) >> 63);
-    SqueezeMasked(first, one, insideOne, ~std::uint64_t{0}, state);
-    SqueezeMasked(second, two, insideTwo, ~std::uint64_t{0}, state);
+    const std::uint64_t keepOne = one.nonBlank | insideOne;
+    const std::uint64_t keepTwo = two.nonBlank | insideTwo;
+    const std::uint64_t scalarOne = one.scalarish & ~insideOne;
+    const std::uint64_t scalarTwo = two.scalarish & ~insideTwo;
+    state.refused |= PairSplits(keepOne, keepTwo, scalarOne, scalarTwo, state);
+    _mm512_storeu_si512(state.out, _mm512_maskz_compress_epi8(keepOne, first));
+    state.out += __builtin_popcountll(keepOne);
+    _mm512_storeu_si512(state.out, _mm512_maskz_compress_epi8(keepTwo, second));
+    state.out += __builtin_popcountll(keepTwo);
   }
   for (; p < end; p += 64) {
     const std::uint64_t valid =
