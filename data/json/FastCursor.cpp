@@ -140,7 +140,8 @@ struct SqueezeState {
 
 // One block the plain way, byte by byte: used where a backslash makes the
 // string bounds depend on the bytes before it. Gives where the copy ends,
-// or null at a split scalar.
+// or null at a split scalar. Kept out of line: inlined, it would crowd the
+// registers of the wide squeeze's loop.
 [[gnu::noinline]] char* SqueezeBytes(const char* p, std::size_t count, char* out, SqueezeState& state) {
   for (std::size_t i = 0; i < count; ++i) {
     const char c = p[i];
@@ -318,15 +319,18 @@ struct WideState {
 // The squeeze on a machine with byte compression in its vector unit, 64
 // bytes a block. A block without a backslash, and with no escape pending,
 // has its string bounds follow from the quotes alone and is squeezed by
-// masks; any other goes byte by byte. Two blocks make a step: what their
-// bytes say is worked out for both before the state carried in is applied
-// (one xor for the strings, one carry for the blank runs), so the steps
-// overlap. A split scalar found by masks is noted and refused at the end.
+// masks; any other goes byte by byte (and so does the byte after a pending
+// escape, so that a step by masks never starts with one). Two blocks make
+// a step: what their bytes say is worked out for both before the state
+// carried in is applied (one xor for the strings, one borrow for the blank
+// runs), so the steps overlap. A split scalar found by masks is noted and
+// refused at the end. The last bytes go a block at a time, read by a
+// masked load.
 [[SQUEEZE_WIDE_TARGET]] std::size_t SqueezeWide(std::string_view text, char* out, bool& ascii) {
   WideState state{out};
   const char* p = text.data();
   const char* const end = p + text.size();
-  const char* const pairsEnd = p + (text.size() & ~std::size_t{127});
+  const char* pairsEnd = p + (text.size() & ~std::size_t{127});
   __m512i blankTable = _mm512_load_si512(kSqueezeTables.blank);
   __m512i structuralTable = _mm512_load_si512(kSqueezeTables.structural);
   __m512i foldBit = _mm512_set1_epi8(0x20);
@@ -339,11 +343,21 @@ struct WideState {
   for (; p != pairsEnd; p += 128) {
     const __m512i first = _mm512_loadu_si512(p);
     const __m512i second = _mm512_loadu_si512(p + 64);
-    if (!_kortestz_mask64_u8(_mm512_cmpeq_epi8_mask(first, c.backslash), _mm512_cmpeq_epi8_mask(second, c.backslash)) ||
-        state.escaped) {
+    if (!_kortestz_mask64_u8(_mm512_cmpeq_epi8_mask(first, c.backslash),
+                             _mm512_cmpeq_epi8_mask(second, c.backslash))) {
       if (!SqueezeBlock(p, ~std::uint64_t{0}, state, seen, c) ||
           !SqueezeBlock(p + 64, ~std::uint64_t{0}, state, seen, c)) {
         return kNotSqueezed;
+      }
+      if (state.escaped && p + 128 != end) {
+        // The escaped byte is copied here, so the next pair never starts
+        // with an escape pending; the pairs after it start a byte later.
+        const __m512i escapedByte = _mm512_maskz_loadu_epi8(1, p + 128);
+        seen = _mm512_or_si512(seen, escapedByte);
+        *state.out++ = p[128];
+        state.escaped = false;
+        ++p;
+        pairsEnd = p + 128 + (static_cast<std::size_t>(end - (p + 128)) & ~std::size_t{127});
       }
       continue;
     }
