@@ -239,9 +239,21 @@ void BM_SignInSqueeze(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Fixture().size()));
 }
+// The same blanks squeezed out by simdjson's minify, the mark to meet.
+void BM_SignInMinify(benchmark::State& state) {
+  std::string out(Fixture().size() + 128, '\0');
+  std::size_t size = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(simdjson::minify(Fixture().data(), Fixture().size(), out.data(), size));
+    benchmark::DoNotOptimize(size);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Fixture().size()));
+}
 void BM_SignInDecodeCompact(benchmark::State& state) { Decode(state, CompactFixture()); }
 void BM_SignInAgainstSimdDomCompact(benchmark::State& state) { AgainstSimdDom(state, CompactFixture()); }
 BENCHMARK(BM_SignInSqueeze);
+BENCHMARK(BM_SignInMinify);
 BENCHMARK(BM_SignInDecodeCompact);
 BENCHMARK(BM_SignInAgainstSimdDomCompact);
 

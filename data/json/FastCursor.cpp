@@ -139,8 +139,10 @@ struct SqueezeState {
 }
 
 // One block the plain way, byte by byte: used where a backslash makes the
-// string bounds depend on the bytes before it. False at a split scalar.
-bool SqueezeBytes(const char* p, std::size_t count, char*& out, SqueezeState& state) {
+// string bounds depend on the bytes before it. Gives where the copy ends,
+// or null at a split scalar. Kept out of line: inlined, it would crowd the
+// registers of the wide squeeze's loop.
+[[gnu::noinline]] char* SqueezeBytes(const char* p, std::size_t count, char* out, SqueezeState& state) {
   for (std::size_t i = 0; i < count; ++i) {
     const char c = p[i];
     if (state.inString) {
@@ -157,14 +159,14 @@ bool SqueezeBytes(const char* p, std::size_t count, char*& out, SqueezeState& st
       state.afterScalar = false;
     } else {
       const bool structural = IsStructural(c);
-      if (!structural && state.splitting) return false;
+      if (!structural && state.splitting) return nullptr;
       state.afterScalar = !structural;
       state.splitting = false;
       state.inString = c == '"';
       *out++ = c;
     }
   }
-  return true;
+  return out;
 }
 
 #if defined(__SSE2__) && defined(__GNUC__)
@@ -188,93 +190,211 @@ constexpr SqueezeTables MakeSqueezeTables() {
 }
 constexpr SqueezeTables kSqueezeTables = MakeSqueezeTables();
 
+#define SQUEEZE_WIDE_TARGET gnu::target("avx512f,avx512bw,avx512vbmi2,popcnt,pclmul,bmi,bmi2")
+
+// What a block's bytes say on their own, before the state carried from the
+// blocks before it is applied.
+struct BlockClasses {
+  std::uint64_t strings;    // prefix xor of the quotes: ones from an opening quote on
+  std::uint64_t nonBlank;   // bytes other than blanks, in strings or not
+  std::uint64_t scalarish;  // neither blank nor structural, in strings or not
+};
+
+// The squeeze's constants, loaded once and kept in registers: left to
+// itself the compiler reloads them in every step.
+struct WideConstants {
+  __m512i blankTable;
+  __m512i structuralTable;
+  __m512i foldBit;
+  __m512i quote;
+  __m512i backslash;
+  __m128i ones;
+};
+
+// Classified by table on the low four bits: a byte is a blank when the
+// table's entry for its low bits is the byte itself (the four blanks differ
+// there), and likewise structural with its 0x20 bit set ('[' and ']' become
+// '{' and '}'). Bytes with the top bit set look up zero and match nothing.
+// The fold also makes a few control characters look structural: those are
+// never valid outside a string, so the cursor refuses the copy wherever one
+// stands there.
+[[SQUEEZE_WIDE_TARGET, gnu::always_inline]] inline BlockClasses Classify(__m512i bytes, const WideConstants& c) {
+  const __m512i folded = _mm512_or_si512(bytes, c.foldBit);
+  const __mmask64 quote = _mm512_cmpeq_epi8_mask(bytes, c.quote);
+  const __mmask64 nonBlank = _mm512_cmpneq_epi8_mask(_mm512_shuffle_epi8(c.blankTable, bytes), bytes);
+  const __mmask64 scalarish =
+      _mm512_mask_cmpneq_epi8_mask(nonBlank, _mm512_shuffle_epi8(c.structuralTable, folded), folded);
+  const auto strings = static_cast<std::uint64_t>(
+      _mm_cvtsi128_si64(_mm_clmulepi64_si128(_mm_cvtsi64_si128(static_cast<long long>(quote)), c.ones, 0)));
+  return {strings, nonBlank, scalarish};
+}
+
+// The squeeze's state between blocks, in registers.
+struct WideState {
+  char* out;
+  std::uint64_t inString = 0;     // all ones inside a string
+  std::uint64_t afterScalar = 0;  // 1 when the last byte was part of a scalar
+  std::uint64_t refused = 0;      // a scalar byte right after a blank run that follows one
+  std::uint64_t splitting = 0;    // 1 inside a blank run that follows a scalar byte
+  bool escaped = false;
+};
+
+// A blank run that starts right after a scalar byte, carried through the
+// run by an addition: where the carry lands is the byte after the run,
+// which must not be a scalar byte too. A run still open at the end of the
+// bytes before comes in as one more carry at the first byte (no run starts
+// there then: that byte follows a blank), and the carry out of these bytes
+// goes on to the next. Gives the scalar bytes a split lands on.
+[[gnu::always_inline]] inline std::uint64_t Splits(std::uint64_t blank, std::uint64_t scalar,
+                                                   std::uint64_t afterScalar, std::uint64_t& splitting) {
+  const std::uint64_t starts = (((scalar << 1) | afterScalar) & blank) | splitting;
+  std::uint64_t landed = 0;
+  splitting = __builtin_add_overflow(blank, starts, &landed) ? 1 : 0;
+  return landed & scalar;
+}
+
+// The bytes of a block (those in valid) that are kept, given where its
+// strings are (inside: from an opening quote up to the byte before its
+// closing one), packed to state.out.
+[[SQUEEZE_WIDE_TARGET, gnu::always_inline]] inline void SqueezeMasked(__m512i bytes, const BlockClasses& classes,
+                                                                      std::uint64_t inside, std::uint64_t valid,
+                                                                      WideState& state) {
+  const std::uint64_t keep = (classes.nonBlank | inside) & valid;
+  const std::uint64_t scalar = classes.scalarish & ~inside & valid;
+  state.refused |= Splits(~keep & valid, scalar, state.afterScalar, state.splitting);
+  state.afterScalar = scalar >> 63;
+  _mm512_storeu_si512(state.out, _mm512_maskz_compress_epi8(keep, bytes));
+  state.out += __builtin_popcountll(keep);
+}
+
+// Splits over a pair of blocks as one 128-bit sum of the blanks and the
+// runs' starts, with the open run carried in. The sum is taken as a
+// difference, starts - keep - 1 + splitting, so the blanks need not be
+// formed: the borrow in is the open run's absence, and no borrow out means
+// a run still open.
+[[SQUEEZE_WIDE_TARGET, gnu::always_inline]] inline std::uint64_t PairSplits(std::uint64_t keepOne,
+                                                                            std::uint64_t keepTwo,
+                                                                            std::uint64_t scalarOne,
+                                                                            std::uint64_t scalarTwo,
+                                                                            WideState& state) {
+  std::uint64_t landedOne = ((scalarOne << 1) | state.afterScalar) & ~keepOne;
+  std::uint64_t landedTwo = ((scalarTwo << 1) | (scalarOne >> 63)) & ~keepTwo;
+  bool open = false;
+  asm("cmpq $1, %[splitting]\n\t"
+      "sbbq %[keepOne], %[one]\n\t"
+      "sbbq %[keepTwo], %[two]"
+      : [one] "+r"(landedOne), [two] "+r"(landedTwo), "=@ccnc"(open)
+      : [splitting] "r"(state.splitting), [keepOne] "r"(keepOne), [keepTwo] "r"(keepTwo)
+      : "cc");
+  state.splitting = open ? 1 : 0;
+  state.afterScalar = scalarTwo >> 63;
+  return (landedOne & scalarOne) | (landedTwo & scalarTwo);
+}
+
+// One block of up to 64 bytes (those in valid): by masks, or byte by byte
+// where it holds a backslash or starts with an escape pending. False where
+// the byte-by-byte form found a split scalar.
+[[SQUEEZE_WIDE_TARGET, gnu::always_inline]] inline bool SqueezeBlock(const char* block, std::uint64_t valid,
+                                                                     WideState& state, __m512i& seen,
+                                                                     const WideConstants& c) {
+  const __m512i bytes = _mm512_maskz_loadu_epi8(valid, block);
+  seen = _mm512_or_si512(seen, bytes);
+  if (_mm512_cmpeq_epi8_mask(bytes, c.backslash) != 0 || state.escaped) {
+    SqueezeState plain{state.inString != 0, state.escaped, state.afterScalar != 0, state.splitting != 0};
+    state.out = SqueezeBytes(block, static_cast<std::size_t>(__builtin_popcountll(valid)), state.out, plain);
+    if (state.out == nullptr) return false;
+    state.inString = plain.inString ? ~std::uint64_t{0} : 0;
+    state.escaped = plain.escaped;
+    state.afterScalar = plain.afterScalar ? 1 : 0;
+    state.splitting = plain.splitting ? 1 : 0;
+    return true;
+  }
+  const BlockClasses classes = Classify(bytes, c);
+  const std::uint64_t inside = classes.strings ^ state.inString;
+  state.inString = static_cast<std::uint64_t>(static_cast<std::int64_t>(inside) >> 63);
+  SqueezeMasked(bytes, classes, inside, valid, state);
+  return true;
+}
+
 // The squeeze on a machine with byte compression in its vector unit, 64
 // bytes a block. A block without a backslash, and with no escape pending,
 // has its string bounds follow from the quotes alone and is squeezed by
-// masks; any other goes byte by byte. The state stays in registers.
-[[gnu::target("avx512f,avx512bw,avx512vbmi2,popcnt,pclmul")]] std::size_t SqueezeWide(std::string_view text, char* out,
-                                                                                        bool& ascii) {
-  char* const begin = out;
+// masks; any other goes byte by byte (and so does the byte after a pending
+// escape, so that a step by masks never starts with one). Two blocks make
+// a step: what their bytes say is worked out for both before the state
+// carried in is applied (one xor for the strings, one borrow for the blank
+// runs), so the steps overlap. A split scalar found by masks is noted and
+// refused at the end. The last bytes go a block at a time, read by a
+// masked load.
+[[SQUEEZE_WIDE_TARGET]] std::size_t SqueezeWide(std::string_view text, char* out, bool& ascii) {
+  WideState state{out};
   const char* p = text.data();
   const char* const end = p + text.size();
-  std::uint64_t inString = 0;     // all ones inside a string
-  std::uint64_t afterScalar = 0;  // 1 when the last byte was part of a scalar
-  std::uint64_t splitting = 0;    // 1 inside a blank run that follows a scalar byte
-  bool escaped = false;
-  alignas(64) char tail[64];
-  const __m512i foldBit = _mm512_set1_epi8(0x20);
-  const __m512i quoteByte = _mm512_set1_epi8('"');
-  const __m512i backslashByte = _mm512_set1_epi8('\\');
-  const __m512i blankTable = _mm512_load_si512(kSqueezeTables.blank);
-  const __m512i structuralTable = _mm512_load_si512(kSqueezeTables.structural);
+  const char* pairsEnd = p + (text.size() & ~std::size_t{127});
+  __m512i blankTable = _mm512_load_si512(kSqueezeTables.blank);
+  __m512i structuralTable = _mm512_load_si512(kSqueezeTables.structural);
+  __m512i foldBit = _mm512_set1_epi8(0x20);
+  __m512i quote = _mm512_set1_epi8('"');
+  __m512i backslash = _mm512_set1_epi8('\\');
+  __m128i ones = _mm_set1_epi8(-1);
+  asm("" : "+v"(blankTable), "+v"(structuralTable), "+v"(foldBit), "+v"(quote), "+v"(backslash), "+v"(ones));
+  const WideConstants c{blankTable, structuralTable, foldBit, quote, backslash, ones};
   __m512i seen = _mm512_setzero_si512();  // every byte's bits, or-ed
-  while (p < end) {
-    std::uint64_t valid = ~std::uint64_t{0};
-    const char* block = p;
-    if (end - p < 64) {
-      // The last bytes through a copy padded with blanks, which are not kept.
-      std::memset(tail, ' ', sizeof tail);
-      const auto count = static_cast<std::size_t>(end - p);
-      std::memcpy(tail, p, count);
-      valid = (std::uint64_t{1} << count) - 1;
-      block = tail;
-    }
-    p += 64;
-    const __m512i bytes = _mm512_loadu_si512(block);
-    seen = _mm512_or_si512(seen, bytes);
-    if ((_mm512_cmpeq_epi8_mask(bytes, backslashByte) & valid) != 0 || escaped) {
-      SqueezeState state{inString != 0, escaped, afterScalar != 0, splitting != 0};
-      if (!SqueezeBytes(block, static_cast<std::size_t>(__builtin_popcountll(valid)), out, state)) {
+  for (; p != pairsEnd; p += 128) {
+    const __m512i first = _mm512_loadu_si512(p);
+    const __m512i second = _mm512_loadu_si512(p + 64);
+    if (!_kortestz_mask64_u8(_mm512_cmpeq_epi8_mask(first, c.backslash),
+                             _mm512_cmpeq_epi8_mask(second, c.backslash))) {
+      if (!SqueezeBlock(p, ~std::uint64_t{0}, state, seen, c) ||
+          !SqueezeBlock(p + 64, ~std::uint64_t{0}, state, seen, c)) {
         return kNotSqueezed;
       }
-      inString = state.inString ? ~std::uint64_t{0} : 0;
-      escaped = state.escaped;
-      afterScalar = state.afterScalar ? 1 : 0;
-      splitting = state.splitting ? 1 : 0;
+      if (state.escaped && p + 128 != end) {
+        // The escaped byte is copied here, so the next pair never starts
+        // with an escape pending; the pairs after it start a byte later.
+        const __m512i escapedByte = _mm512_maskz_loadu_epi8(1, p + 128);
+        seen = _mm512_or_si512(seen, escapedByte);
+        *state.out++ = p[128];
+        state.escaped = false;
+        ++p;
+        pairsEnd = p + 128 + (static_cast<std::size_t>(end - (p + 128)) & ~std::size_t{127});
+      }
       continue;
     }
-    // Classified by table on the low four bits: a byte is a blank when the
-    // table's entry for its low bits is the byte itself (the four blanks
-    // differ there), and likewise structural with its 0x20 bit set ('[' and
-    // ']' become '{' and '}'). Bytes with the top bit set look up zero and
-    // match nothing. The fold also makes a few control characters look
-    // structural: those are never valid outside a string, so the cursor
-    // refuses the copy wherever one stands there.
-    const __m512i folded = _mm512_or_si512(bytes, foldBit);
-    const std::uint64_t quote = _mm512_cmpeq_epi8_mask(bytes, quoteByte);
-    const std::uint64_t blanks = _mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(blankTable, bytes), bytes);
-    const std::uint64_t structural = _mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(structuralTable, folded), folded);
-    // Inside a string: from its opening quote up to the byte before its closing one.
-    const std::uint64_t inside =
-        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_clmulepi64_si128(
-            _mm_cvtsi64_si128(static_cast<long long>(quote)), _mm_set1_epi8(-1), 0))) ^
-        inString;
-    const std::uint64_t blank = blanks & ~inside & valid;
-    const std::uint64_t scalar = ~(blanks | structural) & ~inside & valid;
-    // A blank run that starts right after a scalar byte, carried through the
-    // run by an addition: where the carry lands is the byte after the run,
-    // which must not be a scalar byte too.
-    const std::uint64_t starts = ((scalar << 1) | afterScalar) & blank;
-    std::uint64_t sum = 0;
-    const bool carried = __builtin_add_overflow(blank, starts, &sum);
-    std::uint64_t landed = 0;
-    const bool carriedAgain = __builtin_add_overflow(sum, splitting, &landed);
-    if ((landed & ~blank & scalar) != 0) return kNotSqueezed;
-    splitting = (carried || carriedAgain) ? 1 : 0;
-    afterScalar = scalar >> 63;
-    inString = static_cast<std::uint64_t>(static_cast<std::int64_t>(inside) >> 63);
-    const std::uint64_t keep = ~blank & valid;
-    _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, bytes));
-    out += __builtin_popcountll(keep);
+    seen = _mm512_ternarylogic_epi64(seen, first, second, 0xFE);
+    const BlockClasses one = Classify(first, c);
+    const BlockClasses two = Classify(second, c);
+    const std::uint64_t insideOne = one.strings ^ state.inString;
+    const std::uint64_t insideTwo =
+        two.strings ^ static_cast<std::uint64_t>(static_cast<std::int64_t>(one.strings) >> 63) ^ state.inString;
+    state.inString ^= static_cast<std::uint64_t>(static_cast<std::int64_t>(one.strings ^ two.strings) >> 63);
+    const std::uint64_t keepOne = one.nonBlank | insideOne;
+    const std::uint64_t keepTwo = two.nonBlank | insideTwo;
+    const std::uint64_t scalarOne = one.scalarish & ~insideOne;
+    const std::uint64_t scalarTwo = two.scalarish & ~insideTwo;
+    state.refused |= PairSplits(keepOne, keepTwo, scalarOne, scalarTwo, state);
+    _mm512_storeu_si512(state.out, _mm512_maskz_compress_epi8(keepOne, first));
+    state.out += __builtin_popcountll(keepOne);
+    _mm512_storeu_si512(state.out, _mm512_maskz_compress_epi8(keepTwo, second));
+    state.out += __builtin_popcountll(keepTwo);
   }
+  for (; p < end; p += 64) {
+    const std::uint64_t valid =
+        end - p >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << static_cast<unsigned>(end - p)) - 1;
+    if (!SqueezeBlock(p, valid, state, seen, c)) return kNotSqueezed;
+  }
+  if (state.refused != 0) return kNotSqueezed;
   ascii = _mm512_movepi8_mask(seen) == 0;
-  return static_cast<std::size_t>(out - begin);
+  return static_cast<std::size_t>(state.out - out);
 }
+
+#undef SQUEEZE_WIDE_TARGET
 
 bool SqueezesWide() {
   static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                            __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt") &&
-                           __builtin_cpu_supports("pclmul");
+                           __builtin_cpu_supports("pclmul") &&
+                           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
   return wide;
 }
 #else
@@ -286,10 +406,9 @@ std::size_t SqueezeTelling(std::string_view text, char* out, bool& ascii) {
 #if defined(__SSE2__) && defined(__GNUC__)
   if (SqueezesWide()) return SqueezeWide(text, out, ascii);
 #endif
-  char* const begin = out;
   SqueezeState state;
-  if (!SqueezeBytes(text.data(), text.size(), out, state)) return kNotSqueezed;
-  return static_cast<std::size_t>(out - begin);
+  const char* const end = SqueezeBytes(text.data(), text.size(), out, state);
+  return end == nullptr ? kNotSqueezed : static_cast<std::size_t>(end - out);
 }
 
 }  // namespace

@@ -525,6 +525,59 @@ TEST(QuickPathTest, ScalarsSplitByBlanksAreNotJoined) {
   }
 }
 
+// The squeeze works in 64-byte blocks, two at a time, and the last bytes
+// one block at a time: a string put before each piece moves it across
+// every block edge, and the document's end through both halves of a pair,
+// so escapes, blank runs and split scalars all meet the edges.
+TEST(QuickPathTest, BlockEdgesNeitherJoinNorCutTokens) {
+  struct Piece {
+    const char* pretty;
+    const char* compact;  // null where the squeeze refuses
+  };
+  const Piece pieces[] = {
+      {R"("a\"b")", R"("a\"b")"},
+      {R"("\\")", R"("\\")"},
+      {"\"\\\\\\\"\\\\\" ,  \"\"", R"("\\\"\\","")"},
+      {"12345678 ,\t-0.5e+7", "12345678,-0.5e+7"},
+      {"{ \"k \\\" \" :\r\n[ true ,false ] }", R"({"k \" ":[true,false]})"},
+      {"1 2", nullptr},
+      {"tr\n\n   ue", nullptr},
+      {"-1e5 \t 7", nullptr},
+  };
+  // Without a string after the piece the document ends right behind it;
+  // with one, the piece also meets the edge inside a pair.
+  const std::string trail = "\"" + std::string(100, 'z') + "\"";
+  std::vector<char> out;
+  for (const Piece& piece : pieces) {
+    for (const bool trailed : {false, true}) {
+      for (std::size_t shift = 0; shift < 270; ++shift) {
+        const std::string lead = "\"" + std::string(shift, 'q') + "\"";
+        const std::string text =
+            "[\n  " + lead + ",\n  " + piece.pretty + (trailed ? ",\n  " + trail : std::string()) + "\n]";
+        SCOPED_TRACE(text);
+        out.assign(text.size() + 128, '\0');
+        const std::size_t size = data::json::SqueezeBlanks(text, out.data());
+        if (piece.compact == nullptr) {
+          EXPECT_EQ(size, data::json::kNotSqueezed);
+        } else {
+          ASSERT_NE(size, data::json::kNotSqueezed);
+          EXPECT_EQ(std::string(out.data(), size),
+                    "[" + lead + "," + piece.compact + (trailed ? "," + trail : std::string()) + "]");
+        }
+      }
+    }
+  }
+  // Text all in ASCII skips the UTF-8 check: a byte above ASCII in either
+  // block of a pair, or in the last bytes, still has the copy checked.
+  const Case strings[] = {{"a bad byte", "\"\xc3\"", false}, {"a two-byte letter", "\"\xc3\xa9\"", true}};
+  for (const Case& c : strings) {
+    for (std::size_t shift = 0; shift < 270; ++shift) {
+      const std::string text = "[\n  \"" + std::string(shift, 'q') + "\",\n  " + c.json + "\n]";
+      ExpectBothPathsAgree<std::vector<std::string>>({c.name, text, c.quick});
+    }
+  }
+}
+
 // Pretty documents read quickly give the full reader's value; where the
 // quick path gives up the full reader words the error on the text as given.
 TEST(QuickPathTest, PrettyDocumentsGiveTheFullReadersValue) {
