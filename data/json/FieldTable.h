@@ -49,8 +49,10 @@ struct QuickEnumNames {
 };
 
 // One member of a record: its wire key, how its value is read and where it
-// lives inside the record.
-struct FieldEntry {
+// lives inside the record. Aligned to a power-of-two size (64 bytes here), so
+// that finding an entry by its index, or the index of an entry, is a shift
+// rather than a multiplication or division.
+struct alignas(32) FieldEntry {
   std::string_view Key;
   const ValueType* Type;
   // The member's distance from the start of the record, in bytes.
@@ -66,6 +68,7 @@ struct FieldEntry {
   std::uint32_t QuotedAt = 0;
   void* Locate(void* record) const { return static_cast<char*>(record) + Offset; }
 };
+static_assert((sizeof(FieldEntry) & (sizeof(FieldEntry) - 1)) == 0, "a power-of-two size");
 
 // What the quick path reads of a member for each key it meets, kept apart
 // from FieldEntry in 32 bytes, so that a reply's many keys touch little of
@@ -92,6 +95,7 @@ struct QuickEntry {
   std::uint64_t KeyMask() const { return ~std::uint64_t{0} >> KeyShift; }
   void* Locate(void* record) const { return static_cast<char*>(record) + Offset; }
 };
+static_assert((sizeof(QuickEntry) & (sizeof(QuickEntry) - 1)) == 0, "a power-of-two size");
 
 // The runtime key table of one record type, built once when the record type is
 // first used. Finding a key tries, in this order: the field after the last
