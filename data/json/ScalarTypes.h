@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -79,6 +80,31 @@ bool FiniteNumber(std::string_view text, double parsed, T& out) {
     return false;
   }
   out = static_cast<T>(parsed);
+  return true;
+}
+
+// Reads an array of whole numbers of type Item and appends them to list.
+// The numbers are gathered on the stack first, a block at a time, and the
+// list grows by whole blocks: a list of up to a block's numbers costs one
+// allocation of its exact size, and a longer one grows as insert grows it
+// (to at least twice its size), never one element at a time.
+template <class Item, class List>
+bool QuickIntegerList(FastCursor& cursor, List& list) {
+  static constexpr std::size_t kBlock = 2048 / sizeof(Item);
+  Item block[kBlock];
+  std::size_t used = 0;
+  if (!FastIntegers(cursor, [&](std::int64_t number) {
+        if (!std::in_range<Item>(number)) return false;
+        if (used == kBlock) [[unlikely]] {
+          list.insert(list.end(), block, block + kBlock);
+          used = 0;
+        }
+        block[used++] = static_cast<Item>(number);
+        return true;
+      })) {
+    return false;
+  }
+  list.insert(list.end(), block, block + used);
   return true;
 }
 
