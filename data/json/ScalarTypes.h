@@ -91,20 +91,30 @@ bool FiniteNumber(std::string_view text, double parsed, T& out) {
 template <class Item, class List>
 bool QuickIntegerList(FastCursor& cursor, List& list) {
   static constexpr std::size_t kBlock = 2048 / sizeof(Item);
+  if (!cursor.Take('[') || !cursor.Enter()) return false;
   Item block[kBlock];
-  std::size_t used = 0;
-  if (!FastIntegers(cursor, [&](std::int64_t number) {
-        if (!std::in_range<Item>(number)) return false;
-        if (used == kBlock) [[unlikely]] {
-          list.insert(list.end(), block, block + kBlock);
-          used = 0;
+  Item* next = block;
+  {
+    // The loop of FastIntegers, with the block's end kept in a register.
+    FastCursor::Local at(cursor);
+    if (!at.Take(']')) {
+      for (;;) {
+        at.SkipIndent();
+        std::int64_t number = 0;
+        if (!at.Integer(number) || !std::in_range<Item>(number)) return false;
+        if (next == block + kBlock) [[unlikely]] {
+          list.insert(list.end(), block, next);
+          next = block;
         }
-        block[used++] = static_cast<Item>(number);
-        return true;
-      })) {
-    return false;
+        *next++ = static_cast<Item>(number);
+        if (at.Take(',')) continue;
+        if (at.Take(']')) break;
+        return false;
+      }
+    }
   }
-  list.insert(list.end(), block, block + used);
+  cursor.Leave();
+  list.insert(list.end(), block, next);
   return true;
 }
 
