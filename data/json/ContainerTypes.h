@@ -200,7 +200,11 @@ class ListType final : public ValueType {
       });
     } else {
       // Integers are read in place and the list grown by whole blocks.
-      if constexpr (detail::Integer<Item>) return detail::QuickIntegerList<Item>(cursor, list);
+      if constexpr (std::is_same_v<List, std::vector<std::int32_t>>) {
+        return detail::QuickInt32List(cursor, list);
+      } else if constexpr (detail::Integer<Item>) {
+        return detail::QuickIntegerList<Item>(cursor, list);
+      }
       // Records, and records behind shared pointers, are read through their
       // table: no call through the element's type per element.
       if constexpr (detail::IsSharedPtr<Item>::value) {

@@ -330,7 +330,7 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
     list.clear();
     return true;
   }
-  return detail::QuickIntegerList<std::int32_t>(cursor, list);
+  return detail::QuickInt32List(cursor, list);
 }
 
 // One member's value: the common scalar kinds are read here, without a call

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "data/json/EnumTable.h"
 #include "data/json/FastCursor.h"
@@ -117,6 +118,10 @@ bool QuickIntegerList(FastCursor& cursor, List& list) {
   list.insert(list.end(), block, next);
   return true;
 }
+
+// The list of 32-bit integers, the common kind, read by one copy of the
+// above shared by the member loop and the list type.
+bool QuickInt32List(FastCursor& cursor, std::vector<std::int32_t>& list);
 
 }  // namespace detail
 
