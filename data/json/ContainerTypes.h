@@ -228,14 +228,11 @@ class ListType final : public ValueType {
         return true;
       });
     } else {
-      // Integers are read in place.
-      if constexpr (detail::Integer<Item>) {
-        return FastIntegers(cursor, [&](std::int64_t number) {
-          if (!std::in_range<Item>(number)) return false;
-          if (list.capacity() == 0) list.reserve(kFirstCapacity);
-          list.push_back(static_cast<Item>(number));
-          return true;
-        });
+      // Integers are read in place and the list grown by whole blocks.
+      if constexpr (std::is_same_v<List, std::vector<std::int32_t>>) {
+        return detail::QuickInt32List(cursor, list);
+      } else if constexpr (detail::Integer<Item>) {
+        return detail::QuickIntegerList<Item>(cursor, list);
       }
       // Records, and records behind shared pointers, are read through their
       // table: no call through the element's type per element.

@@ -449,13 +449,7 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
     list.clear();
     return true;
   }
-  return FastIntegers(cursor, [&](std::int64_t number) {
-    if (!std::in_range<std::int32_t>(number)) return false;
-    // Room for a few first, as the list type makes.
-    if (list.capacity() == 0) list.reserve(4);
-    list.push_back(static_cast<std::int32_t>(number));
-    return true;
-  });
+  return detail::QuickInt32List(cursor, list);
 }
 
 // One member's value: the common scalar kinds are read here, without a call

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -140,6 +141,10 @@ bool ParseBool(std::string_view text, bool& value) {
     return true;
   }
   return false;
+}
+
+bool QuickInt32List(FastCursor& cursor, std::vector<std::int32_t>& list) {
+  return QuickIntegerList<std::int32_t>(cursor, list);
 }
 
 }  // namespace detail

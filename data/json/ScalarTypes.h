@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "data/json/EnumTable.h"
 #include "data/json/FastCursor.h"
@@ -81,6 +83,45 @@ bool FiniteNumber(std::string_view text, double parsed, T& out) {
   out = static_cast<T>(parsed);
   return true;
 }
+
+// Reads an array of whole numbers of type Item and appends them to list.
+// The numbers are gathered on the stack first, a block at a time, and the
+// list grows by whole blocks: a list of up to a block's numbers costs one
+// allocation of its exact size, and a longer one grows as insert grows it
+// (to at least twice its size), never one element at a time.
+template <class Item, class List>
+bool QuickIntegerList(FastCursor& cursor, List& list) {
+  static constexpr std::size_t kBlock = 2048 / sizeof(Item);
+  if (!cursor.Take('[') || !cursor.Enter()) return false;
+  Item block[kBlock];
+  Item* next = block;
+  {
+    // The loop of FastIntegers, with the block's end kept in a register.
+    FastCursor::Local at(cursor);
+    if (!at.Take(']')) {
+      for (;;) {
+        at.SkipIndent();
+        std::int64_t number = 0;
+        if (!at.Integer(number) || !std::in_range<Item>(number)) return false;
+        if (next == block + kBlock) [[unlikely]] {
+          list.insert(list.end(), block, next);
+          next = block;
+        }
+        *next++ = static_cast<Item>(number);
+        if (at.Take(',')) continue;
+        if (at.Take(']')) break;
+        return false;
+      }
+    }
+  }
+  cursor.Leave();
+  list.insert(list.end(), block, next);
+  return true;
+}
+
+// The list of 32-bit integers, the common kind, read by one copy of the
+// above shared by the member loop and the list type.
+bool QuickInt32List(FastCursor& cursor, std::vector<std::int32_t>& list);
 
 }  // namespace detail
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WireRecords.h"
@@ -133,6 +134,83 @@ TEST(QuickListsTest, LongListsGiveTheFullReadersValueAndKeepLittleRoomUnused) {
     EXPECT_EQ(quick.Shared[count]->Value, 0);
     for (const std::size_t room : {quick.Values.capacity(), quick.Shared.capacity() / 2, quick.Texts.capacity()}) {
       EXPECT_LE(room, std::max<std::size_t>(2 * count, 64));
+    }
+  }
+}
+
+// Lists of integers of several widths: the 32-bit list read by the member
+// loop, a list behind a shared pointer and lists of wider and narrower
+// numbers, each read through the list type.
+struct IntegerLists {
+  std::vector<std::int32_t> Ints;
+  std::shared_ptr<std::vector<std::int32_t>> SharedInts;
+  std::vector<std::int64_t> Longs;
+  std::vector<std::uint8_t> Bytes;
+
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    return Fields(Field<&IntegerLists::Ints>("i"), Field<&IntegerLists::SharedInts>("p"),
+                  Field<&IntegerLists::Longs>("l"), Field<&IntegerLists::Bytes>("b"));
+  }
+};
+
+// Long lists of integers hold every number in order, are appended to when
+// their key comes again, and keep no more than twice their size in room;
+// the sizes lie around the lengths at which the read's gathering of numbers
+// fills up (256 to 2048 numbers, by their width).
+TEST(QuickListsTest, LongIntegerListsGiveTheFullReadersValueAndKeepLittleRoomUnused) {
+  for (const std::size_t count : {0u, 1u, 5u, 150u, 255u, 256u, 257u, 511u, 512u, 513u, 1025u, 2047u, 2048u, 2049u, 5000u}) {
+    SCOPED_TRACE(count);
+    std::string ints;
+    std::string longs;
+    std::string bytes;
+    for (std::size_t i = 0; i < count; ++i) {
+      ints += (i ? "," : "") + std::to_string(static_cast<std::int32_t>(i * 2654435761u));
+      longs += (i ? "," : "") + std::to_string(static_cast<std::int64_t>(i) * -3037000493);
+      bytes += (i ? "," : "") + std::to_string(i % 256);
+    }
+    // Each list comes twice, the second time after a short one: it is
+    // appended to.
+    const std::string json = R"({"i":[)" + ints + R"(],"i":[7,8],"i":[)" + ints + R"(],"p":[)" + ints +
+                             R"(],"l":[)" + longs + R"(],"l":[)" + longs + R"(],"b":[)" + bytes + "]}";
+    IntegerLists quick;
+    ASSERT_TRUE(
+        data::json::ReadQuickly(json, data::json::Slot{&data::json::TypeOf<IntegerLists>(), &quick, {}}, {}));
+    IntegerLists full;
+    ASSERT_EQ(data::json::Populate(json, full), "");
+    EXPECT_EQ(quick.Ints, full.Ints);
+    ASSERT_TRUE(quick.SharedInts && full.SharedInts);
+    EXPECT_EQ(*quick.SharedInts, *full.SharedInts);
+    EXPECT_EQ(quick.Longs, full.Longs);
+    EXPECT_EQ(quick.Bytes, full.Bytes);
+    ASSERT_EQ(quick.Ints.size(), 2 * count + 2);
+    ASSERT_EQ(quick.Longs.size(), 2 * count);
+    if (count > 0) {
+      EXPECT_EQ(quick.Ints[count + 2 + count - 1], static_cast<std::int32_t>((count - 1) * 2654435761u));
+      EXPECT_EQ(quick.Longs.back(), static_cast<std::int64_t>(count - 1) * -3037000493);
+    }
+    for (const auto& [size, room] : {std::pair{quick.Ints.size(), quick.Ints.capacity()},
+                                     std::pair{quick.SharedInts->size(), quick.SharedInts->capacity()},
+                                     std::pair{quick.Longs.size(), quick.Longs.capacity()},
+                                     std::pair{quick.Bytes.size(), quick.Bytes.capacity()}}) {
+      EXPECT_LE(room, std::max<std::size_t>(2 * size, 4));
+    }
+  }
+  // A number out of its type's range gives the document up wherever it
+  // stands, in the first gathering or after it.
+  for (const std::size_t at : {0u, 300u, 600u, 3000u}) {
+    SCOPED_TRACE(at);
+    std::string ints;
+    std::string bytes;
+    for (std::size_t i = 0; i <= at; ++i) {
+      ints += (i ? "," : "") + (i == at ? std::string("2147483648") : std::to_string(i));
+      bytes += (i ? "," : "") + (i == at ? std::string("256") : std::to_string(i % 256));
+    }
+    for (const std::string& json : {R"({"i":[)" + ints + "]}", R"({"p":[)" + ints + "]}", R"({"b":[)" + bytes + "]}"}) {
+      IntegerLists quick;
+      EXPECT_FALSE(
+          data::json::ReadQuickly(json, data::json::Slot{&data::json::TypeOf<IntegerLists>(), &quick, {}}, {}));
+      EXPECT_FALSE(data::json::Deserialize<IntegerLists>(json).Ok());
     }
   }
 }
