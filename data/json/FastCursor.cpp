@@ -452,6 +452,22 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
   return detail::QuickInt32List(cursor, list);
 }
 
+// A GUID: the canonical form is taken in place, any other as the GUID type reads it.
+[[gnu::always_inline]] inline bool QuickGuidAt(FastCursor::Local& at, engine::Guid& guid) {
+  if (const char* text = at.Quoted(engine::Guid::kTextLength); text && detail::CanonicalGuid(text, guid)) {
+    at.Pass(engine::Guid::kTextLength + 2);
+    return true;
+  }
+  return at.Call([&](FastCursor& cursor) { return detail::QuickGuid(cursor, guid); });
+}
+
+// A date-time: text without escapes is read in place, any other as the
+// date-time type reads it.
+[[gnu::always_inline]] inline bool QuickDateTimeAt(FastCursor::Local& at, engine::DateTime& time) {
+  if (std::string_view value; at.PlainString(value)) return detail::DateTimeText(value, time);
+  return at.Call([&](FastCursor& cursor) { return detail::QuickDateTime(cursor, time); });
+}
+
 // One member's value: the common scalar kinds are read here, without a call
 // through the member's value type; their reads are those of the value types.
 // Integers, true/false and null are read at the position the Local keeps;
@@ -473,20 +489,29 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
       }
       return at.Call([&](FastCursor& cursor) { return detail::QuickString(cursor, text); });
     }
-    case QuickKind::Guid: {
-      // The canonical form is taken here, any other as the GUID type reads it.
-      auto& guid = *static_cast<engine::Guid*>(member);
-      if (const char* text = at.Quoted(engine::Guid::kTextLength); text && detail::CanonicalGuid(text, guid)) {
-        at.Pass(engine::Guid::kTextLength + 2);
+    case QuickKind::Guid: return QuickGuidAt(at, *static_cast<engine::Guid*>(member));
+    case QuickKind::DateTime: return QuickDateTimeAt(at, *static_cast<engine::DateTime*>(member));
+    case QuickKind::Int16: return QuickInteger(at, *static_cast<std::int16_t*>(member));
+    case QuickKind::UInt8: return QuickInteger(at, *static_cast<std::uint8_t*>(member));
+    // Optional GUIDs and date-times: null empties them, any other value is
+    // read into them as above.
+    case QuickKind::OptionalGuid: {
+      auto& value = *static_cast<std::optional<engine::Guid>*>(member);
+      if (at.Peek() == 'n') {
+        if (!at.Null()) return false;
+        value.reset();
         return true;
       }
-      return at.Call([&](FastCursor& cursor) { return detail::QuickGuid(cursor, guid); });
+      return QuickGuidAt(at, value ? *value : value.emplace());
     }
-    case QuickKind::DateTime: {
-      // Text without escapes is read here, any other as the date-time type reads it.
-      auto& time = *static_cast<engine::DateTime*>(member);
-      if (std::string_view value; at.PlainString(value)) return detail::DateTimeText(value, time);
-      return at.Call([&](FastCursor& cursor) { return detail::QuickDateTime(cursor, time); });
+    case QuickKind::OptionalDateTime: {
+      auto& value = *static_cast<std::optional<engine::DateTime>*>(member);
+      if (at.Peek() == 'n') {
+        if (!at.Null()) return false;
+        value.reset();
+        return true;
+      }
+      return QuickDateTimeAt(at, value ? *value : value.emplace());
     }
     case QuickKind::Enum32:
       if (at.Peek() == '"') {

@@ -29,6 +29,10 @@ enum class QuickKind : std::uint8_t {
   // A record held in place: its members are read through its own table.
   Record,
   OptionalInt32,
+  Int16,
+  UInt8,
+  OptionalGuid,
+  OptionalDateTime,
   // A list of 32-bit integers.
   Int32List,
 };

@@ -60,6 +60,14 @@ constexpr QuickKind QuickKindOf() {
     return QuickKind::Enum32;
   } else if constexpr (std::is_same_v<V, std::optional<std::int32_t>>) {
     return QuickKind::OptionalInt32;
+  } else if constexpr (std::is_same_v<V, std::int16_t>) {
+    return QuickKind::Int16;
+  } else if constexpr (std::is_same_v<V, std::uint8_t>) {
+    return QuickKind::UInt8;
+  } else if constexpr (std::is_same_v<V, std::optional<engine::Guid>>) {
+    return QuickKind::OptionalGuid;
+  } else if constexpr (std::is_same_v<V, std::optional<engine::DateTime>>) {
+    return QuickKind::OptionalDateTime;
   } else if constexpr (std::is_same_v<V, std::vector<std::int32_t>>) {
     return QuickKind::Int32List;
   } else {

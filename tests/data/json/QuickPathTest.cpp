@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -181,6 +182,39 @@ TEST(QuickPathTest, InPlaceReadsGiveTheFullReadersValue) {
       {"a null date-time", R"({"When":null})", false},
   };
   for (const Case& c : cases) ExpectBothPathsAgree<Sample>(c);
+}
+
+// Narrow integers and optional GUIDs and date-times, read by the member
+// loop itself.
+struct Narrow {
+  std::int16_t Small = 0;
+  std::uint8_t Byte = 0;
+  std::optional<engine::Guid> Owner;
+  std::optional<engine::DateTime> Until;
+  static constexpr auto JsonFields() {
+    using namespace data::json;
+    return Fields(Field<&Narrow::Small>("s"), Field<&Narrow::Byte>("b"), Field<&Narrow::Owner>("o"),
+                  Field<&Narrow::Until>("u"));
+  }
+};
+
+TEST(QuickPathTest, NarrowIntegersAndOptionalGuidsAndTimesGiveTheFullReadersValue) {
+  const Case cases[] = {
+      {"the edges of both ranges", R"({"s":-32768,"b":255,"s":32767,"b":0})", true},
+      {"a 16-bit integer out of range", R"({"s":32768})", false},
+      {"an 8-bit integer out of range", R"({"b":256})", false},
+      {"a negative 8-bit integer", R"({"b":-1})", false},
+      {"a GUID and a time, then null for both",
+       R"({"o":"abcdef01-2345-4789-abcd-ef0123456789","u":"2026-12-30T19:00:00Z","o":null,"u":null})", true},
+      {"null, then a GUID and a time", R"({"o":null,"u":null,"o":"ABCDEF01-2345-4789-ABCD-EF0123456789","u":"2026-01-01T00:00:00.5"})", true},
+      {"a GUID in braces and a time with an escape",
+       R"({"o":"{abcdef01-2345-4789-abcd-ef0123456789}","u":"2026-01-01T00:00:0\u0030Z"})", true},
+      {"a bad GUID", R"({"o":"abcdef01-2345-4789-abcd-ef012345678g"})", false},
+      {"a day the month has not", R"({"u":"2023-02-29T00:00:00Z"})", false},
+      {"a number for a GUID", R"({"o":5})", false},
+      {"null written wrong", R"({"o":nul})", false},
+  };
+  for (const Case& c : cases) ExpectBothPathsAgree<Narrow>(c);
 }
 
 // Every digit place of a GUID in its canonical form, with the edges of the
