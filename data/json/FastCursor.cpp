@@ -468,6 +468,17 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
   return at.Call([&](FastCursor& cursor) { return detail::QuickDateTime(cursor, time); });
 }
 
+// An optional: null empties it, any other value is read into it by read.
+template <class T, class Read>
+[[gnu::always_inline]] inline bool QuickOptional(FastCursor::Local& at, std::optional<T>& value, Read&& read) {
+  if (at.Peek() == 'n') {
+    if (!at.Null()) return false;
+    value.reset();
+    return true;
+  }
+  return read(value ? *value : value.emplace());
+}
+
 // One member's value: the common scalar kinds are read here, without a call
 // through the member's value type; their reads are those of the value types.
 // Integers, true/false and null are read at the position the Local keeps;
@@ -493,26 +504,12 @@ bool QuickIntegers(FastCursor& cursor, std::vector<std::int32_t>& list) {
     case QuickKind::DateTime: return QuickDateTimeAt(at, *static_cast<engine::DateTime*>(member));
     case QuickKind::Int16: return QuickInteger(at, *static_cast<std::int16_t*>(member));
     case QuickKind::UInt8: return QuickInteger(at, *static_cast<std::uint8_t*>(member));
-    // Optional GUIDs and date-times: null empties them, any other value is
-    // read into them as above.
-    case QuickKind::OptionalGuid: {
-      auto& value = *static_cast<std::optional<engine::Guid>*>(member);
-      if (at.Peek() == 'n') {
-        if (!at.Null()) return false;
-        value.reset();
-        return true;
-      }
-      return QuickGuidAt(at, value ? *value : value.emplace());
-    }
-    case QuickKind::OptionalDateTime: {
-      auto& value = *static_cast<std::optional<engine::DateTime>*>(member);
-      if (at.Peek() == 'n') {
-        if (!at.Null()) return false;
-        value.reset();
-        return true;
-      }
-      return QuickDateTimeAt(at, value ? *value : value.emplace());
-    }
+    case QuickKind::OptionalGuid:
+      return QuickOptional(at, *static_cast<std::optional<engine::Guid>*>(member),
+                           [&](engine::Guid& guid) { return QuickGuidAt(at, guid); });
+    case QuickKind::OptionalDateTime:
+      return QuickOptional(at, *static_cast<std::optional<engine::DateTime>*>(member),
+                           [&](engine::DateTime& time) { return QuickDateTimeAt(at, time); });
     case QuickKind::Enum32:
       if (at.Peek() == '"') {
         return at.Call([&](FastCursor& cursor) {
