@@ -145,11 +145,6 @@ class ListType final : public ValueType {
     if (list.size() < capacity) return;
     list.reserve(capacity == 0 ? kFirstCapacity : capacity < kQuickGrowth ? 2 * capacity : 4 * capacity);
   }
-  // After the quick read of a list: a list grown four times over that is
-  // less than half full is fitted to its size, so it never keeps more room
-  // unused than doubling would. (The elements are moved over through the
-  // calls the read already makes, rather than through shrink_to_fit, whose
-  // own instantiation for every list type costs the compiler much more.)
   // The appending steps of FastRecords: a record at the end of the list to
   // be read into, or an element written null read as the element's type
   // reads it.
@@ -165,13 +160,9 @@ class ListType final : public ValueType {
   }
   // The same for records behind shared pointers; null leaves the pointer empty.
   static void* AppendShared(void* object) {
-    if constexpr (detail::IsSharedPtr<Item>::value) {
-      auto& list = *static_cast<List*>(object);
-      Grow(list);
-      return list.emplace_back(std::make_shared<typename Item::element_type>()).get();
-    } else {
-      return nullptr;
-    }
+    auto& list = *static_cast<List*>(object);
+    Grow(list);
+    return list.emplace_back(std::make_shared<typename Item::element_type>()).get();
   }
   static bool AppendNullHolder(void* object, FastCursor& cursor) {
     auto& list = *static_cast<List*>(object);
@@ -179,6 +170,11 @@ class ListType final : public ValueType {
     list.emplace_back();
     return cursor.Null();
   }
+  // After the quick read of a list: a list grown four times over that is
+  // less than half full is fitted to its size, so it never keeps more room
+  // unused than doubling would. (The elements are moved over through the
+  // calls the read already makes, rather than through shrink_to_fit, whose
+  // own instantiation for every list type costs the compiler much more.)
   static bool Trimmed(List& list, bool read) {
     if (read && list.capacity() > kQuickGrowth && list.size() * 2 < list.capacity()) {
       List fitted;

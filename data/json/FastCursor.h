@@ -411,28 +411,6 @@ bool FastElements(FastCursor& cursor, Each&& each) {
   return true;
 }
 
-// Reads an array of whole numbers, each of which add(number) takes (true)
-// or refuses, at a position kept in registers (see FastCursor::Local).
-template <class Add>
-bool FastIntegers(FastCursor& cursor, Add&& add) {
-  if (!cursor.Take('[') || !cursor.Enter()) return false;
-  {
-    FastCursor::Local at(cursor);
-    if (!at.Take(']')) {
-      for (;;) {
-        at.SkipIndent();
-        std::int64_t number = 0;
-        if (!at.Integer(number) || !add(number)) return false;
-        if (at.Take(',')) continue;
-        if (at.Take(']')) break;
-        return false;
-      }
-    }
-  }
-  cursor.Leave();
-  return true;
-}
-
 class FieldTable;
 
 // How one list type appends the records FastRecords reads: Append puts a

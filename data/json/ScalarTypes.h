@@ -96,7 +96,8 @@ bool QuickIntegerList(FastCursor& cursor, List& list) {
   Item block[kBlock];
   Item* next = block;
   {
-    // The loop of FastIntegers, with the block's end kept in a register.
+    // The elements at a position kept in registers (see FastCursor::Local),
+    // the block's end in one too.
     FastCursor::Local at(cursor);
     if (!at.Take(']')) {
       for (;;) {
