@@ -549,34 +549,40 @@ bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
   {
     FastCursor::Local at(cursor);
     if (!at.Take('}')) {
-      const FieldEntry* const entries = entries_.data();
-      const QuickEntry* const quick = quick_.data();
-      const char* const quoted = quoted_.data();
-      const std::size_t size = entries_.size();
-      std::size_t next = 0;
+      // The loop walks the quick entries by pointer, the entry expected
+      // next, up to the one past the last: little else stays live across a
+      // member, so the loop's state keeps to registers.
+      const QuickEntry* expected = quick_.data();
+      // A key longer than a short key's loads, or near the end of the text,
+      // is compared with its quoted text.
+      const auto takeQuoted = [&](const QuickEntry& entry) __attribute__((always_inline)) {
+        const FieldEntry& field = entries_[static_cast<std::size_t>(&entry - quick_.data())];
+        return field.PlainKey && at.TakeKey(quoted_.data() + field.QuotedAt, field.Key.size() + 3);
+      };
       for (;;) {
         // Keys mostly come in the order of the table: the expected key is
         // matched in place, before any scan of the key's text.
-        std::size_t index = size;
-        if (next < size) {
-          const QuickEntry& expected = quick[next];
-          const FieldEntry& field = entries[next];
-          const bool taken =
-              expected.QuotedSize != 0
-                  ? at.TakeShortKey(expected.KeyHead, expected.KeyTail, expected.KeyMask(), expected.KeyTailAt,
-                                    expected.QuotedSize) ||
-                        (at.Near16() && at.TakeKey(quoted + field.QuotedAt, expected.QuotedSize))
-                  : field.PlainKey && at.TakeKey(quoted + field.QuotedAt, field.Key.size() + 3);
-          if (taken) index = next++;
+        const QuickEntry* quick = nullptr;
+        const bool taken = expected->QuotedSize != 0
+                               ? at.TakeShortKey(expected->KeyHead, expected->KeyTail, expected->KeyShift,
+                                                 expected->KeyTailAt, expected->QuotedSize) ||
+                                     (at.Near16() && takeQuoted(*expected))
+                               : expected->Offset != QuickEntry::kPastLast && takeQuoted(*expected);
+        if (taken) quick = expected++;
+        if (quick == nullptr) {
+          // A key out of order, unknown or not plain: found as Find finds it.
+          std::size_t next = static_cast<std::size_t>(expected - quick_.data());
+          const FieldEntry* found = nullptr;
+          if (!at.Call([&](FastCursor& inner) { return FindKey(inner, next, found); })) return false;
+          expected = quick_.data() + next;
+          if (found == nullptr) {
+            if (!at.Call([](FastCursor& inner) { return inner.Skip(); })) return false;
+          } else {
+            quick = quick_.data() + (found - entries_.data());
+          }
         }
-        if (index == size) {
-          std::string_view key;
-          if (!at.Call([&](FastCursor& inner) { return inner.String(key) && inner.Take(':'); })) return false;
-          if (const FieldEntry* found = Find(key, next)) index = static_cast<std::size_t>(found - entries);
-        }
-        if (index == size) {
-          if (!at.Call([](FastCursor& inner) { return inner.Skip(); })) return false;
-        } else if (!QuickMember(quick[index], entries[index], quick[index].Locate(record), at)) {
+        if (quick != nullptr && !QuickMember(*quick, entries_[static_cast<std::size_t>(quick - quick_.data())],
+                                             quick->Locate(record), at)) {
           return false;
         }
         if (at.Take(',')) continue;
@@ -586,6 +592,13 @@ bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
     }
   }
   cursor.Leave();
+  return true;
+}
+
+bool FieldTable::FindKey(FastCursor& cursor, std::size_t& next, const FieldEntry*& found) const {
+  std::string_view key;
+  if (!cursor.String(key) || !cursor.Take(':')) return false;
+  found = Find(key, next);
   return true;
 }
 

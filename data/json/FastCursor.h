@@ -317,21 +317,29 @@ class FastCursor::Local {
   }
   [[gnu::always_inline]] bool Take(char c) { return TakeAt(p_, end_, c); }
   [[gnu::always_inline]] bool TakeKey(const char* quoted, std::size_t size) {
-    return TakeKeyAt(p_, end_, cursor_.LevelRun(), quoted, size);
+    SkipIndent();
+    if (static_cast<std::size_t>(end_ - p_) < size || !SameBytes(p_, quoted, size)) return false;
+    p_ += size;
+    return true;
   }
   // A key whose quoted form of size bytes (at most 16) begins with the
-  // bytes head and ends with tail, starting at tailAt (both under mask), when
-  // it comes next; false where fewer than 16 bytes are left, which the
-  // caller then tries with TakeKey.
-  [[gnu::always_inline]] bool TakeShortKey(std::uint64_t head, std::uint64_t tail, std::uint64_t mask,
-                                           std::size_t tailAt, std::size_t size) {
-    SkipIndentAt(p_, end_, cursor_.LevelRun());
-    if (end_ - p_ < 16 || (((Load8(p_) ^ head) | (Load8(p_ + tailAt) ^ tail)) & mask) != 0) return false;
+  // bytes head and ends with tail, starting at tailAt, when it comes next;
+  // the bytes past a form shorter than eight are dropped from the loads by
+  // shifting them out (by shift bits). False where fewer than 16 bytes are
+  // left, which the caller then tries with TakeKey.
+  [[gnu::always_inline]] bool TakeShortKey(std::uint64_t head, std::uint64_t tail, unsigned shift, std::size_t tailAt,
+                                           std::size_t size) {
+    SkipIndent();
+    if (end_ - p_ < 16 || (((Load8(p_) ^ head) | (Load8(p_ + tailAt) ^ tail)) << shift) != 0) return false;
     p_ += size;
     return true;
   }
   [[gnu::always_inline]] bool Near16() const { return end_ - p_ < 16; }
-  [[gnu::always_inline]] void SkipIndent() { SkipIndentAt(p_, end_, cursor_.LevelRun()); }
+  // The level's run is only looked up where a blank comes next, so compact
+  // text does not wait for it.
+  [[gnu::always_inline]] void SkipIndent() {
+    if (p_ < end_ && static_cast<unsigned char>(*p_) <= ' ') SkipIndentAt(p_, end_, cursor_.LevelRun());
+  }
   [[gnu::always_inline]] bool Integer(std::int64_t& value) {
     SkipBlanksAt(p_, end_);
     return PlainIntegerAt(p_, end_, value) || Call([&](FastCursor& cursor) { return cursor.LongInteger(value); });

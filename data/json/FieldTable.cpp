@@ -52,7 +52,7 @@ void FieldTable::Add(const FieldEntry& entry) {
     quick.KeyHead = load(0);
     quick.KeyTail = load(quick.KeyTailAt);
   }
-  quick_.push_back(quick);
+  quick_.insert(quick_.end() - 1, quick);
   if (entries_.size() <= kLinearScanFields) return;
   // The buckets are built once the table outgrows a linear scan and again
   // each time it fills half of them; in between, the new key is only placed.

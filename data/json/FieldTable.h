@@ -82,21 +82,22 @@ struct QuickEntry {
   // has at most 16 bytes: its first and its last eight bytes as a load from
   // the text gives them, the last eight starting at KeyTailAt. A shorter
   // form has its bytes in KeyHead and KeyTail alike, zeros after them, and
-  // KeyShift drops the bytes past it from a load (~0 >> KeyShift keeps the
-  // key's). The key is then matched with two loads from the text and none
-  // from the table's text. QuotedSize is 0 for any other key.
+  // shifting a load left by KeyShift bits drops the bytes past it. The key
+  // is then matched with two loads from the text and none from the table's
+  // text. QuotedSize is 0 for any other key.
   std::uint64_t KeyHead = 0;
   std::uint64_t KeyTail = 0;
   // For QuickKind::Record: the member record's own table.
   const FieldTable* Fields = nullptr;
-  // The member's distance from the start of the record, in bytes.
+  // The member's distance from the start of the record, in bytes;
+  // kPastLast for the entry that follows a table's last.
   std::int32_t Offset = 0;
+  static constexpr std::int32_t kPastLast = -1;
   std::uint8_t QuotedSize = 0;
   std::uint8_t KeyTailAt = 0;
   std::uint8_t KeyShift = 0;
   QuickKind Kind = QuickKind::Other;
 
-  std::uint64_t KeyMask() const { return ~std::uint64_t{0} >> KeyShift; }
   void* Locate(void* record) const { return static_cast<char*>(record) + Offset; }
 };
 static_assert((sizeof(QuickEntry) & (sizeof(QuickEntry) - 1)) == 0, "a power-of-two size");
@@ -141,6 +142,9 @@ class FieldTable {
     return true;
   }
   const FieldEntry* FindElsewhere(std::string_view key, std::size_t& cursor) const;
+  // The quick path's read of a key it did not expect, and its colon: found
+  // (null for an unknown key) as Find finds it from next.
+  bool FindKey(FastCursor& cursor, std::size_t& next, const FieldEntry*& found) const;
   std::size_t FindExact(std::string_view key) const;
   static std::uint32_t Hash(std::string_view key);
   void Rehash();
@@ -148,8 +152,10 @@ class FieldTable {
   void Place(std::size_t index);
 
   std::vector<FieldEntry> entries_;
-  // The quick path's side of each entry, at the same index.
-  std::vector<QuickEntry> quick_;
+  // The quick path's side of each entry, at the same index, and one entry
+  // more past the last, marked by kPastLast, so that the member loop meets
+  // the table's end where it meets a key that is not short.
+  std::vector<QuickEntry> quick_ = std::vector<QuickEntry>(1, QuickEntry{.Offset = QuickEntry::kPastLast});
   // The plain keys one after another, each as "key":.
   std::string quoted_;
   // Open addressing over the exact keys (entry index + 1, 0 for a free
