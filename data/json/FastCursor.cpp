@@ -482,8 +482,9 @@ template <class T, class Read>
 // One member's value: the common scalar kinds are read here, without a call
 // through the member's value type; their reads are those of the value types.
 // Integers, true/false and null are read at the position the Local keeps;
-// the other kinds go to the cursor.
-[[gnu::always_inline]] inline bool QuickMember(const QuickEntry& quick, const FieldEntry& field, void* member,
+// the other kinds go to the cursor. The member's full entry in table is only
+// looked up by the kinds that need it.
+[[gnu::always_inline]] inline bool QuickMember(const QuickEntry& quick, const FieldTable& table, void* member,
                                                 FastCursor::Local& at) {
   switch (quick.Kind) {
     case QuickKind::Int32: return QuickInteger(at, *static_cast<std::int32_t*>(member));
@@ -513,7 +514,7 @@ template <class T, class Read>
     case QuickKind::Enum32:
       if (at.Peek() == '"') {
         return at.Call([&](FastCursor& cursor) {
-          return QuickEnumName(cursor, *field.Names, *static_cast<std::int32_t*>(member));
+          return QuickEnumName(cursor, *table.EntryOf(quick).Names, *static_cast<std::int32_t*>(member));
         });
       }
       return QuickInteger(at, *static_cast<std::int32_t*>(member));
@@ -538,8 +539,10 @@ template <class T, class Read>
       if (at.Peek() == 'n') break;
       return at.Call([&](FastCursor& cursor) { return quick.Fields->ReadQuickly(member, cursor); });
     case QuickKind::Other: break;
+    // Every kind is one of the above: the jump needs no bounds check.
+    default: __builtin_unreachable();
   }
-  return at.Call([&](FastCursor& cursor) { return field.Type->FastRead(member, cursor); });
+  return at.Call([&](FastCursor& cursor) { return table.EntryOf(quick).Type->FastRead(member, cursor); });
 }
 
 }  // namespace
@@ -556,7 +559,7 @@ bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
       // A key longer than a short key's loads, or near the end of the text,
       // is compared with its quoted text.
       const auto takeQuoted = [&](const QuickEntry& entry) __attribute__((always_inline)) {
-        const FieldEntry& field = entries_[static_cast<std::size_t>(&entry - quick_.data())];
+        const FieldEntry& field = EntryOf(entry);
         return field.PlainKey && at.TakeKey(quoted_.data() + field.QuotedAt, field.Key.size() + 3);
       };
       for (;;) {
@@ -581,8 +584,7 @@ bool FieldTable::ReadQuickly(void* record, FastCursor& cursor) const {
             quick = quick_.data() + (found - entries_.data());
           }
         }
-        if (quick != nullptr && !QuickMember(*quick, entries_[static_cast<std::size_t>(quick - quick_.data())],
-                                             quick->Locate(record), at)) {
+        if (quick != nullptr && !QuickMember(*quick, *this, quick->Locate(record), at)) {
           return false;
         }
         if (at.Take(',')) continue;

@@ -102,6 +102,15 @@ class FastCursor {
     if (size >= 8) {
       // Most keys take two loads, the second overlapping the first.
       if (size <= 16) return ((Load8(a) ^ Load8(b)) | (Load8(a + size - 8) ^ Load8(b + size - 8))) == 0;
+#if defined(__SSE2__)
+      // A long key: two sixteen-byte loads, the second overlapping the first.
+      if (size <= 32) {
+        const auto load = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(load(a), load(b)),
+                                           _mm_cmpeq_epi8(load(a + size - 16), load(b + size - 16)));
+        return _mm_movemask_epi8(same) == 0xFFFF;
+      }
+#endif
       for (std::size_t i = 0; i + 8 <= size; i += 8) {
         if (Load8(a + i) != Load8(b + i)) return false;
       }
@@ -201,9 +210,10 @@ class FastCursor {
     if (negative) ++q;
     const char* const digits = q;
     std::uint64_t magnitude = 0;
-    while (q < end && IsDigit(*q)) {
-      magnitude = magnitude * 10 + static_cast<unsigned>(*q - '0');
-      ++q;
+    for (; q < end; ++q) {
+      const unsigned digit = static_cast<unsigned char>(*q) - unsigned{'0'};
+      if (digit > 9) break;
+      magnitude = magnitude * 10 + digit;
     }
     const std::size_t count = static_cast<std::size_t>(q - digits);
     // Up to 18 digits cannot overflow; longer numbers, leading zeros, fractions
@@ -342,7 +352,13 @@ class FastCursor::Local {
   }
   [[gnu::always_inline]] bool Integer(std::int64_t& value) {
     SkipBlanksAt(p_, end_);
-    return PlainIntegerAt(p_, end_, value) || Call([&](FastCursor& cursor) { return cursor.LongInteger(value); });
+    if (PlainIntegerAt(p_, end_, value)) return true;
+    // The general read fills a number of its own, so that the caller's
+    // stays in a register on the way above.
+    std::int64_t number = 0;
+    const bool read = Call([&](FastCursor& cursor) { return cursor.LongInteger(number); });
+    value = number;
+    return read;
   }
   [[gnu::always_inline]] bool Bool(bool& value) {
     if (Peek() == 't') {

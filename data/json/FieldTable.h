@@ -128,6 +128,10 @@ class FieldTable {
   // finds them, unknown keys' values checked and dropped.
   bool ReadQuickly(void* record, FastCursor& cursor) const;
   const FieldEntry& operator[](std::size_t index) const { return entries_[index]; }
+  // The entry whose quick side is quick, one of this table's.
+  const FieldEntry& EntryOf(const QuickEntry& quick) const {
+    return entries_[static_cast<std::size_t>(&quick - quick_.data())];
+  }
   // A plain key's text as "key": (its size is the key's plus three).
   const char* Quoted(const FieldEntry& entry) const { return quoted_.data() + entry.QuotedAt; }
 
