@@ -148,6 +148,13 @@ bool ParseBool(std::string_view text, bool& value) {
 
 namespace {
 
+// A list read this way needs this many bytes from where it stands: the 64
+// looked at and the eight bytes read from the last element's start.
+constexpr std::ptrdiff_t kRunBytes = 64 + 8;
+// At most this many elements end in 64 bytes ("1,1,...").
+constexpr std::ptrdiff_t kRunElements = 32;
+
+#if defined(__SSE2__)
 // The separators of a compact list of integers, read 64 bytes at a time:
 // one bit per byte, the first byte the lowest.
 struct ListSeparators {
@@ -156,7 +163,6 @@ struct ListSeparators {
   std::uint64_t minuses;
 };
 
-#if defined(__SSE2__)
 [[gnu::always_inline]] inline ListSeparators SeparatorsAt(const char* p) {
   ListSeparators found{};
   for (int lane = 0; lane < 64; lane += 16) {
@@ -171,23 +177,6 @@ struct ListSeparators {
   }
   return found;
 }
-#else
-[[gnu::always_inline]] inline ListSeparators SeparatorsAt(const char* p) {
-  ListSeparators found{};
-  for (int i = 0; i < 64; ++i) {
-    found.commas |= std::uint64_t{p[i] == ','} << i;
-    found.closes |= std::uint64_t{p[i] == ']'} << i;
-    found.minuses |= std::uint64_t{p[i] == '-'} << i;
-  }
-  return found;
-}
-#endif
-
-// A list read this way needs this many bytes from where it stands: the 64
-// looked at and the eight bytes read from the last element's start.
-constexpr std::ptrdiff_t kRunBytes = 64 + 8;
-// At most this many elements end in 64 bytes ("1,1,...").
-constexpr std::ptrdiff_t kRunElements = 32;
 
 // Reads, from p (an element's start) on, the elements of a compact list that
 // are short plain integers: an optional minus, one to seven digits with no
@@ -240,6 +229,10 @@ constexpr std::ptrdiff_t kRunElements = 32;
   }
   return false;
 }
+#else
+// Without vector registers every element is read the general way.
+inline bool CompactRun(const char*&, const char*, std::int32_t*&, const std::int32_t*) { return false; }
+#endif
 
 #if defined(__SSE2__) && defined(__GNUC__)
 #if !defined(__clang__)
@@ -255,7 +248,8 @@ constexpr std::ptrdiff_t kRunElements = 32;
 // up to eight elements at a time are checked and converted together, each
 // in its own 8-byte lane with its last digit first: an optional minus, one
 // to eight digits with no leading zero, then the comma or the bracket. At
-// the first element of any other form it stops there.
+// the first element of any other form it stops there. It reads up to the
+// end of the text.
 [[LIST_WIDE_TARGET, gnu::noinline]] bool WideRun(const char*& p, const char* end, std::int32_t*& next,
                                                   const std::int32_t* limit) {
   alignas(64) static constexpr std::uint8_t kPositions[64] = {
@@ -270,8 +264,11 @@ constexpr std::ptrdiff_t kRunElements = 32;
   const __m512i one = _mm512_set1_epi8(1);
   const __m512i tens = _mm512_set1_epi16(0x0A01);  // bytes 1, 10
   const __m512i hundreds = _mm512_set1_epi32(0x00640001);  // words 1, 100
-  while (end - p >= 64 && limit - next >= kRunElements) {
-    const __m512i bytes = _mm512_loadu_si512(p);
+  while (p < end && limit - next >= kRunElements) {
+    // Fewer than 64 bytes before the end are read alone, the rest of the
+    // register zero: no separator there.
+    const __m512i bytes = end - p >= 64 ? _mm512_loadu_si512(p)
+                                        : _mm512_maskz_loadu_epi8(_bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(end - p)), p);
     const std::uint64_t closes = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(']'));
     std::uint64_t separators = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(',')) | closes;
     // Nothing after the first bracket belongs to the list.
