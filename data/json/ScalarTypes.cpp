@@ -310,9 +310,11 @@ inline bool CompactRun(const char*&, const char*, std::int32_t*&, const std::int
       __m256i numbers = _mm512_cvtepi64_epi32(whole);
       numbers = _mm256_mask_sub_epi32(numbers, static_cast<__mmask8>(negative >> group), _mm256_setzero_si256(),
                                       numbers);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(next), numbers);
+      // Only the numbers before the first refused element are stored: each
+      // takes two bytes at least, so no more than kRunElements come of 64.
+      const unsigned good = bad != 0 ? static_cast<unsigned>(std::countr_zero(bad)) : taken;
+      _mm256_mask_storeu_epi32(next, static_cast<__mmask8>((1u << good) - 1), numbers);
       if (bad != 0) {
-        const unsigned good = static_cast<unsigned>(std::countr_zero(bad));
         next += good;
         // The refused element's start: after the separator before it.
         const unsigned index = group + good;
