@@ -286,6 +286,6 @@ void IntegerList(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
   ReportSize(state, text);
 }
-BENCHMARK(IntegerList)->Name("BM_SignInIntegerList")->Arg(4)->Arg(150)->Arg(2000);
+BENCHMARK(IntegerList)->Name("BM_SignInIntegerList")->Arg(4)->Arg(8)->Arg(16)->Arg(150)->Arg(2000);
 
 }  // namespace
