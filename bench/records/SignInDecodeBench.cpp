@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/json/Json.h"
 #include "data/records/SignInResultModel.h"
@@ -256,5 +257,35 @@ BENCHMARK(BM_SignInSqueeze);
 BENCHMARK(BM_SignInMinify);
 BENCHMARK(BM_SignInDecodeCompact);
 BENCHMARK(BM_SignInAgainstSimdDomCompact);
+
+// A record with one compact list of n integers, the fixture's "cprw" shape
+// (100,101,...) in a member of its own: the list read alone, per element.
+struct IntegerListHolder {
+  std::vector<std::int32_t> List;
+  static constexpr auto JsonFields() { return data::json::Fields(data::json::Field<&IntegerListHolder::List>("l")); }
+};
+
+std::string CompactIntegerList(int count) {
+  std::string text = "{\"l\":[";
+  for (int i = 0; i < count; ++i) {
+    if (i != 0) text += ',';
+    text += std::to_string(100 + i);
+  }
+  text += "]}";
+  return text;
+}
+
+void IntegerList(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  const std::string text = CompactIntegerList(count);
+  for (auto _ : state) {
+    auto reply = data::json::Deserialize<IntegerListHolder>(text);
+    benchmark::DoNotOptimize(reply);
+    if (!reply || reply.Value.List.size() != static_cast<std::size_t>(count)) state.SkipWithError("list not read");
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
+  ReportSize(state, text);
+}
+BENCHMARK(IntegerList)->Name("BM_SignInIntegerList")->Arg(4)->Arg(8)->Arg(16)->Arg(150)->Arg(2000);
 
 }  // namespace

@@ -345,6 +345,12 @@ class FastCursor::Local {
     return true;
   }
   [[gnu::always_inline]] bool Near16() const { return end_ - p_ < 16; }
+  // step(p, end) at this position: a reader's own scanning step, which reads
+  // the bytes from p in place and moves p past what it takes.
+  template <class Step>
+  [[gnu::always_inline]] auto Scan(Step&& step) {
+    return step(p_, end_);
+  }
   // The level's run is only looked up where a blank comes next, so compact
   // text does not wait for it.
   [[gnu::always_inline]] void SkipIndent() {

@@ -13,6 +13,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace data::json {
 namespace detail {
@@ -143,8 +146,268 @@ bool ParseBool(std::string_view text, bool& value) {
   return false;
 }
 
+namespace {
+
+// A list read this way needs this many bytes from where it stands: the 64
+// looked at and the eight bytes read from the last element's start.
+constexpr std::ptrdiff_t kRunBytes = 64 + 8;
+// At most this many elements end in 64 bytes ("1,1,...").
+constexpr std::ptrdiff_t kRunElements = 32;
+
+#if defined(__SSE2__)
+// The separators of a compact list of integers, read 64 bytes at a time:
+// one bit per byte, the first byte the lowest.
+struct ListSeparators {
+  std::uint64_t commas;
+  std::uint64_t closes;
+  std::uint64_t minuses;
+};
+
+[[gnu::always_inline]] inline ListSeparators SeparatorsAt(const char* p) {
+  ListSeparators found{};
+  for (int lane = 0; lane < 64; lane += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + lane));
+    const auto bits = [&](char c) {
+      return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)))))
+             << lane;
+    };
+    found.commas |= bits(',');
+    found.closes |= bits(']');
+    found.minuses |= bits('-');
+  }
+  return found;
+}
+
+// Reads, from p (an element's start) on, the elements of a compact list that
+// are short plain integers: an optional minus, one to seven digits with no
+// leading zero, and right after them the comma or the closing bracket. The
+// separators of 64 bytes are found at once, so each element's start is known
+// without waiting for the bytes before it to be read, and each number's
+// digits are checked and converted in one 64-bit register. True when the
+// list closed (p then stands after the bracket); false where p stands at an
+// element of any other form, too near the end of the text or with fewer
+// than kRunElements places left before limit, which the caller reads the
+// general way.
+[[gnu::always_inline]] inline bool CompactRun(const char*& p, const char* end, std::int32_t*& next,
+                                              const std::int32_t* limit) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  while (end - p >= kRunBytes && limit - next >= kRunElements) {
+    const ListSeparators found = SeparatorsAt(p);
+    std::uint64_t separators = found.commas | found.closes;
+    if (separators == 0) return false;
+    std::uint64_t start = 0;
+    for (;;) {
+      const auto stop = static_cast<std::uint64_t>(std::countr_zero(separators));
+      separators &= separators - 1;
+      const std::uint64_t negative = (found.minuses >> start) & 1;
+      const std::uint64_t count = stop - start - negative;
+      // The digits, 0 to 9 each, the first in the lowest byte; those past
+      // the number are shifted out, leaving it right-aligned in the top bytes.
+      std::uint64_t digits;
+      std::memcpy(&digits, p + start + negative, sizeof digits);
+      digits ^= kOnes * '0';
+      const std::uint64_t aligned = digits << ((64 - 8 * count) & 63);
+      const bool plain = count - 1 < 7 && (((aligned + kOnes * 0x76) | aligned) & (kOnes * 0x80)) == 0 &&
+                         ((digits & 0xFF) != 0 || count == 1);
+      if (!plain) {
+        p += start;
+        return false;
+      }
+      std::uint64_t value = (aligned * (1 + (10u << 8))) >> 8;
+      value = ((value & 0x00FF00FF00FF00FFu) * (1 + (100u << 16))) >> 16;
+      value = ((value & 0x0000FFFF0000FFFFu) * (1 + (10000ull << 32))) >> 32;
+      const auto magnitude = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+      *next++ = negative != 0 ? -magnitude : magnitude;
+      start = stop + 1;
+      if (((found.closes >> stop) & 1) != 0) {
+        p += start;
+        return true;
+      }
+      if (separators == 0) break;
+    }
+    p += start;
+  }
+  return false;
+}
+#else
+// Without vector registers every element is read the general way.
+inline bool CompactRun(const char*&, const char*, std::int32_t*&, const std::int32_t*) { return false; }
+#endif
+
+#if defined(__SSE2__) && defined(__GNUC__)
+#if !defined(__clang__)
+// GCC takes the undefined registers some of the 64-byte steps start from for
+// values used before they are set.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#define LIST_WIDE_TARGET gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2")
+
+// CompactRun's work with 64-byte registers: the separators of 64 bytes are
+// found and their positions gathered into one register, and the numbers of
+// up to eight elements at a time are checked and converted together, each
+// in its own 8-byte lane with its last digit first: an optional minus, one
+// to eight digits with no leading zero, then the comma or the bracket. At
+// the first element of any other form it stops there. It reads up to the
+// end of the text.
+[[LIST_WIDE_TARGET, gnu::noinline]] bool WideRun(const char*& p, const char* end, std::int32_t*& next,
+                                                  const std::int32_t* limit) {
+  alignas(64) static constexpr std::uint8_t kPositions[64] = {
+      0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+      22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
+      44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
+  const __m512i positions = _mm512_load_si512(kPositions);
+  // Byte i of each lane: the lane's element (its index among the eight) and
+  // the digit's place counted from the last digit.
+  const __m512i lanes = _mm512_srli_epi16(_mm512_and_si512(positions, _mm512_set1_epi8(0x38)), 3);
+  const __m512i places = _mm512_and_si512(positions, _mm512_set1_epi8(7));
+  const __m512i one = _mm512_set1_epi8(1);
+  const __m512i tens = _mm512_set1_epi16(0x0A01);  // bytes 1, 10
+  const __m512i hundreds = _mm512_set1_epi32(0x00640001);  // words 1, 100
+  while (p < end && limit - next >= kRunElements) {
+    // Fewer than 64 bytes before the end are read alone, the rest of the
+    // register zero: no separator there.
+    const __m512i bytes = end - p >= 64 ? _mm512_loadu_si512(p)
+                                        : _mm512_maskz_loadu_epi8(_bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(end - p)), p);
+    const std::uint64_t closes = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(']'));
+    std::uint64_t separators = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(',')) | closes;
+    // Nothing after the first bracket belongs to the list.
+    const std::uint64_t close = closes & (0 - closes);
+    if (close != 0) separators &= close | (close - 1);
+    if (separators == 0) return false;
+    const std::uint64_t starts = (separators << 1) | 1;
+    // Element j's separator and start, in byte j.
+    const __m512i stops = _mm512_maskz_compress_epi8(separators, positions);
+    const __m512i firsts = _mm512_maskz_compress_epi8(starts, positions);
+    const std::uint64_t negative =
+        _mm512_cmpeq_epi8_mask(_mm512_permutexvar_epi8(firsts, bytes), _mm512_set1_epi8('-'));
+    const __m512i digitsFrom = _mm512_mask_add_epi8(firsts, negative, firsts, one);
+    const __m512i counts = _mm512_sub_epi8(stops, digitsFrom);
+    // Elements with no digit or more than eight, or a leading zero.
+    const std::uint64_t leadingZero =
+        _mm512_cmpeq_epi8_mask(_mm512_permutexvar_epi8(digitsFrom, bytes), _mm512_set1_epi8('0')) &
+        _mm512_cmpgt_epu8_mask(counts, one);
+    const std::uint64_t refused =
+        _mm512_cmpgt_epu8_mask(_mm512_sub_epi8(counts, one), _mm512_set1_epi8(7)) | leadingZero;
+    const __m512i values = _mm512_sub_epi8(bytes, _mm512_set1_epi8('0'));
+    const auto elements = static_cast<unsigned>(std::popcount(separators));
+    for (unsigned group = 0; group < elements; group += 8) {
+      const __m512i which = _mm512_add_epi8(lanes, _mm512_set1_epi8(static_cast<char>(group)));
+      const __m512i laneStops = _mm512_permutexvar_epi8(which, stops);
+      const __m512i laneCounts = _mm512_permutexvar_epi8(which, counts);
+      const __m512i from = _mm512_sub_epi8(_mm512_sub_epi8(laneStops, one), places);
+      const std::uint64_t inNumber = _mm512_cmplt_epu8_mask(places, laneCounts);
+      const __m512i digits = _mm512_maskz_permutexvar_epi8(inNumber, from, values);
+      const __m512i notDigits = _mm512_movm_epi8(_mm512_cmpgt_epu8_mask(digits, _mm512_set1_epi8(9)));
+      const unsigned taken = elements - group < 8 ? elements - group : 8;
+      const unsigned bad = (static_cast<unsigned>(_mm512_test_epi64_mask(notDigits, notDigits)) |
+                            static_cast<unsigned>(refused >> group)) &
+                           ((1u << taken) - 1);
+      const __m512i pairs = _mm512_maddubs_epi16(digits, tens);
+      const __m512i quads = _mm512_madd_epi16(pairs, hundreds);
+      const __m512i whole =
+          _mm512_add_epi32(quads, _mm512_mul_epu32(_mm512_srli_epi64(quads, 32), _mm512_set1_epi64(10000)));
+      __m256i numbers = _mm512_cvtepi64_epi32(whole);
+      numbers = _mm256_mask_sub_epi32(numbers, static_cast<__mmask8>(negative >> group), _mm256_setzero_si256(),
+                                      numbers);
+      // Only the numbers before the first refused element are stored: each
+      // takes two bytes at least, so no more than kRunElements come of 64.
+      const unsigned good = bad != 0 ? static_cast<unsigned>(std::countr_zero(bad)) : taken;
+      _mm256_mask_storeu_epi32(next, static_cast<__mmask8>((1u << good) - 1), numbers);
+      if (bad != 0) {
+        next += good;
+        // The refused element's start: after the separator before it.
+        const unsigned index = group + good;
+        p += index == 0 ? 0 : std::countr_zero(_pdep_u64(std::uint64_t{1} << (index - 1), separators)) + 1;
+        return false;
+      }
+      next += taken;
+    }
+    p += 64 - std::countl_zero(separators);
+    if (close != 0 && (separators & close) != 0) return true;
+  }
+  return false;
+}
+
+#undef LIST_WIDE_TARGET
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+bool ListsWide() {
+  static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi") &&
+                           __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi") &&
+                           __builtin_cpu_supports("bmi2");
+  return wide;
+}
+#else
+bool ListsWide() { return false; }
+bool WideRun(const char*&, const char*, std::int32_t*&, const std::int32_t*) { return false; }
+#endif
+
+// As QuickIntegerList, with runs of short plain numbers in compact text read
+// by WideRun where the machine has 64-byte registers, else by CompactRun, and
+// every other element as QuickIntegerList reads it. The block has room for
+// one run past its 2 KiB, so a list of up to 512 numbers is still appended
+// at once.
+bool ReadInt32List(FastCursor& cursor, std::vector<std::int32_t>& list, bool wide) {
+  static constexpr std::size_t kBlock = 2048 / sizeof(std::int32_t);
+  if (!cursor.Take('[') || !cursor.Enter()) return false;
+  std::int32_t block[kBlock + kRunElements];
+  std::int32_t* next = block;
+  int general = 0;
+  {
+    FastCursor::Local at(cursor);
+    if (!at.Take(']')) {
+      for (;;) {
+        if (next >= block + kBlock) [[unlikely]] {
+          list.insert(list.end(), block, next);
+          next = block;
+        }
+        if (general == 0) {
+          std::int32_t* const before = next;
+          const bool closed = at.Scan([&](const char*& p, const char* end) {
+            // An element after a blank is not compact: it goes the general way at once.
+            if (p == end || static_cast<unsigned char>(*p) <= ' ') return false;
+            return wide ? WideRun(p, end, next, block + kBlock + kRunElements)
+                        : CompactRun(p, end, next, block + kBlock + kRunElements);
+          });
+          if (closed) break;
+          // Where a run took nothing, the next few elements go the general
+          // way before a run is tried again, so a list whose elements a run
+          // never takes (long numbers, blanks after them) pays for few tries.
+          if (next == before) general = 8;
+        } else {
+          --general;
+        }
+        at.SkipIndent();
+        std::int64_t number = 0;
+        if (!at.Integer(number) || !std::in_range<std::int32_t>(number)) return false;
+        if (next >= block + kBlock) [[unlikely]] {
+          list.insert(list.end(), block, next);
+          next = block;
+        }
+        *next++ = static_cast<std::int32_t>(number);
+        if (at.Take(',')) continue;
+        if (at.Take(']')) break;
+        return false;
+      }
+    }
+  }
+  cursor.Leave();
+  list.insert(list.end(), block, next);
+  return true;
+}
+
+}  // namespace
+
 bool QuickInt32List(FastCursor& cursor, std::vector<std::int32_t>& list) {
-  return QuickIntegerList<std::int32_t>(cursor, list);
+  return ReadInt32List(cursor, list, ListsWide());
+}
+
+bool QuickInt32ListPortable(FastCursor& cursor, std::vector<std::int32_t>& list) {
+  return ReadInt32List(cursor, list, false);
 }
 
 }  // namespace detail

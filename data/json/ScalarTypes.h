@@ -120,9 +120,13 @@ bool QuickIntegerList(FastCursor& cursor, List& list) {
   return true;
 }
 
-// The list of 32-bit integers, the common kind, read by one copy of the
-// above shared by the member loop and the list type.
+// The list of 32-bit integers, the common kind, shared by the member loop
+// and the list type: read as the above reads it, with runs of short numbers
+// in compact text taken many at a time.
 bool QuickInt32List(FastCursor& cursor, std::vector<std::int32_t>& list);
+// The same with the portable steps only, as on a machine without 64-byte
+// vector registers; both give the same lists and give up on the same text.
+bool QuickInt32ListPortable(FastCursor& cursor, std::vector<std::int32_t>& list);
 
 }  // namespace detail
 
