@@ -381,14 +381,7 @@ bool ReadInt32List(FastCursor& cursor, std::vector<std::int32_t>& list, bool wid
         } else {
           --general;
         }
-        at.SkipIndent();
-        std::int64_t number = 0;
-        if (!at.Integer(number) || !std::in_range<std::int32_t>(number)) return false;
-        if (next >= block + kBlock) [[unlikely]] {
-          list.insert(list.end(), block, next);
-          next = block;
-        }
-        *next++ = static_cast<std::int32_t>(number);
+        if (!QuickIntegerElement(at, block, block + kBlock, next, list)) return false;
         if (at.Take(',')) continue;
         if (at.Take(']')) break;
         return false;

@@ -89,6 +89,22 @@ bool FiniteNumber(std::string_view text, double parsed, T& out) {
 // list grows by whole blocks: a list of up to a block's numbers costs one
 // allocation of its exact size, and a longer one grows as insert grows it
 // (to at least twice its size), never one element at a time.
+// One element of such a list read the general way and put at next in the
+// block, which is appended to list first when next has reached full.
+template <class Item, class List>
+[[gnu::always_inline]] inline bool QuickIntegerElement(FastCursor::Local& at, Item* block, const Item* full,
+                                                       Item*& next, List& list) {
+  at.SkipIndent();
+  std::int64_t number = 0;
+  if (!at.Integer(number) || !std::in_range<Item>(number)) return false;
+  if (next >= full) [[unlikely]] {
+    list.insert(list.end(), block, next);
+    next = block;
+  }
+  *next++ = static_cast<Item>(number);
+  return true;
+}
+
 template <class Item, class List>
 bool QuickIntegerList(FastCursor& cursor, List& list) {
   static constexpr std::size_t kBlock = 2048 / sizeof(Item);
@@ -101,14 +117,7 @@ bool QuickIntegerList(FastCursor& cursor, List& list) {
     FastCursor::Local at(cursor);
     if (!at.Take(']')) {
       for (;;) {
-        at.SkipIndent();
-        std::int64_t number = 0;
-        if (!at.Integer(number) || !std::in_range<Item>(number)) return false;
-        if (next == block + kBlock) [[unlikely]] {
-          list.insert(list.end(), block, next);
-          next = block;
-        }
-        *next++ = static_cast<Item>(number);
+        if (!QuickIntegerElement(at, block, block + kBlock, next, list)) return false;
         if (at.Take(',')) continue;
         if (at.Take(']')) break;
         return false;
