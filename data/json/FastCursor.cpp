@@ -518,18 +518,9 @@ template <class T, class Read>
         });
       }
       return QuickInteger(at, *static_cast<std::int32_t*>(member));
-    case QuickKind::OptionalInt32: {
-      auto& value = *static_cast<std::optional<std::int32_t>*>(member);
-      if (at.Peek() == 'n') {
-        if (!at.Null()) return false;
-        value.reset();
-        return true;
-      }
-      std::int32_t number = 0;
-      if (!QuickInteger(at, number)) return false;
-      value = number;
-      return true;
-    }
+    case QuickKind::OptionalInt32:
+      return QuickOptional(at, *static_cast<std::optional<std::int32_t>*>(member),
+                           [&](std::int32_t& number) { return QuickInteger(at, number); });
     case QuickKind::Int32List:
       return at.Call([&](FastCursor& cursor) {
         return QuickIntegers(cursor, *static_cast<std::vector<std::int32_t>*>(member));

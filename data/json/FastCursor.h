@@ -39,7 +39,8 @@ class FastCursor {
   // holds no quote, backslash or control character, so those bytes in the
   // text are that one string and its colon.
   [[gnu::always_inline]] bool TakeKey(const char* quoted, std::size_t size) {
-    return TakeKeyAt(p_, end_, LevelRun(), quoted, size);
+    SkipIndent();
+    return TakeQuotedAt(p_, end_, quoted, size);
   }
   // The size bytes inside the quotes of a string of exactly that length when
   // one seems to come next, else null; nothing is read. The caller checks
@@ -195,13 +196,14 @@ class FastCursor {
     }
     return false;
   }
-  [[gnu::always_inline]] static bool TakeKeyAt(const char*& p, const char* end, std::uint8_t& run, const char* quoted,
-                                               std::size_t size) {
-    SkipIndentAt(p, end, run);
+  // The size bytes at quoted when they come next, compared in place.
+  [[gnu::always_inline]] static bool TakeQuotedAt(const char*& p, const char* end, const char* quoted,
+                                                  std::size_t size) {
     if (static_cast<std::size_t>(end - p) < size || !SameBytes(p, quoted, size)) return false;
     p += size;
     return true;
   }
+
   // A whole number of up to 18 digits, as JSON writes it; false (and p left
   // where it stood) for anything else, which goes the general way.
   [[gnu::always_inline]] static bool PlainIntegerAt(const char*& p, const char* end, std::int64_t& value) {
@@ -328,9 +330,7 @@ class FastCursor::Local {
   [[gnu::always_inline]] bool Take(char c) { return TakeAt(p_, end_, c); }
   [[gnu::always_inline]] bool TakeKey(const char* quoted, std::size_t size) {
     SkipIndent();
-    if (static_cast<std::size_t>(end_ - p_) < size || !SameBytes(p_, quoted, size)) return false;
-    p_ += size;
-    return true;
+    return TakeQuotedAt(p_, end_, quoted, size);
   }
   // A key whose quoted form of size bytes (at most 16) begins with the
   // bytes head and ends with tail, starting at tailAt, when it comes next;

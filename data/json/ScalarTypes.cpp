@@ -352,45 +352,25 @@ bool WideRun(const char*&, const char*, std::int32_t*&, const std::int32_t*) { r
 // one run past its 2 KiB, so a list of up to 512 numbers is still appended
 // at once.
 bool ReadInt32List(FastCursor& cursor, std::vector<std::int32_t>& list, bool wide) {
-  static constexpr std::size_t kBlock = 2048 / sizeof(std::int32_t);
-  if (!cursor.Take('[') || !cursor.Enter()) return false;
-  std::int32_t block[kBlock + kRunElements];
-  std::int32_t* next = block;
   int general = 0;
-  {
-    FastCursor::Local at(cursor);
-    if (!at.Take(']')) {
-      for (;;) {
-        if (next >= block + kBlock) [[unlikely]] {
-          list.insert(list.end(), block, next);
-          next = block;
-        }
-        if (general == 0) {
-          std::int32_t* const before = next;
-          const bool closed = at.Scan([&](const char*& p, const char* end) {
-            // An element after a blank is not compact: it goes the general way at once.
-            if (p == end || static_cast<unsigned char>(*p) <= ' ') return false;
-            return wide ? WideRun(p, end, next, block + kBlock + kRunElements)
-                        : CompactRun(p, end, next, block + kBlock + kRunElements);
-          });
-          if (closed) break;
-          // Where a run took nothing, the next few elements go the general
-          // way before a run is tried again, so a list whose elements a run
-          // never takes (long numbers, blanks after them) pays for few tries.
-          if (next == before) general = 8;
-        } else {
+  return QuickIntegerList<std::int32_t, kRunElements>(
+      cursor, list, [&](FastCursor::Local& at, std::int32_t*& next, const std::int32_t* limit) {
+        if (general != 0) {
           --general;
+          return false;
         }
-        if (!QuickIntegerElement(at, block, block + kBlock, next, list)) return false;
-        if (at.Take(',')) continue;
-        if (at.Take(']')) break;
-        return false;
-      }
-    }
-  }
-  cursor.Leave();
-  list.insert(list.end(), block, next);
-  return true;
+        std::int32_t* const before = next;
+        const bool closed = at.Scan([&](const char*& p, const char* end) {
+          // An element after a blank is not compact: it goes the general way at once.
+          if (p == end || static_cast<unsigned char>(*p) <= ' ') return false;
+          return wide ? WideRun(p, end, next, limit) : CompactRun(p, end, next, limit);
+        });
+        // Where a run took nothing, the next few elements go the general
+        // way before a run is tried again, so a list whose elements a run
+        // never takes (long numbers, blanks after them) pays for few tries.
+        if (!closed && next == before) general = 8;
+        return closed;
+      });
 }
 
 }  // namespace

@@ -88,28 +88,22 @@ bool FiniteNumber(std::string_view text, double parsed, T& out) {
 // The numbers are gathered on the stack first, a block at a time, and the
 // list grows by whole blocks: a list of up to a block's numbers costs one
 // allocation of its exact size, and a longer one grows as insert grows it
-// (to at least twice its size), never one element at a time.
-// One element of such a list read the general way and put at next in the
-// block, which is appended to list first when next has reached full.
-template <class Item, class List>
-[[gnu::always_inline]] inline bool QuickIntegerElement(FastCursor::Local& at, Item* block, const Item* full,
-                                                       Item*& next, List& list) {
-  at.SkipIndent();
-  std::int64_t number = 0;
-  if (!at.Integer(number) || !std::in_range<Item>(number)) return false;
-  if (next >= full) [[unlikely]] {
-    list.insert(list.end(), block, next);
-    next = block;
+// (to at least twice its size), never one element at a time. Before each
+// element, run(at, next, limit) may take a run of elements at once into the
+// block from next on, up to limit (kSpare places past the block's 2 KiB);
+// it gives whether it read the list's closing bracket. Any element it
+// leaves is read here.
+struct NoIntegerRun {
+  template <class Item>
+  bool operator()(FastCursor::Local&, Item*&, const Item*) const {
+    return false;
   }
-  *next++ = static_cast<Item>(number);
-  return true;
-}
-
-template <class Item, class List>
-bool QuickIntegerList(FastCursor& cursor, List& list) {
+};
+template <class Item, std::size_t kSpare = 0, class List, class Run = NoIntegerRun>
+bool QuickIntegerList(FastCursor& cursor, List& list, Run&& run = {}) {
   static constexpr std::size_t kBlock = 2048 / sizeof(Item);
   if (!cursor.Take('[') || !cursor.Enter()) return false;
-  Item block[kBlock];
+  Item block[kBlock + kSpare];
   Item* next = block;
   {
     // The elements at a position kept in registers (see FastCursor::Local),
@@ -117,7 +111,19 @@ bool QuickIntegerList(FastCursor& cursor, List& list) {
     FastCursor::Local at(cursor);
     if (!at.Take(']')) {
       for (;;) {
-        if (!QuickIntegerElement(at, block, block + kBlock, next, list)) return false;
+        if (next >= block + kBlock) [[unlikely]] {
+          list.insert(list.end(), block, next);
+          next = block;
+        }
+        if (run(at, next, block + kBlock + kSpare)) break;
+        if (next >= block + kBlock) [[unlikely]] {
+          list.insert(list.end(), block, next);
+          next = block;
+        }
+        at.SkipIndent();
+        std::int64_t number = 0;
+        if (!at.Integer(number) || !std::in_range<Item>(number)) return false;
+        *next++ = static_cast<Item>(number);
         if (at.Take(',')) continue;
         if (at.Take(']')) break;
         return false;
